@@ -1,0 +1,30 @@
+# A short front for CMake. See README.md.
+
+PRESETS := release sanitize thread
+SOURCES = $(shell find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+
+.PHONY: all packages $(PRESETS) test format check-format clean
+.NOTPARALLEL:
+
+all: release
+
+packages:
+	@tools/installpackages
+
+$(PRESETS): packages
+	cmake --preset $@ $(CMAKE_FLAGS)
+	cmake --build --preset $@
+	@ln -sf build/release/compile_commands.json .
+
+test: release sanitize
+	ctest --preset release --parallel $$(nproc)
+	ctest --preset sanitize --parallel $$(nproc)
+
+format: packages
+	@clang-format-16 -i $(SOURCES)
+
+check-format: packages
+	@clang-format-16 --dry-run --Werror $(SOURCES)
+
+clean:
+	rm -rf build compile_commands.json

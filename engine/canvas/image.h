@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/canvas/color.h"
+#include "engine/kel/geometry.h"
+
+namespace zovella {
+
+/// The most pixels that an image may have.
+inline constexpr std::int64_t kMaxImagePixels = std::int64_t{1} << 28;
+
+/// Borrowed, read-only pixels: `height` rows of `width` words, the top row first, without padding.
+struct PixelView {
+    const Color* pixels = nullptr;
+    int width = 0, height = 0;
+
+    std::span<const Color> row(int y) const {
+        return {pixels + static_cast<std::size_t>(y) * width, static_cast<std::size_t>(width)};
+    }
+    std::span<const Color> all() const { return {pixels, static_cast<std::size_t>(width) * height}; }
+    Color at(int x, int y) const { return row(y)[x]; }
+    Rect bounds() const { return {0, 0, width - 1, height - 1}; }
+};
+
+/// Owned pixels, laid out as `PixelView` describes.
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height, Color fill)
+        : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
+    explicit Image(PixelView source)
+        : width_(source.width), height_(source.height), pixels_(source.all().begin(), source.all().end()) {}
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Rect bounds() const { return view().bounds(); }
+    PixelView view() const { return {pixels_.data(), width_, height_}; }
+
+    std::span<Color> row(int y) {
+        return {pixels_.data() + static_cast<std::size_t>(y) * width_, static_cast<std::size_t>(width_)};
+    }
+    std::span<Color> all() { return pixels_; }
+    Color& at(int x, int y) { return row(y)[x]; }
+    Color at(int x, int y) const { return view().at(x, y); }
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<Color> pixels_;
+};
+
+}  // namespace zovella
