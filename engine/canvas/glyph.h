@@ -1,0 +1,87 @@
+#pragma once
+
+#include <zovella/constants.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/kel/convert.h"
+#include "engine/kel/geometry.h"
+
+// What the text layout hands to a canvas to draw.
+
+namespace zovella {
+
+class FontFace;
+
+/// What the bytes of a glyph's bitmap mean. Each is a coverage from 0 to 255.
+enum class GlyphFormat {
+    Plain,          ///< One byte per pixel.
+    GreySubPixel,   ///< One byte per pixel, made from a sub-pixel rendering and blended with gamma.
+    ColorSubPixel,  ///< Three bytes per pixel: red, green, blue.
+};
+
+/// One rendered character. It never changes, so any thread may read it. Measures are in pixels.
+struct FontGlyph {
+    const FontFace* face = nullptr;  ///< The face that made it.
+    double advance = 0;
+    double verticalAdvance = 0;
+    int top = 0;   ///< From the baseline up to the first row.
+    int left = 0;  ///< From the pen to the first column.
+    int rowBytes = 0;
+    int rows = 0;
+    std::vector<std::uint8_t> bitmap;
+    GlyphFormat format = GlyphFormat::Plain;
+
+    int bytesPerPixel() const { return format == GlyphFormat::ColorSubPixel ? 3 : 1; }
+    int width() const { return rowBytes / bytesPerPixel(); }
+    const std::uint8_t* row(int y) const { return bitmap.data() + static_cast<std::size_t>(y) * rowBytes; }
+};
+
+/// A font at one size.
+class FontFace {
+public:
+    virtual ~FontFace() = default;
+
+    /// The glyph of `code`, or null when the face lacks it. Code 0 gives the box that stands for missing characters.
+    /// This is the only operation that needs the font lock.
+    virtual std::shared_ptr<const FontGlyph> getGlyph(int code, int antiAliasType) = 0;
+
+    virtual bool isItalic() const = 0;
+    virtual bool isBold() const = 0;
+    virtual int getSizeInPixels() const = 0;
+    virtual const char* getFamilyName() const = 0;
+
+    int ascender = 0;   ///< Pixels above the baseline.
+    int descender = 0;  ///< Pixels below the baseline.
+    int height = 0;     ///< Pixels from one baseline to the next.
+};
+
+/// One positioned character of a line, or a spacer. Measures are in pixels, and y grows upwards from the line's top.
+struct Glyph {
+    /// The `code` of a spacer.
+    static constexpr wchar_t kSpacer = 0xFFFF;
+
+    wchar_t code = kSpacer;                  ///< The character as written, whatever form `glyph` shows.
+    std::shared_ptr<FontFace> face;          ///< May be null.
+    std::shared_ptr<const FontGlyph> glyph;  ///< Null for a spacer.
+    int antiAliasType = kNoAntiAlias;
+    int color = kAutoColor;  ///< `kAutoColor` is the colour given when drawing.
+    int bgColor = kTransparent;
+    int underline = 0;      ///< The thickness.
+    double x0 = 0, y0 = 0;  ///< The pen before the record.
+    double x1 = 0, y1 = 0;  ///< The pen after it.
+    int xOffset = 0;        ///< A character's shift to the right; a spacer's advance.
+    int yOffset = 0;        ///< A character's shift upwards; the position in the line to which a spacer advances.
+
+    int colorOr(int fallback) const { return color == kAutoColor ? fallback : color; }
+
+    /// The canvas pixel of the character's pen, for a line whose top left corner is at `origin`.
+    Point penAt(Point origin) const {
+        return {kel::limitPixels(origin.x) + kel::limitPixels(kel::roundToInt(x0 + xOffset)),
+                kel::limitPixels(origin.y) - kel::limitPixels(kel::roundToInt(y0 + yOffset))};
+    }
+};
+
+}  // namespace zovella
