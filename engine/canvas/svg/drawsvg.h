@@ -1,0 +1,97 @@
+#pragma once
+
+#include <zovella/arrays.h>
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/canvas/image.h"
+#include "engine/canvas/svg/svgpaints.h"
+#include "engine/canvas/svg/svgshape.h"
+#include "engine/kel/geometry.h"
+
+class DrawArea;
+class LineObj;
+
+namespace kel {
+class ostream;
+}
+
+namespace zovella {
+
+/// The colours of the four sides of a box.
+struct SideColors {
+    Color left = kClear, top = kClear, right = kClear, bottom = kClear;
+
+    static constexpr SideColors all(Color c) { return {c, c, c, c}; }
+    constexpr bool uniform() const { return left == top && top == right && right == bottom; }
+};
+
+/// Characters that share a font, a colour and a baseline.
+struct SVGTextSpan {
+    std::string family;
+    int pixelSize = 0;
+    bool bold = false, italic = false;
+    PointF origin;   ///< The start of the baseline, on the canvas.
+    int color = -1;  ///< -1 inherits the colour of the whole text.
+    std::u32string characters;
+};
+
+/// The vector recorder: it receives a canvas's drawing calls alongside the raster and writes them as an SVG document.
+///
+/// Positions are those of the canvas, where whole numbers are pixel centres. Colours may be any colour word of the
+/// canvas; dynamic ones must have been described to `paints()`.
+class DrawSVG {
+public:
+    /// A recorder of 100 x 100 white pixels. `canvas` resolves its colours and opens its files, and must outlive it.
+    static std::unique_ptr<DrawSVG> create(DrawArea* canvas);
+    virtual ~DrawSVG() = default;
+
+    virtual void setSize(int width, int height, Color bgColor) = 0;
+    virtual int getWidth() const = 0;
+    virtual int getHeight() const = 0;
+    virtual void setBgColor(Color color) = 0;
+    /// Clips what is drawn from now on.
+    virtual void setClipRect(Rect clip) = 0;
+    /// Scales what has been drawn so far.
+    virtual void resize(int width, int height) = 0;
+    /// Rounds off the corners of what has been drawn so far.
+    virtual void clipRoundedCorners(CornerRadii radii, Color outerColor) = 0;
+    /// The document grows by the shadow's margins; the recorder's own size stays as it is.
+    virtual void addDropShadow(Color color, int dx, int dy, int radius, Color outerColor) = 0;
+
+    /// Where the canvas describes each dynamic colour that it makes.
+    virtual SVGPaints& paints() = 0;
+
+    virtual void line(PointF from, PointF to, Color color, int width) = 0;
+    /// Like `line`, but segments that join become one polyline.
+    virtual void lineTo(PointF from, PointF to, Color color, int width) = 0;
+    /// The recorder's reusable outline: `reset` it, add edges and pass it to `fill`.
+    virtual SVGShape& shape() = 0;
+    /// Fills an outline and, unless `skipEdges` is set, strokes each edge in its colour.
+    virtual void fill(const SVGShape& outline, Color fillColor, bool skipEdges) = 0;
+    virtual void polygon(DoubleArray x, DoubleArray y, Color lineColor, Color fillColor) = 0;
+    virtual void drawRoundedRect(Rect box, CornerRadii radii, SideColors sides, Color fillColor) = 0;
+    /// A triangle whose brightness varies between `g1`, `g2` and `g3` at the corners; 1 leaves the colour unchanged.
+    virtual void gouraudShading(PointF p1, double g1, PointF p2, double g2, PointF p3, double g3, Color color) = 0;
+    /// The bands between two lines, with the arguments of `DrawArea::vFill`.
+    virtual void vFill(bool transpose, LineObj* line1, LineObj* line2, Color color1, Color color2, Color flaggedColor1,
+                       Color flaggedColor2, int positionOffset, int valueOffset, int count, int limit) = 0;
+    virtual void text(std::span<const SVGTextSpan> spans, Color color) = 0;
+
+    /// Stretches another recorder's drawing into a box. Null records nothing.
+    virtual void merge(DrawSVG* source, Point topLeft, Size size, int transparency) = 0;
+    /// Places another recorder's drawing, turned anticlockwise by `angle` degrees about its top-left corner at
+    /// `origin`. Null records nothing.
+    virtual void merge(DrawSVG* source, PointF origin, double angle) = 0;
+    /// Embeds pixels as an image.
+    virtual void merge(PixelView pixels, Point topLeft) = 0;
+    /// Replaces the drawing by the image in the bytes of a PNG, JPEG or GIF file.
+    virtual void load(MemBlock image) = 0;
+
+    /// Writes the document. It can be written any number of times, and drawing may go on in between.
+    virtual void outSVG(kel::ostream& out) = 0;
+};
+
+}  // namespace zovella

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <zovella/arrays.h>
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/canvas/image.h"
+#include "engine/kel/geometry.h"
+
+class DrawArea;
+
+namespace kel {
+class ostream;
+}
+
+namespace zovella {
+
+class DynamicGradient;
+class SplitLine;
+class SVGBrush;
+class SVGBuilder;
+class TransformableGradient;
+
+/// The map u = a x + b y + c, v = d x + e y + f from the canvas to a brush's own plane, each coefficient times 4096.
+struct SVGBrushMap {
+    double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
+};
+
+/// The paint servers of a vector recorder: the SVG equivalents of its canvas's dynamic colours.
+///
+/// Each colour-making operation takes `word`, the dynamic colour that the canvas has just made, followed by what it was
+/// made from. Colour stops are pairs of a position from 0 to 256 and a plain colour; lighting stops have a brightness
+/// in 1/1024 in place of the colour. Angles are in degrees. A word that is described again keeps its old meaning in
+/// what has already been drawn.
+class SVGPaints {
+public:
+    explicit SVGPaints(DrawArea& canvas);
+    ~SVGPaints();
+
+    void adjustBrightness(Color word, Color color, double factor);
+    void dashLineColor(Color word, Color color, int dash);
+    void patternColor(Color word, const char* file, Point anchor);
+    void patternColor(Color word, PixelView pixels, Point anchor);
+    void gradientColor(Color word, IntArray stops, double angle, double scale, PointF origin, bool periodic);
+    void gradientColor(Color word, PointF from, PointF to, Color fromColor, Color toColor);
+    /// A gradient whose extent follows the size of the document.
+    void gradientColorR(Color word, IntArray stops, double angle, double scale, double offset);
+    void linearGradientColor(Color word, PointF from, PointF to, Color fromColor, Color toColor, bool periodic);
+    void linearGradientColor(Color word, PointF from, PointF to, IntArray stops, bool periodic);
+    void radialGradientColor(Color word, Point centre, int rx, int ry, Color inner, Color outer, bool periodic);
+    void radialGradientColor(Color word, Point centre, int rx, int ry, IntArray stops, bool periodic);
+    void lightingColor(Color word, IntArray stops, Color base, double angle, double scale, PointF origin);
+    /// Lighting whose extent follows the size of the document.
+    void lightingColorR(Color word, IntArray stops, Color base, double angle, double scale, double offset);
+    void linearLightingColor(Color word, IntArray stops, Color base, PointF from, PointF to);
+    void radialLightingColor(Color word, IntArray stops, Color base, Point centre, int rx, int ry);
+    /// SVG has no brushed metal: the word paints `color` without the texture.
+    void brushedTextureColor(Color word, Color color);
+    void transformedColor(Color word, Color brush, const SVGBrushMap& map);
+
+    // These borrow from the canvas's brush until `release`. They ask it nothing before a shape is painted, because axes
+    // are laid out after their colours are made.
+    void zoneColor(Color word, SplitLine* line, Color belowColor, Color aboveColor);
+    void zColor(Color word, DynamicGradient* gradient);
+    void zColor(Color word, TransformableGradient* gradient);
+
+    /// The canvas must call this just before it deletes the brush of `word`, unless the recorder is about to go too.
+    void release(Color word);
+
+private:
+    DrawArea& canvas_;
+};
+
+}  // namespace zovella

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/canvas/color.h"
+#include "engine/kel/geometry.h"
+
+namespace zovella {
+
+class SVGBuilder;
+
+/// One edge of an outline, in document coordinates.
+struct SVGEdge {
+    struct Arc {
+        int rx = 0, ry = 0;
+        bool large = false, reverse = false;
+    };
+
+    PointF from, to;
+    Color color = kClear;
+    std::optional<Arc> arc;  ///< Straight without one.
+
+    /// Writes the path segment that leads from the start to the end, if they differ.
+    void makePath(SVGBuilder& out) const;
+};
+
+/// An outline collected edge by edge, in canvas coordinates.
+class SVGShape {
+public:
+    void reset() { edges_.clear(); }
+
+    void lineEdge(PointF from, PointF to, Color color);
+    /// A clockwise arc of at most half an ellipse. The ends are offsets from the centre, with y growing upwards.
+    void arcEdge(PointF centre, int rx, int ry, PointF start, PointF end, Color color);
+    /// The clockwise arc between two angles in degrees, whose ends are given as above. `reverse` runs it backwards.
+    void arcEdge(PointF centre, int rx, int ry, double startAngle, double endAngle, PointF start, PointF end,
+                 Color color, bool reverse);
+
+    std::span<const SVGEdge> edges() const { return edges_; }
+    bool hasOneColor() const;
+
+private:
+    std::vector<SVGEdge> edges_;
+};
+
+/// A pixel centre of the canvas in the document, whose whole coordinates are pixel corners.
+constexpr PointF toDocument(PointF p) { return {p.x + 0.5, p.y + 0.5}; }
+
+}  // namespace zovella
