@@ -1,0 +1,86 @@
+#include "engine/kel/reduceline.h"
+
+#include <zovella/constants.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "engine/kel/geometry.h"
+
+namespace kel {
+namespace {
+
+using zovella::PointF;
+
+struct Run {
+    int first, last;
+};
+
+/// The first point with the largest measure.
+struct Farthest {
+    double measure = 0;
+    std::optional<int> index;
+
+    void consider(int i, double candidate) {
+        if (candidate > measure) *this = {candidate, i};
+    }
+};
+
+double dotProduct(PointF a, PointF b) { return a.x * b.x + a.y * b.y; }
+
+/// The inner point farthest from the segment between the ends of the run, if it is beyond the tolerance.
+std::optional<int> findSplit(const double* x, const double* y, Run run, double toleranceSquared) {
+    const PointF start{x[run.first], y[run.first]};
+    const PointF along = PointF{x[run.last], y[run.last]} - start;
+    const double lengthSquared = dotProduct(along, along);
+
+    // The two kinds are measured apart, by squared distance and by cross product, to save a division per point.
+    Farthest pastEnds, beside;
+    for (int i = run.first + 1; i < run.last; ++i) {
+        if (y[i] == NoValue) continue;
+        const PointF p = PointF{x[i], y[i]} - start;
+        const double projection = dotProduct(along, p);
+        if (projection <= 0)
+            pastEnds.consider(i, dotProduct(p, p));
+        else if (projection > lengthSquared)
+            pastEnds.consider(i, dotProduct(p - along, p - along));
+        else
+            beside.consider(i, std::abs(along.x * p.y - p.x * along.y));
+    }
+
+    const double crossSquared = beside.measure * beside.measure;
+    if (pastEnds.measure * lengthSquared >= crossSquared)
+        return pastEnds.measure > toleranceSquared ? pastEnds.index : std::nullopt;
+    return crossSquared > lengthSquared * toleranceSquared ? beside.index : std::nullopt;
+}
+
+}  // namespace
+
+int reduceLine(double* x, double* y, int first, int last, double tolerance) {
+    if (last - first < 2 || !(tolerance > 0)) return last + 1;
+
+    // Splits can nest as deep as the line is long, which is too deep for recursion.
+    std::vector<Run> pending{{first, last}};
+    while (!pending.empty()) {
+        const Run run = pending.back();
+        pending.pop_back();
+        if (const auto split = findSplit(x, y, run, tolerance * tolerance)) {
+            if (run.last - *split >= 2) pending.push_back({*split, run.last});
+            if (*split - run.first >= 2) pending.push_back({run.first, *split});
+        } else {
+            std::fill(y + run.first + 1, y + run.last, NoValue);
+        }
+    }
+
+    int end = first;
+    for (int i = first; i <= last; ++i) {
+        if (y[i] == NoValue) continue;
+        x[end] = x[i];
+        y[end++] = y[i];
+    }
+    return end;
+}
+
+}  // namespace kel
