@@ -16,9 +16,10 @@ $(PRESETS): packages
 	cmake --build --preset $@
 	@ln -sf build/release/compile_commands.json .
 
-test: release sanitize
+test: release sanitize thread
 	ctest --preset release --parallel $$(nproc)
 	ctest --preset sanitize --parallel $$(nproc)
+	ctest --preset thread --parallel $$(nproc)
 
 format: packages
 	@clang-format-16 -i $(SOURCES)

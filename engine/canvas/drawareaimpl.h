@@ -9,6 +9,7 @@
 
 #include "engine/canvas/codec/outputsettings.h"
 #include "engine/canvas/colortable.h"
+#include "engine/canvas/fonttable.h"
 #include "engine/canvas/raster/surface.h"
 
 namespace zovella {
@@ -255,6 +256,7 @@ private:
     OutputSettings output_;
     std::string searchPath_;
 
+    FontTable fonts_;
     int textAntiAlias_ = kAutoAntiAlias;
 };
 

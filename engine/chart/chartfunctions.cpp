@@ -1,4 +1,5 @@
 #include <zovella/chart.h>
+#include <zovella/drawarea.h>
 
 #include <algorithm>
 #include <ctime>
@@ -14,6 +15,10 @@ int getVersion() { return 0x05010001; }
 const char* getDescription() { return "Zovella"; }
 
 const char* getCopyright() { return "Copyright (c) the Zovella authors"; }
+
+bool testFont(const char* font, int fontIndex, double fontHeight, double fontWidth, double angle, char* buffer) {
+    return DrawArea::testFont(font, fontIndex, fontHeight, fontWidth, angle, buffer);
+}
 
 double chartTime(int year, int month, int day, int hour, int minute, int second) {
     return static_cast<double>(kel::DateTime(year, month, day, hour, minute, second).getTime());

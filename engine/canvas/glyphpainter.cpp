@@ -1,0 +1,167 @@
+#include "engine/canvas/glyphpainter.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/canvas/colortable.h"
+#include "engine/canvas/raster/surface.h"
+#include "engine/canvas/svg/drawsvg.h"
+
+namespace zovella {
+namespace {
+
+using Byte = std::uint8_t;
+
+/// Converts channels to linear light and back.
+struct GammaTables {
+    int gamma = -1;  ///< Times 100.
+    std::array<Byte, 256> toLinear{}, fromLinear{};
+};
+
+/// The tables are kept per thread rather than per canvas: every chart, and every turned label, is a new canvas.
+const GammaTables& gammaTables(int gamma) {
+    constinit thread_local GammaTables tables;
+    if (tables.gamma == gamma) return tables;
+
+    tables.gamma = gamma;
+    const double exponent = gamma / 100.0;
+    for (int i = 0; i < 256; ++i) {
+        tables.toLinear[i] = static_cast<Byte>(kel::roundToInt(std::pow(i / 255.0, exponent) * 255));
+        tables.fromLinear[i] = static_cast<Byte>(kel::roundToInt(std::pow(i / 255.0, 1 / exponent) * 255));
+    }
+    return tables;
+}
+
+/// How much of a pixel's red, green and blue parts a glyph covers, each from 0 to 255.
+struct Coverage {
+    Color red, green, blue;
+};
+
+/// `text`, which is visible, blended channel by channel over the plain colour `under`.
+inline Color clearTypePixel(Color under, Color text, Coverage coverage, const GammaTables& gamma) {
+    if (const Color opacity = 255 - transparencyOf(text); opacity < 255)
+        coverage = {coverage.red * opacity / 255, coverage.green * opacity / 255, coverage.blue * opacity / 255};
+    const Color uncovered = 255 - (coverage.red + 2 * coverage.green + coverage.blue + 2) / 4;
+    // A pixel has only one transparency, so there can be no colour fringes where there is nothing to blend with.
+    if (isInvisible(under) || uncovered == 0) return uncovered == 255 ? kClear : withTransparency(text, uncovered);
+
+    const auto blend = [&](Color transparency, auto mix) {
+        const auto channel = [&](int below, int above, Color covered) {
+            return gamma.fromLinear[mix(gamma.toLinear[below], gamma.toLinear[above], covered)];
+        };
+        return makeColor(transparency, channel(redOf(under), redOf(text), coverage.red),
+                         channel(greenOf(under), greenOf(text), coverage.green),
+                         channel(blueOf(under), blueOf(text), coverage.blue));
+    };
+    if (isOpaqueColor(under))
+        return blend(0, [](Color below, Color above, Color covered) {
+            return (below * (255 - covered) + above * covered) / 255;
+        });
+
+    const Color underOpacity = 255 - transparencyOf(under);
+    return blend(uncovered * (255 - underOpacity) / 255, [&](Color below, Color above, Color covered) {
+        const Color aboveWeight = covered * 255, belowWeight = (255 - covered) * underOpacity;
+        return (below * belowWeight + above * aboveWeight) / (belowWeight + aboveWeight);
+    });
+}
+
+/// Blends single glyphs in one colour word.
+class GlyphBlender {
+public:
+    GlyphBlender(Surface& surface, const GammaTables& gamma, Color color)
+        : surface_(surface), gamma_(gamma), color_(color), resolved_(surface.colors().resolve(color)) {}
+
+    void blend(const FontGlyph& glyph, Point topLeft) const {
+        if (glyph.format == GlyphFormat::ColorSubPixel) {
+            forEachCoveredPixel<3>(glyph, topLeft, [this](Color& word, Color text, const Byte* v) {
+                blendSubPixels(word, text, {v[0], v[1], v[2]}, (v[0] & v[1] & v[2]) == 255 && isOpaqueColor(color_));
+            });
+        } else if (glyph.format == GlyphFormat::GreySubPixel) {
+            forEachCoveredPixel<1>(glyph, topLeft, [this](Color& word, Color text, const Byte* v) {
+                blendSubPixels(word, text, {*v, *v, *v}, *v == 255);
+            });
+        } else {
+            forEachCoveredPixel<1>(glyph, topLeft,
+                                   [this](Color& word, Color text, const Byte* v) { blendPlain(word, text, *v); });
+        }
+    }
+
+private:
+    template <int kBytesPerPixel, class Blend>
+    void forEachCoveredPixel(const FontGlyph& glyph, Point topLeft, Blend blendPixel) const {
+        const Rect area = Rect::at(topLeft, {glyph.width(), glyph.rows}).intersected(surface_.clip());
+        if (area.empty()) return;
+        const Color resolved = resolved_;
+        for (int y = area.top; y <= area.bottom; ++y) {
+            Color* const words = surface_.image().row(y).data();
+            const Byte* v = glyph.row(y - topLeft.y) + (area.left - topLeft.x) * kBytesPerPixel;
+            for (int x = area.left; x <= area.right; ++x, v += kBytesPerPixel) {
+                if ((kBytesPerPixel == 1 ? v[0] : v[0] | v[1] | v[2]) == 0) continue;
+                const Color text = surface_.colors().resolveAt(resolved, x, y);
+                if (!isInvisible(text)) blendPixel(words[x], text, v);
+            }
+        }
+    }
+
+    void blendPlain(Color& word, Color text, Color coverage) const {
+        // Coverage counts in eighths.
+        const Color eighths = (coverage + 1) / 32;
+        if (eighths == 0) return;
+        const Color transparency = (255 * 255 - (32 * eighths - 1) * (255 - transparencyOf(text))) / 255;
+        if (transparency < 255) surface_.paint(word, withTransparency(text, transparency));
+    }
+
+    void blendSubPixels(Color& word, Color text, Coverage coverage, bool isFull) const {
+        if (isFull) return surface_.paint(word, text);
+        if (isSuperPixel(word)) surface_.superPixels().release(word);
+        word = clearTypePixel(word, text, coverage, gamma_);
+    }
+
+    Surface& surface_;
+    const GammaTables& gamma_;
+    Color color_, resolved_;
+};
+
+bool sharesSpan(const Glyph& first, const Glyph& other, int color) {
+    return other.glyph && other.glyph->face == first.glyph->face && other.colorOr(color) == first.colorOr(color) &&
+           other.xOffset == first.xOffset && other.y0 + other.yOffset == first.y0 + first.yOffset;
+}
+
+SVGTextSpan makeSpan(std::span<const Glyph> records, Point origin, int color) {
+    const FontFace& face = *records.front().glyph->face;
+    SVGTextSpan span;
+    span.family = face.getFamilyName();
+    span.pixelSize = face.getSizeInPixels();
+    span.bold = face.isBold();
+    span.italic = face.isItalic();
+    span.origin = toPointF(records.front().penAt(origin));
+    span.color = color;
+    for (const Glyph& record : records) span.characters += static_cast<char32_t>(record.code);
+    return span;
+}
+
+}  // namespace
+
+void paintGlyphs(Surface& surface, std::span<const Glyph> records, Point origin, int color, int gamma) {
+    const GammaTables& tables = gammaTables(gamma);
+    for (const Glyph& record : records) {
+        if (!record.glyph || record.colorOr(color) == kTransparent) continue;
+        const Point topLeft = record.penAt(origin) + Point{record.glyph->left, -record.glyph->top};
+        GlyphBlender(surface, tables, record.colorOr(color)).blend(*record.glyph, topLeft);
+    }
+}
+
+void recordGlyphs(DrawSVG& recorder, std::span<const Glyph> records, Point origin, int color) {
+    std::vector<SVGTextSpan> spans;
+    for (std::size_t count; !records.empty(); records = records.subspan(count)) {
+        const Glyph& first = records.front();
+        count = 1;
+        if (!first.glyph || first.colorOr(color) == kTransparent) continue;
+        while (count < records.size() && sharesSpan(first, records[count], color)) ++count;
+        const bool inheritsColor = count == records.size() && first.colorOr(color) == color;
+        spans.push_back(makeSpan(records.first(count), origin, inheritsColor ? kAutoColor : first.colorOr(color)));
+    }
+    recorder.text(spans, color);
+}
+
+}  // namespace zovella

@@ -1,0 +1,135 @@
+#include "engine/text/fontface.h"
+
+#include <cstdlib>
+#include <span>
+
+#include "engine/text/glyphbitmap.h"
+#include "engine/text/words.h"
+
+namespace zovella {
+namespace {
+
+constexpr Seconds kIdleLimit = 60;
+
+bool isIdle(Seconds lastUsed, Seconds now) { return std::abs(now - lastUsed) >= kIdleLimit; }
+
+/// At 96 dots per inch, rounded.
+int toPixels(double points) { return kel::toInt(points * 96 + 36) / 72; }
+
+/// Goes by the extension: .pfa, .pfb and the like.
+bool isType1Path(std::string_view path) {
+    return path.size() > 4 && startsWithWord(path.substr(path.size() - 4), ".pf");
+}
+
+}  // namespace
+
+void OpenFont::selectSize(Size pixels) {
+    if (pixels == currentSize_) return;
+    currentSize_ = pixels;
+    if (FT_Set_Pixel_Sizes(face(), pixels.width, pixels.height) == FT_Err_Ok || face_->num_fixed_sizes < 1) return;
+
+    const std::span sizes(face_->available_sizes, face_->num_fixed_sizes);
+    const auto nearest = std::ranges::min_element(
+        sizes, {}, [&](const FT_Bitmap_Size& size) { return std::abs(size.height - pixels.height); });
+    // By index, because the width and height that a font lists need not be sizes that FreeType accepts for it.
+    FT_Select_Size(face(), static_cast<int>(nearest - sizes.begin()));
+}
+
+LibTTFSizedFontFace::LibTTFSizedFontFace(std::shared_ptr<OpenFont> font, FontSize size, FontStyle imitated)
+    : font_(std::move(font)), size_(size), pixels_{toPixels(size.width), toPixels(size.height)}, imitated_(imitated) {
+    const FT_Face face = font_->face();
+    style_ = {imitated.bold || (face->style_flags & FT_STYLE_FLAG_BOLD) != 0,
+              imitated.italic || (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0};
+    if (face->family_name) familyName_ = face->family_name;
+
+    // Thin strokes stay sharper without smoothing.
+    const double smoothFrom = style_.bold ? 8 : 15;
+    autoAntiAlias_ = font_->isType1() || size.height >= smoothFrom || size.width >= smoothFrom;
+
+    font_->selectSize(pixels_);
+    const auto wholePixels = [](FT_Pos measure) { return kel::limitPixels(kel::saturate(measure >> 6)); };
+    ascender = wholePixels(face->size->metrics.ascender);
+    descender = std::abs(wholePixels(face->size->metrics.descender));
+    height = wholePixels(face->size->metrics.height);
+}
+
+int LibTTFSizedFontFace::getSizeInPixels() const {
+    const auto [smaller, larger] = std::minmax(size_.width, size_.height);
+    return toPixels(smaller > 0 ? smaller : larger);
+}
+
+int LibTTFSizedFontFace::effectiveType(int antiAliasType) const {
+    switch (antiAliasType) {
+        case kNoAntiAlias:
+        case kAntiAlias: return antiAliasType;
+        case kClearTypeMono:
+        case kClearTypeColor: return font_->isType1() ? kAntiAlias : antiAliasType;
+        default: return autoAntiAlias_ ? kAntiAlias : kNoAntiAlias;
+    }
+}
+
+std::shared_ptr<const FontGlyph> LibTTFSizedFontFace::getGlyph(int code, int antiAliasType) {
+    const int type = effectiveType(antiAliasType);
+    const std::uint64_t key = static_cast<std::uint64_t>(type) << 32 | static_cast<std::uint32_t>(code);
+    auto entry = glyphs_.find(key);
+    if (entry == glyphs_.end()) {
+        auto glyph = render(code, type);
+        if (!glyph) return nullptr;
+        entry = glyphs_.emplace(key, CachedGlyph{std::move(glyph)}).first;
+    }
+    entry->second.lastUsed = timeStamp_;
+    return entry->second.glyph;
+}
+
+std::shared_ptr<const FontGlyph> LibTTFSizedFontFace::render(int code, int antiAliasType) {
+    const FT_Face face = font_->face();
+    const FT_UInt index = code == 0 ? 0 : FT_Get_Char_Index(face, static_cast<std::uint32_t>(code));
+    if (index == 0 && code != 0) return nullptr;
+
+    font_->selectSize(pixels_);
+    const FT_Int32 hinting = antiAliasType == kAntiAlias ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_LCD;
+    if (FT_Load_Glyph(face, index, hinting | FT_LOAD_IGNORE_GLOBAL_ADVANCE_WIDTH) != FT_Err_Ok) return nullptr;
+
+    auto glyph = std::make_shared<FontGlyph>();
+    glyph->face = this;
+    glyph->advance = static_cast<double>(face->glyph->advance.x) / 64;
+    glyph->verticalAdvance = height;
+    if (index == 0)
+        renderMissingBox(*glyph, face->glyph);
+    else
+        renderBitmap(*glyph, face->glyph, antiAliasType, imitated_);
+    return glyph;
+}
+
+bool LibTTFSizedFontFace::sweep(Seconds now) {
+    timeStamp_ = now;
+    std::erase_if(glyphs_, [&](const auto& entry) {
+        return entry.second.glyph.use_count() == 1 && isIdle(entry.second.lastUsed, now);
+    });
+    return glyphs_.empty() && isIdle(lastUsed_, now);
+}
+
+LibTTFFontFace::LibTTFFontFace(std::string path, FreeTypeFace face) : path_(std::move(path)) { adopt(std::move(face)); }
+
+void LibTTFFontFace::adopt(FreeTypeFace face) {
+    if (face) font_ = std::make_shared<OpenFont>(std::move(face), isType1Path(path_));
+}
+
+bool LibTTFFontFace::reopen(const FreeTypeLibrary& library, int index) {
+    if (!font_) adopt(openFreeTypeFace(library, path_.c_str(), index));
+    return font_ != nullptr;
+}
+
+std::shared_ptr<FontFace> LibTTFFontFace::sizedFace(FontSize size, FontStyle imitated, Seconds now) {
+    auto& face = sizes_[{imitated, kel::toInt(20 * size.width), kel::toInt(20 * size.height)}];
+    if (!face) face = std::make_shared<LibTTFSizedFontFace>(font_, size, imitated);
+    face->markUsed(now);
+    return face;
+}
+
+void LibTTFFontFace::sweep(Seconds now) {
+    std::erase_if(sizes_, [&](const auto& entry) { return entry.second->sweep(now) && entry.second.use_count() == 1; });
+    if (sizes_.empty()) font_.reset();
+}
+
+}  // namespace zovella

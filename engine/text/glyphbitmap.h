@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/canvas/glyph.h"
+#include "engine/text/fontname.h"
+#include "engine/text/freetype.h"
+
+namespace zovella {
+
+/// Renders the glyph loaded in `slot` into the bitmap fields of `glyph`, imitating the styles set in `imitated`.
+/// `antiAliasType` is `kNoAntiAlias`, `kAntiAlias`, `kClearTypeMono` or `kClearTypeColor`.
+void renderBitmap(FontGlyph& glyph, FT_GlyphSlot slot, int antiAliasType, FontStyle imitated);
+
+/// Gives `glyph` a hollow rectangle as large as the glyph loaded in `slot`.
+void renderMissingBox(FontGlyph& glyph, FT_GlyphSlot slot);
+
+}  // namespace zovella

@@ -1,0 +1,128 @@
+#include "engine/text/textparser.h"
+
+#include <zovella/drawarea.h>
+
+#include <cmath>
+
+#include "engine/kel/unicode.h"
+#include "engine/text/mainfontdriver.h"
+#include "engine/text/markup.h"
+#include "engine/text/words.h"
+
+namespace zovella {
+namespace {
+
+constexpr std::size_t kMaxFontNameLength = 511;
+constexpr int kBaseByPrefix = 0;
+
+/// The size of subscripts and superscripts: two thirds, in whole points, or in half points when that is small.
+double scriptSize(double points) {
+    const double size = points * 2 / 3;
+    return size < 7 ? std::floor(2 * size + 0.5) / 2 : std::floor(size + 0.5);
+}
+
+}  // namespace
+
+void makeGlyph(Glyph& record, wchar_t shown) {
+    if (shown == Glyph::kSpacer) {
+        record.glyph = nullptr;
+        record.xOffset = record.yOffset = 0;
+    } else if (record.face) {
+        record.glyph = record.face->getGlyph(shown, record.antiAliasType);
+        if (!record.glyph) record.glyph = record.face->getGlyph(0, record.antiAliasType);
+    }
+}
+
+std::vector<Glyph> TextParser::parse(std::wstring_view text) {
+    std::vector<Glyph> records;
+    records.reserve(text.size());
+    while (!text.empty()) {
+        if (text.starts_with(kCommandStart)) {
+            processCmd(takeCommand(text));
+            continue;
+        }
+        if (text.starts_with(L"<<*")) text.remove_prefix(1);
+        appendDueSpace(records);
+        Glyph record = makeRecord(text.front(), style_.xOffset, style_.yOffset);
+        makeGlyph(record, record.code);
+        if (record.glyph) records.push_back(std::move(record));
+        text.remove_prefix(1);
+    }
+    appendDueSpace(records);
+    return records;
+}
+
+Glyph TextParser::makeRecord(wchar_t code, int xOffset, int yOffset) {
+    if (!style_.face && style_.fontHeight > 0)
+        style_.face = MainFontDriver::getFace(canvas_.resolveFont(style_.fontName.c_str()), style_.fontIndex,
+                                              style_.fontHeight, style_.fontWidth);
+    return {.code = code,
+            .face = style_.face,
+            .glyph = nullptr,
+            .antiAliasType = style_.antiAliasType,
+            .color = style_.color,
+            .bgColor = style_.bgColor,
+            .underline = style_.underline,
+            .xOffset = xOffset,
+            .yOffset = yOffset};
+}
+
+void TextParser::appendDueSpace(std::vector<Glyph>& records) {
+    if (style_.advance <= 0 && style_.advanceTo <= 0) return;
+    records.push_back(makeRecord(Glyph::kSpacer, style_.advance, style_.advanceTo));
+    style_.advance = style_.advanceTo = 0;
+}
+
+void TextParser::processCmd(std::wstring_view attributes) {
+    while (!attributes.empty()) apply(takeAttribute(attributes));
+}
+
+void TextParser::apply(const Attribute& attribute) {
+    static constexpr struct {
+        std::string_view key;
+        int TextStyle::*field;
+    } kMeasures[] = {{"underline", &TextStyle::underline},
+                     {"advance", &TextStyle::advance},
+                     {"advanceto", &TextStyle::advanceTo},
+                     {"xoffset", &TextStyle::xOffset},
+                     {"yoffset", &TextStyle::yOffset}};
+
+    for (const auto& [key, field] : kMeasures)
+        if (attribute.is(key)) style_.*field = attribute.pixels(kBaseByPrefix);
+    if (attribute.is("color")) style_.color = attribute.color();
+    if (attribute.is("bgcolor")) style_.bgColor = attribute.color();
+    if (attribute.is("size")) setFontSize(attribute.decimal(), 0);
+    if (attribute.is("height")) setFontSize(attribute.decimal(), style_.fontWidth);
+    if (attribute.is("width")) setFontSize(style_.fontHeight, attribute.decimal());
+    if (attribute.is("font")) pushFont(trimEnd(trimStart(attribute.value)));
+    if (attribute.is("/font")) popFont();
+    if (attribute.is("sub")) shiftToScript(-1);
+    if (attribute.is("super")) shiftToScript(+1);
+}
+
+void TextParser::setFontSize(double height, double width) {
+    style_.fontHeight = saneFontSize(height);
+    style_.fontWidth = saneFontSize(width);
+    style_.face = nullptr;
+}
+
+void TextParser::pushFont(std::wstring_view name) {
+    saved_.push_back(style_);
+    if (name.empty()) return;
+    style_.fontName = kel::toUTF8(name.substr(0, kMaxFontNameLength));
+    style_.face = nullptr;
+}
+
+void TextParser::popFont() {
+    if (saved_.empty()) return;
+    style_ = std::move(saved_.back());
+    saved_.pop_back();
+}
+
+void TextParser::shiftToScript(int direction) {
+    setFontSize(scriptSize(style_.fontHeight), scriptSize(style_.fontWidth));
+    const double size = style_.fontHeight > 0 ? style_.fontHeight : style_.fontWidth;
+    style_.yOffset = direction * kel::limitPixels(kel::roundToInt(0.4 * size));
+}
+
+}  // namespace zovella
