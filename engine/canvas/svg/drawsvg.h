@@ -4,11 +4,12 @@
 
 #include <memory>
 #include <span>
-#include <string>
 
+#include "engine/canvas/boxoutline.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/svg/svgpaints.h"
 #include "engine/canvas/svg/svgshape.h"
+#include "engine/canvas/svg/svgtext.h"
 #include "engine/kel/geometry.h"
 
 class DrawArea;
@@ -20,24 +21,6 @@ class ostream;
 
 namespace zovella {
 
-/// The colours of the four sides of a box.
-struct SideColors {
-    Color left = kClear, top = kClear, right = kClear, bottom = kClear;
-
-    static constexpr SideColors all(Color c) { return {c, c, c, c}; }
-    constexpr bool uniform() const { return left == top && top == right && right == bottom; }
-};
-
-/// Characters that share a font, a colour and a baseline.
-struct SVGTextSpan {
-    std::string family;
-    int pixelSize = 0;
-    bool bold = false, italic = false;
-    PointF origin;   ///< The start of the baseline, on the canvas.
-    int color = -1;  ///< -1 inherits the colour of the whole text.
-    std::u32string characters;
-};
-
 /// The vector recorder: it receives a canvas's drawing calls alongside the raster and writes them as an SVG document.
 ///
 /// Positions are those of the canvas, where whole numbers are pixel centres. Colours may be any colour word of the
@@ -46,6 +29,8 @@ class DrawSVG {
 public:
     /// A recorder of 100 x 100 white pixels. `canvas` resolves its colours and opens its files, and must outlive it.
     static std::unique_ptr<DrawSVG> create(DrawArea* canvas);
+    /// A recorder for a child canvas. It shares this one's paints, as the child shares its parent's colours.
+    virtual std::unique_ptr<DrawSVG> createChild(DrawArea* child) = 0;
     virtual ~DrawSVG() = default;
 
     virtual void setSize(int width, int height, Color bgColor) = 0;

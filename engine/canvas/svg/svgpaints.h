@@ -2,28 +2,22 @@
 
 #include <zovella/arrays.h>
 
-#include <cstdint>
 #include <memory>
-#include <string_view>
+#include <optional>
 #include <unordered_map>
-#include <unordered_set>
-#include <vector>
 
 #include "engine/canvas/image.h"
+#include "engine/canvas/svg/svgdefinitions.h"
 #include "engine/kel/geometry.h"
 
 class DrawArea;
-
-namespace kel {
-class ostream;
-}
 
 namespace zovella {
 
 class DynamicGradient;
 class SplitLine;
 class SVGBrush;
-class SVGBuilder;
+class SVGLiveBrush;
 class TransformableGradient;
 
 /// The map u = a x + b y + c, v = d x + e y + f from the canvas to a brush's own plane, each coefficient times 4096.
@@ -39,8 +33,7 @@ struct SVGBrushMap {
 /// what has already been drawn.
 class SVGPaints {
 public:
-    explicit SVGPaints(DrawArea& canvas);
-    ~SVGPaints();
+    explicit SVGPaints(DrawArea& canvas) : canvas_(canvas) {}
 
     void adjustBrightness(Color word, Color color, double factor);
     void dashLineColor(Color word, Color color, int dash);
@@ -63,8 +56,8 @@ public:
     void brushedTextureColor(Color word, Color color);
     void transformedColor(Color word, Color brush, const SVGBrushMap& map);
 
-    // These borrow from the canvas's brush until `release`. They ask it nothing before a shape is painted, because axes
-    // are laid out after their colours are made.
+    // These borrow from the canvas's brush until `release`. They read it as late as they can, because axes are laid out
+    // after their colours are made.
     void zoneColor(Color word, SplitLine* line, Color belowColor, Color aboveColor);
     void zColor(Color word, DynamicGradient* gradient);
     void zColor(Color word, TransformableGradient* gradient);
@@ -72,8 +65,28 @@ public:
     /// The canvas must call this just before it deletes the brush of `word`, unless the recorder is about to go too.
     void release(Color word);
 
+    /// Writes the "use" elements that paint a shape.
+    void shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor);
+    /// Writes the overlay that gives a filled shape the brightness `slope.x` x + `slope.y` y + `atOrigin`.
+    void shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, double atOrigin);
+
+    /// The brush of a colour word, or null for a plain colour.
+    SVGBrush* getBrush(Color color) const;
+    /// A colour word with palette and metal colours resolved.
+    Color resolve(Color color) const;
+    SVGDefinitions& definitions() { return definitions_; }
+
 private:
+    void addBrush(Color word, std::shared_ptr<SVGBrush> brush);
+    /// Gives the id under which the caller is to define the `element`.
+    SVGId addServer(Color word, const char* element, std::optional<Color> base = {});
+    void addLiveBrush(Color word, const std::shared_ptr<SVGLiveBrush>& brush);
+    void addPattern(Color word, MemBlock imageFile, Point anchor);
+
     DrawArea& canvas_;
+    SVGDefinitions definitions_;
+    std::unordered_map<Color, std::shared_ptr<SVGBrush>> brushes_;
+    SVGId brightnessRamp_ = kNoSVGId;
 };
 
 }  // namespace zovella

@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "engine/canvas/color.h"
+#include "engine/canvas/svg/svgbuilder.h"
 #include "engine/kel/geometry.h"
 
 namespace zovella {
-
-class SVGBuilder;
 
 /// One edge of an outline, in document coordinates.
 struct SVGEdge {
@@ -44,6 +43,12 @@ public:
 private:
     std::vector<SVGEdge> edges_;
 };
+
+/// Writes a "path" element along `edges`.
+void writePath(SVGBuilder& out, SVGId id, std::span<const SVGEdge> edges, bool closed);
+
+/// Writes a "path" element around a rectangle with rounded corners, given in document coordinates.
+void roundedRectPath(SVGBuilder& out, SVGId id, PointF topLeft, PointF bottomRight, CornerRadii radii);
 
 /// A pixel centre of the canvas in the document, whose whole coordinates are pixel corners.
 constexpr PointF toDocument(PointF p) { return {p.x + 0.5, p.y + 0.5}; }

@@ -1,0 +1,184 @@
+#include "engine/canvas/raster/boxpainter.h"
+
+#include <zovella/drawarea.h>
+
+#include <cmath>
+
+#include "engine/canvas/colortable.h"
+#include "engine/canvas/effects.h"
+#include "engine/canvas/raster/glare.h"
+#include "engine/canvas/raster/shapepainter.h"
+#include "engine/canvas/raster/surface.h"
+#include "engine/canvas/svg/drawsvg.h"
+#include "engine/kel/convert.h"
+#include "engine/kel/views.h"
+
+namespace zovella {
+namespace {
+
+/// Two rounded corners on one side get half of it each; one alone may take it all.
+CornerRadii fitRadii(CornerRadii r, Rect box) {
+    const auto fit = [&](int& radius, int acrossNeighbour, int downNeighbour) {
+        const int across = (box.right - box.left) / (acrossNeighbour > 0 ? 2 : 1);
+        const int down = (box.bottom - box.top) / (downNeighbour > 0 ? 2 : 1);
+        radius = std::clamp(radius, 0, std::min(across, down));
+    };
+    fit(r.topLeft, r.topRight, r.bottomLeft);
+    fit(r.topRight, r.topLeft, r.bottomRight);
+    fit(r.bottomRight, r.bottomLeft, r.topRight);
+    fit(r.bottomLeft, r.bottomRight, r.topLeft);
+    return r;
+}
+
+constexpr Rect shrunk(Rect box, int by) { return {box.left + by, box.top + by, box.right - by, box.bottom - by}; }
+
+constexpr CornerRadii shrunk(CornerRadii r, int by) {
+    return {std::max(r.topLeft - by, 0), std::max(r.topRight - by, 0), std::max(r.bottomRight - by, 0),
+            std::max(r.bottomLeft - by, 0)};
+}
+
+/// How far inside the outline of a box a point lies.
+double depthInside(Rect box, CornerRadii radii, PointF point) {
+    double depth = std::min({point.x - box.left, point.y - box.top, box.right - point.x, box.bottom - point.y});
+    for (const BoxSide& side : clockwiseSides(box, radii, {})) {
+        const BoxCorner& corner = side.corner;
+        const PointF offset = point - toPointF(corner.centre);
+        const Point outwards = corner.start + corner.end;
+        if (offset.x * outwards.x > 0 && offset.y * outwards.y < 0) {
+            depth = std::min(depth, corner.radius - std::hypot(offset.x, offset.y));
+        }
+    }
+    return depth;
+}
+
+Color ringTransparency(int ring, int count, bool fading) {
+    static constexpr int kFade[] = {184, 216, 240, 250};
+    constexpr int last = std::size(kFade) - 1;
+    if (!fading) return 96;
+    if (count == 1) return kFade[0];
+
+    const double position = static_cast<double>(ring) * last / (count - 1);
+    const int below = kel::toInt(position);
+    if (below >= last) return kFade[last];
+    return kel::roundToInt(kFade[below] * (below + 1 - position) + kFade[below + 1] * (position - below));
+}
+
+}  // namespace
+
+void BoxPainter::roundedRect(Rect box, CornerRadii radii, Color edgeColor, Color fillColor, int raisedEffect) {
+    const Rect clip = surface_.clip();
+    if (box.left > clip.right || box.right < clip.left || box.top > clip.bottom || box.bottom < clip.top) return;
+
+    radii = fitRadii(radii, box);
+    const Color edge = surface_.colors().resolve(edgeColor), fill = surface_.colors().resolve(fillColor);
+    const bool cylinder = isCylinderEffect(raisedEffect);
+    const RaisedEffect effect(cylinder ? 0 : raisedEffect);
+
+    if (edge != kClear || fill != kClear) {
+        const Color lit = fill == kClear ? fill
+                          : cylinder     ? cylinderLighting(box, fill, raisedEffect)
+                                         : softLighting(box, fill, effect);
+        drawRoundedRect(box, radii, SideColors::all(edge), lit);
+        if (lit != fill) canvas_.freeColor(lit);
+    }
+    if (effect.glareSize() >= kReducedGlare) drawGlare(box, radii, edge != kClear, fill, effect);
+    drawRings(box, radii, effect);
+}
+
+Color BoxPainter::cylinderLighting(Rect box, Color fillColor, int effectCode) {
+    const int width = box.right - box.left, height = box.bottom - box.top;
+    const int orientation = getCylinderOrientation(effectCode);
+    const bool lying = orientation == kLeft || (orientation != kTop && height <= width);
+    const std::vector<int> light = getShearedCylinderLighting(effectCode, (lying ? height : width) / 2 + 1, 0);
+    return lying ? canvas_.linearLightingColor(kel::view(light), {}, fillColor, 0, box.top, 0, box.bottom)
+                 : canvas_.linearLightingColor(kel::view(light), {}, fillColor, box.left, 0, box.right, 0);
+}
+
+Color BoxPainter::softLighting(Rect box, Color fillColor, RaisedEffect effect) {
+    if (effect.glareSize() == 0) return fillColor;
+
+    // The light passes through the glass, so the side opposite the glare is the bright one.
+    static constexpr int kLight[] = {0, 2048, 128, 1024, 256, 768};
+    const auto litFrom = [&](Point origin, double angle, int length) {
+        return canvas_.lightingColor(kel::view(kLight), {}, fillColor, angle, length / 256.0, origin.x, origin.y);
+    };
+    switch (effect.glareSide()) {
+        case GlareSide::Left: return litFrom({box.right, 0}, 270, box.width());
+        case GlareSide::Bottom: return litFrom({0, box.top}, 0, box.height());
+        case GlareSide::Right: return litFrom({box.left, 0}, 90, box.width());
+        case GlareSide::Top: break;
+    }
+    return litFrom({0, box.bottom}, 180, box.height());
+}
+
+void BoxPainter::drawGlare(Rect box, CornerRadii radii, bool hasEdge, Color fillColor, RaisedEffect effect) {
+    const int sizePercent = effect.glareSize() == kReducedGlare ? 35 : 48;
+    const GlareBand band = layOutGlare(box, radii, hasEdge, sizePercent, effect.glareSide());
+    const Color outer = glareTransparency(fillColor), inner = std::max<Color>(128, outer + 64);
+    const int stops[] = {0, static_cast<int>(withTransparency(kWhite, outer)), 256,
+                         static_cast<int>(withTransparency(kWhite, inner))};
+
+    const Color glare =
+        canvas_.gradientColor(kel::view(stops), band.angle, band.thickness / 255.0, band.origin.x, band.origin.y);
+    drawRoundedRect(band.box, band.radii, SideColors::all(glare), glare);
+    canvas_.freeColor(glare);
+}
+
+void BoxPainter::drawRings(Rect box, CornerRadii radii, RaisedEffect effect) {
+    const int shorterSide = std::min(box.right - box.left, box.bottom - box.top);
+    const int count = effect.ringCount(shorterSide);
+    if (count < 1) return;
+
+    // A huge box has millions of rings, of which only those about as deep as the canvas's middle can be seen.
+    const PointF middle = {surface_.width() / 2.0, surface_.height() / 2.0};
+    const int middleDepth = kel::toInt(depthInside(box, radii, middle));
+    const int reach = kel::toInt(std::hypot(middle.x, middle.y)) + 4;
+    const int deepest = std::min({count, (shorterSide - 1) / 2, middleDepth + reach});
+
+    for (int depth = std::max(1, middleDepth - reach); depth <= deepest; ++depth) {
+        const SideColors colors = effect.ringColors(ringTransparency(depth - 1, count, effect.ringsFade()));
+        drawRoundedRect(shrunk(box, depth), shrunk(radii, depth), colors, kClear);
+    }
+}
+
+void BoxPainter::drawRoundedRect(Rect box, CornerRadii radii, SideColors sides, Color fillColor) {
+    if (recorder_) recorder_->drawRoundedRect(box, radii, sides, fillColor);
+    if (radii == CornerRadii{})
+        paintSquare(box, sides, fillColor);
+    else
+        paintRounded(box, radii, sides, fillColor);
+}
+
+void BoxPainter::paintSquare(Rect box, SideColors sides, Color fillColor) {
+    const Rect inside = shrunk(box, 1);
+    const bool hasSides = inside.top <= inside.bottom;
+    if (hasSides) surface_.vline(inside.top, inside.bottom, box.left, sides.left);
+    surface_.hline(box.left, box.right, box.top, sides.top);
+    if (hasSides) surface_.vline(inside.top, inside.bottom, box.right, sides.right);
+    surface_.hline(box.left, box.right, box.bottom, sides.bottom);
+
+    const Rect visible = inside.intersected(surface_.clip());
+    if (fillColor == kClear || visible.empty()) return;
+    for (int y = visible.top; y <= visible.bottom; ++y) surface_.hline(visible.left, visible.right, y, fillColor);
+}
+
+void BoxPainter::paintRounded(Rect box, CornerRadii radii, SideColors sides, Color fillColor) {
+    EdgeShape& shape = shapes_.beginUnrecordedShape();
+    std::vector<Color> blends;
+    for (const BoxSide& side : clockwiseSides(box, radii, sides)) {
+        shape.lineEdge(toPointF(side.from), toPointF(side.to), side.color, true);
+        const BoxCorner& corner = side.corner;
+        if (corner.radius == 0) continue;
+
+        Color color = side.color;
+        if (corner.blends()) {
+            color = canvas_.gradientColor(0, corner.outerY, 0, corner.centre.y, corner.outerColor, corner.innerColor);
+            blends.push_back(color);
+        }
+        shape.arcEdge({corner.centre, corner.radius, corner.radius}, toPointF(corner.start), toPointF(corner.end), color);
+    }
+    shape.fill(fillColor, {.inset = true});
+    for (; !blends.empty(); blends.pop_back()) canvas_.freeColor(blends.back());
+}
+
+}  // namespace zovella

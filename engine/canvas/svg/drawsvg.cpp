@@ -1,0 +1,336 @@
+#include "engine/canvas/svg/drawsvg.h"
+
+#include <zovella/drawarea.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "engine/canvas/codec/imageinfo.h"
+#include "engine/canvas/codec/pngcodec.h"
+#include "engine/canvas/svg/svgbands.h"
+#include "engine/canvas/svg/svgdocument.h"
+#include "engine/canvas/svg/svgimage.h"
+#include "engine/kel/convert.h"
+#include "engine/kel/views.h"
+
+namespace zovella {
+namespace {
+
+/// The recorder's own short-lived brushes take this word and the three below it.
+constexpr Color kScratchColor = 0xFFFEFFF0;
+
+/// Line segments that have joined so far.
+struct Polyline {
+    SVGId id = kNoSVGId;
+    std::vector<PointF> points;
+    Color color = kClear;
+    int width = 1;
+    /// Written when the line starts, because its colour may have been freed by the time it ends.
+    SVGBuilder paint;
+};
+
+void writeStrokeWidth(SVGBuilder& out, int width) {
+    if (width != 1) out.integer("stroke-width", width);
+}
+
+class DrawSVGImpl final : public DrawSVG {
+public:
+    DrawSVGImpl(DrawArea& canvas, std::shared_ptr<SVGPaints> paints) : canvas_(canvas), document_(std::move(paints)) {}
+
+    std::unique_ptr<DrawSVG> createChild(DrawArea* child) override {
+        return std::make_unique<DrawSVGImpl>(*child, document_.paints());
+    }
+
+    void setSize(int width, int height, Color bgColor) override {
+        document_.setSize({width, height});
+        document_.setBgColor(bgColor);
+    }
+    int getWidth() const override { return document_.size().width; }
+    int getHeight() const override { return document_.size().height; }
+    void setBgColor(Color color) override { document_.setBgColor(color); }
+    void setClipRect(Rect clip) override { document().setClipRect(clip); }
+    void resize(int width, int height) override { document().resize({std::max(width, 1), std::max(height, 1)}); }
+    void clipRoundedCorners(CornerRadii radii, Color outerColor) override {
+        document().clipRoundedCorners(radii, outerColor);
+    }
+    void addDropShadow(Color color, int dx, int dy, int radius, Color outerColor) override {
+        document_.addDropShadow(paints().resolve(color), {dx, dy}, radius, outerColor);
+    }
+
+    SVGPaints& paints() override { return *document_.paints(); }
+    SVGShape& shape() override { return shape_; }
+
+    void line(PointF from, PointF to, Color color, int width) override;
+    void lineTo(PointF from, PointF to, Color color, int width) override;
+    void fill(const SVGShape& outline, Color fillColor, bool skipEdges) override {
+        recordShape(outline, fillColor, skipEdges);
+    }
+    void polygon(DoubleArray x, DoubleArray y, Color lineColor, Color fillColor) override {
+        recordPolygon(kel::elements(x), kel::elements(y), lineColor, fillColor);
+    }
+    void drawRoundedRect(Rect box, CornerRadii radii, SideColors sides, Color fillColor) override;
+    void gouraudShading(PointF p1, double g1, PointF p2, double g2, PointF p3, double g3, Color color) override;
+    void vFill(bool transpose, LineObj* line1, LineObj* line2, Color color1, Color color2, Color flaggedColor1,
+               Color flaggedColor2, int positionOffset, int valueOffset, int count, int limit) override;
+    void text(std::span<const SVGTextSpan> spans, Color color) override;
+
+    void merge(DrawSVG* source, Point topLeft, Size size, int transparency) override;
+    void merge(DrawSVG* source, PointF origin, double angle) override;
+    void merge(PixelView pixels, Point topLeft) override;
+    void load(MemBlock image) override;
+
+    void outSVG(kel::ostream& out) override { document().write(out); }
+
+private:
+    /// The document, with everything that has been drawn so far in it.
+    SVGDocument& document() {
+        commitCurrentLine();
+        return document_;
+    }
+    void commitCurrentLine();
+
+    /// Adds the shape in `element` to the drawing and paints it.
+    void record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor);
+    /// These give the id of the path, if there is one.
+    SVGId recordShape(const SVGShape& outline, Color fillColor, bool skipEdges);
+    SVGId recordPolygon(std::span<const double> x, std::span<const double> y, Color lineColor, Color fillColor);
+    void recordBox(Rect box, CornerRadii radii, double outset, Color lineColor, Color fillColor);
+    SVGShape outlineOfSides(Rect box, CornerRadii radii, SideColors sides);
+
+    DrawArea& canvas_;
+    SVGDocument document_;
+    SVGShape shape_;
+    std::optional<Polyline> pending_;
+};
+
+void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor) {
+    paints().shade(element.close(), id, lineColor, fillColor);
+    document().append(element.toString());
+}
+
+void DrawSVGImpl::line(PointF from, PointF to, Color color, int width) {
+    const PointF start = toDocument(from), end = toDocument(to);
+    const SVGId id = getUniqueId();
+    SVGBuilder element;
+    element.tag("line", id).coor("x1", start.x).coor("y1", start.y).coor("x2", end.x).coor("y2", end.y);
+    writeStrokeWidth(element, width);
+    record(element, id, color, kClear);
+}
+
+void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width) {
+    const PointF start = toDocument(from);
+    if (!pending_ || pending_->color != color || pending_->width != width || pending_->points.back() != start) {
+        commitCurrentLine();
+        pending_ = Polyline{getUniqueId(), {start}, color, width, {}};
+        paints().shade(pending_->paint, pending_->id, color, kClear);
+    }
+    pending_->points.push_back(toDocument(to));
+}
+
+void DrawSVGImpl::commitCurrentLine() {
+    if (!pending_) return;
+    std::vector<PointF>& points = pending_->points;
+    const bool closed = points.back() == points.front();
+    if (closed) points.pop_back();
+
+    SVGBuilder element;
+    writeStrokeWidth(element.tag(closed ? "polygon" : "polyline", pending_->id), pending_->width);
+    const char* separator = " points='";
+    for (PointF point : points) {
+        ((element << separator).coor(point.x) << " ").coor(point.y);
+        separator = " ";
+    }
+    document_.append((element << "'").toString());
+    document_.append(pending_->paint.toString());
+    pending_.reset();
+}
+
+SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool skipEdges) {
+    const std::span<const SVGEdge> edges = outline.edges();
+    if (edges.empty()) return kNoSVGId;
+
+    const bool filled = fillColor != kClear, oneColor = outline.hasOneColor();
+    SVGId id = kNoSVGId;
+    if (filled || oneColor) {
+        id = getUniqueId();
+        SVGBuilder path;
+        writePath(path, id, edges, filled || sameInDocument(edges.back().to, edges.front().from));
+        record(path, id, oneColor && !skipEdges ? edges.front().color : kClear, fillColor);
+    }
+    if (oneColor || skipEdges) return id;
+
+    for (const SVGEdge& edge : edges) {
+        const SVGId edgeId = getUniqueId();
+        SVGBuilder path;
+        writePath(path, edgeId, {&edge, 1}, false);
+        record(path, edgeId, edge.color, kClear);
+    }
+    return id;
+}
+
+SVGId DrawSVGImpl::recordPolygon(std::span<const double> x, std::span<const double> y, Color lineColor,
+                                 Color fillColor) {
+    const std::size_t count = std::min(x.size(), y.size());
+    SVGShape outline;
+    for (std::size_t i = 0, previous = count - 1; i < count; previous = i++) {
+        outline.lineEdge({x[previous], y[previous]}, {x[i], y[i]}, lineColor);
+    }
+    return recordShape(outline, fillColor, false);
+}
+
+void DrawSVGImpl::drawRoundedRect(Rect box, CornerRadii radii, SideColors sides, Color fillColor) {
+    if (!sides.uniform()) {
+        if (fillColor != kClear) recordBox(box, radii, 0, kClear, fillColor);
+        recordShape(outlineOfSides(box, radii, sides), fillColor, false);
+    } else if (sides.left == fillColor) {
+        // Without a stroke, the fill must cover the pixels of the border itself, or stay clear of them.
+        recordBox(box, radii, 0.5, kClear, fillColor);
+    } else {
+        recordBox(box, radii, sides.left == kClear ? -0.5 : 0, sides.left, fillColor);
+    }
+}
+
+void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color lineColor, Color fillColor) {
+    const PointF topLeft = toDocument({box.left - outset, box.top - outset});
+    const PointF bottomRight = toDocument({box.right + outset, box.bottom + outset});
+    const int radius = radii.topLeft;
+    const SVGId id = getUniqueId();
+    SVGBuilder element;
+    if (radii == CornerRadii{radius, radius, radius, radius}) {
+        const PointF extent = bottomRight - topLeft;
+        element.tag("rect", id).xywh(topLeft.x, topLeft.y, std::max(extent.x, 0.0), std::max(extent.y, 0.0));
+        if (radius > 0) element.integer("rx", radius);
+    } else {
+        roundedRectPath(element, id, topLeft, bottomRight, radii);
+    }
+    record(element, id, lineColor, fillColor);
+}
+
+SVGShape DrawSVGImpl::outlineOfSides(Rect box, CornerRadii radii, SideColors sides) {
+    SVGShape outline;
+    Color blendColor = kScratchColor;
+    for (const BoxSide& side : clockwiseSides(box, radii, sides)) {
+        outline.lineEdge(toPointF(side.from), toPointF(side.to), side.color);
+        const BoxCorner& corner = side.corner;
+        if (corner.radius <= 0) continue;
+
+        Color color = side.color;
+        if (corner.blends()) {
+            color = blendColor--;
+            paints().gradientColor(color, toPointF({0, corner.outerY}), toPointF({0, corner.centre.y}),
+                                   paints().resolve(corner.outerColor), paints().resolve(corner.innerColor));
+        }
+        outline.arcEdge(toPointF(corner.centre), corner.radius, corner.radius, toPointF(corner.start),
+                        toPointF(corner.end), color);
+    }
+    return outline;
+}
+
+void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, PointF p3, double g3, Color color) {
+    constexpr double kLeastArea = 0.001, kLeastSlope = 1e-9;
+    const PointF d2 = p2 - p1, d3 = p3 - p1;
+    const double determinant = d2.x * d3.y - d2.y * d3.x;
+    if (!(std::abs(determinant) >= kLeastArea)) return;
+
+    const PointF slope = {(d3.y * (g2 - g1) - d2.y * (g3 - g1)) / determinant,
+                          (d2.x * (g3 - g1) - d3.x * (g2 - g1)) / determinant};
+    const bool even = std::abs(slope.x) < kLeastSlope && std::abs(slope.y) < kLeastSlope;
+    if (even && g1 != 1) {
+        paints().adjustBrightness(kScratchColor, color, g1);
+        color = kScratchColor;
+    }
+    const double x[] = {p1.x, p2.x, p3.x}, y[] = {p1.y, p2.y, p3.y};
+    const SVGId triangle = recordPolygon(x, y, kClear, color);
+    if (even) return;
+
+    SVGBuilder overlay;
+    paints().shadeBrightness(overlay, triangle, slope, g1 - slope.x * p1.x - slope.y * p1.y);
+    document().append(overlay.toString());
+}
+
+void DrawSVGImpl::vFill(bool transpose, LineObj* line1, LineObj* line2, Color color1, Color color2, Color flaggedColor1,
+                        Color flaggedColor2, int positionOffset, int valueOffset, int count, int limit) {
+    if (!line1 || !line2) return;
+    // Step 0 serves only as the neighbour of step 1, and steps beyond the canvas cannot be seen.
+    const std::int64_t firstVisible = -std::int64_t{positionOffset};
+    const int extent = transpose ? canvas_.getHeight() : canvas_.getWidth();
+    const BandRequest request = {
+        .line1 = line1,
+        .line2 = line2,
+        .colors = {color1, color2},
+        .flaggedColors = {flaggedColor1, flaggedColor2},
+        .firstStep = std::max(1, kel::saturate(firstVisible)),
+        .endStep = std::min(count, kel::saturate(firstVisible + extent)),
+        .count = count,
+        .positionOffset = positionOffset,
+        .valueOffset = valueOffset,
+        .limit = limit,
+    };
+    for (Band& band : traceBands(request)) {
+        if (transpose) band.positions.swap(band.values);
+        recordPolygon(band.positions, band.values, kClear, band.color);
+    }
+}
+
+void DrawSVGImpl::text(std::span<const SVGTextSpan> spans, Color color) {
+    const SVGId id = getUniqueId();
+    SVGBuilder element;
+    element.tag("text", id);
+    for (const SVGTextSpan& span : spans) textSpan(element, span, paints());
+    record(element, id, kClear, color);
+}
+
+void DrawSVGImpl::merge(DrawSVG* source, Point topLeft, Size size, int transparency) {
+    if (!source || size.width < 0 || size.height < 0) return;
+    const std::string symbol = document().defineSymbol(static_cast<DrawSVGImpl*>(source)->document());
+    SVGBuilder use;
+    use.tag("use").xywh(topLeft.x, topLeft.y, size.width, size.height).href(symbol);
+    if (transparency != 0) {
+        const SVGId id = getUniqueId();
+        SVGBuilder filter;
+        filter.tag("filter", id).tag("feColorMatrix").av("type", "matrix");
+        (filter << " values='1 0 0 0 0 0 1 0 0 0 0 0 1 0 0 0 0 0 ").add(1 - transparency / 255.0, 4) << " 0'";
+        paints().definitions().add(id, filter);
+        use.url("filter", idText(id));
+    }
+    document().append(use.toString());
+}
+
+void DrawSVGImpl::merge(DrawSVG* source, PointF origin, double angle) {
+    if (!source) return;
+    const SVGDocument& drawing = static_cast<DrawSVGImpl*>(source)->document();
+    const Size size = drawing.viewport();
+    SVGBuilder use;
+    use.tag("use").xywh(origin.x, origin.y, size.width, size.height).href(document().defineSymbol(drawing));
+    if (angle != 0) {
+        (use << " transform='rotate(").add(-angle) << ",";
+        (use.add(origin.x) << ",").add(origin.y) << ")'";
+    }
+    document().append(use.toString());
+}
+
+void DrawSVGImpl::merge(PixelView pixels, Point topLeft) {
+    kel::ostrstream png;
+    if (pixels.width < 1 || pixels.height < 1 || !encodePNG(png, pixels)) return;
+    SVGBuilder element;
+    makeImageTag(element, topLeft, {pixels.width, pixels.height}, png.block());
+    document().append(element.toString());
+}
+
+void DrawSVGImpl::load(MemBlock image) {
+    const Size size = getImageSize(image);
+    document().clear(size);
+    if (size.width == 0 || size.height == 0) return;
+    SVGBuilder element;
+    makeImageTag(element, {0, 0}, size, image);
+    document().append(element.toString());
+}
+
+}  // namespace
+
+std::unique_ptr<DrawSVG> DrawSVG::create(DrawArea* canvas) {
+    return std::make_unique<DrawSVGImpl>(*canvas, std::make_shared<SVGPaints>(*canvas));
+}
+
+}  // namespace zovella

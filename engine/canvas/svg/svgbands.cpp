@@ -1,0 +1,109 @@
+#include "engine/canvas/svg/svgbands.h"
+
+#include <zovella/constants.h>
+#include <zovella/lineobj.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/kel/reduceline.h"
+#include "engine/kel/views.h"
+
+namespace zovella {
+namespace {
+
+/// How far, in pixels, a simplified outline may stray.
+constexpr double kTolerance = 0.3;
+
+struct Sample {
+    double values[2] = {NoValue, NoValue};
+    bool flagged = false;
+};
+
+Sample sampleAt(const BandRequest& request, int step) {
+    Sample sample;
+    if (step >= request.count) return sample;
+    int i = 0;
+    for (LineObj* line : {request.line1, request.line2}) {
+        sample.values[i++] = kel::dataValue(line->getY(step));
+        sample.flagged |= line->inGap();
+    }
+    return sample;
+}
+
+Color colorOf(const BandRequest& request, const Sample& sample) {
+    const auto [first, second] = sample.values;
+    if (first == NoValue || second == NoValue) return kClear;
+    return (sample.flagged ? request.flaggedColors : request.colors)[second >= first ? 0 : 1];
+}
+
+/// A line's value half a step from `own` towards `neighbour`; without that, the slope of the `opposite` side goes on.
+double halfwayTo(double neighbour, double own, double opposite) {
+    if (neighbour != NoValue) return (neighbour + own) / 2;
+    return opposite != NoValue ? own - (opposite - own) / 2 : own;
+}
+
+/// The two sides of a band that is being traced.
+class Run {
+public:
+    explicit Run(const BandRequest& request) : request_(request) {}
+
+    /// Adds the point of each line that lies halfway from `own` to `neighbour`.
+    void add(double position, const Sample& neighbour, const Sample& own, const Sample& opposite) {
+        const double nearEnd = 0.5, farEnd = request_.limit - 0.5;
+        for (int i : {0, 1}) {
+            const double value = halfwayTo(neighbour.values[i], own.values[i], opposite.values[i]);
+            sides_[i].positions.push_back(position);
+            sides_[i].values.push_back(std::clamp(value, std::min(nearEnd, farEnd), std::max(nearEnd, farEnd)) +
+                                       request_.valueOffset);
+        }
+    }
+
+    /// Gives the outline and starts afresh.
+    Band finish(Color color) {
+        for (Band& side : sides_) {
+            const int last = static_cast<int>(side.positions.size()) - 1;
+            const int kept = kel::reduceLine(side.positions.data(), side.values.data(), 0, last, kTolerance);
+            side.positions.resize(kept);
+            side.values.resize(kept);
+        }
+        Band band = std::exchange(sides_[0], {});
+        const Band back = std::exchange(sides_[1], {});
+        band.positions.insert(band.positions.end(), back.positions.rbegin(), back.positions.rend());
+        band.values.insert(band.values.end(), back.values.rbegin(), back.values.rend());
+        band.color = color;
+        return band;
+    }
+
+private:
+    const BandRequest& request_;
+    Band sides_[2];
+};
+
+}  // namespace
+
+std::vector<Band> traceBands(const BandRequest& request) {
+    std::vector<Band> bands;
+    if (request.firstStep >= request.endStep) return bands;
+
+    Run run(request);
+    Color runColor = kClear;
+    Sample previous = sampleAt(request, request.firstStep - 1), current = sampleAt(request, request.firstStep);
+    for (int step = request.firstStep; step < request.endStep; ++step) {
+        const Sample next = sampleAt(request, step + 1);
+        const Color color = colorOf(request, current);
+        const double centre = static_cast<double>(request.positionOffset) + step;
+
+        if (color != runColor && runColor != kClear) bands.push_back(run.finish(runColor));
+        if (color != kClear) {
+            if (color != runColor) run.add(centre - 0.5, previous, current, next);
+            run.add(centre + 0.5, next, current, previous);
+        }
+        runColor = color;
+        previous = std::exchange(current, next);
+    }
+    if (runColor != kClear) bands.push_back(run.finish(runColor));
+    return bands;
+}
+
+}  // namespace zovella

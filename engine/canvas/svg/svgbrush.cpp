@@ -1,0 +1,101 @@
+#include "engine/canvas/svg/svgbrush.h"
+
+#include "engine/kel/convert.h"
+
+namespace zovella {
+namespace {
+
+/// The bytes of a dash word are the lengths on, off, on, off; a pattern of one dash may use either pair.
+void writeDashes(SVGBuilder& out, int dash) {
+    const int on1 = dash >> 24 & 0xFF, off1 = dash >> 16 & 0xFF, on2 = dash >> 8 & 0xFF, off2 = dash & 0xFF;
+    if (on1 + on2 == 0 || off1 + off2 == 0) return;
+    out.av("stroke-linecap", "butt") << " stroke-dasharray='";
+    if (on1 && off1 && on2 && off2)
+        out << on1 << "," << off1 << "," << on2 << "," << off2 << "'";
+    else
+        out << on1 + on2 << "," << off1 + off2 << "'";
+}
+
+Color veilFor(double brightness) {
+    const int transparency = std::max(0, kel::roundToInt(brightness > 1 ? 255 / brightness : brightness * 255));
+    return transparency > 254 ? kClear : withTransparency(brightness > 1 ? kWhite : kBlack, transparency);
+}
+
+}  // namespace
+
+void SVGShading::shade(Color color, std::string_view transform) {
+    if (SVGBrush* brush = paints_.getBrush(color)) {
+        if (depth_ == kMaxDepth || brushesUsed_ == kMaxBrushes) return;
+        ++brushesUsed_;
+        ++depth_;
+        brush->shade(*this, transform);
+        --depth_;
+        return;
+    }
+    const Color plain = paints_.resolve(color);
+    out_.tag("use").href(idText(shape_));
+    if (fill_) out_.paint("fill", plain);
+    if (stroke_ && !isInvisible(plain)) writeDashes(out_.paint("stroke", plain), dash_);
+    out_.close();
+}
+
+void SVGShading::shadeRef(const char* element, SVGId server, std::string_view transform) {
+    if (!transform.empty()) {
+        const SVGId transformed = getUniqueId();
+        SVGBuilder definition;
+        definition.tag(element, transformed).href(idText(server));
+        definition.av(std::string_view(element) == kPattern ? "patternTransform" : "gradientTransform", transform);
+        paints_.definitions().add(transformed, definition);
+        server = transformed;
+    }
+    out_.tag("use").href(idText(shape_));
+    if (fill_) out_.url("fill", idText(server));
+    if (stroke_) writeDashes(out_.url("stroke", idText(server)), dash_);
+    out_.close();
+}
+
+void SVGServerBrush::shade(SVGShading& shading, std::string_view transform) {
+    if (base_) shading.shade(*base_, transform);
+    shading.shadeRef(element_, id_, transform);
+}
+
+SVGBrightnessAdjustmentBrush::SVGBrightnessAdjustmentBrush(Color base, double factor)
+    : base_(base), overlay_(veilFor(factor)) {}
+
+void SVGBrightnessAdjustmentBrush::shade(SVGShading& shading, std::string_view transform) {
+    shading.shade(base_, transform);
+    if (overlay_ != kClear) shading.shade(overlay_, transform);
+}
+
+void SVGDashLineBrush::shade(SVGShading& shading, std::string_view transform) {
+    if (shading.dash() == 0) shading.setDash(dash_);
+    shading.shade(color_, transform);
+}
+
+void SVGTransformedBrush::shade(SVGShading& shading, std::string_view transform) {
+    shading.shade(brush_, compose(transform_, transform));
+}
+
+std::string SVGTransformedBrush::getTransform(const SVGBrushMap& map) {
+    constexpr double unit = 4096;
+    const double a = map.a / unit, b = map.b / unit, c = map.c / unit;
+    const double d = map.d / unit, e = map.e / unit, f = map.f / unit;
+    const double determinant = a * e - b * d;
+    if (determinant == 0) return {};
+
+    SVGBuilder out;
+    const char* separator = "matrix(";
+    for (double term : {e, -d, -b, a, b * f - e * c, d * c - a * f}) {
+        (out << separator).add(term / determinant, 4);
+        separator = ",";
+    }
+    return (out << ")").text();
+}
+
+std::string SVGTransformedBrush::compose(std::string_view inner, std::string_view outer) {
+    std::string both(inner);
+    if (!outer.empty()) both.append(" ").append(outer);
+    return both;
+}
+
+}  // namespace zovella

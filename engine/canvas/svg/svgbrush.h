@@ -1,0 +1,98 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/canvas/svg/svgpaints.h"
+
+namespace zovella {
+
+inline constexpr const char* kPattern = "pattern";
+
+/// Writes the "use" elements that fill or stroke one shape, or do both alike.
+class SVGShading {
+public:
+    SVGShading(SVGPaints& paints, SVGBuilder& out, SVGId shape, bool fill, bool stroke)
+        : paints_(paints), out_(out), shape_(shape), fill_(fill), stroke_(stroke) {}
+
+    /// Paints with any colour word. `transform` applies to the paint servers behind it.
+    void shade(Color color, std::string_view transform = {});
+    /// Paints with a paint server, which is an `element` of the definitions.
+    void shadeRef(const char* element, SVGId server, std::string_view transform);
+
+    SVGBuilder& out() { return out_; }
+    /// The dash pattern of strokes. It stays set, so that an overlay is dashed like the colour under it.
+    int dash() const { return dash_; }
+    void setDash(int dash) { dash_ = dash; }
+
+private:
+    // Brushes can refer to themselves through the colour table, and a zone colour doubles the work at each level.
+    static constexpr int kMaxDepth = 20, kMaxBrushes = 1000;
+
+    SVGPaints& paints_;
+    SVGBuilder& out_;
+    SVGId shape_;
+    bool fill_, stroke_;
+    int dash_ = 0;
+    int depth_ = 0, brushesUsed_ = 0;
+};
+
+/// The SVG equivalent of a dynamic colour.
+class SVGBrush {
+public:
+    virtual ~SVGBrush() = default;
+
+    virtual void shade(SVGShading& shading, std::string_view transform) = 0;
+    /// Copies what it still needs of the canvas's brush, which is about to be deleted.
+    virtual void detach() {}
+};
+
+/// A gradient or a pattern, possibly laid over a base colour as lighting.
+class SVGServerBrush final : public SVGBrush {
+public:
+    SVGServerBrush(const char* element, SVGId id, std::optional<Color> base)
+        : element_(element), id_(id), base_(base) {}
+    void shade(SVGShading& shading, std::string_view transform) override;
+
+private:
+    const char* element_;
+    SVGId id_;
+    std::optional<Color> base_;
+};
+
+/// Another colour, under a veil of white or black unless the factor is 1.
+class SVGBrightnessAdjustmentBrush final : public SVGBrush {
+public:
+    SVGBrightnessAdjustmentBrush(Color base, double factor);
+    void shade(SVGShading& shading, std::string_view transform) override;
+
+private:
+    Color base_, overlay_;
+};
+
+class SVGDashLineBrush final : public SVGBrush {
+public:
+    SVGDashLineBrush(Color color, int dash) : color_(color), dash_(dash) {}
+    void shade(SVGShading& shading, std::string_view transform) override;
+
+private:
+    Color color_;
+    int dash_;
+};
+
+class SVGTransformedBrush final : public SVGBrush {
+public:
+    SVGTransformedBrush(Color brush, const SVGBrushMap& map) : brush_(brush), transform_(getTransform(map)) {}
+    void shade(SVGShading& shading, std::string_view transform) override;
+
+    /// The SVG transform from the brush's plane to the canvas; empty when `map` has no inverse.
+    static std::string getTransform(const SVGBrushMap& map);
+    /// `inner` followed by `outer`, which may be empty.
+    static std::string compose(std::string_view inner, std::string_view outer);
+
+private:
+    Color brush_;
+    std::string transform_;
+};
+
+}  // namespace zovella

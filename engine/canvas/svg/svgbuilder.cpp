@@ -1,0 +1,111 @@
+#include "engine/canvas/svg/svgbuilder.h"
+
+#include <atomic>
+#include <charconv>
+#include <cmath>
+
+namespace zovella {
+namespace {
+
+constexpr int kMaxPrecision = 20;
+/// Viewers need only support single precision.
+constexpr double kLargestNumber = 1e38;
+
+double thousandths(double v) { return std::floor(v * 1000 + 0.5); }
+
+}  // namespace
+
+SVGId getUniqueId() {
+    static std::atomic<SVGId> uniqueId = 0;
+    return uniqueId.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::string idText(SVGId id, std::string_view prefix) { return std::string(prefix).append(std::to_string(id)); }
+
+bool sameInDocument(PointF a, PointF b) {
+    return thousandths(a.x) == thousandths(b.x) && thousandths(a.y) == thousandths(b.y);
+}
+
+SVGBuilder& SVGBuilder::tag(const char* name, std::string_view id) {
+    content() << "<" << name;
+    open_.push_back(name);
+    inStartTag_ = true;
+    return id.empty() ? *this : av("id", id);
+}
+
+SVGBuilder& SVGBuilder::tag(const char* name, SVGId id) { return id < 0 ? tag(name) : tag(name, idText(id)); }
+
+SVGBuilder& SVGBuilder::content() {
+    if (inStartTag_) text_ += '>';
+    inStartTag_ = false;
+    return *this;
+}
+
+SVGBuilder& SVGBuilder::close() {
+    if (open_.empty()) return *this;
+    if (inStartTag_)
+        *this << "/>";
+    else
+        *this << "</" << open_.back() << ">";
+    open_.pop_back();
+    inStartTag_ = false;
+    return *this;
+}
+
+SVGBuilder& SVGBuilder::av(const char* name, std::string_view value) { return attribute(name) << value << "'"; }
+
+SVGBuilder& SVGBuilder::av(const char* name, double value, int precision) {
+    return attribute(name).add(value, precision) << "'";
+}
+
+SVGBuilder& SVGBuilder::coor(const char* name, double value) { return attribute(name).coor(value) << "'"; }
+
+SVGBuilder& SVGBuilder::integer(const char* name, int value) { return attribute(name) << value << "'"; }
+
+SVGBuilder& SVGBuilder::xywh(double x, double y, double width, double height) {
+    return coor("x", x).coor("y", y).av("width", width, 6).av("height", height, 6);
+}
+
+SVGBuilder& SVGBuilder::href(std::string_view id) { return attribute("xlink:href") << "#" << id << "'"; }
+
+SVGBuilder& SVGBuilder::url(const char* name, std::string_view id) { return attribute(name) << "url(#" << id << ")'"; }
+
+SVGBuilder& SVGBuilder::rgb(const char* name, Color color) {
+    attribute(name) << "#";
+    for (int shift = 20; shift >= 0; shift -= 4) text_ += "0123456789abcdef"[color >> shift & 0xF];
+    return *this << "'";
+}
+
+SVGBuilder& SVGBuilder::paint(const char* name, Color color) {
+    if (isInvisible(color)) return *this;
+    rgb(name, color);
+    if (isOpaqueColor(color)) return *this;
+    return (*this << " " << name << "-opacity='").add(opacityOf(color), 4) << "'";
+}
+
+SVGBuilder& SVGBuilder::add(double value, int precision) {
+    const double finite = std::isnan(value) ? 0 : std::clamp(value, -kLargestNumber, kLargestNumber);
+    char digits[32];
+    const auto result = std::to_chars(digits, std::end(digits), finite, std::chars_format::general,
+                                      std::min(precision, kMaxPrecision));
+    text_.append(digits, result.ptr);
+    return *this;
+}
+
+SVGBuilder& SVGBuilder::coor(double value) { return add(thousandths(value) / 1000); }
+
+SVGBuilder& SVGBuilder::coor(PointF point) { return (coor(point.x) << ",").coor(point.y); }
+
+SVGBuilder& SVGBuilder::operator<<(std::string_view text) {
+    text_ += text;
+    return *this;
+}
+
+SVGBuilder& SVGBuilder::operator<<(int value) { return *this << std::to_string(value); }
+
+const std::string& SVGBuilder::toString() {
+    while (!open_.empty()) close();
+    return text_;
+}
+
+}  // namespace zovella

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/canvas/color.h"
+#include "engine/kel/geometry.h"
+
+namespace zovella {
+
+/// The number in an element's id. Ids are unique in the process, so that any drawings can be merged into one document.
+using SVGId = std::int64_t;
+inline constexpr SVGId kNoSVGId = -1;
+
+SVGId getUniqueId();
+
+/// The id of a shape or a definition, such as "b12". Elements that belong to another one have their own prefixes.
+std::string idText(SVGId id, std::string_view prefix = "b");
+
+/// Writes XML elements on one line, with single quotes and with numbers that don't depend on the locale.
+///
+/// It escapes nothing: names and values must be free of quotes, '<' and '&'.
+class SVGBuilder {
+public:
+    /// Opens an element inside the innermost open one. `name` must stay valid until it is closed.
+    SVGBuilder& tag(const char* name, std::string_view id = {});
+    SVGBuilder& tag(const char* name, SVGId id);
+    /// Completes the innermost start tag, so that content can follow.
+    SVGBuilder& content();
+    /// Closes the innermost element.
+    SVGBuilder& close();
+
+    SVGBuilder& av(const char* name, std::string_view value);
+    SVGBuilder& av(const char* name, double value, int precision);
+    SVGBuilder& coor(const char* name, double value);
+    SVGBuilder& integer(const char* name, int value);
+    SVGBuilder& xywh(double x, double y, double width, double height);
+    SVGBuilder& href(std::string_view id);
+    /// An attribute of the form "url(#id)".
+    SVGBuilder& url(const char* name, std::string_view id);
+    /// An attribute of the form "#rrggbb".
+    SVGBuilder& rgb(const char* name, Color color);
+    /// "fill" or "stroke" in a plain colour, with its opacity unless it is opaque; nothing when it is invisible.
+    SVGBuilder& paint(const char* name, Color color);
+
+    /// A number with at most `precision` significant digits. SVG has no way to say NaN or infinity: they become 0 and
+    /// a very large number.
+    SVGBuilder& add(double value, int precision = 6);
+    /// A number rounded to thousandths.
+    SVGBuilder& coor(double value);
+    /// "x,y".
+    SVGBuilder& coor(PointF point);
+    SVGBuilder& operator<<(std::string_view text);
+    SVGBuilder& operator<<(int value);
+    SVGBuilder& operator<<(char) = delete;
+    SVGBuilder& operator<<(double) = delete;
+
+    /// The text so far, with the open elements left open.
+    const std::string& text() const { return text_; }
+    /// Closes every element and gives the text.
+    const std::string& toString();
+
+private:
+    SVGBuilder& attribute(const char* name) { return *this << " " << name << "='"; }
+
+    std::string text_;
+    std::vector<const char*> open_;
+    bool inStartTag_ = false;
+};
+
+/// Whether two points are written alike.
+bool sameInDocument(PointF a, PointF b);
+
+constexpr double opacityOf(Color color) { return (255 - transparencyOf(color)) / 255.0; }
+
+}  // namespace zovella

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/canvas/svg/svgbuilder.h"
+
+namespace kel {
+class ostream;
+}
+
+namespace zovella {
+
+/// Writes a definition that depends on the size of the document. It owns all that it reads.
+using SVGSizedDefinition = std::function<void(SVGBuilder& out, Size document)>;
+
+/// Something whose definition may still change.
+class SVGDefinitionSource {
+public:
+    virtual ~SVGDefinitionSource() = default;
+
+    /// The definition as things stand now.
+    virtual SVGSizedDefinition getDefinition() const = 0;
+};
+
+/// The content of a document's "defs" block.
+class SVGDefinitions {
+public:
+    void add(SVGId id, SVGBuilder& element);
+    void add(SVGId id, SVGSizedDefinition definition);
+    /// `source` is asked each time the definition is needed.
+    void add(SVGId id, std::shared_ptr<const SVGDefinitionSource> source);
+
+    /// Makes `write` give a block even when there is nothing to put in it.
+    void require() { required_ = true; }
+
+    /// Copies those of `other` that are not here yet. The copies depend on nothing that `other`'s canvas owns.
+    void adopt(const SVGDefinitions& other);
+
+    void write(kel::ostream& out, Size document) const;
+
+private:
+    struct Fixed {
+        SVGId id;
+        std::string text;
+    };
+    struct Deferred {
+        SVGId id;
+        SVGSizedDefinition definition;
+        std::shared_ptr<const SVGDefinitionSource> source;  ///< Takes the place of `definition`.
+
+        SVGSizedDefinition current() const { return source ? source->getDefinition() : definition; }
+    };
+
+    std::vector<Deferred> deferred_;
+    std::vector<Fixed> fixed_;
+    std::unordered_set<SVGId> ids_;
+    bool required_ = false;
+};
+
+}  // namespace zovella

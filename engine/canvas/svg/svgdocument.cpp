@@ -1,0 +1,206 @@
+#include "engine/canvas/svg/svgdocument.h"
+
+#include "engine/canvas/svg/svgshape.h"
+#include "engine/kel/convert.h"
+#include "engine/kel/ostream.h"
+
+namespace zovella {
+namespace {
+
+constexpr const char* kProlog =
+    "<?xml version='1.0' encoding='UTF-8' standalone='no'?>"
+    "<!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 20010904//EN' 'http://www.w3.org/TR/2001/REC-SVG-20010904/DTD/svg10.dtd'>";
+
+constexpr const char* kRootAttributes =
+    " xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' xml:space='preserve'";
+
+/// With these defaults a shape is invisible by itself. The "use" elements after it paint it, as often as needed.
+constexpr const char* kDrawingGroup =
+    "<g font-family='Arial' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'>";
+
+constexpr const char *kShadowPrefix = "s", *kCornersPrefix = "p", *kSymbolPrefix = "g";
+
+/// How far a shadow reaches beyond the picture on the side towards which it is moved by `offset`.
+int shadowMargin(int radius, int offset) { return std::max(radius + offset, 0); }
+
+SVGBuilder& writeViewBox(SVGBuilder& out, Size size) {
+    return out << " viewBox='0 0 " << size.width << " " << size.height << "'";
+}
+
+}  // namespace
+
+Size SVGDocument::viewport() const {
+    const auto grown = [&](std::int64_t side, int offset) {
+        return kel::saturate(side + shadowMargin(shadow_.radius, -offset) + shadowMargin(shadow_.radius, offset));
+    };
+    return {grown(size_.width, shadow_.offset.x), grown(size_.height, shadow_.offset.y)};
+}
+
+void SVGDocument::append(Fragments& list, std::string_view text, SVGId symbol) {
+    if (list.empty() || list.back().symbol != symbol) list.push_back({{}, symbol});
+    list.back().text += text;
+}
+
+void SVGDocument::openClipGroup() {
+    if (clip_ != kNoSVGId) append(SVGBuilder().tag("g").url("clip-path", idText(clip_)).content().text());
+}
+
+void SVGDocument::closeClipGroup() {
+    if (clip_ != kNoSVGId) append("</g>");
+}
+
+void SVGDocument::setClipRect(Rect clip) {
+    closeClipGroup();
+    clip_ = kNoSVGId;
+    if (clip.left <= 0 && clip.top <= 0 && clip.right >= size_.width - 1 && clip.bottom >= size_.height - 1) return;
+
+    clip_ = getUniqueId();
+    const auto extent = [](double first, double last) { return std::max(last + 1 - first, 0.0); };
+    SVGBuilder path;
+    path.tag("clipPath", clip_).tag("rect");
+    path.xywh(clip.left, clip.top, extent(clip.left, clip.right), extent(clip.top, clip.bottom));
+    paints_->definitions().add(clip_, path);
+    openClipGroup();
+}
+
+void SVGDocument::resize(Size size) {
+    if (size_.width == 0 || size_.height == 0) return;
+    closeClipGroup();
+    clip_ = kNoSVGId;
+
+    SVGBuilder group;
+    (group << "<g transform='scale(").add(static_cast<double>(size.width) / size_.width) << ",";
+    group.add(static_cast<double>(size.height) / size_.height) << ")'>";
+    for (Fragments* list : {&insideCorners_, &body_}) {
+        if (list->empty()) continue;
+        list->insert(list->begin(), {group.text(), kNoSVGId});
+        append(*list, "</g>", kNoSVGId);
+    }
+    size_ = size;
+}
+
+void SVGDocument::clipRoundedCorners(CornerRadii radii, Color outerColor) {
+    corners_ = {std::max(radii.topLeft, 0), std::max(radii.topRight, 0), std::max(radii.bottomRight, 0),
+                std::max(radii.bottomLeft, 0)};
+    outerColor_ = outerColor;
+    if (!hasRoundedCorners()) return;
+
+    closeClipGroup();
+    std::ranges::move(body_, std::back_inserter(insideCorners_));
+    body_.clear();
+    openClipGroup();
+}
+
+bool SVGDocument::hasRoundedCorners() const { return corners_ != CornerRadii{}; }
+
+void SVGDocument::addDropShadow(Color color, Point offset, int radius, Color outerColor) {
+    shadow_ = {color, {kel::limitPixels(offset.x), kel::limitPixels(offset.y)}, std::clamp(radius, 0, kel::kMaxPixels)};
+    outerColor_ = outerColor;
+}
+
+void SVGDocument::clear(Size size) {
+    insideCorners_.clear();
+    body_.clear();
+    symbols_.clear();
+    clip_ = kNoSVGId;
+    size_ = size;
+    bgColor_ = outerColor_ = kClear;
+}
+
+void SVGDocument::outDropShadow(SVGBuilder& out) const {
+    const auto [color, offset, radius] = shadow_;
+    const Point picture = {shadowMargin(radius, -offset.x), shadowMargin(radius, -offset.y)};
+    const Point silhouette = picture + offset;
+
+    out.tag("filter", idText(id_, kShadowPrefix));
+    out.tag("feOffset").av("result", "ofG").integer("dx", picture.x).integer("dy", picture.y).close();
+    out.tag("feOffset").av("result", "ofA").av("in", "SourceAlpha");
+    out.integer("dx", silhouette.x).integer("dy", silhouette.y).close();
+    const char* result = "ofA";
+    if (radius != 0) {
+        out.tag("feGaussianBlur").av("result", "brR").av("in", result).av("stdDeviation", radius * 0.5, 6).close();
+        result = "brR";
+    }
+    if (color != kBlack) {
+        out.tag("feColorMatrix").av("type", "matrix").av("result", "cmR").av("in", result) << " values='";
+        // Filters work in linear light, which squaring approximates.
+        for (int channel : {redOf(color), greenOf(color), blueOf(color)}) {
+            (out << "0 0 0 0 ").add(channel / 255.0 * (channel / 255.0)) << " ";
+        }
+        ((out << "0 0 0 ").add(opacityOf(color)) << " 0'").close();
+        result = "cmR";
+    }
+    out.tag("feBlend").av("in", "ofG").av("in2", result).close().close();
+}
+
+std::string SVGDocument::openingOfBody() const {
+    SVGBuilder out;
+    if ((hasShadow() || hasRoundedCorners()) && outerColor_ != kClear) {
+        const SVGId page = getUniqueId();
+        (out.tag("rect", page) << " x='0%' y='0%' width='100%' height='100%' fill='none'").close();
+        paints_->shade(out, page, kClear, outerColor_);
+    }
+    if (hasShadow()) {
+        outDropShadow(out);
+        out.tag("g").url("filter", idText(id_, kShadowPrefix));
+    }
+    if (hasRoundedCorners()) {
+        out.tag("clipPath", idText(id_, kCornersPrefix));
+        roundedRectPath(out, kNoSVGId, {0, 0}, toPointF({size_.width, size_.height}), corners_);
+        out.close();
+    }
+    out.content() << kDrawingGroup;
+    if (hasRoundedCorners()) out.tag("g").url("clip-path", idText(id_, kCornersPrefix));
+    if (bgColor_ != kClear) {
+        const SVGId background = getUniqueId();
+        out.tag("rect", background).xywh(0, 0, size_.width, size_.height).close();
+        paints_->shade(out, background, kClear, bgColor_);
+    }
+    return out.content().text();
+}
+
+template <class Write>
+void SVGDocument::outContent(Write write) const {
+    for (const Fragment& fragment : insideCorners_) write(fragment.text, fragment.symbol);
+    if (hasRoundedCorners()) write("</g>", kNoSVGId);
+    for (const Fragment& fragment : body_) write(fragment.text, fragment.symbol);
+    if (clip_ != kNoSVGId) write("</g>", kNoSVGId);
+    write(hasShadow() ? "</g></g>" : "</g>", kNoSVGId);
+}
+
+std::string SVGDocument::defineSymbol(const SVGDocument& source) {
+    // A drawing that is merged into itself must not take the id under which it may be merged elsewhere.
+    const SVGId symbol = &source == this ? getUniqueId() : source.id_;
+    std::string name = idText(symbol, kSymbolPrefix);
+    if (!symbols_.insert(symbol).second) return name;
+
+    SVGBuilder opening;
+    writeViewBox(opening.tag("defs").tag("symbol", name), source.viewport()).av("preserveAspectRatio", "none");
+    Fragments copy = {{opening.content().text() + source.openingOfBody(), symbol}};
+    source.outContent([&](std::string_view text, SVGId nested) {
+        if (!symbols_.contains(nested)) append(copy, text, nested == kNoSVGId ? symbol : nested);
+    });
+    append(copy, "</symbol></defs>", symbol);
+
+    for (Fragment& fragment : copy) {
+        symbols_.insert(fragment.symbol);
+        body_.push_back(std::move(fragment));
+    }
+    paints_->definitions().adopt(source.paints_->definitions());
+    return name;
+}
+
+void SVGDocument::write(kel::ostream& out) const {
+    // Painting the background can add definitions, so it is prepared before they are written.
+    const std::string opening = openingOfBody();
+    SVGBuilder root;
+    writeViewBox(root.tag("svg"), viewport()) << kRootAttributes;
+
+    out << kProlog << root.content().text();
+    paints_->definitions().write(out, size_);
+    out << opening;
+    outContent([&](std::string_view text, SVGId /*symbol*/) { out << text; });
+    out << "</svg>";
+}
+
+}  // namespace zovella

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/canvas/svg/svgpaints.h"
+
+namespace zovella {
+
+/// What has been drawn, as text, and the frame around it: background, clipping, shadow and the root element.
+class SVGDocument {
+public:
+    explicit SVGDocument(std::shared_ptr<SVGPaints> paints) : paints_(std::move(paints)) {}
+
+    const std::shared_ptr<SVGPaints>& paints() const { return paints_; }
+    Size size() const { return size_; }
+    /// The size with the margins of the shadow.
+    Size viewport() const;
+
+    void setSize(Size size) { size_ = size; }
+    void setBgColor(Color color) { bgColor_ = color; }
+    void setClipRect(Rect clip);
+    void resize(Size size);
+    void clipRoundedCorners(CornerRadii radii, Color outerColor);
+    void addDropShadow(Color color, Point offset, int radius, Color outerColor);
+    /// Forgets the drawing and leaves a transparent document of the given size.
+    void clear(Size size);
+
+    /// Adds complete elements to the drawing.
+    void append(std::string_view elements) { append(body_, elements, kNoSVGId); }
+    /// Defines `source`'s drawing as a symbol, unless that has been done, and gives the symbol's id.
+    std::string defineSymbol(const SVGDocument& source);
+
+    void write(kel::ostream& out) const;
+
+private:
+    /// A stretch of the drawing. Symbols are kept apart, so that one that arrives by two ways is defined once.
+    struct Fragment {
+        std::string text;
+        SVGId symbol;  ///< The innermost symbol that it is part of.
+    };
+    using Fragments = std::vector<Fragment>;
+
+    struct Shadow {
+        Color color = kClear;
+        Point offset;
+        int radius = 0;
+    };
+
+    static void append(Fragments& list, std::string_view text, SVGId symbol);
+    void openClipGroup();
+    void closeClipGroup();
+    bool hasShadow() const { return shadow_.color != kClear; }
+    bool hasRoundedCorners() const;
+
+    /// Everything up to and including the background. It leaves groups open for `outContent`.
+    std::string openingOfBody() const;
+    /// Passes the drawing and the ends of those groups to `write(text, symbol)`, piece by piece.
+    template <class Write>
+    void outContent(Write write) const;
+    void outDropShadow(SVGBuilder& out) const;
+
+    std::shared_ptr<SVGPaints> paints_;
+    SVGId id_ = getUniqueId();
+    Size size_ = {100, 100};
+    Color bgColor_ = kWhite;
+    Color outerColor_ = kClear;  ///< Seen beyond rounded corners and under the shadow.
+    CornerRadii corners_;
+    Shadow shadow_;
+
+    Fragments insideCorners_;  ///< What had been drawn when the corners were rounded.
+    Fragments body_;           ///< What has been drawn since.
+    SVGId clip_ = kNoSVGId;    ///< The clip path whose group is open at the end of `body_`.
+    std::unordered_set<SVGId> symbols_;
+};
+
+}  // namespace zovella

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/canvas/svg/svgbuilder.h"
+
+// The gradient elements of a document. Positions of stops run from 0 to 256.
+
+namespace zovella {
+
+inline constexpr const char* kLinearGradient = "linearGradient";
+inline constexpr const char* kRadialGradient = "radialGradient";
+
+/// These open the element and leave it open for its stops.
+void openLinearGradient(SVGBuilder& out, SVGId id, PointF from, PointF to, bool periodic);
+void openRadialGradient(SVGBuilder& out, SVGId id, Point centre, int rx, int ry, bool periodic);
+
+void writeColorStop(SVGBuilder& out, double position, Color color);
+
+/// Pairs of a position and a plain colour.
+void writeColorStops(SVGBuilder& out, std::span<const int> stops);
+
+/// Pairs of a position and a brightness in 1/1024. They become a white or black veil over the colour that is lit.
+void writeLightingStops(SVGBuilder& out, std::span<const int> stops);
+
+}  // namespace zovella

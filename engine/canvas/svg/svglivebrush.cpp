@@ -1,0 +1,205 @@
+#include "engine/canvas/svg/svglivebrush.h"
+
+#include <cmath>
+
+#include "engine/canvas/brush/colorbrush.h"
+#include "engine/canvas/svg/svggradients.h"
+#include "engine/kel/convert.h"
+#include "engine/kel/views.h"
+
+namespace zovella {
+namespace {
+
+class SVGXYZoneBrush final : public SVGLiveBrush {
+public:
+    SVGXYZoneBrush(SplitLine& line, Color belowColor, Color aboveColor)
+        : line_(line), belowColor_(belowColor), aboveColor_(aboveColor) {}
+
+    void shade(SVGShading& shading, std::string_view transform) override {
+        const int dash = shading.dash();
+        shadeZone(shading, kAbove, aboveColor_, transform);
+        shading.setDash(dash);
+        shadeZone(shading, kBelow, belowColor_, transform);
+    }
+
+private:
+    static constexpr const char *kBelow = "lcp", *kAbove = "ucp";
+
+    void shadeZone(SVGShading& shading, const char* zone, Color color, std::string_view transform) const {
+        shading.out().tag("g").url("clip-path", idText(getId(), zone));
+        shading.shade(color, transform);
+        shading.out().close();
+    }
+
+    SVGSizedDefinition capture() const override {
+        // A negative size would be an error in the document.
+        const int split = std::max(0, kel::floorToInt(line_.getCoor()));
+        return [id = getId(), split, vertical = line_.isVertical(), reversed = line_.isReversed()](SVGBuilder& out,
+                                                                                                   Size document) {
+            out.tag("clipPath", idText(id, reversed ? kAbove : kBelow)).tag("rect");
+            out.xywh(0, 0, vertical ? document.width : split, vertical ? split : document.height).close().close();
+            out.tag("clipPath", idText(id, reversed ? kBelow : kAbove)).tag("rect");
+            out.xywh(vertical ? 0 : split, vertical ? split : 0, document.width, document.height).close().close();
+        };
+    }
+
+    SplitLine& line_;
+    Color belowColor_, aboveColor_;
+};
+
+/// Where a colour scale lies in its gradient: from position 1 to 255, which leaves room at both ends for the colours of
+/// what is outside the scale.
+struct ScaleRange {
+    static constexpr double kPositions = 254;
+
+    ScaleRange(double firstThreshold, double lastThreshold) : first(firstThreshold), last(lastThreshold) {
+        if (first != last) return;
+        --first;
+        ++last;
+    }
+    double positionsPerUnit() const { return kPositions / (last - first); }
+
+    double first, last;
+};
+
+/// A colour scale as a linear gradient.
+class ScaleGradient {
+public:
+    ScaleGradient(SVGId id, PointF from, PointF to) : id_(id), from_(from), to_(to) {}
+
+    void addStop(double position, Color color) { stops_.push_back({position, color}); }
+
+    /// `distance` is counted in positions from the first threshold.
+    void addThreshold(double distance, Color color, bool smooth, bool isLast) {
+        if (smooth) return addStop(distance + 1, color);
+        // The last threshold still belongs to the scale, so its step comes one position late.
+        const double position = distance + 0.999 + (isLast ? 1 : 0);
+        addStop(position, stops_.back().color);
+        addStop(position + 0.001, color);
+    }
+
+    void operator()(SVGBuilder& out, Size /*document*/) const {
+        openLinearGradient(out, id_, from_, to_, false);
+        for (const Stop& stop : stops_) writeColorStop(out, stop.position, stop.color);
+    }
+
+private:
+    struct Stop {
+        double position;
+        Color color;
+    };
+
+    SVGId id_;
+    PointF from_, to_;
+    std::vector<Stop> stops_;
+};
+
+/// The thresholds of a scale; never none.
+template <class Gradient>
+std::vector<double> thresholdsOf(Gradient& gradient) {
+    std::vector<double> thresholds = kel::toVector(gradient.getThresholds());
+    if (thresholds.empty()) thresholds.push_back(0);
+    return thresholds;
+}
+
+class SVGZColor final : public SVGLiveBrush {
+public:
+    SVGZColor(const SVGPaints& paints, DynamicGradient& gradient) : paints_(paints), gradient_(gradient) {}
+
+    void shade(SVGShading& shading, std::string_view transform) override {
+        shading.shadeRef(kLinearGradient, getId(), transform);
+    }
+
+private:
+    Color colorOf(double value) const { return paints_.resolve(gradient_.getColor(value)); }
+
+    PointF pointAt(double coordinate) const {
+        const double origin = gradient_.getPos();
+        return gradient_.isHorizontal() ? PointF{origin + coordinate, 0} : PointF{0, origin - coordinate};
+    }
+
+    SVGSizedDefinition capture() const override {
+        const std::vector<double> thresholds = thresholdsOf(gradient_);
+        const ScaleRange range(gradient_.getCoor(thresholds.front()), gradient_.getCoor(thresholds.back()));
+        const double scale = range.positionsPerUnit(), outwards = scale > 0 ? 1 : -1;
+
+        ScaleGradient result(getId(), pointAt(range.first - 1 / scale), pointAt(range.last + 1 / scale));
+        result.addStop(0, colorOf(gradient_.getValue(range.first - outwards)));
+        for (const double& threshold : thresholds) {
+            result.addThreshold((gradient_.getCoor(threshold) - range.first) * scale, colorOf(threshold),
+                                gradient_.isSmooth(), &threshold == &thresholds.back());
+        }
+        result.addStop(256, colorOf(gradient_.getValue(range.last + outwards)));
+        return result;
+    }
+
+    const SVGPaints& paints_;
+    DynamicGradient& gradient_;
+};
+
+/// Its gradient is fixed along x, and each shape refers to it through the transform of its own plane of values.
+class SVGTransformedZColor final : public SVGLiveBrush {
+public:
+    SVGTransformedZColor(const SVGPaints& paints, TransformableGradient& gradient)
+        : paints_(paints), gradient_(gradient) {}
+
+    void shade(SVGShading& shading, std::string_view transform) override {
+        followPlane();
+        if (levelColor_)
+            shading.shade(*levelColor_, transform);
+        else
+            shading.shadeRef(kLinearGradient, getId(), SVGTransformedBrush::compose(planeTransform_, transform));
+    }
+
+private:
+    Color colorOf(double value) const { return paints_.resolve(gradient_.getColor(value)); }
+
+    void followPlane() {
+        double a = 0, b = 0, c = 0, brightness = 0;
+        if (!gradient_.getParam(&a, &b, &c, &brightness)) return;
+
+        const std::vector<double> thresholds = thresholdsOf(gradient_);
+        const ScaleRange range(thresholds.front(), thresholds.back());
+        const double scale = ScaleRange::kPositions * 4096 / (range.last - range.first);
+        planeTransform_ =
+            SVGTransformedBrush::getTransform({a * scale, b * scale, 4096 - range.first * scale + c * scale, -b, a, 0});
+        // No transform can spread one point of the gradient over a whole shape.
+        levelColor_ = planeTransform_.empty() ? std::optional(colorOf(c)) : std::nullopt;
+    }
+
+    SVGSizedDefinition capture() const override {
+        const auto margin = [](double value) { return value == 0 ? 0.01 : std::abs(value) * 0.01; };
+        const std::vector<double> thresholds = thresholdsOf(gradient_);
+        const ScaleRange range(thresholds.front(), thresholds.back());
+
+        ScaleGradient result(getId(), {0, 0}, {256, 0});
+        result.addStop(0, colorOf(range.first - margin(range.first)));
+        for (const double& threshold : thresholds) {
+            result.addThreshold((threshold - range.first) * range.positionsPerUnit(), colorOf(threshold),
+                                gradient_.isSmooth(), &threshold == &thresholds.back());
+        }
+        result.addStop(256, colorOf(range.last + margin(range.last)));
+        return result;
+    }
+
+    const SVGPaints& paints_;
+    TransformableGradient& gradient_;
+    std::string planeTransform_;
+    std::optional<Color> levelColor_;  ///< Set while the plane is level.
+};
+
+}  // namespace
+
+std::shared_ptr<SVGLiveBrush> makeSVGZoneBrush(SplitLine& line, Color belowColor, Color aboveColor) {
+    return std::make_shared<SVGXYZoneBrush>(line, belowColor, aboveColor);
+}
+
+std::shared_ptr<SVGLiveBrush> makeSVGScaleBrush(const SVGPaints& paints, DynamicGradient& gradient) {
+    return std::make_shared<SVGZColor>(paints, gradient);
+}
+
+std::shared_ptr<SVGLiveBrush> makeSVGScaleBrush(const SVGPaints& paints, TransformableGradient& gradient) {
+    return std::make_shared<SVGTransformedZColor>(paints, gradient);
+}
+
+}  // namespace zovella

@@ -1,0 +1,226 @@
+#include "engine/canvas/svg/svgpaints.h"
+
+#include <zovella/drawarea.h>
+
+#include <cmath>
+
+#include "engine/canvas/codec/imageinfo.h"
+#include "engine/canvas/codec/pngcodec.h"
+#include "engine/canvas/codec/searchpath.h"
+#include "engine/canvas/svg/svggradients.h"
+#include "engine/canvas/svg/svgimage.h"
+#include "engine/canvas/svg/svglivebrush.h"
+#include "engine/canvas/svg/svgshape.h"
+#include "engine/kel/angle.h"
+#include "engine/kel/views.h"
+
+namespace zovella {
+namespace {
+
+constexpr int kMaxPatternSide = 65536;
+
+std::vector<int> twoStops(Color first, Color last) { return {0, static_cast<int>(first), 256, static_cast<int>(last)}; }
+
+/// The unit vector of a colour gradient's angle. Lighting turns the other way.
+PointF gradientDirection(double degrees) {
+    return {std::sin(-kel::toRadians(degrees)), std::cos(kel::toRadians(degrees))};
+}
+
+/// A linear gradient that spans `scale` times the document, starting `offset` spans from the origin.
+SVGSizedDefinition relativeGradient(SVGId id, IntArray stops, PointF direction, double scale, double offset,
+                                    bool lighting) {
+    return [=, list = kel::toVector(stops)](SVGBuilder& out, Size document) {
+        const PointF span = {scale * document.width * direction.x, scale * document.height * direction.y};
+        openLinearGradient(out, id, span * offset, span * (offset + 1), lighting);
+        (lighting ? writeLightingStops : writeColorStops)(out, list);
+    };
+}
+
+/// Position 32 k stands for brightness k: black at 0, clear at 1, then ever more white. It is 256 units to a brightness.
+SVGBuilder brightnessRamp(SVGId id) {
+    static constexpr int stops[] = {
+        0,   0x00000000, 32,  static_cast<int>(kClear), 64,  static_cast<int>(0x80FFFFFF),
+        96,  0x55FFFFFF, 128, 0x40FFFFFF,               160, 0x33FFFFFF,
+        192, 0x2AFFFFFF, 224, 0x24FFFFFF,               256, 0x20FFFFFF,
+    };
+    SVGBuilder out;
+    openLinearGradient(out, id, toDocument({0, 0}), toDocument({2048, 0}), false);
+    writeColorStops(out, stops);
+    return out;
+}
+
+}  // namespace
+
+void SVGPaints::adjustBrightness(Color word, Color color, double factor) {
+    addBrush(word, std::make_shared<SVGBrightnessAdjustmentBrush>(color, factor));
+}
+
+void SVGPaints::dashLineColor(Color word, Color color, int dash) {
+    addBrush(word, std::make_shared<SVGDashLineBrush>(color, dash));
+}
+
+void SVGPaints::brushedTextureColor(Color word, Color color) { adjustBrightness(word, color, 1); }
+
+void SVGPaints::transformedColor(Color word, Color brush, const SVGBrushMap& map) {
+    addBrush(word, std::make_shared<SVGTransformedBrush>(brush, map));
+}
+
+void SVGPaints::patternColor(Color word, const char* file, Point anchor) {
+    const std::string bytes = readAlongPath(kel::textOf(canvas_.getSearchPath()), file).value_or("");
+    addPattern(word, {static_cast<int>(bytes.size()), bytes.data()}, anchor);
+}
+
+void SVGPaints::patternColor(Color word, PixelView pixels, Point anchor) {
+    kel::ostrstream png;
+    const auto fits = [](int side) { return side >= 1 && side <= kMaxPatternSide; };
+    const bool encoded = fits(pixels.width) && fits(pixels.height) && encodePNG(png, pixels);
+    addPattern(word, encoded ? png.block() : MemBlock{}, anchor);
+}
+
+void SVGPaints::addPattern(Color word, MemBlock imageFile, Point anchor) {
+    const SVGId id = addServer(word, kPattern);
+    const Size size = getImageSize(imageFile);
+    if (size.width == 0 || size.height == 0) return;
+
+    SVGBuilder element;
+    element.tag(kPattern, id).av("patternUnits", "userSpaceOnUse").xywh(anchor.x, anchor.y, size.width, size.height);
+    makeImageTag(element, {0, 0}, size, imageFile);
+    definitions_.add(id, element);
+}
+
+void SVGPaints::gradientColor(Color word, IntArray stops, double angle, double scale, PointF origin, bool periodic) {
+    linearGradientColor(word, origin, origin + gradientDirection(angle) * (255 * scale), stops, periodic);
+}
+
+void SVGPaints::gradientColor(Color word, PointF from, PointF to, Color fromColor, Color toColor) {
+    linearGradientColor(word, from, to, fromColor, toColor, false);
+}
+
+void SVGPaints::gradientColorR(Color word, IntArray stops, double angle, double scale, double offset) {
+    const SVGId id = addServer(word, kLinearGradient);
+    definitions_.add(id, relativeGradient(id, stops, gradientDirection(angle), scale, offset, false));
+}
+
+void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, Color fromColor, Color toColor, bool periodic) {
+    linearGradientColor(word, from, to, kel::view(twoStops(fromColor, toColor)), periodic);
+}
+
+void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray stops, bool periodic) {
+    const SVGId id = addServer(word, kLinearGradient);
+    SVGBuilder element;
+    openLinearGradient(element, id, toDocument(from), toDocument(to), periodic);
+    writeColorStops(element, kel::elements(stops));
+    definitions_.add(id, element);
+}
+
+void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, Color inner, Color outer, bool periodic) {
+    radialGradientColor(word, centre, rx, ry, kel::view(twoStops(inner, outer)), periodic);
+}
+
+void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, IntArray stops, bool periodic) {
+    const SVGId id = addServer(word, kRadialGradient);
+    if (rx < 1 || ry < 1) return;
+    SVGBuilder element;
+    openRadialGradient(element, id, centre, rx, ry, periodic);
+    writeColorStops(element, kel::elements(stops));
+    definitions_.add(id, element);
+}
+
+void SVGPaints::lightingColor(Color word, IntArray stops, Color base, double angle, double scale, PointF origin) {
+    linearLightingColor(word, stops, base, origin, origin + gradientDirection(-angle) * (256 * scale));
+}
+
+void SVGPaints::lightingColorR(Color word, IntArray stops, Color base, double angle, double scale, double offset) {
+    const SVGId id = addServer(word, kLinearGradient, base);
+    definitions_.add(id, relativeGradient(id, stops, gradientDirection(-angle), scale, offset, true));
+}
+
+void SVGPaints::linearLightingColor(Color word, IntArray stops, Color base, PointF from, PointF to) {
+    const SVGId id = addServer(word, kLinearGradient, base);
+    SVGBuilder element;
+    openLinearGradient(element, id, from, to, false);
+    writeLightingStops(element, kel::elements(stops));
+    definitions_.add(id, element);
+}
+
+void SVGPaints::radialLightingColor(Color word, IntArray stops, Color base, Point centre, int rx, int ry) {
+    const SVGId id = addServer(word, kRadialGradient, base);
+    if (rx < 1 || ry < 1) return;
+    SVGBuilder element;
+    openRadialGradient(element, id, centre, rx, ry, false);
+    writeLightingStops(element, kel::elements(stops));
+    definitions_.add(id, element);
+}
+
+void SVGPaints::zoneColor(Color word, SplitLine* line, Color belowColor, Color aboveColor) {
+    addLiveBrush(word, makeSVGZoneBrush(*line, belowColor, aboveColor));
+}
+
+void SVGPaints::zColor(Color word, DynamicGradient* gradient) {
+    addLiveBrush(word, makeSVGScaleBrush(*this, *gradient));
+}
+
+void SVGPaints::zColor(Color word, TransformableGradient* gradient) {
+    addLiveBrush(word, makeSVGScaleBrush(*this, *gradient));
+}
+
+void SVGPaints::release(Color word) {
+    const auto found = brushes_.find(word);
+    if (found == brushes_.end()) return;
+    found->second->detach();
+    brushes_.erase(found);
+}
+
+void SVGPaints::addBrush(Color word, std::shared_ptr<SVGBrush> brush) {
+    release(word);
+    brushes_.emplace(word, std::move(brush));
+    definitions_.require();
+}
+
+SVGId SVGPaints::addServer(Color word, const char* element, std::optional<Color> base) {
+    const SVGId id = getUniqueId();
+    addBrush(word, std::make_shared<SVGServerBrush>(element, id, base));
+    return id;
+}
+
+void SVGPaints::addLiveBrush(Color word, const std::shared_ptr<SVGLiveBrush>& brush) {
+    // A canvas that has run out of dynamic colours has already deleted what the brush would borrow.
+    if (!isDynamicColor(word)) return;
+    addBrush(word, brush);
+    definitions_.add(brush->getId(), brush);
+}
+
+Color SVGPaints::resolve(Color color) const { return canvas_.getARGBColor(static_cast<int>(color)); }
+
+SVGBrush* SVGPaints::getBrush(Color color) const {
+    const Color word = resolve(color);
+    if (!isDynamicColor(word)) return nullptr;
+    const auto found = brushes_.find(word);
+    return found == brushes_.end() ? nullptr : found->second.get();
+}
+
+void SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor) {
+    if (!getBrush(fillColor) && !getBrush(lineColor)) {
+        out.tag("use").href(idText(shape));
+        out.paint("fill", resolve(fillColor)).paint("stroke", resolve(lineColor)).close();
+        return;
+    }
+    const bool alike = lineColor == fillColor;
+    if (fillColor != kClear) SVGShading(*this, out, shape, true, alike).shade(fillColor);
+    if (lineColor != kClear && !alike) SVGShading(*this, out, shape, false, true).shade(lineColor);
+}
+
+void SVGPaints::shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, double atOrigin) {
+    if (brightnessRamp_ == kNoSVGId) {
+        brightnessRamp_ = getUniqueId();
+        SVGBuilder ramp = brightnessRamp(brightnessRamp_);
+        definitions_.add(brightnessRamp_, ramp);
+    }
+    constexpr double scale = 256 * 4096;
+    const auto [a, b] = slope * scale;
+    SVGShading(*this, out, shape, true, false)
+        .shadeRef(kLinearGradient, brightnessRamp_,
+                  SVGTransformedBrush::getTransform({a, b, atOrigin * scale, -b, a, 0}));
+}
+
+}  // namespace zovella

@@ -1,0 +1,81 @@
+#include "engine/canvas/svg/svgshape.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zovella {
+namespace {
+
+/// Ends that are farther apart than this start a new subpath.
+constexpr double kJoinTolerance = 1e-5;
+
+bool joins(PointF end, PointF start) {
+    return std::abs(end.x - start.x) <= kJoinTolerance && std::abs(end.y - start.y) <= kJoinTolerance;
+}
+
+PointF onEllipse(PointF centre, PointF offset) { return toDocument(centre) + PointF{offset.x, -offset.y}; }
+
+}  // namespace
+
+void SVGEdge::makePath(SVGBuilder& out) const {
+    if (sameInDocument(from, to)) return;
+    if (arc) {
+        (out << " A").add(arc->rx) << ",";
+        out.add(arc->ry) << (arc->large ? " 0 1" : " 0 0") << (arc->reverse ? " 0 " : " 1 ");
+    } else {
+        out << " L";
+    }
+    out.coor(to);
+}
+
+void SVGShape::lineEdge(PointF from, PointF to, Color color) {
+    edges_.push_back({toDocument(from), toDocument(to), color, std::nullopt});
+}
+
+void SVGShape::arcEdge(PointF centre, int rx, int ry, PointF start, PointF end, Color color) {
+    edges_.push_back({onEllipse(centre, start), onEllipse(centre, end), color, SVGEdge::Arc{rx, ry, false, false}});
+}
+
+void SVGShape::arcEdge(PointF centre, int rx, int ry, double startAngle, double endAngle, PointF start, PointF end,
+                       Color color, bool reverse) {
+    double span = std::fmod(endAngle - startAngle, 360);
+    if (span < 0) span += 360;
+    if (reverse) std::swap(start, end);
+    edges_.push_back(
+        {onEllipse(centre, start), onEllipse(centre, end), color, SVGEdge::Arc{rx, ry, span > 180, reverse}});
+}
+
+bool SVGShape::hasOneColor() const {
+    return std::ranges::all_of(edges_, [&](const SVGEdge& edge) { return edge.color == edges_.front().color; });
+}
+
+void writePath(SVGBuilder& out, SVGId id, std::span<const SVGEdge> edges, bool closed) {
+    out.tag("path", id).av("stroke-linecap", "butt") << " d='";
+    const SVGEdge* previous = nullptr;
+    for (const SVGEdge& edge : edges) {
+        if (!previous || !joins(previous->to, edge.from)) (out << (previous ? " M" : "M")).coor(edge.from);
+        edge.makePath(out);
+        previous = &edge;
+    }
+    if (closed) out << " Z";
+    (out << "'").close();
+}
+
+void roundedRectPath(SVGBuilder& out, SVGId id, PointF topLeft, PointF bottomRight, CornerRadii radii) {
+    const auto [left, top] = topLeft;
+    const auto [right, bottom] = bottomRight;
+    const auto sideAndCorner = [&](PointF sideEnd, int radius, PointF cornerEnd) {
+        (out << " L").coor(sideEnd);
+        if (radius > 0) (out << " A" << radius << "," << radius << " 0 0 1 ").coor(cornerEnd);
+    };
+    const PointF start = {left, bottom - radii.bottomLeft};
+
+    (out.tag("path", id) << " d='M").coor(start);
+    sideAndCorner({left, top + radii.topLeft}, radii.topLeft, {left + radii.topLeft, top});
+    sideAndCorner({right - radii.topRight, top}, radii.topRight, {right, top + radii.topRight});
+    sideAndCorner({right, bottom - radii.bottomRight}, radii.bottomRight, {right - radii.bottomRight, bottom});
+    sideAndCorner({left + radii.bottomLeft, bottom}, radii.bottomLeft, start);
+    (out << "'").close();
+}
+
+}  // namespace zovella
