@@ -175,7 +175,8 @@ void BoxPainter::paintRounded(Rect box, CornerRadii radii, SideColors sides, Col
             color = canvas_.gradientColor(0, corner.outerY, 0, corner.centre.y, corner.outerColor, corner.innerColor);
             blends.push_back(color);
         }
-        shape.arcEdge({corner.centre, corner.radius, corner.radius}, toPointF(corner.start), toPointF(corner.end), color);
+        shape.arcEdge({corner.centre, corner.radius, corner.radius}, toPointF(corner.start), toPointF(corner.end),
+                      color);
     }
     shape.fill(fillColor, {.inset = true});
     for (; !blends.empty(); blends.pop_back()) canvas_.freeColor(blends.back());

@@ -7,7 +7,8 @@ namespace zovella {
 
 class Surface;
 
-/// Replaces what lies outside a quarter circle in each corner of `surface` by `outerColor`, whatever the clip rectangle.
+/// Replaces what lies outside a quarter circle in each corner of `surface` by `outerColor`, whatever the clip
+/// rectangle.
 void clipCorners(Surface& surface, CornerRadii radii, Color outerColor);
 
 }  // namespace zovella

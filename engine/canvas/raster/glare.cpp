@@ -23,7 +23,8 @@ constexpr int median(int a, int b, int c) { return std::clamp(c, std::min(a, b),
 
 BandMeasures measureBand(int span, int depth, int smallerRadius, bool hasEdge, int sizePercent) {
     const int shorter = std::min(span, depth);
-    const int gap = median(smallerRadius / 5 + 2, shorter < 41 ? (shorter + 5) / 10 : shorter / 20 + 2, hasEdge ? 1 : 2);
+    const int gap =
+        median(smallerRadius / 5 + 2, shorter < 41 ? (shorter + 5) / 10 : shorter / 20 + 2, hasEdge ? 1 : 2);
     return {gap, std::max(sizePercent * depth / 100 - gap, 2), span};
 }
 
@@ -73,21 +74,29 @@ GlareBand layOutGlare(Rect box, CornerRadii radii, bool hasEdge, int sizePercent
         case GlareSide::Left:
             return {{left + outer, top + b.inset, left + inner, bottom - a.inset},
                     {b.outerRadius, b.innerRadius, a.innerRadius, a.outerRadius},
-                    band.thickness, 270, {left + outer, 0}};
+                    band.thickness,
+                    270,
+                    {left + outer, 0}};
         case GlareSide::Bottom:
             return {{left + b.inset, bottom - inner, right - a.inset, bottom - outer},
                     {b.innerRadius, a.innerRadius, a.outerRadius, b.outerRadius},
-                    band.thickness, 180, {0, bottom - outer}};
+                    band.thickness,
+                    180,
+                    {0, bottom - outer}};
         case GlareSide::Right:
             return {{right - inner, top + a.inset, right - outer, bottom - b.inset},
                     {a.innerRadius, a.outerRadius, b.outerRadius, b.innerRadius},
-                    band.thickness, 90, {right - outer, 0}};
+                    band.thickness,
+                    90,
+                    {right - outer, 0}};
         case GlareSide::Top: break;
     }
     // On this side alone, each inner radius lies at the other end from its outer one.
     return {{left + a.inset, top + outer, right - b.inset, top + inner},
             {a.outerRadius, b.outerRadius, a.innerRadius, b.innerRadius},
-            band.thickness, 0, {0, top + outer}};
+            band.thickness,
+            0,
+            {0, top + outer}};
 }
 
 Color glareTransparency(Color fillColor) {

@@ -86,8 +86,8 @@ SVGBuilder& SVGBuilder::paint(const char* name, Color color) {
 SVGBuilder& SVGBuilder::add(double value, int precision) {
     const double finite = std::isnan(value) ? 0 : std::clamp(value, -kLargestNumber, kLargestNumber);
     char digits[32];
-    const auto result = std::to_chars(digits, std::end(digits), finite, std::chars_format::general,
-                                      std::min(precision, kMaxPrecision));
+    const auto result =
+        std::to_chars(digits, std::end(digits), finite, std::chars_format::general, std::min(precision, kMaxPrecision));
     text_.append(digits, result.ptr);
     return *this;
 }

@@ -67,7 +67,9 @@ void writeLightingStops(SVGBuilder& out, std::span<const int> stops) {
     writeStops(
         stops, kNeutralBrightness,
         [&](double offset, double brightness) { writeVeilStop(out, offset, brightness / kNeutralBrightness); },
-        [&](double offset, int neighbour) { writeVeilStop(out, offset, neighbour > kNeutralBrightness ? 1.001 : 0.999); });
+        [&](double offset, int neighbour) {
+            writeVeilStop(out, offset, neighbour > kNeutralBrightness ? 1.001 : 0.999);
+        });
 }
 
 }  // namespace zovella

@@ -36,12 +36,19 @@ SVGSizedDefinition relativeGradient(SVGId id, IntArray stops, PointF direction, 
     };
 }
 
-/// Position 32 k stands for brightness k: black at 0, clear at 1, then ever more white. It is 256 units to a brightness.
+/// Position 32 k stands for brightness k: black at 0, clear at 1, then ever more white. It is 256 units to a
+/// brightness.
 SVGBuilder brightnessRamp(SVGId id) {
     static constexpr int stops[] = {
-        0,   0x00000000, 32,  static_cast<int>(kClear), 64,  static_cast<int>(0x80FFFFFF),
-        96,  0x55FFFFFF, 128, 0x40FFFFFF,               160, 0x33FFFFFF,
-        192, 0x2AFFFFFF, 224, 0x24FFFFFF,               256, 0x20FFFFFF,
+        0,   0x00000000,
+        32,  static_cast<int>(kClear),
+        64,  static_cast<int>(0x80FFFFFF),
+        96,  0x55FFFFFF,
+        128, 0x40FFFFFF,
+        160, 0x33FFFFFF,
+        192, 0x2AFFFFFF,
+        224, 0x24FFFFFF,
+        256, 0x20FFFFFF,
     };
     SVGBuilder out;
     openLinearGradient(out, id, toDocument({0, 0}), toDocument({2048, 0}), false);
