@@ -53,8 +53,8 @@ public:
 
     /// Notes which brushes and derived colours exist now.
     void setCheckpoint();
-    /// Deletes the brushes and forgets the derived colours that came after the checkpoint.
-    void rollBack();
+    /// Deletes the brushes and forgets the derived colours that came after the checkpoint, which then ends.
+    void rollBack(const std::function<void(Color)>& beforeDeleting);
 
 private:
     /// A source word in the low half; in the high half a brightness factor, or 0 for a metal look.
@@ -62,7 +62,7 @@ private:
 
     struct Brush {
         std::unique_ptr<ColorBrush> brush;
-        /// The cache records that have this brush's colour as their source or result.
+        /// The cache records that have this brush's colour as their result.
         std::vector<Derivation> derivations;
     };
 

@@ -241,6 +241,15 @@ protected:
     explicit DrawAreaImpl(ColorTable& sharedColors);
 
 private:
+    /// Registers a brush and, when there is a recorder, calls `describe(paints, color)` with the new dynamic colour.
+    template <class Describe>
+    Color addBrush(std::unique_ptr<ColorBrush> brush, Describe describe);
+    Color makeMetalColor(Color metal);
+    /// Gives the canvas's size to a brush that asks for it only when it is first painted.
+    std::function<Size()> sizeSource() const;
+    /// Returns to the state of `initDynamicLayer`, with these pixels.
+    void restore(Image snapshot);
+
     /// Null on a child canvas.
     std::unique_ptr<ColorTable> ownColors_;
     ColorTable& colors_;

@@ -50,14 +50,15 @@ public:
 
     /// Takes a snapshot to draw transient content over. When there is one already, returns to it.
     virtual void initDynamicLayer() = 0;
-    /// Returns to the snapshot, dropping the dynamic colours made since, and ends the layer. `keepSnapshot` copies the
-    /// snapshot back instead of moving it.
+    /// Returns to the snapshot, dropping the dynamic colours made since, and ends the layer. The picture is the
+    /// same whatever `keepSnapshot` says.
     virtual void removeDynamicLayer(bool keepSnapshot = false) = 0;
 
     // Size, clipping and background
 
     /// Cuts or extends the surface at its right and bottom, fills new pixels (on a 1 x 1 surface, all pixels) with
-    /// `bgColor` and resets the clip rectangle. Sides are at least 1; a size beyond 2^28 pixels is cut down.
+    /// `bgColor` and resets the clip rectangle. Sides count as at least 1. A size of more than 2^28 pixels, or 2^24
+    /// on a side, is ignored.
     virtual void setSize(int width, int height, int bgColor = 0xFFFFFF) = 0;
     /// Scales the picture to a new size.
     virtual void resize(int newWidth, int newHeight, int filter = kLinearFilter, double blur = 1) = 0;

@@ -1,0 +1,111 @@
+// Child canvases: drawn on apart, with their parent's colours, and then painted on the parent at any angle.
+
+#include <cmath>
+
+#include "engine/canvas/drawareaimpl.h"
+#include "engine/canvas/svg/drawsvg.h"
+#include "engine/kel/angle.h"
+#include "engine/kel/convert.h"
+
+namespace zovella {
+
+namespace {
+
+/// A turn that maps pixels to pixels: where the child's first pixel lands, and the steps along its rows and columns.
+struct QuarterTurn {
+    Point origin, alongRow, alongColumn;
+};
+
+/// Turned pictures start from the far side of their box, so they land one pixel beyond it.
+std::optional<QuarterTurn> asQuarterTurn(double degrees, Point corner, Size size) {
+    const auto near = [=](double exact) { return std::abs(degrees - exact) < 0.1; };
+    if (near(0)) return QuarterTurn{corner, {1, 0}, {0, 1}};
+    if (near(90)) return QuarterTurn{corner + Point{0, size.width}, {0, -1}, {1, 0}};
+    if (near(180)) return QuarterTurn{corner + Point{size.width, size.height}, {-1, 0}, {0, -1}};
+    if (near(270)) return QuarterTurn{corner + Point{size.height, 0}, {0, 1}, {-1, 0}};
+    return std::nullopt;
+}
+
+/// The angle from 0 up to 360 that points the same way.
+double normalized(double degrees) {
+    if (!std::isfinite(degrees)) return 0;
+    const double rest = std::fmod(degrees, 360);
+    return rest < 0 ? rest + 360 : rest;
+}
+
+class SubDrawArea final : public DrawAreaImpl {
+public:
+    explicit SubDrawArea(DrawAreaImpl& parent) : DrawAreaImpl(parent.colors()), parent_(parent) {}
+
+    int adjustBrightness(int color, double factor) override { return parent_.adjustBrightness(color, factor); }
+    Shape* getRegisteredShape(int index) override { return parent_.getRegisteredShape(index); }
+
+    void freeColor(int color) override {
+        if (recorder() && colors().isTop(color)) recorder()->paints().release(color);
+        parent_.freeColor(color);
+    }
+
+    void mergeParent(int x, int y, double angle) override {
+        raster().commitSuperPixels();
+        const Point corner{kel::limitPixels(x), kel::limitPixels(y)};
+        const double degrees = normalized(angle);
+        const auto turn = asQuarterTurn(degrees, corner, {getWidth(), getHeight()});
+        const PointF origin = turn ? paintTurned(*turn) : paintResampled(corner, degrees);
+        if (parent_.recorder()) parent_.recorder()->merge(recorder(), origin, degrees);
+    }
+
+private:
+    // These two return where the child's top-left corner has landed.
+
+    PointF paintTurned(const QuarterTurn& turn) {
+        Point rowStart = turn.origin;
+        for (int y = 0; y < getHeight(); ++y, rowStart = rowStart + turn.alongColumn) {
+            Point target = rowStart;
+            for (const Color color : raster().view().row(y)) {
+                if (color != kClear) parent_.raster().pixel(target.x, target.y, color);
+                target = target + turn.alongRow;
+            }
+        }
+        return toPointF(turn.origin);
+    }
+
+    PointF paintResampled(Point corner, double degrees) {
+        const double cos = std::cos(kel::toRadians(degrees)), sin = std::sin(kel::toRadians(degrees));
+        const double x = corner.x, y = corner.y, w = getWidth(), h = getHeight();
+        const PointF origin = degrees <= 90    ? PointF{x, y + w * sin}
+                              : degrees <= 180 ? PointF{x - w * cos, y + w * sin - h * cos}
+                              : degrees <= 270 ? PointF{x - w * cos - h * sin, y - h * cos}
+                                               : PointF{x - h * sin, y};
+        const Rect box{corner.x, corner.y, corner.x + kel::ceilToInt(std::abs(w * cos) + std::abs(h * sin)),
+                       corner.y + kel::ceilToInt(std::abs(h * cos) + std::abs(w * sin))};
+
+        Surface& target = parent_.raster();
+        const Rect area = box.intersected(target.clip());
+        for (int row = area.top; row <= area.bottom; ++row) {
+            for (int column = area.left; column <= area.right; ++column) {
+                const double dx = column - origin.x, dy = row - origin.y;
+                target.pixel(column, row, getSubPixel(cos * dx - sin * dy, sin * dx + cos * dy, kLinearFilter, 1, 1));
+            }
+        }
+        return origin;
+    }
+
+    DrawAreaImpl& parent_;
+};
+
+}  // namespace
+
+DrawArea* DrawAreaImpl::subDrawArea(int width, int height) {
+    auto child = std::make_unique<SubDrawArea>(*this);
+    if (recorder_) child->enableVectorOutput();
+    // The first call leaves the child transparent even if the second is refused as too large.
+    child->setSize(1, 1, kTransparent);
+    child->setSize(width, height, kTransparent);
+    child->setSearchPath(getSearchPath());
+    child->setAntiAlias(surface_.antiAlias(), textAntiAlias_);
+    return child.release();
+}
+
+void DrawAreaImpl::mergeParent(int /*x*/, int /*y*/, double /*angle*/) {}
+
+}  // namespace zovella
