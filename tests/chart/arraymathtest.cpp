@@ -1,0 +1,179 @@
+#include <gmock/gmock.h>
+#include <zovella/arraymath.h>
+#include <zovella/chart.h>
+#include <zovella/owned.h>
+
+#include <climits>
+#include <cmath>
+#include <random>
+
+#include "engine/kel/views.h"
+
+namespace {
+
+using Chart::chartTime;
+using kel::view;
+using Values = std::vector<double>;
+using Math = zovella::Owned<ArrayMath>;
+
+constexpr double N = NoValue, M = MinorTickOnly;
+
+Math math(const Values& values) { return Math(ArrayMath::create(view(values))); }
+Values of(const ArrayMath* calculator) { return kel::toVector(calculator->result()); }
+auto near(const Values& expected) { return testing::Pointwise(testing::DoubleNear(1e-9), expected); }
+
+TEST(ArrayMath, CalculatesElementByElement) {
+    EXPECT_EQ(of(math({1, NAN, 3, 4})->add(view(Values{10, 10, NAN}))), (Values{11, N, N, 4}));
+    EXPECT_EQ(of(math({1, N, -3})->mul(4)->sub(2)->div(2)->abs()->acc()), (Values{1, N, 8}));
+    EXPECT_EQ(of(math({1, 2})->add(N)), (Values{N, N}));
+    EXPECT_EQ(of(math({0, 1, 2})->financeDiv(view(Values{0, 0, 4}), 5)), (Values{5, N, 0.5}));
+    EXPECT_EQ(of(math({1, N})->replace(NAN, 0)), (Values{1, 0}));
+    EXPECT_EQ(of(math({N, 8, N, 0, 2})->expAvg(0.25)), (Values{N, 8, N, 6, 5}));
+}
+
+TEST(ArrayMath, LooksBackOverTheValuesOnly) {
+    EXPECT_EQ(of(math({1, N, 4, 9, 16})->delta(2)), (Values{N, N, N, 8, 12}));
+    EXPECT_EQ(of(math({0, 0, 5, 10})->rate()), (Values{N, 1, N, 2}));
+    EXPECT_EQ(of(math({N, 1, 2, 3})->shift(1, 0)), (Values{0, N, 1, 2}));
+    EXPECT_EQ(of(math({1, 2})->shift(-1, 0)), (Values{1, 2}));
+    EXPECT_EQ(of(math({1, 2})->shift(INT_MAX, 7)), (Values{7, 7}));
+}
+
+TEST(ArrayMath, SelectsBySign) {
+    const Values decisions{-1, 0, 1, N};
+    const struct {
+        ArrayMath* (ArrayMath::*select)(DoubleArray, double);
+        Values expected;
+    } cases[] = {
+        {&ArrayMath::selectGTZ, {9, 9, 3, N, 5}}, {&ArrayMath::selectGEZ, {9, 2, 3, N, 5}},
+        {&ArrayMath::selectLTZ, {1, 9, 9, N, 5}}, {&ArrayMath::selectLEZ, {1, 2, 9, N, 5}},
+        {&ArrayMath::selectEQZ, {9, 2, 9, N, 5}}, {&ArrayMath::selectNEZ, {1, 9, 3, N, 5}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(of((*math({1, 2, 3, 4, 5}).*c.select)(view(decisions), 9)), c.expected);
+    EXPECT_EQ(of(math({-1, 2})->selectGTZ()), (Values{0, 2}));
+}
+
+TEST(ArrayMath, SelectsTicks) {
+    const double sunday = chartTime(2023, 1, 1), h = 3600, d = 86400;
+    EXPECT_EQ(of(math({sunday, sunday + h, sunday + d, N, sunday + 2 * d})->selectStartOfDay(2)),
+              (Values{sunday, N, M, N, sunday + 2 * d}));
+    EXPECT_EQ(of(math({sunday + 300})->selectStartOfHour()), Values{sunday + 300});
+    EXPECT_EQ(of(math({sunday + 301})->selectStartOfHour()), Values{N});
+    EXPECT_EQ(of(math({sunday - 1, sunday, sunday + d})->selectStartOfWeek()), (Values{N, sunday, N}));
+    EXPECT_EQ(of(math({sunday + 9 * d, sunday + 31 * d})->selectStartOfMonth()), (Values{N, sunday + 31 * d}));
+    EXPECT_EQ(of(math({sunday + 9 * d, sunday + 31 * d})->selectStartOfYear(INT_MAX)), (Values{sunday + 9 * d, N}));
+    EXPECT_EQ(of(math({0, 1, 2, 3, 4, 5, 6})->selectRegularSpacing(4, 2, 2)), (Values{M, N, 2, N, M, N, 6}));
+    EXPECT_EQ(of(math({1, 2})->selectRegularSpacing(0)), (Values{1, 2}));
+}
+
+TEST(ArrayMath, TrimsAndInserts) {
+    EXPECT_EQ(of(math({1, 2, 3, 4})->trim(1, 2)), (Values{2, 3}));
+    EXPECT_EQ(of(math({1, 2, 3, 4})->trim(-3, 1)), Values{1});
+    EXPECT_EQ(of(math({1, 2, 3, 4})->trim(5)), Values{});
+    EXPECT_EQ(of(math({1, 2})->insert(NAN, 2, 0)->insert(7, 1, 99)->insert(0, INT_MAX)), (Values{N, N, 1, 2, 7}));
+    const Math own = math({1, 2});
+    EXPECT_EQ(of(own->insert(own->result(), 1)), (Values{1, 1, 2, 2}));
+}
+
+TEST(ArrayMath, ReducesToNumbers) {
+    const auto reductions = [](const Math& m) {
+        return Values{m->min(),           m->max(),           m->sum(),
+                      m->avg(),           m->stdDev(),        m->med(),
+                      m->percentile(NAN), m->percentile(200), 1.0 * m->minIndex(),
+                      1.0 * m->maxIndex()};
+    };
+    EXPECT_EQ(reductions(math({N, 7, 3, 7, 3})), (Values{3, 7, 20, 5, 2, 5, 3, 7, 2, 1}));
+    EXPECT_EQ(reductions(math({})), (Values{N, -N, 0, 0, 0, 0, 0, 0, -1, -1}));
+    EXPECT_EQ(math({2, 1})->percentile(25), 1.25);
+    EXPECT_EQ(math({N})->med(), N);
+}
+
+TEST(ArrayMath, MovingStatisticsEqualThoseOfEachWindow) {
+    std::mt19937 random;
+    Values data(200);
+    for (double& v : data) v = random() % 8 == 0 ? N : static_cast<double>(random() % 12);
+
+    for (const int interval : {2, 5, 32, INT_MAX}) {
+        const auto perWindow = [&](auto statistic) {
+            Values results, window;
+            for (const double v : data) {
+                if (v != N) window.push_back(v);
+                if (std::ssize(window) > interval) window.erase(window.begin());
+                results.push_back(v != N && std::ssize(window) == interval ? statistic(math(window)) : N);
+            }
+            return near(results);
+        };
+        EXPECT_THAT(of(math(data)->movAvg(interval)), perWindow([](Math m) { return m->avg(); }));
+        EXPECT_THAT(of(math(data)->movMin(interval)), perWindow([](Math m) { return m->min(); }));
+        EXPECT_THAT(of(math(data)->movMax(interval)), perWindow([](Math m) { return m->max(); }));
+        EXPECT_THAT(of(math(data)->movStdDev(interval)), perWindow([](Math m) { return m->stdDev(); }));
+        for (const double p : {0, 30, 50, 100})
+            EXPECT_THAT(of(math(data)->movPercentile(interval, p)),
+                        perWindow([=](Math m) { return m->percentile(p); }));
+    }
+    EXPECT_EQ(of(math(data)->movAvg(1)), data);
+}
+
+TEST(ArrayMath, CorrelatesOverAWindow) {
+    EXPECT_THAT(of(math({1, 3, 2, 1})->movCorr(3)), near({N, N, 0.5, -1}));
+    EXPECT_THAT(of(math({1, 9, 2, 3})->movCorr(2, view(Values{5, N, 4}))), near({N, N, -1, N}));
+    EXPECT_EQ(of(math({1, N, 3})->movCorr(1, view(Values{1, 2}))), (Values{1, 1, N}));
+}
+
+TEST(ArrayMath, WindowsRecoverFromDivisionByZero) {
+    const auto divided = [] {
+        Math m = math({1, 1, 0, 2, 4, 6});
+        m->div(view(Values{1, 0, 0}));
+        return m;
+    };
+    EXPECT_EQ(of(divided()->movAvg(2)), (Values{N, HUGE_VAL, N, HUGE_VAL, 3, 5}));
+    EXPECT_EQ(of(divided()->movStdDev(2)->trim(4)), (Values{1, 1}));
+    EXPECT_EQ(of(divided()->movCorr(2)->trim(4)), (Values{1, 1}));
+}
+
+TEST(ArrayMath, LowessGivesClevelandsPublishedResults) {
+    const Values x{1, 2, 3, 4, 5, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 8, 10, 12, 14, 50};
+    const Values y{18, 2, 15, 6, 10, 4, 16, 11, 7, 3, 14, 17, 20, 12, 9, 13, 1, 8, 5, 19};
+    const auto published = [](Values distinct) {
+        distinct.insert(distinct.begin() + 5, 9, distinct[5]);
+        return testing::Pointwise(testing::DoubleNear(0.001), distinct);
+    };
+    EXPECT_THAT(of(math(y)->lowess(view(x), 0.25, 0)),
+                published({13.659, 11.145, 8.701, 9.722, 10.000, 11.300, 13.000, 6.440, 5.596, 5.456, 18.998}));
+    EXPECT_THAT(of(math(y)->lowess(view(x), 0.25, 2)),
+                published({14.811, 12.115, 8.984, 9.676, 10.000, 11.346, 13.000, 6.734, 5.744, 5.415, 18.998}));
+}
+
+TEST(ArrayMath, LowessPassesOverMissingPoints) {
+    EXPECT_THAT(of(math({1, 3, N, 7, 9, 11})->lowess(1.0, INT_MAX)), near({1, 3, N, 7, 9, 11}));
+    EXPECT_EQ(of(math({1, 2, 3})->lowess(view(Values{N, 5}), NAN)), (Values{N, 2, N}));
+    EXPECT_EQ(of(math({1, 2})->lowess(DoubleArray{})), (Values{N, N}));
+}
+
+TEST(ArrayMath, AggregatesGroupsOverTheSource) {
+    const Math groups = math({N, N, N, M, 1, N});
+    const struct {
+        int method;
+        Values expected;
+    } cases[] = {
+        {kAggregateSum, {8, N, 8, 99}},
+        {kAggregateAvg, {4, N, 4, 99}},
+        {kAggregateStdDev, {2, N, 1, 99}},
+        {kAggregateMin, {2, N, 3, 99}},
+        {kAggregateMed, {4, N, 4, 99}},
+        {kAggregateMax, {6, N, 5, 99}},
+        {kAggregateFirst, {N, N, 3, 99}},
+        {kAggregateLast, {2, N, 5, 99}},
+        {kAggregateCount, {2, 0, 2, 99}},
+        {kAggregatePercentile, {3, N, 3.5, 99}},
+        {-1, {4, N, 4, 99}},
+    };
+    for (const auto& c : cases) {
+        Values source{NAN, 6, 2, N, 3, 5, 99};
+        const DoubleArray results = groups->aggregate(view(source), c.method, 25);
+        EXPECT_EQ(results.data, source.data());
+        EXPECT_EQ(kel::toVector(results), c.expected) << c.method;
+    }
+}
+
+}  // namespace
