@@ -4,9 +4,22 @@
 
 namespace zovella {
 
+/// The red, green and blue of a colour in three 16-bit lanes of one word, so that one multiplication weights them all.
+constexpr std::uint64_t spreadChannels(Color c) { return (c & 0xFF00FF) | std::uint64_t{c & 0xFF00} << 24; }
+
+/// `paintOver` for an opaque `under`, with the colour on top given as spread channels and a transparency.
+constexpr Color paintOverOpaque(Color under, std::uint64_t overChannels, Color overT) {
+    constexpr std::uint64_t kLowBytes = 0x00FF00FF00FF, kOnes = 0x000100010001;
+    const std::uint64_t sum = spreadChannels(under) * overT + overChannels * (255 - overT);
+    // For every n up to 255 * 255, n / 255 is (n + n / 256 + 1) / 256.
+    const std::uint64_t mixed = (sum + (sum >> 8 & kLowBytes) + kOnes) >> 8 & kLowBytes;
+    return static_cast<Color>(mixed | mixed >> 24);
+}
+
 /// The plain colour `over` painted on the pixel `under`.
 constexpr Color paintOver(Color under, Color over) {
     const Color underT = under >> 24, overT = over >> 24;
+    if (underT == 0) return paintOverOpaque(under, spreadChannels(over), overT);
     if (underT == 255 || overT == 0) return over;
     if (overT == 255) return under;
 

@@ -10,6 +10,8 @@
 #include "engine/canvas/codec/outputsettings.h"
 #include "engine/canvas/colortable.h"
 #include "engine/canvas/fonttable.h"
+#include "engine/canvas/raster/linepainter.h"
+#include "engine/canvas/raster/shapepainter.h"
 #include "engine/canvas/raster/surface.h"
 
 namespace zovella {
@@ -255,6 +257,8 @@ private:
     ColorTable& colors_;
     Surface surface_{colors_};
     std::unique_ptr<DrawSVG> recorder_;
+    LinePainter lines_{surface_, recorder_};
+    ShapePainter shapes_{surface_, recorder_};
 
     /// The picture under the dynamic layer, while there is one.
     std::optional<Image> snapshot_;

@@ -31,6 +31,29 @@ struct Arc {
 /// The arc between any two angles.
 Arc makeArc(const Ellipse& ellipse, double startAngle, double endAngle);
 
+/// Whether the clockwise piece of an ellipse between two offsets lies in its left half.
+constexpr bool isOnLeftHalf(PointF from, PointF to) {
+    return from.x < 0 || to.x < 0 || (from.x == 0 && to.x == 0 && to.y > from.y);
+}
+
+/// Cuts an arc at the top and the bottom of its ellipse, and calls `add(from, to)` with the offsets of each piece.
+template <class AddPiece>
+void splitIntoHalves(const Arc& arc, AddPiece add) {
+    PointF from = arc.start;
+    const auto cutAt = [&](PointF to) {
+        add(from, to);
+        from = to;
+    };
+    const bool passesTop = arc.endAngle < arc.startAngle;
+    if (arc.startAngle < 180 && (passesTop || arc.endAngle > 180)) cutAt(arc.ellipse.bottom());
+    if (passesTop) {
+        cutAt(arc.ellipse.top());
+        if (arc.startAngle >= 180 && arc.endAngle <= 0) return;
+        if (arc.startAngle >= 180 && arc.endAngle > 180) cutAt(arc.ellipse.bottom());
+    }
+    add(from, arc.end);
+}
+
 /// How an outline is filled.
 struct FillStyle {
     bool inset = false;      ///< keeps the fill inside the edges

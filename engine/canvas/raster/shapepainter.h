@@ -13,6 +13,8 @@ class Surface;
 /// An ellipse with a concentric hole, which is absent when both of its radii are 0.
 struct Ring {
     Ellipse outer, inner;
+
+    bool hasHole() const { return inner.rx > 0 || inner.ry > 0; }
 };
 
 /// The ring nearest to a caller's measures: of each pair of radii, the larger is the outer one.
@@ -30,12 +32,11 @@ struct RingOutline {
 /// Paints the shapes that are made of edges, and mirrors the anti-aliased ones to the vector recorder.
 class ShapePainter {
 public:
-    /// `surface` must outlive the painter.
+    /// Both must outlive the painter. `recorder` is where the canvas keeps its recorder once it has one.
+    ShapePainter(Surface& surface, const std::unique_ptr<DrawSVG>& recorder);
+    /// A painter that records nothing.
     explicit ShapePainter(Surface& surface);
     ~ShapePainter();
-
-    /// Borrows the recorder; null for none.
-    void setRecorder(DrawSVG* recorder);
 
     /// An empty outline, anti-aliased as the surface is, that never reaches the recorder. It is valid until the painter
     /// is used again.
@@ -60,7 +61,7 @@ private:
     void thickRing(const Ring& ring, int width, Color color, Color fillColor);
 
     Surface& surface_;
-    DrawSVG* recorder_ = nullptr;
+    const std::unique_ptr<DrawSVG>& recorder_;
     std::unique_ptr<Shapes> shapes_;  ///< kept between calls for their storage
 };
 

@@ -63,7 +63,17 @@ public:
         word = isSuperPixel(word) ? superPixels_.paintWhole(word, plain) : paintOver(word, plain);
     }
 
+    /// Paints the RGB of `color` with another transparency, as `paint` does. At 255 the word stays as it is.
+    void paint(Color& word, Color color, Color transparency) {
+        if (isOpaqueColor(word)) [[likely]]
+            word = paintOverOpaque(word, spreadChannels(color), transparency);
+        else if (transparency < 255)
+            paintOnTranslucent(word, withTransparency(color, transparency));
+    }
+
 private:
+    void paintOnTranslucent(Color& word, Color plain);
+
     ColorTable* colors_;
     Image image_{1, 1, kWhite};
     Rect clip_{0, 0, 0, 0};

@@ -1,0 +1,205 @@
+// The operations of DrawAreaImpl that paint pixels, lines, shapes and fills.
+
+#include <cmath>
+
+#include "engine/canvas/brush/brushes.h"
+#include "engine/canvas/drawareaimpl.h"
+#include "engine/canvas/raster/bandfill.h"
+#include "engine/canvas/raster/coordinates.h"
+#include "engine/canvas/raster/floodfill.h"
+#include "engine/canvas/raster/gouraud.h"
+#include "engine/canvas/svg/drawsvg.h"
+#include "engine/kel/angle.h"
+#include "engine/kel/convert.h"
+#include "engine/kel/views.h"
+
+namespace zovella {
+namespace {
+
+std::vector<double> toDoubles(IntArray values) {
+    const auto source = kel::elements(values);
+    return {source.begin(), source.end()};
+}
+
+/// Maps each pixel of a depth face to the point of the front edge whose colour it takes.
+PixelMap shearAlongDepth(PointF from, PointF to, Point depth, bool followDepth) {
+    constexpr int kOne = 4096;
+    const auto shear = [&](int sideways, int away) {
+        return followDepth && away != 0 ? kel::saturate(std::int64_t{sideways} * kOne / away) : kOne;
+    };
+    if (std::abs(from.y - to.y) <= std::abs(from.x - to.x)) {
+        const int perRow = shear(depth.x, depth.y);
+        return {kOne, perRow, kel::toInt(-from.y * perRow), 0, kOne, 0};
+    }
+    const int perColumn = shear(depth.y, depth.x);
+    return {kOne, 0, 0, perColumn, kOne, kel::toInt(-from.x * perColumn)};
+}
+
+/// A colour whose brush, if it has one, is looked at through a map. The mapped brush lives as long as this object.
+class MappedColor {
+public:
+    MappedColor(DrawAreaImpl& canvas, Color color, const PixelMap& map) : canvas_(canvas), word_(color) {
+        if (!isDynamicColor(color)) return;
+        ColorTable& colors = canvas.colors();
+        word_ = colors.holds(color) ? colors.add(createTransformedBrush(colors, color, map)) : kClear;
+        if (!canvas.recorder() || word_ == kClear) return;
+        const auto exact = [](auto coefficient) { return static_cast<double>(coefficient); };
+        canvas.recorder()->paints().transformedColor(
+            word_, color, {exact(map.a), exact(map.b), exact(map.c), exact(map.d), exact(map.e), exact(map.f)});
+    }
+    MappedColor(const MappedColor&) = delete;
+    MappedColor& operator=(const MappedColor&) = delete;
+    ~MappedColor() {
+        if (isDynamicColor(word_)) canvas_.freeColor(static_cast<int>(word_));
+    }
+
+    Color word() const { return word_; }
+
+private:
+    DrawAreaImpl& canvas_;
+    Color word_;
+};
+
+}  // namespace
+
+void DrawAreaImpl::pixel(int x, int y, int color) { surface_.pixel(x, y, color); }
+
+void DrawAreaImpl::pixel(int x, int y, int color, double coverage) { surface_.pixel(x, y, color, coverage); }
+
+void DrawAreaImpl::commitAllSuperPixels() { surface_.commitSuperPixels(); }
+
+void DrawAreaImpl::hline(int x1, int x2, int y, int color) { surface_.hline(x1, x2, y, color); }
+
+void DrawAreaImpl::vline(int y1, int y2, int x, int color) { surface_.vline(y1, y2, x, color); }
+
+void DrawAreaImpl::line(double x1, double y1, double x2, double y2, int color, int lineWidth) {
+    lines_.line({x1, y1}, {x2, y2}, color, lineWidth);
+}
+
+void DrawAreaImpl::initLineTo() { lines_.forgetSegment(); }
+
+void DrawAreaImpl::initLineTo(double x1, double y1, double x2, double y2, int lineWidth) {
+    lines_.assumeSegment({x1, y1}, {x2, y2}, lineWidth);
+}
+
+void DrawAreaImpl::lineTo(double x1, double y1, double x2, double y2, int color, int lineWidth) {
+    lines_.lineTo({x1, y1}, {x2, y2}, color, lineWidth);
+}
+
+void DrawAreaImpl::arc(int cx, int cy, int rx, int ry, double a1, double a2, int color) {
+    shapes_.arc(makeArc(makeEllipse(cx, cy, rx, ry), a1, a2), color);
+}
+
+void DrawAreaImpl::polygon(const int* x, const int* y, int count, int edgeColor, int fillColor) {
+    polygon(IntArray{count, x}, IntArray{count, y}, edgeColor, fillColor);
+}
+
+void DrawAreaImpl::polygon(IntArray x, IntArray y, int edgeColor, int fillColor) {
+    shapes_.polygon(toDoubles(x), toDoubles(y), edgeColor, fillColor);
+}
+
+void DrawAreaImpl::polygon(DoubleArray x, DoubleArray y, int edgeColor, int fillColor) {
+    shapes_.polygon(kel::elements(x), kel::elements(y), edgeColor, fillColor);
+}
+
+void DrawAreaImpl::polygonEx(IntArray coor, double x, double y, double angle, double xScale, double yScale,
+                             int edgeColor, int fillColor) {
+    // Corners near whole pixels are moved onto them, which keeps small symbols crisp.
+    constexpr double kSnapDistance = 0.1;
+    const auto pairs = kel::elements(coor);
+    const double cosine = std::cos(kel::toRadians(angle)), sine = std::sin(kel::toRadians(angle));
+    std::vector<double> xs(pairs.size() / 2), ys(pairs.size() / 2);
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        const double u = pairs[2 * i] * xScale, v = pairs[2 * i + 1] * yScale;
+        xs[i] = snapToWhole(x + cosine * u + sine * v, kSnapDistance);
+        ys[i] = snapToWhole(y + sine * u - cosine * v, kSnapDistance);
+    }
+    shapes_.polygon(xs, ys, edgeColor, fillColor);
+}
+
+void DrawAreaImpl::exactPolygon(DoubleArray x, DoubleArray y, int color) {
+    const Color fillColor = colors_.resolve(color);
+    if (fillColor == kClear) return;
+    if (recorder_) recorder_->polygon(x, y, kClear, fillColor);
+
+    const auto xs = kel::elements(x), ys = kel::elements(y);
+    const auto corner = [&](std::size_t i) { return ShadedVertex{{xs[i], ys[i]}}; };
+    for (std::size_t i = 2; i < std::min(xs.size(), ys.size()); ++i)
+        shadeTriangle(surface_, corner(0), corner(i - 1), corner(i), fillColor);
+}
+
+void DrawAreaImpl::surface(double x1, double y1, double x2, double y2, int depthX, int depthY, int edgeColor,
+                           int fillColor) {
+    surfaceEx(x1, y1, x2, y2, depthX, depthY, edgeColor, fillColor, false);
+}
+
+void DrawAreaImpl::surfaceEx(double x1, double y1, double x2, double y2, int depthX, int depthY, int edgeColor,
+                             int fillColor, bool shadeAlongDepth) {
+    const double xs[] = {x1, x1 + depthX, x2 + depthX, x2}, ys[] = {y1, y1 - depthY, y2 - depthY, y2};
+    const Color edgeWord = colors_.resolve(edgeColor), fillWord = colors_.resolve(fillColor);
+    const PixelMap shear = shearAlongDepth({x1, y1}, {x2, y2}, {depthX, depthY}, shadeAlongDepth);
+
+    const MappedColor edge(*this, edgeWord, shear);
+    if (fillWord == edgeWord) return shapes_.polygon(xs, ys, edge.word(), edge.word());
+    const MappedColor face(*this, fillWord, shear);
+    shapes_.polygon(xs, ys, edge.word(), face.word());
+}
+
+void DrawAreaImpl::sector(int cx, int cy, int rx, int ry, double a1, double a2, int edgeColor, int fillColor) {
+    ringSector(cx, cy, rx, ry, 0, 0, a1, a2, edgeColor, fillColor);
+}
+
+void DrawAreaImpl::cylinder(int cx, int cy, int rx, int ry, double a1, double a2, int depthX, int depthY, int edgeColor,
+                            int fillColor) {
+    shapes_.cylinder(makeArc(makeEllipse(cx, cy, rx, ry), a1, a2), {depthX, depthY}, edgeColor, fillColor);
+}
+
+void DrawAreaImpl::circle(int cx, int cy, int rx, int ry, int edgeColor, int fillColor) {
+    ring(cx, cy, rx, ry, 0, 0, edgeColor, fillColor);
+}
+
+void DrawAreaImpl::ringSector(int cx, int cy, int rx, int ry, int rx2, int ry2, double a1, double a2, int edgeColor,
+                              int fillColor) {
+    shapes_.ringSector(makeRing(cx, cy, rx, ry, rx2, ry2), a1, a2, RingOutline::thin(edgeColor), fillColor);
+}
+
+void DrawAreaImpl::ringSectorEx(int cx, int cy, int rx, int ry, int rx2, int ry2, double a1, double a2, int startColor,
+                                int endColor, int outerColor, int innerColor, int lineWidth, int fillColor) {
+    const RingOutline outline{Color(startColor), Color(endColor), Color(outerColor), Color(innerColor), lineWidth};
+    shapes_.ringSector(makeRing(cx, cy, rx, ry, rx2, ry2), a1, a2, outline, fillColor);
+}
+
+void DrawAreaImpl::ring(int cx, int cy, int rx, int ry, int rx2, int ry2, int edgeColor, int fillColor) {
+    shapes_.ring(makeRing(cx, cy, rx, ry, rx2, ry2), RingOutline::thin(edgeColor), fillColor, false);
+}
+
+void DrawAreaImpl::ringEx(int cx, int cy, int rx, int ry, int rx2, int ry2, int outerColor, int innerColor,
+                          int lineWidth, int fillColor, bool inset) {
+    const RingOutline outline{.outer = Color(outerColor), .inner = Color(innerColor), .width = lineWidth};
+    shapes_.ring(makeRing(cx, cy, rx, ry, rx2, ry2), outline, fillColor, inset);
+}
+
+void DrawAreaImpl::gouraudShading(double x1, double y1, double b1, double x2, double y2, double b2, double x3,
+                                  double y3, double b3, int color) {
+    const Color base = colors_.resolve(color);
+    if (base == kClear) return;
+    if (recorder_) recorder_->gouraudShading({x1, y1}, b1, {x2, y2}, b2, {x3, y3}, b3, base);
+    shadeTriangle(surface_, {{x1, y1}, b1}, {{x2, y2}, b2}, {{x3, y3}, b3}, base);
+}
+
+void DrawAreaImpl::fill(int x, int y, int color, int borderColor) { borderFill(surface_, {x, y}, color, borderColor); }
+
+void DrawAreaImpl::fill(int x, int y, int color) { replaceFill(surface_, {x, y}, color); }
+
+void DrawAreaImpl::vFill(bool swapXY, LineObj* line1, LineObj* line2, int colorDown, int colorUp, int altColorDown,
+                         int altColorUp, int offset, int valueOffset, int count, int extent) {
+    if (count < 1 || !line1 || !line2) return;
+    if (recorder_) {
+        recorder_->vFill(swapXY, line1, line2, colorDown, colorUp, altColorDown, altColorUp, offset, valueOffset, count,
+                         extent);
+    }
+    fillBand(surface_, *line1, *line2, {Color(colorDown), Color(colorUp)}, {Color(altColorDown), Color(altColorUp)},
+             {swapXY, offset, valueOffset, count, extent});
+}
+
+}  // namespace zovella

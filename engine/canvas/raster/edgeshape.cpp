@@ -1,0 +1,38 @@
+#include "engine/canvas/raster/edgeshape.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/kel/angle.h"
+#include "engine/kel/convert.h"
+
+namespace zovella {
+namespace {
+
+double normalizeAngle(double degrees) {
+    if (!std::isfinite(degrees)) return 0;
+    const double rest = std::fmod(degrees, 360);
+    return rest < 0 ? rest + 360 : rest;
+}
+
+/// The offset at an angle. Ends at a multiple of 90 degrees must lie exactly on their axis, to fall in the right half.
+PointF offsetAt(const Ellipse& ellipse, double degrees) {
+    const auto withoutNoise = [](double v) { return std::abs(v) < 0.01 ? 0 : v; };
+    const double radians = kel::toRadians(degrees);
+    return {withoutNoise(ellipse.rx * std::sin(radians)), withoutNoise(ellipse.ry * std::cos(radians))};
+}
+
+}  // namespace
+
+Ellipse makeEllipse(int cx, int cy, int rx, int ry) {
+    return {{kel::limitPixels(cx), kel::limitPixels(cy)},
+            std::clamp(rx, 0, kel::kMaxPixels),
+            std::clamp(ry, 0, kel::kMaxPixels)};
+}
+
+Arc makeArc(const Ellipse& ellipse, double startAngle, double endAngle) {
+    const double start = normalizeAngle(startAngle), end = normalizeAngle(endAngle);
+    return {ellipse, start, end, offsetAt(ellipse, start), offsetAt(ellipse, end)};
+}
+
+}  // namespace zovella

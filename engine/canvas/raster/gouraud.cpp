@@ -1,0 +1,173 @@
+#include "engine/canvas/raster/gouraud.h"
+
+#include <cmath>
+
+#include "engine/canvas/brightness.h"
+#include "engine/canvas/raster/coordinates.h"
+#include "engine/canvas/raster/ink.h"
+#include "engine/canvas/raster/surface.h"
+#include "engine/kel/convert.h"
+
+namespace zovella {
+namespace {
+
+constexpr double kBrightnessUnit = 1024;
+
+/// The colours of a triangle's pixels.
+class Shader {
+public:
+    /// `area` is twice the triangle's signed area, over `kBrightnessUnit`.
+    Shader(const Ink& ink, const ShadedVertex& v1, const ShadedVertex& v2, const ShadedVertex& v3, double area)
+        : ink_(ink),
+          least_(kel::toInt(std::min({v1.brightness, v2.brightness, v3.brightness}) * kBrightnessUnit + 0.5)),
+          most_(kel::toInt(std::max({v1.brightness, v2.brightness, v3.brightness}) * kBrightnessUnit + 0.5)) {
+        const PointF to2 = v2.position - v1.position, to3 = v3.position - v1.position;
+        const double gain2 = v2.brightness - v1.brightness, gain3 = v3.brightness - v1.brightness;
+        perColumn_ = (to3.y * gain2 - to2.y * gain3) / area;
+        perRow_ = (gain3 * to2.x - to3.x * gain2) / area;
+        atOrigin_ = 0.5 + v1.brightness * kBrightnessUnit - perColumn_ * v1.position.x - perRow_ * v1.position.y;
+    }
+
+    void moveTo(int x, int y) { brightness_ = atOrigin_ + perRow_ * y + perColumn_ * x; }
+    void moveRight() { brightness_ += perColumn_; }
+
+    /// The colour of the current pixel, which is (x, y).
+    Color colorAt(int x, int y) const {
+        const int brightness = static_cast<int>(std::min(std::max(least_, brightness_), most_));
+        return adjustBrightness(ink_.at(x, y), brightness);
+    }
+
+private:
+    Ink ink_;
+    double least_, most_;
+    double perColumn_, perRow_, atOrigin_;
+    double brightness_ = 0;
+};
+
+/// The corners of a triangle from top to bottom. The long edge joins `top` and `bottom`.
+struct Corners {
+    Corners(PointF a, PointF b, PointF c) : top(a), middle(b), bottom(c) {
+        const auto order = [](PointF& p, PointF& q) {
+            if (q.y < p.y || (q.y == p.y && q.x < p.x)) std::swap(p, q);
+        };
+        order(top, middle);
+        order(middle, bottom);
+        order(top, middle);
+        middleIsRight = (bottom.x - top.x) * (middle.y - top.y) < (middle.x - top.x) * (bottom.y - top.y);
+    }
+
+    PointF top, middle, bottom;
+    bool middleIsRight;
+};
+
+/// An edge that is followed down row by row.
+struct Side {
+    /// The edge through `start`, on row `y`.
+    Side(PointF start, double dxPerRow, int y) : x(start.x + (y - start.y) * dxPerRow), slope(dxPerRow) {}
+
+    void moveDown() { x += slope; }
+
+    /// How far from `x` the edge may still cut between the samples of a pixel.
+    double reach() const { return 0.376 * std::abs(slope) - 0.124; }
+
+    /// The samples of a pixel of the current row that lie right of the edge.
+    unsigned samplesRightOf(int column) const {
+        unsigned mask = 0;
+        for (int row = 0; row < 4; ++row) {
+            const double d = column - x + (1.5 - row) * slope / 4;
+            const unsigned samples = (d >= -0.375) | (d >= -0.125) << 1 | (d > 0.125) << 2 | (d > 0.375) << 3;
+            mask |= samples << 4 * row;
+        }
+        return mask;
+    }
+
+    double x, slope;
+};
+
+void shadeWholePixels(Surface& surface, const Corners& corners, Shader& shader) {
+    const auto sideOn = [](int y, PointF from, PointF to) {
+        const PointF d = to - from;
+        return Side({from.x + 0.5, from.y}, std::clamp(d.y == 0 ? d.x * 1000 : d.x / d.y, -1e7, 1e7), y);
+    };
+    // Two triangles reach their shared edge by different sums, and must still agree on its column.
+    const auto columnOf = [](const Side& side) {
+        return static_cast<int>(limitCoordinate(std::floor(side.x * 1e6 + 0.5) / 1e6));
+    };
+
+    const Rect clip = surface.clip();
+    const int firstRow = std::max(floorCoordinate(corners.top.y), clip.top);
+    const int middleRow = std::max(ceilCoordinate(corners.middle.y), clip.top);
+    const int lastRow = std::min(ceilCoordinate(corners.bottom.y) - 1, clip.bottom);
+    Side longSide = sideOn(firstRow, corners.top, corners.bottom),
+         shortSide = sideOn(firstRow, corners.top, corners.middle);
+    const Side &left = corners.middleIsRight ? longSide : shortSide,
+               &right = corners.middleIsRight ? shortSide : longSide;
+
+    for (int y = firstRow; y <= lastRow; ++y, longSide.moveDown(), shortSide.moveDown()) {
+        if (y == middleRow) shortSide = sideOn(y, corners.middle, corners.bottom);
+        const int first = std::max(columnOf(left), clip.left), last = std::min(columnOf(right) - 1, clip.right);
+        const std::span<Color> row = surface.image().row(y);
+        shader.moveTo(first, y);
+        for (int x = first; x <= last; ++x, shader.moveRight())
+            if (const Color color = shader.colorAt(x, y); color != kClear) surface.paint(row[x], color);
+    }
+}
+
+void shadeSamples(Surface& surface, const Corners& corners, Shader& shader) {
+    const auto sideOn = [](int y, PointF from, PointF to) {
+        return Side(from, (to.x - from.x) / std::max(to.y - from.y, 1e-6), y);
+    };
+    const auto [minX, maxX] = std::minmax({corners.top.x, corners.middle.x, corners.bottom.x});
+    const Rect box = Rect::between(nearestPixel({minX, corners.top.y}), nearestPixel({maxX, corners.bottom.y}))
+                         .intersected(surface.clip());
+    if (box.empty()) return;
+
+    const int middleRow = std::max(roundCoordinate(corners.middle.y), surface.clip().top);
+    const Side lowerSide = sideOn(middleRow, corners.middle, corners.bottom);
+    Side longSide = sideOn(box.top, corners.top, corners.bottom),
+         shortSide = sideOn(box.top, corners.top, corners.middle);
+    const Side &left = corners.middleIsRight ? longSide : shortSide,
+               &right = corners.middleIsRight ? shortSide : longSide;
+
+    for (int y = box.top; y <= box.bottom; ++y, longSide.moveDown(), shortSide.moveDown()) {
+        const int first = std::max(roundCoordinate(left.x - left.reach()), box.left);
+        const int lastOnLeft = roundCoordinate(left.x + left.reach());
+        const int firstOnRight = roundCoordinate(right.x - right.reach());
+        const int last = std::min(roundCoordinate(right.x + right.reach()), box.right);
+
+        const std::span<Color> row = surface.image().row(y);
+        shader.moveTo(first, y);
+        for (int x = first; x <= last; ++x, shader.moveRight()) {
+            unsigned samples = x > lastOnLeft ? kAllSamples : left.samplesRightOf(x);
+            if (x >= firstOnRight) samples &= ~right.samplesRightOf(x);
+            // Both short edges cut the middle row.
+            if (y == middleRow) samples &= lowerSide.samplesRightOf(x) ^ (corners.middleIsRight ? kAllSamples : 0);
+            if (samples == 0) continue;
+
+            const Color color = shader.colorAt(x, y);
+            row[x] = samples == kAllSamples && !isSuperPixel(row[x])
+                         ? paintOver(row[x], color)
+                         : surface.superPixels().paintSamples(row[x], color, static_cast<SampleMask>(samples));
+        }
+        if (y == middleRow) shortSide = lowerSide;
+    }
+}
+
+}  // namespace
+
+void shadeTriangle(Surface& surface, const ShadedVertex& v1, const ShadedVertex& v2, const ShadedVertex& v3,
+                   Color color) {
+    const Ink ink(surface.colors(), color);
+    const PointF to2 = v2.position - v1.position, to3 = v3.position - v1.position;
+    const double area = (to2.x * to3.y - to2.y * to3.x) / kBrightnessUnit;
+    if (ink.isClear() || !std::isfinite(area) || std::abs(area) < (surface.antiAlias() ? 1e-10 : 1e-5)) return;
+
+    Shader shader(ink, v1, v2, v3, area);
+    const Corners corners(v1.position, v2.position, v3.position);
+    if (surface.antiAlias())
+        shadeSamples(surface, corners, shader);
+    else
+        shadeWholePixels(surface, corners, shader);
+}
+
+}  // namespace zovella

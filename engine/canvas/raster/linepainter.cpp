@@ -1,0 +1,88 @@
+#include "engine/canvas/raster/linepainter.h"
+
+#include <cmath>
+
+#include "engine/canvas/colortable.h"
+#include "engine/canvas/raster/coordinates.h"
+#include "engine/canvas/raster/lines.h"
+#include "engine/canvas/raster/surface.h"
+#include "engine/canvas/svg/drawsvg.h"
+
+namespace zovella {
+namespace {
+
+/// The unit step along the axis that an offset mainly follows. A diagonal counts as horizontal, and no offset as right.
+Point mainDirection(PointF offset) {
+    if (std::abs(offset.y) > std::abs(offset.x)) return {0, offset.y < 0 ? -1 : 1};
+    return {offset.x < 0 ? -1 : 1, 0};
+}
+
+/// The numbers of steps of `sign` from `origin` that end between `low` and `high`.
+struct Steps {
+    Steps(int origin, int sign, int low, int high)
+        : first(std::max(0, sign > 0 ? low - origin : origin - high)), last(sign > 0 ? high - origin : origin - low) {}
+
+    int first, last;
+};
+
+/// Fills the right triangle that bevels the outside of a turn. It grows from `apex` by `size` in the directions `sign`.
+void fillBevel(Surface& surface, PointF apex, Point sign, int size, Color color) {
+    const Rect clip = surface.clip();
+    if (clip.empty()) return;
+    const Point origin = nearestPixel(apex);
+    const Steps rows(origin.y, sign.y, clip.top, clip.bottom), columns(origin.x, sign.x, clip.left, clip.right);
+    const double overhang = (apex.x - origin.x) * sign.x + (apex.y - origin.y) * sign.y;
+    // The first row and column have been painted by one of the segments already.
+    const Color secondCoat = withTransparency(color, lightenedTransparency(transparencyOf(color)));
+
+    for (int row = rows.first; row <= std::min(rows.last, size); ++row) {
+        const double length = overhang + size - row;
+        if (!(length >= 0)) continue;
+        const int whole = floorCoordinate(length), y = origin.y + row * sign.y;
+        const Color rowColor = row == 0 ? secondCoat : color;
+        for (int column = columns.first; column <= std::min(columns.last, whole); ++column)
+            surface.pixel(origin.x + column * sign.x, y, column == 0 ? secondCoat : rowColor);
+        surface.pixel(origin.x + (whole + 1) * sign.x, y, rowColor, length - whole);
+    }
+}
+
+}  // namespace
+
+void LinePainter::line(PointF from, PointF to, Color color, int width) {
+    color = surface_.colors().resolve(color);
+    drawLine(surface_, from, to, color, width);
+    if (recorder_ && color != kClear && width >= 1 && !isBeyondOneSide(surface_, from, to))
+        recorder_->line(from, to, color, limitLineWidth(surface_, width));
+}
+
+void LinePainter::assumeSegment(PointF from, PointF to, int width) { previous_ = asPainted(from, to, width); }
+
+void LinePainter::lineTo(PointF from, PointF to, Color color, int width) {
+    color = surface_.colors().resolve(color);
+    if (color == kClear || width < 1) return;
+    drawLine(surface_, from, to, color, width);
+    if (recorder_) recorder_->lineTo(from, to, color, width);
+
+    // A thin segment has no corners at either end.
+    if (width < 2) return forgetSegment();
+    const Segment segment = asPainted(from, to, width);
+    if (previous_ && previous_->width == width && previous_->to == segment.from) fillCorner(*previous_, segment, color);
+    previous_ = segment;
+}
+
+LinePainter::Segment LinePainter::asPainted(PointF from, PointF to, int width) const {
+    if (surface_.antiAlias()) return {from, to, width};
+    const auto round = [](PointF p) { return PointF{std::floor(p.x + 0.5), std::floor(p.y + 0.5)}; };
+    return {round(from), round(to), width};
+}
+
+void LinePainter::fillCorner(const Segment& before, const Segment& after, Color color) {
+    const Point in = mainDirection(before.to - before.from), out = mainDirection(after.to - after.from);
+    const int turn = in.x * out.y - in.y * out.x;
+    if (turn == 0) return;
+    // The half of the width that lies on the outside of the turn.
+    const int size = turn > 0 ? after.width / 2 : (after.width - 1) / 2;
+    if (size > 0) fillBevel(surface_, before.to, in - out, size, color);
+}
+
+}  // namespace zovella

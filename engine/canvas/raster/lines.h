@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/canvas/color.h"
+#include "engine/kel/geometry.h"
+
+namespace zovella {
+
+class Surface;
+
+/// Paints a line with both of its ends, anti-aliased as the surface is. The colour is asked for once per step from
+/// `from` to `to`, which is what makes a dash pattern run along the line.
+void drawLine(Surface& surface, PointF from, PointF to, Color color, int width);
+
+/// Whether both ends of a line lie beyond the same side of the surface. A line with a NaN coordinate does.
+bool isBeyondOneSide(const Surface& surface, PointF from, PointF to);
+
+/// The width with which a line is painted.
+int limitLineWidth(const Surface& surface, int width);
+
+/// The transparency for pixels that two segments of a polyline both paint: two coats of it give about one coat of
+/// `transparency`.
+Color lightenedTransparency(Color transparency);
+
+}  // namespace zovella

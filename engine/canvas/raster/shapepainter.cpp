@@ -1,0 +1,210 @@
+#include "engine/canvas/raster/shapepainter.h"
+
+#include <cmath>
+
+#include "engine/canvas/raster/plainshape.h"
+#include "engine/canvas/raster/sectoroutline.h"
+#include "engine/canvas/raster/smoothshape.h"
+#include "engine/canvas/svg/drawsvg.h"
+#include "engine/kel/convert.h"
+
+namespace zovella {
+namespace {
+
+const std::unique_ptr<DrawSVG> kNoRecorder;
+
+/// Passes an outline on both to the raster and to the vector recorder.
+class RecordedShape final : public EdgeShape {
+public:
+    explicit RecordedShape(EdgeShape& raster) : raster_(raster) {}
+
+    void begin(DrawSVG& recorder) {
+        recorder_ = &recorder;
+        recorder.shape().reset();
+    }
+
+    void lineEdge(PointF from, PointF to, Color color, bool exact) override {
+        raster_.lineEdge(from, to, color, exact);
+        recorder_->shape().lineEdge(from, to, color);
+    }
+
+    void arcEdge(const Ellipse& ellipse, PointF from, PointF to, Color color) override {
+        raster_.arcEdge(ellipse, from, to, color);
+        recorder_->shape().arcEdge(toPointF(ellipse.center), ellipse.rx, ellipse.ry, from, to, color);
+    }
+
+    void arcEdge(const Arc& arc, Color color, bool reverse) override {
+        raster_.arcEdge(arc, color, reverse);
+        recorder_->shape().arcEdge(toPointF(arc.ellipse.center), arc.ellipse.rx, arc.ellipse.ry, arc.startAngle,
+                                   arc.endAngle, arc.start, arc.end, color, reverse);
+    }
+
+    void fill(Color color, FillStyle style) override {
+        raster_.fill(color, style);
+        recorder_->fill(recorder_->shape(), color, style.skipEdges);
+    }
+
+private:
+    EdgeShape& raster_;
+    DrawSVG* recorder_ = nullptr;
+};
+
+void addEllipse(EdgeShape& shape, const Ellipse& ellipse, Color color) {
+    shape.arcEdge(ellipse, ellipse.top(), ellipse.bottom(), color);
+    shape.arcEdge(ellipse, ellipse.bottom(), ellipse.top(), color);
+}
+
+}  // namespace
+
+Ring makeRing(int cx, int cy, int rx, int ry, int rx2, int ry2) {
+    return {makeEllipse(cx, cy, std::max(rx, rx2), std::max(ry, ry2)),
+            makeEllipse(cx, cy, std::min(rx, rx2), std::min(ry, ry2))};
+}
+
+struct ShapePainter::Shapes {
+    explicit Shapes(Surface& surface) : plain(surface), smooth(surface), recorded(smooth) {}
+
+    PlainShape plain;
+    SmoothShape smooth;
+    RecordedShape recorded;
+};
+
+ShapePainter::ShapePainter(Surface& surface, const std::unique_ptr<DrawSVG>& recorder)
+    : surface_(surface), recorder_(recorder), shapes_(std::make_unique<Shapes>(surface)) {}
+
+ShapePainter::ShapePainter(Surface& surface) : ShapePainter(surface, kNoRecorder) {}
+
+ShapePainter::~ShapePainter() = default;
+
+EdgeShape& ShapePainter::beginUnrecordedShape() {
+    if (surface_.antiAlias()) {
+        shapes_->smooth.clear();
+        return shapes_->smooth;
+    }
+    shapes_->plain.clear();
+    return shapes_->plain;
+}
+
+EdgeShape& ShapePainter::beginShape() { return surface_.antiAlias() ? beginSmoothShape() : beginUnrecordedShape(); }
+
+EdgeShape& ShapePainter::beginSmoothShape() {
+    shapes_->smooth.clear();
+    if (!recorder_) return shapes_->smooth;
+    shapes_->recorded.begin(*recorder_);
+    return shapes_->recorded;
+}
+
+void ShapePainter::polygon(std::span<const double> x, std::span<const double> y, Color edgeColor, Color fillColor) {
+    edgeColor = surface_.colors().resolve(edgeColor);
+    fillColor = surface_.colors().resolve(fillColor);
+    const std::size_t count = std::min(x.size(), y.size());
+    if (count < 3 || (edgeColor == kClear && fillColor == kClear)) return;
+
+    EdgeShape& shape = beginShape();
+    for (std::size_t from = count - 1, to = 0; to < count; from = to++) {
+        if (std::isunordered(x[to], y[to])) return;
+        shape.lineEdge({x[from], y[from]}, {x[to], y[to]}, edgeColor, false);
+    }
+    shape.fill(fillColor, {});
+}
+
+void ShapePainter::arc(const Arc& arc, Color color) {
+    color = surface_.colors().resolve(color);
+    const bool empty = arc.ellipse.rx == 0 || arc.ellipse.ry == 0 || arc.startAngle == arc.endAngle;
+    if (empty || color == kClear || isOffCanvas(arc.ellipse)) return;
+
+    EdgeShape& shape = beginShape();
+    shape.arcEdge(arc, color, false);
+    shape.fill(kClear, {});
+}
+
+void ShapePainter::ring(const Ring& ring, RingOutline outline, Color fillColor, bool inset) {
+    fillColor = surface_.colors().resolve(fillColor);
+    outline = resolve(outline, fillColor);
+    if (isOffCanvas(ring.outer) || (outline.outer == kClear && outline.inner == kClear && fillColor == kClear)) return;
+
+    if (outline.width <= 1)
+        fillRing(ring, outline.outer, outline.inner, fillColor, inset);
+    else
+        thickRing(ring, outline.width, outline.outer, fillColor);
+}
+
+void ShapePainter::fillRing(const Ring& ring, Color outerColor, Color innerColor, Color fillColor, bool inset) {
+    EdgeShape& shape = beginShape();
+    addEllipse(shape, ring.outer, outerColor);
+    if (ring.hasHole()) addEllipse(shape, ring.inner, innerColor);
+    shape.fill(fillColor, {.inset = inset});
+}
+
+/// Paints each border as a ring of its own.
+void ShapePainter::thickRing(const Ring& ring, int width, Color color, Color fillColor) {
+    const auto band = [&](const Ring& area) { fillRing(area, color, color, color); };
+    // The fill shows through a translucent outline.
+    if (!isOpaqueColor(color) && fillColor != kClear) fillRing(ring, fillColor, fillColor, fillColor);
+    if (ring.outer.rx - ring.inner.rx <= (ring.hasHole() ? 2 * width : width)) return band(ring);
+
+    Ring between{shrunk(ring.outer, width), ring.inner};
+    if (ring.hasHole())
+        between.inner = grown(ring.inner, width, aspectOf(ring.inner.rx != 0 ? ring.inner : between.outer));
+
+    if (isOpaqueColor(color)) fillRing(between, kClear, kClear, fillColor);
+    band({ring.outer, between.outer});
+    if (ring.hasHole()) band({between.inner, ring.inner});
+}
+
+void ShapePainter::ringSector(const Ring& ring, double startAngle, double endAngle, RingOutline outline,
+                              Color fillColor) {
+    fillColor = surface_.colors().resolve(fillColor);
+    outline = resolve(outline, fillColor);
+    const bool invisible = outline.start == kClear && outline.end == kClear && outline.outer == kClear &&
+                           outline.inner == kClear && fillColor == kClear;
+    if (invisible || isOffCanvas(ring.outer)) return;
+
+    const SectorOutline sector(ring, startAngle, endAngle);
+    if (outline.width <= 1) {
+        EdgeShape& shape = beginSmoothShape();
+        sector.addSides(shape, outline);
+        return shape.fill(fillColor, {});
+    }
+
+    // A thick outline is the area between the sides and a hole. The fill shows through a translucent one.
+    const Color color = outline.outer;
+    if (!isOpaqueColor(color)) ringSector(ring, startAngle, endAngle, RingOutline::thin(fillColor), fillColor);
+    EdgeShape& shape = beginSmoothShape();
+    if (sector.addHole(shape, outline.width, color) && isOpaqueColor(color)) shape.fill(fillColor, {.skipEdges = true});
+    sector.addSides(shape, RingOutline::thin(color));
+    shape.fill(color, {});
+}
+
+void ShapePainter::cylinder(const Arc& front, Point depth, Color edgeColor, Color fillColor) {
+    edgeColor = surface_.colors().resolve(edgeColor);
+    fillColor = surface_.colors().resolve(fillColor);
+    if (isOffCanvas(front.ellipse) || (edgeColor == kClear && fillColor == kClear)) return;
+
+    depth = {kel::limitPixels(depth.x), kel::limitPixels(depth.y)};
+    Arc back = front;
+    back.ellipse.center = front.ellipse.center + depth;
+    const PointF start = front.ellipse.at(front.start), end = front.ellipse.at(front.end);
+
+    EdgeShape& shape = beginShape();
+    shape.arcEdge(front, edgeColor, false);
+    shape.lineEdge(end, end + toPointF(depth), edgeColor, true);
+    shape.arcEdge(back, edgeColor, true);
+    shape.lineEdge(start + toPointF(depth), start, edgeColor, true);
+    shape.fill(fillColor, {});
+}
+
+bool ShapePainter::isOffCanvas(const Ellipse& ellipse) const {
+    const Point radii{ellipse.rx, ellipse.ry};
+    return Rect::between(ellipse.center - radii, ellipse.center + radii).intersected(surface_.bounds()).empty();
+}
+
+RingOutline ShapePainter::resolve(RingOutline outline, Color resolvedFill) const {
+    if (outline.width < 1) return RingOutline::thin(resolvedFill);
+    for (Color* side : {&outline.start, &outline.end, &outline.outer, &outline.inner})
+        *side = surface_.colors().resolve(*side);
+    outline.width = kel::limitPixels(outline.width);
+    return outline;
+}
+
+}  // namespace zovella

@@ -1,0 +1,47 @@
+#include "tests/support/picture.h"
+
+namespace zovella::test {
+namespace {
+
+char characterOf(Color color, const std::map<Color, char>& legend) {
+    if (const auto entry = legend.find(color); entry != legend.end()) return entry->second;
+    switch (color) {
+        case kWhite: return '.';
+        case kBlack: return '#';
+        case 0xFF0000: return 'R';
+        case 0x00FF00: return 'G';
+        case 0x0000FF: return 'B';
+        default: return isInvisible(color) && color < kMetalBase ? ' ' : '?';
+    }
+}
+
+}  // namespace
+
+Owned<DrawArea> makeCanvas(int width, int height, int color) {
+    Owned<DrawArea> canvas(DrawArea::create());
+    canvas->setSize(width, height, color);
+    return canvas;
+}
+
+std::ostream& operator<<(std::ostream& out, const Picture& picture) {
+    for (const std::string& row : picture.rows) out << "\n\"" << row << '"';
+    return out;
+}
+
+Picture picture(const DrawArea& canvas, const std::map<Color, char>& legend) {
+    Picture result{};
+    for (int y = 0; y < canvas.getHeight(); ++y) {
+        std::string& row = result.rows.emplace_back();
+        for (int x = 0; x < canvas.getWidth(); ++x) row += characterOf(canvas.getPixel(x, y), legend);
+    }
+    return result;
+}
+
+std::vector<Color> pixelsOf(const DrawArea& canvas) {
+    std::vector<Color> pixels;
+    for (int y = 0; y < canvas.getHeight(); ++y)
+        for (int x = 0; x < canvas.getWidth(); ++x) pixels.push_back(canvas.getPixel(x, y));
+    return pixels;
+}
+
+}  // namespace zovella::test

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <zovella/drawarea.h>
+#include <zovella/owned.h>
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/canvas/color.h"
+
+namespace zovella::test {
+
+/// A canvas of one colour.
+Owned<DrawArea> makeCanvas(int width, int height, int color = 0xFFFFFF);
+
+/// A small drawing as rows of characters, for `EXPECT_EQ(picture(*canvas), Picture({"#.", ".#"}))`.
+struct Picture {
+    Picture(std::initializer_list<const char*> lines) : rows(lines.begin(), lines.end()) {}
+
+    std::vector<std::string> rows;
+
+    friend bool operator==(const Picture&, const Picture&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Picture& picture);
+};
+
+/// The pixels of a canvas as characters. Colours that `legend` does not name are '.' for white, '#' for black, 'R', 'G'
+/// and 'B' for the pure primaries, ' ' for invisible, and '?' for any other.
+Picture picture(const DrawArea& canvas, const std::map<Color, char>& legend = {});
+
+/// The stored words of a canvas, row by row.
+std::vector<Color> pixelsOf(const DrawArea& canvas);
+
+}  // namespace zovella::test
