@@ -3,7 +3,6 @@
 #include "engine/canvas/drawareaimpl.h"
 
 #include <algorithm>
-#include <new>
 
 #include "engine/canvas/shape.h"
 #include "engine/canvas/svg/drawsvg.h"
@@ -15,17 +14,6 @@ DrawArea* DrawArea::create() { return new zovella::DrawAreaImpl; }
 namespace zovella {
 
 namespace {
-
-/// Transparent pixels; none when the size is beyond the limits or the memory.
-std::optional<Image> allocateImage(Size size) {
-    if (std::max(size.width, size.height) > kel::kMaxPixels) return std::nullopt;
-    if (std::int64_t{size.width} * size.height > kMaxImagePixels) return std::nullopt;
-    try {
-        return Image(size.width, size.height, kClear);
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
-}
 
 /// Copies `old` into the top-left corner of `image`, and gives the pixels beyond it the colour `background`.
 void extendInto(Image& image, PixelView old, ColorTable& colors, Color background) {
@@ -56,7 +44,7 @@ bool DrawAreaImpl::hasVectorOutput() const { return recorder_ != nullptr; }
 
 void DrawAreaImpl::setSize(int width, int height, int bgColor) {
     const Size size{std::max(width, 1), std::max(height, 1)};
-    std::optional<Image> image = allocateImage(size);
+    std::optional<Image> image = tryMakeImage(size.width, size.height, kClear);
     if (!image) return;
     if (recorder_) recorder_->setSize(size.width, size.height, bgColor);
 

@@ -7,16 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/codec/namedimages.h"
 #include "engine/canvas/codec/outputsettings.h"
 #include "engine/canvas/colortable.h"
 #include "engine/canvas/fonttable.h"
 #include "engine/canvas/raster/linepainter.h"
 #include "engine/canvas/raster/shapepainter.h"
 #include "engine/canvas/raster/surface.h"
+#include "engine/kel/ostream.h"
 
 namespace zovella {
 
 class DrawSVG;
+enum class ImageFormat;
+struct Encoding;
 
 /// The raster canvas, and the only kind of `DrawArea`. It holds the parts that do the work, passes each call on to one
 /// of them, and mirrors it to the vector recorder when there is one.
@@ -252,6 +256,10 @@ private:
     /// Returns to the state of `initDynamicLayer`, with these pixels.
     void restore(Image snapshot);
 
+    bool loadFile(const char* path, ImageFormat format);
+    bool outFile(const char* path, Encoding encoding);
+    MemBlock outMemory(Encoding encoding);
+
     /// Null on a child canvas.
     std::unique_ptr<ColorTable> ownColors_;
     ColorTable& colors_;
@@ -267,6 +275,9 @@ private:
     /// As set by `clipRoundedCorners`; the drop shadow follows them.
     CornerRadii cornerRadii_;
     OutputSettings output_;
+    /// The last image that was written to memory.
+    kel::ostrstream outputBuffer_;
+    NamedImages namedImages_;
     std::string searchPath_;
 
     FontTable fonts_;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <new>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/canvas/color.h"
+#include "engine/kel/convert.h"
 #include "engine/kel/geometry.h"
 
 namespace zovella {
@@ -49,5 +52,17 @@ private:
     int width_ = 0, height_ = 0;
     std::vector<Color> pixels_;
 };
+
+/// An image of a size that comes from outside; nothing when a side is below 1, or it is beyond the limits or the
+/// memory.
+inline std::optional<Image> tryMakeImage(std::int64_t width, std::int64_t height, Color fill) {
+    if (width < 1 || height < 1 || width > kel::kMaxPixels || height > kel::kMaxPixels) return std::nullopt;
+    if (width * height > kMaxImagePixels) return std::nullopt;
+    try {
+        return Image(static_cast<int>(width), static_cast<int>(height), fill);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
 
 }  // namespace zovella

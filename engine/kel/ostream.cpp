@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <new>
+#include <utility>
 
 namespace kel {
 
@@ -31,6 +32,8 @@ void ostrstream::clear() {
 }
 
 void ostrstream::truncate(std::size_t size) { buffer_.resize(std::min(size, buffer_.size())); }
+
+std::string ostrstream::release() { return std::exchange(buffer_, {}); }
 
 ofstream::ofstream(const char* path) : file_(path ? std::fopen(path, "wb") : nullptr) { failed_ = !file_; }
 

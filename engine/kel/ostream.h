@@ -50,6 +50,8 @@ public:
     void clear();
     /// Drops everything after the first `size` bytes.
     void truncate(std::size_t size);
+    /// Gives the content away with its allocation, and starts empty.
+    std::string release();
 
     // The results of these stay valid until the stream is next changed.
     std::size_t size() const { return buffer_.size(); }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "engine/canvas/codec/outputsettings.h"
+#include "engine/canvas/image.h"
+#include "engine/kel/ostream.h"
+
+// The choice between the image formats.
+
+namespace zovella {
+
+enum class ImageFormat { kGif, kJpeg, kPng, kWbmp, kBmp, kSvg, kCompressedSvg };
+
+/// The format that the extension of `path` names, in any case.
+std::optional<ImageFormat> formatOfPath(std::string_view path);
+
+/// Compressed SVG when `options` contain "compress", plain SVG otherwise.
+ImageFormat svgFormatOf(std::string_view options);
+
+/// A format and what it needs besides the canvas's settings.
+struct Encoding {
+    ImageFormat format;
+    int jpegQuality = 80;
+};
+
+/// What an image file is made from.
+struct ImageSource {
+    PixelView pixels;
+    OutputSettings settings;
+    /// Writes the picture as a plain SVG document.
+    std::function<void(kel::ostream&)> writeSvg;
+};
+
+/// False when the format cannot hold the image or the stream has failed.
+bool writeImage(kel::ostream& out, const ImageSource& source, Encoding encoding);
+
+/// The same to a file, which is created or replaced.
+bool writeImageFile(const char* path, const ImageSource& source, Encoding encoding);
+
+struct DecodedImage {
+    Image image;
+    /// Whether a JPEG file was progressive; nothing for the other formats.
+    std::optional<bool> progressive;
+};
+
+/// Decodes PNG, JPEG or WBMP; a file of any other `format` is tried as GIF.
+std::optional<DecodedImage> readImage(std::string_view file, ImageFormat format);
+
+}  // namespace zovella

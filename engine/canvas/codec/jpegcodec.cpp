@@ -1,0 +1,157 @@
+#include "engine/canvas/codec/jpegcodec.h"
+
+#include <array>
+#include <csetjmp>
+#include <cstdio>
+
+// These two need <cstdio> before them, and this order.
+// clang-format off
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
+
+namespace zovella {
+namespace {
+
+constexpr int kChannels = 3;
+
+/// An error manager that is silent and does not end the process.
+class ErrorTrap : public jpeg_error_mgr {
+public:
+    ErrorTrap() : jpeg_error_mgr{} {
+        jpeg_std_error(this);
+        error_exit = jumpBack;
+        emit_message = failOnLostData;
+    }
+
+    /// Runs `calls` of libjpeg; false when it reports an error. It does so by jumping back here, so nothing that
+    /// `calls` creates may have a destructor.
+    template <class Calls>
+    bool guarded(const Calls& calls) {
+        if (setjmp(jumpPoint_)) return false;
+        calls();
+        return true;
+    }
+
+private:
+    [[noreturn]] static void jumpBack(j_common_ptr codec) {
+        std::longjmp(static_cast<ErrorTrap*>(codec->err)->jumpPoint_, 1);
+    }
+
+    /// Of a cut or corrupt file libjpeg only warns, and makes up the missing pixels.
+    static void failOnLostData(j_common_ptr codec, int /*level*/) {
+        for (const int code : {JWRN_JPEG_EOF, JWRN_HIT_MARKER, JWRN_HUFF_BAD_CODE, JWRN_MUST_RESYNC})
+            if (codec->err->msg_code == code) jumpBack(codec);
+    }
+
+    std::jmp_buf jumpPoint_{};
+};
+
+class StreamDestination : public jpeg_destination_mgr {
+public:
+    explicit StreamDestination(kel::ostream& out) : jpeg_destination_mgr{}, out_(out) {
+        init_destination = [](j_compress_ptr codec) { of(codec).pass(0); };
+        empty_output_buffer = [](j_compress_ptr codec) -> boolean {
+            of(codec).pass(kBufferSize);
+            return TRUE;
+        };
+        term_destination = [](j_compress_ptr codec) { of(codec).pass(kBufferSize - codec->dest->free_in_buffer); };
+    }
+
+private:
+    static constexpr std::size_t kBufferSize = 8192;
+
+    static StreamDestination& of(j_compress_ptr codec) { return *static_cast<StreamDestination*>(codec->dest); }
+
+    /// Passes the first `count` bytes on and offers the whole buffer again.
+    void pass(std::size_t count) {
+        out_.write(buffer_.data(), count);
+        next_output_byte = buffer_.data();
+        free_in_buffer = kBufferSize;
+    }
+
+    kel::ostream& out_;
+    std::array<JOCTET, kBufferSize> buffer_{};
+};
+
+/// A compressor or decompressor with its error manager. It is released whether or not it was ever created.
+template <class State>
+struct Codec : State {
+    Codec() : State{} { this->err = &errors; }
+    Codec(const Codec&) = delete;
+    Codec& operator=(const Codec&) = delete;
+    ~Codec() { jpeg_destroy(reinterpret_cast<j_common_ptr>(static_cast<State*>(this))); }
+
+    ErrorTrap errors;
+};
+
+void writeRows(jpeg_compress_struct& codec, PixelView image, JSAMPROW samples) {
+    jpeg_start_compress(&codec, TRUE);
+    for (int y = 0; y < image.height; ++y) {
+        JSAMPLE* sample = samples;
+        for (const Color pixel : image.row(y))
+            for (const int channel : {redOf(pixel), greenOf(pixel), blueOf(pixel)})
+                *sample++ = static_cast<JSAMPLE>(channel);
+        jpeg_write_scanlines(&codec, &samples, 1);
+    }
+    jpeg_finish_compress(&codec);
+}
+
+void readRows(jpeg_decompress_struct& codec, Image& image, JSAMPROW samples) {
+    codec.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&codec);
+    for (int y = 0; y < image.height(); ++y) {
+        jpeg_read_scanlines(&codec, &samples, 1);
+        const JSAMPLE* sample = samples;
+        for (Color& pixel : image.row(y)) {
+            pixel = makeColor(0, sample[0], sample[1], sample[2]);
+            sample += kChannels;
+        }
+    }
+    jpeg_finish_decompress(&codec);
+}
+
+/// Keeps a few bytes that claim a vast size from being given the memory for it. A Huffman code takes at least a bit
+/// for each block; arithmetic coding has no such bound.
+bool couldHoldItsBlocks(const jpeg_decompress_struct& codec, std::size_t fileSize) {
+    const jpeg_component_info& first = codec.comp_info[0];
+    return codec.arith_code || std::size_t{first.width_in_blocks} * first.height_in_blocks <= fileSize * 8;
+}
+
+}  // namespace
+
+bool writeJpeg(kel::ostream& out, PixelView image, int quality, bool progressive) {
+    StreamDestination destination(out);
+    std::vector<JSAMPLE> samples(static_cast<std::size_t>(image.width) * kChannels);
+    Codec<jpeg_compress_struct> codec;
+    const auto compress = [&] {
+        jpeg_create_compress(&codec);
+        codec.dest = &destination;
+        codec.image_width = image.width;
+        codec.image_height = image.height;
+        codec.input_components = kChannels;
+        codec.in_color_space = JCS_RGB;
+        jpeg_set_defaults(&codec);
+        if (quality >= 0) jpeg_set_quality(&codec, quality, TRUE);
+        if (progressive) jpeg_simple_progression(&codec);
+        writeRows(codec, image, samples.data());
+    };
+    return codec.errors.guarded(compress) && !out.failed();
+}
+
+std::optional<JpegImage> readJpeg(std::string_view file) {
+    Codec<jpeg_decompress_struct> codec;
+    const auto readHeader = [&] {
+        jpeg_create_decompress(&codec);
+        jpeg_mem_src(&codec, reinterpret_cast<const unsigned char*>(file.data()), file.size());
+        jpeg_read_header(&codec, TRUE);
+    };
+    if (!codec.errors.guarded(readHeader) || !couldHoldItsBlocks(codec, file.size())) return std::nullopt;
+
+    std::optional<Image> image = tryMakeImage(codec.image_width, codec.image_height, kClear);
+    std::vector<JSAMPLE> samples(std::size_t{codec.image_width} * kChannels);
+    if (!image || !codec.errors.guarded([&] { readRows(codec, *image, samples.data()); })) return std::nullopt;
+    return JpegImage{std::move(*image), codec.progressive_mode != 0};
+}
+
+}  // namespace zovella

@@ -1,0 +1,235 @@
+// The canvas's operations on its picture as a whole: scaling, warping, shadows, and reading and writing image files.
+
+#include <algorithm>
+
+#include "engine/canvas/codec/imagefile.h"
+#include "engine/canvas/codec/outputcache.h"
+#include "engine/canvas/codec/palette.h"
+#include "engine/canvas/codec/searchpath.h"
+#include "engine/canvas/drawareaimpl.h"
+#include "engine/canvas/svg/drawsvg.h"
+#include "engine/canvas/transform/dropshadow.h"
+#include "engine/canvas/transform/resample.h"
+#include "engine/canvas/transform/subpixelsampler.h"
+#include "engine/canvas/transform/warper.h"
+#include "engine/kel/convert.h"
+#include "engine/kel/views.h"
+
+namespace zovella {
+namespace {
+
+using enum ImageFormat;
+
+ColorField fieldOf(ColorTable& colors, Color color) {
+    return [&colors, color](int x, int y) { return storable(colors.resolveAt(color, x, y)); };
+}
+
+Warper warperOf(Surface& surface, int bgColor, int filter, double blur) {
+    return {surface.image(), surface.clip(), fieldOf(surface.colors(), bgColor), Filter::of(filter), blur};
+}
+
+/// Paints `source` on `target`, scaled to `size`, in which a negative side stands for the source's own.
+void paintScaled(Surface& target, PixelView source, Point topLeft, Size size, int filter, double blur) {
+    size = {size.width < 0 ? source.width : size.width, size.height < 0 ? source.height : size.height};
+    const Rect visible = Rect::at(topLeft, size).intersected(target.clip());
+    if (visible.empty()) return;
+    const Image scaled = resample(source, size, visible.moved(Point{} - topLeft), Filter::of(filter), blur);
+    for (int y = 0; y < scaled.height(); ++y)
+        for (int x = 0; x < scaled.width(); ++x) target.pixel(visible.left + x, visible.top + y, scaled.at(x, y));
+}
+
+/// Writes the recorded drawing or, without a recorder, a document that embeds the pixels.
+void writeSvg(kel::ostream& out, DrawAreaImpl& canvas) {
+    if (DrawSVG* recorder = canvas.recorder()) return recorder->outSVG(out);
+    const std::unique_ptr<DrawSVG> document = DrawSVG::create(&canvas);
+    document->setSize(canvas.getWidth(), canvas.getHeight(), kClear);
+    document->merge(canvas.raster().view(), Point{});
+    document->outSVG(out);
+}
+
+ImageSource sourceOf(DrawAreaImpl& canvas) {
+    return {canvas.raster().view(), canvas.outputSettings(), [&canvas](kel::ostream& out) { writeSvg(out, canvas); }};
+}
+
+bool handOver(MemBlock block, const char** data, int* len) {
+    if (data) *data = block.data;
+    if (len) *len = block.len;
+    return block.data != nullptr;
+}
+
+}  // namespace
+
+// Scaling
+
+void DrawAreaImpl::resize(int newWidth, int newHeight, int filter, double blur) {
+    const Size size{kel::limitPixels(newWidth), kel::limitPixels(newHeight)};
+    std::optional<Image> blank = tryMakeImage(std::max(size.width, 1), std::max(size.height, 1), kClear);
+    if (!blank) return;
+    if (recorder_) recorder_->resize(size.width, size.height);
+    const Image old = std::move(surface_.image());
+    surface_.setImage(std::move(*blank));
+    paintScaled(surface_, old.view(), {}, size, filter, blur);
+}
+
+void DrawAreaImpl::clone(DrawArea* target, int x, int y, int align, int newWidth, int newHeight, int filter,
+                         double blur) const {
+    if (!target) return;
+    const Size size{newWidth == -1 ? getWidth() : kel::limitPixels(newWidth),
+                    newHeight == -1 ? getHeight() : kel::limitPixels(newHeight)};
+    const Point topLeft{kel::limitPixels(x) - alignX(size.width, align),
+                        kel::limitPixels(y) - alignY(size.height, align)};
+    paintScaled(of(*target).surface_, surface_.view(), topLeft, size, filter, blur);
+    if (DrawSVG* targetRecorder = of(*target).recorder()) targetRecorder->merge(recorder(), topLeft, size, 0);
+}
+
+int DrawAreaImpl::getSubPixel(double x, double y, int filter, double blurX, double blurY) const {
+    return static_cast<int>(SubPixelSampler(surface_.view(), Filter::of(filter)).at({x, y}, blurX, blurY));
+}
+
+// Warps
+
+void DrawAreaImpl::move(double xOffset, double yOffset, int bgColor, int filter, double blur) {
+    warperOf(surface_, bgColor, filter, blur).move(xOffset, yOffset);
+}
+
+void DrawAreaImpl::rotate(double angle, int bgColor, double cx, double cy, int filter, double blur) {
+    warperOf(surface_, bgColor, filter, blur).rotate(angle, {cx, cy});
+}
+
+void DrawAreaImpl::hFlip() { flipHorizontally(surface_.image()); }
+void DrawAreaImpl::vFlip() { flipVertically(surface_.image()); }
+
+void DrawAreaImpl::rAffineTransform(double a, double b, double c, double d, double e, double f, int bgColor, int filter,
+                                    double blur) {
+    warperOf(surface_, bgColor, filter, blur).reverseAffine({a, b, c, d, e, f});
+}
+
+void DrawAreaImpl::affineTransform(double a, double b, double c, double d, double e, double f, int bgColor, int filter,
+                                   double blur) {
+    warperOf(surface_, bgColor, filter, blur).affine({a, b, c, d, e, f});
+}
+
+void DrawAreaImpl::sphereTransform(int xDiameter, int yDiameter, int bgColor, int filter, double blur) {
+    warperOf(surface_, bgColor, filter, blur).wrapOnSphere(xDiameter, yDiameter);
+}
+
+void DrawAreaImpl::hCylinderTransform(int yDiameter, int bgColor, int filter, double blur) {
+    warperOf(surface_, bgColor, filter, blur).wrapOnLyingCylinder(yDiameter);
+}
+
+void DrawAreaImpl::vCylinderTransform(int xDiameter, int bgColor, int filter, double blur) {
+    warperOf(surface_, bgColor, filter, blur).wrapOnUprightCylinder(xDiameter);
+}
+
+void DrawAreaImpl::vTriangleTransform(int tHeight, int bgColor, int filter, double blur) {
+    warperOf(surface_, bgColor, filter, blur).taperVertically(tHeight);
+}
+
+void DrawAreaImpl::hTriangleTransform(int tWidth, int bgColor, int filter, double blur) {
+    warperOf(surface_, bgColor, filter, blur).taperHorizontally(tWidth);
+}
+
+void DrawAreaImpl::shearTransform(double xShear, double yShear, int bgColor, int filter, double blur) {
+    warperOf(surface_, bgColor, filter, blur).shear(xShear, yShear);
+}
+
+void DrawAreaImpl::waveTransform(int period, double amplitude, double direction, double startAngle, bool longitudinal,
+                                 int bgColor, int filter, double blur) {
+    warperOf(surface_, bgColor, filter, blur).ripple({period, amplitude, direction, startAngle, longitudinal});
+}
+
+// Finishing
+
+void DrawAreaImpl::addDropShadow(int color, int offsetX, int offsetY, int blurRadius, int outerColor) {
+    DropShadow shadow{fieldOf(colors_, color), fieldOf(colors_, outerColor), {offsetX, offsetY}, blurRadius, {}};
+    if (colors_.resolve(kBackgroundColor) != kClear) shadow.outline = cornerRadii_;
+    std::optional<Image> grown = withDropShadow(surface_.view(), shadow);
+    if (!grown) return;
+
+    if (recorder_) recorder_->addDropShadow(color, offsetX, offsetY, blurRadius, outerColor);
+    surface_.setImage(std::move(*grown));
+    const Color outer = colors_.resolve(outerColor);
+    output_.translucentBackground = !isOpaqueColor(outer) && outer <= kClear;
+}
+
+int DrawAreaImpl::reduceColors(int colorCount, bool blackAndWhite) {
+    return zovella::reduceColors(surface_.image(), colorCount, blackAndWhite, output_.ditherMethod);
+}
+
+// Reading
+
+bool DrawAreaImpl::loadFile(const char* path, ImageFormat format) {
+    const std::optional<std::string> file = readAlongPath(searchPath_, path);
+    std::optional<DecodedImage> decoded = file ? readImage(*file, format) : std::nullopt;
+    if (!decoded) return false;
+
+    // No document can embed a wireless bitmap.
+    if (recorder_ && format != kWbmp) recorder_->load({static_cast<int>(file->size()), file->data()});
+    if (decoded->progressive) output_.interlace = *decoded->progressive;
+    setSize(decoded->image.width(), decoded->image.height(), kTransparent);
+    surface_.setImage(std::move(decoded->image));
+    return true;
+}
+
+bool DrawAreaImpl::load(const char* path) { return loadFile(path, formatOfPath(kel::textOf(path)).value_or(kGif)); }
+bool DrawAreaImpl::loadGIF(const char* path) { return loadFile(path, kGif); }
+bool DrawAreaImpl::loadPNG(const char* path) { return loadFile(path, kPng); }
+bool DrawAreaImpl::loadJPG(const char* path) { return loadFile(path, kJpeg); }
+bool DrawAreaImpl::loadWMP(const char* path) { return loadFile(path, kWbmp); }
+
+void DrawAreaImpl::load(IntArray pixels, int width) {
+    if (width < 1) return;
+    const auto words = kel::elements(pixels);
+    const int height = static_cast<int>(words.size()) / width;
+    setSize(width, height, kTransparent);
+    for (int y = 0; y < std::min(height, getHeight()); ++y)
+        std::ranges::transform(words.subspan(static_cast<std::size_t>(y) * width, std::min(width, getWidth())),
+                               surface_.image().row(y).begin(), storable);
+}
+
+std::FILE* DrawAreaImpl::urlfopen(const char* path, const char* mode) { return openAlongPath(searchPath_, path, mode); }
+
+// Writing
+
+bool DrawAreaImpl::outFile(const char* path, Encoding encoding) {
+    return writeImageFile(path, sourceOf(*this), encoding);
+}
+
+MemBlock DrawAreaImpl::outMemory(Encoding encoding) {
+    outputBuffer_.clear();
+    if (!writeImage(outputBuffer_, sourceOf(*this), encoding)) outputBuffer_.clear();
+    return outputBuffer_.block();
+}
+
+bool DrawAreaImpl::out(const char* path) { return outFile(path, {formatOfPath(kel::textOf(path)).value_or(kPng)}); }
+bool DrawAreaImpl::outGIF(const char* path) { return outFile(path, {kGif}); }
+bool DrawAreaImpl::outPNG(const char* path) { return outFile(path, {kPng}); }
+bool DrawAreaImpl::outJPG(const char* path, int quality) { return outFile(path, {kJpeg, quality}); }
+bool DrawAreaImpl::outWMP(const char* path) { return outFile(path, {kWbmp}); }
+bool DrawAreaImpl::outBMP(const char* path) { return outFile(path, {kBmp}); }
+
+bool DrawAreaImpl::outSVG(const char* path, const char* options) {
+    return outFile(path, {svgFormatOf(kel::textOf(options))});
+}
+
+MemBlock DrawAreaImpl::outGIF() { return outMemory({kGif}); }
+MemBlock DrawAreaImpl::outPNG() { return outMemory({kPng}); }
+MemBlock DrawAreaImpl::outJPG(int quality) { return outMemory({kJpeg, quality}); }
+MemBlock DrawAreaImpl::outWMP() { return outMemory({kWbmp}); }
+MemBlock DrawAreaImpl::outBMP() { return outMemory({kBmp}); }
+MemBlock DrawAreaImpl::outSVG() { return outMemory({kSvg}); }
+MemBlock DrawAreaImpl::outSVG2(const char* options) { return outMemory({svgFormatOf(kel::textOf(options))}); }
+
+bool DrawAreaImpl::outGIF(const char** data, int* len) { return handOver(outGIF(), data, len); }
+bool DrawAreaImpl::outPNG(const char** data, int* len) { return handOver(outPNG(), data, len); }
+bool DrawAreaImpl::outJPG(const char** data, int* len, int quality) { return handOver(outJPG(quality), data, len); }
+bool DrawAreaImpl::outWMP(const char** data, int* len) { return handOver(outWMP(), data, len); }
+bool DrawAreaImpl::outBMP(const char** data, int* len) { return handOver(outBMP(), data, len); }
+
+// Caches
+
+bool DrawAreaImpl::cacheOutput(const char* name) { return moveToOutputCache(kel::textOf(name), outputBuffer_); }
+const DrawArea* DrawAreaImpl::getDrawAreaCache(const char* name) const { return namedImages_.find(name); }
+void DrawAreaImpl::putDrawAreaCache(const char* name, const DrawArea* image) { namedImages_.put(name, image); }
+
+}  // namespace zovella

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/canvas/image.h"
+#include "engine/canvas/transform/colorfield.h"
+
+namespace zovella {
+
+struct DropShadow {
+    /// Both colours are asked at positions relative to the picture's top-left pixel.
+    ColorField color, outerColor;
+    Point offset;
+    /// Below 1 the shadow has hard edges.
+    int blurRadius = 0;
+    /// The corners of a picture that is known to be an opaque rounded rectangle.
+    std::optional<CornerRadii> outline;
+};
+
+/// `picture` over its shadow over the outer colour, with margins for the shadow; nothing when that would be too large.
+std::optional<Image> withDropShadow(PixelView picture, const DropShadow& shadow);
+
+}  // namespace zovella

@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <zovella/drawarea.h>
+#include <zovella/owned.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/canvas/codec/searchpath.h"
+#include "engine/kel/views.h"
+#include "tests/canvas/secondopinion.h"
+#include "tests/canvas/testimages.h"
+
+namespace zovella {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+Owned<DrawArea> makeCanvas(int width, int height, int color) {
+    Owned<DrawArea> canvas(DrawArea::create());
+    canvas->setSize(width, height, color);
+    return canvas;
+}
+
+std::string contentOf(MemBlock block) { return {block.data, static_cast<std::size_t>(block.len)}; }
+
+class CanvasFiles : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(mkdtemp(folder_.data())); }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string path(const char* name) const { return folder_ + '/' + name; }
+
+    std::string folder_ = testing::TempDir() + "canvasXXXXXX";
+    Owned<DrawArea> canvas_ = makeCanvas(7, 5, 0xFFFFFF);
+};
+
+TEST_F(CanvasFiles, AreWrittenAndReadByTheirExtension) {
+    const struct {
+        const char *name, *start;
+        bool readable;
+    } cases[] = {
+        {"a.GIF", "GIF87a", true}, {"a.JpEg", "\xFF\xD8", true}, {"a.jpg", "\xFF\xD8", true}, {"a.png", "\x89PNG", true},
+        {"a.wbmp", "", true},      {"a.wmp", "", true},          {"a.bmp", "BM", false},      {"a.svg", "<?xml", false},
+        {"a.svgz", "\x1F\x8B", false}, {"png", "\x89PNG", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(canvas_->out(path(c.name).c_str()));
+        EXPECT_THAT(readAlongPath(folder_, c.name).value(), StartsWith(c.start));
+
+        const auto reader = makeCanvas(2, 2, 0xFF);
+        reader->setSearchPath(("/nowhere;" + folder_).c_str());
+        EXPECT_EQ(reader->load((std::string(" \t") + c.name).c_str()), c.readable);
+        EXPECT_EQ(reader->getWidth(), c.readable ? 7 : 2);
+        EXPECT_EQ(reader->getPixel(1, 1), c.readable ? 0xFFFFFF : 0xFF);
+    }
+}
+
+TEST_F(CanvasFiles, ThatCannotBeWrittenGiveFalse) {
+    for (const char* name : {"f.gif", "f.jpg", "f.png", "f.wmp", "f.bmp", "f.svg", "f.svgz"}) {
+        std::filesystem::create_symlink("/dev/full", path(name));
+        EXPECT_FALSE(canvas_->out(path(name).c_str())) << name;
+    }
+    EXPECT_FALSE(canvas_->out(path("missing/a.png").c_str()));
+    EXPECT_FALSE(canvas_->out(nullptr));
+    EXPECT_FALSE(canvas_->load(nullptr));
+    EXPECT_FALSE(canvas_->load("/dev/zero"));
+}
+
+TEST_F(CanvasFiles, ReachTheRecorderOnlyWhenTheyAreSound) {
+    canvas_->setInterlace(true);
+    ASSERT_TRUE(canvas_->out(path("a.jpg").c_str()));
+    const Owned<DrawArea> reader(DrawArea::create());
+    reader->enableVectorOutput();
+    ASSERT_TRUE(reader->load(path("a.jpg").c_str()));
+
+    std::filesystem::resize_file(path("a.jpg"), std::filesystem::file_size(path("a.jpg")) - 9);
+    EXPECT_FALSE(reader->load(path("a.jpg").c_str()));
+    EXPECT_THAT(contentOf(reader->outSVG()), HasSubstr("data:image/jpeg;base64,"));
+    EXPECT_EQ(reader->outPNG().data[28], 1) << "a progressive file turns interlacing on";
+}
+
+TEST(SearchPath, SplitsAtColonsOnlyAfterTheLastSemicolon) {
+    EXPECT_THAT(splitSearchPath("a;b:c"), ElementsAre("a/", "b/", "c/"));
+    EXPECT_THAT(splitSearchPath(";c:\\x\\;;/y/:"), ElementsAre("c:\\x\\", "/y/"));
+}
+
+TEST(CanvasOutput, InMemoryIsReplacedByTheNextOrMovesToTheCache) {
+    const auto canvas = makeCanvas(3, 2, 0x123456);
+    EXPECT_FALSE(canvas->cacheOutput("nothing yet"));
+    EXPECT_THAT(contentOf(canvas->outSVG()), HasSubstr("data:image/png;base64,"));
+
+    MemBlock block;
+    ASSERT_TRUE(canvas->outBMP(&block.data, &block.len));
+    EXPECT_EQ(pixelsOf(decodeIndependently(contentOf(block))), Pixels(6, 0x123456));
+    const std::string name = "output " + std::to_string(testing::UnitTest::GetInstance()->start_timestamp());
+    EXPECT_FALSE(canvas->cacheOutput(nullptr));
+    EXPECT_TRUE(canvas->cacheOutput(name.c_str()));
+    EXPECT_FALSE(canvas->cacheOutput("given away"));
+    EXPECT_NE(canvas->outBMP().data, block.data);
+    EXPECT_FALSE(canvas->cacheOutput(name.c_str()));
+
+    canvas->setSize(70000, 1, 0);
+    EXPECT_FALSE(canvas->outJPG(&block.data, &block.len, 80));
+    EXPECT_TRUE(block.data == nullptr && block.len == 0);
+}
+
+TEST(CanvasImages, NamedOnesAreOwnedAndTheFirstWins) {
+    const auto canvas = makeCanvas(1, 1, 0);
+    const DrawArea* first = DrawArea::create();
+    canvas->putDrawAreaCache("logo", first);
+    canvas->putDrawAreaCache("logo", DrawArea::create());
+    EXPECT_EQ(canvas->getDrawAreaCache("logo"), first);
+    EXPECT_EQ(canvas->getDrawAreaCache("Logo"), nullptr);
+    EXPECT_EQ(canvas->getDrawAreaCache(nullptr), nullptr);
+}
+
+TEST(CanvasImages, LoadWholeRowsOfWords) {
+    const auto canvas = makeCanvas(9, 9, 0);
+    const int words[] = {1, 2, kSameAsMainColor, 4, 5};
+    canvas->load(kel::view(words), 0);
+    EXPECT_EQ(canvas->getWidth(), 9);
+    canvas->load(kel::view(words), 2);
+    EXPECT_EQ(canvas->getHeight(), 2);
+    EXPECT_EQ(canvas->getPixel(0, 1), kTransparent);
+    EXPECT_EQ(canvas->getPixel(1, 1), 4);
+}
+
+TEST(CanvasImages, CloneIsAlignedCompositedAndClipped) {
+    const auto source = makeCanvas(2, 2, static_cast<int>(0x80000000)), target = makeCanvas(20, 20, 0xFFFFFF);
+    target->setClipRect(0, 0, 12, 19);
+    source->clone(target.get(), 10, 10, kCenter, 10, -1, kLinearFilter, 1);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            ASSERT_EQ(target->getPixel(x, y), (Rect{5, 9, 12, 10}.contains(x, y)) ? 0x808080 : 0xFFFFFF);
+
+    target->resize(40, 10, kLinearFilter, 1);
+    int clip[4];
+    target->getClipRect(clip);
+    EXPECT_THAT(clip, ElementsAre(0, 0, 39, 9));
+}
+
+TEST(CanvasImages, ShadowOverATransparentPageAsksForAlpha) {
+    for (const int outer : {0xFFFFFF, kTransparent}) {
+        const auto canvas = makeCanvas(100, 80, 0xFFFFFF);
+        canvas->addDropShadow(0xAAAAAA, 5, 5, 5, outer);
+        const Image image = decodeIndependently(contentOf(canvas->outPNG()));
+        ASSERT_EQ(image.bounds(), Rect::at({}, {110, 90}));
+        EXPECT_EQ(image.at(99, 79), kWhite);
+        EXPECT_EQ(image.at(109, 0), static_cast<Color>(outer));
+        EXPECT_LT(blueOf(image.at(100, 40)), 0xB0);
+    }
+}
+
+TEST(CanvasImages, WildArgumentsDoNoHarm) {
+    for (const double d : {0.0, -1.0, 1e-300, 3e3, 1e18, double{INFINITY}, -double{INFINITY}, double{NAN}}) {
+        for (const int i : {0, -1, 1, INT_MAX, INT_MIN}) {
+            const auto canvas = makeCanvas(6, 5, 0x336699);
+            for (const double blur : {1.0, d}) {
+                canvas->pixel(2, 2, 0xFF0000);
+                canvas->getSubPixel(d, 1, i, blur, -blur);
+                canvas->clone(canvas.get(), i, 0, i, i, i, i, blur);
+                canvas->clone(canvas.get(), 0, 0, kTopLeft, i, 3, kSincFilter, blur);
+                canvas->move(d, -d, i, i, blur);
+                canvas->rotate(90, i, d, i, i, blur);
+                canvas->rotate(d, i, -1, -1, i, blur);
+                canvas->affineTransform(d, 1, i, 0, d, 0, i, i, blur);
+                canvas->shearTransform(d, i, i, i, blur);
+                canvas->sphereTransform(i, i, i, i, blur);
+                canvas->hTriangleTransform(i, i, i, blur);
+                canvas->vTriangleTransform(i, i, i, blur);
+                canvas->waveTransform(i, d, d, d, i < 2, i, i, blur);
+            }
+            canvas->addDropShadow(i, i, i, i, i);
+            canvas->resize(i, i, i, d);
+            EXPECT_LT(canvas->getWidth(), 10);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zovella

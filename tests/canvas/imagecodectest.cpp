@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include "engine/canvas/codec/gifcodec.h"
+#include "engine/canvas/codec/imagefile.h"
+#include "engine/canvas/codec/imageinfo.h"
+#include "engine/canvas/codec/jpegcodec.h"
+#include "engine/canvas/codec/pngcodec.h"
+#include "engine/canvas/codec/wbmpcodec.h"
+#include "tests/canvas/secondopinion.h"
+#include "tests/canvas/testimages.h"
+
+namespace zovella {
+namespace {
+
+using enum ImageFormat;
+using namespace std::string_literals;
+
+std::string encoded(const Image& image, ImageFormat format, OutputSettings settings = {}) {
+    kel::ostrstream out;
+    return writeImage(out, {image.view(), settings, {}}, {format}) ? out.release() : "";
+}
+
+MemBlock blockOf(const std::string& file) { return {static_cast<int>(file.size()), file.data()}; }
+
+TEST(ImageWriters, LosslessFormatsComeBackExactly) {
+    for (const unsigned colorCount : {1, 2, 3, 5, 17, 256, 5000}) {
+        for (const Size size : {Size{1, 1}, Size{5, 9}, Size{203, 150}}) {
+            const Image image = noise(size.width, size.height, colorCount);
+            for (const ImageFormat format : {kPng, kBmp, kGif}) {
+                if (format == kGif && colorCount > 256) continue;
+                for (const bool interlace : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << colorCount << " colours, width " << size.width << ", format "
+                                                    << static_cast<int>(format) << ", interlace " << interlace);
+                    const std::string file = encoded(image, format, {.interlace = interlace});
+                    EXPECT_EQ(getImageSize(blockOf(file)), size);
+                    ASSERT_TRUE(pixelsOf(decodeIndependently(file)) == pixelsOf(image));
+                    if (format == kBmp) continue;
+                    ASSERT_TRUE(pixelsOf(readImage(file, format).value().image) == pixelsOf(image));
+                }
+            }
+        }
+    }
+}
+
+TEST(ImageWriters, PngTakesTheSmallestFormThatTheSettingsAllow) {
+    constexpr int kIndexed = PNG_COLOR_TYPE_PALETTE, kRgb = PNG_COLOR_TYPE_RGB, kRgba = PNG_COLOR_TYPE_RGB_ALPHA;
+    const struct {
+        unsigned colorCount;
+        OutputSettings settings;
+        int depth, type;
+    } cases[] = {
+        {2, {}, 1, kIndexed},
+        {4, {}, 2, kIndexed},
+        {5, {}, 4, kIndexed},
+        {17, {}, 8, kIndexed},
+        {257, {}, 8, kRgb},
+        {257, {.paletteMode = kForcePalette}, 8, kIndexed},
+        {2, {.paletteMode = kNoPalette}, 8, kRgb},
+        {2, {.paletteMode = kForcePalette, .translucentBackground = true}, 8, kRgba},
+        {2, {.transparentColor = OutputSettings::kUseAlpha}, 8, kRgba},
+    };
+    for (const auto& c : cases) {
+        const std::string file = encoded(noise(20, 20, c.colorCount), kPng, c.settings);
+        EXPECT_EQ(std::pair(int{file.at(24)}, int{file.at(25)}), std::pair(c.depth, c.type)) << c.colorCount;
+    }
+}
+
+TEST(ImageWriters, TransparencyFollowsTheSettingsAndNotThePixels) {
+    const Image image = imageOf(3, {0x112233, 0x80445566, 0xFF000001});
+    const struct {
+        ImageFormat format;
+        OutputSettings settings;
+        Pixels expected;
+    } cases[] = {
+        {kPng, {}, {0x112233, 0x445566, 1}},
+        {kPng, {.translucentBackground = true}, {0x112233, 0x80445566, kClear}},
+        {kPng, {.transparentColor = 0x445566}, {0x112233, kClear, 1}},
+        {kPng, {.paletteMode = kNoPalette, .transparentColor = 0x445566}, {0x112233, kClear, 1}},
+        {kGif, {.transparentColor = 0x445566}, {0x112233, kClear, 1}},
+        {kBmp, {.transparentColor = 0x445566, .translucentBackground = true}, {0x112233, 0x445566, 1}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pixelsOf(decodeIndependently(encoded(image, c.format, c.settings))), c.expected);
+
+    const OutputSettings dithered{.ditherMethod = kOrderedDither, .transparentColor = kBlack};
+    EXPECT_EQ(decodeIndependently(encoded(noise(30, 30, 900), kPng, dithered)).at(0, 0), kClear);
+}
+
+TEST(ImageWriters, JpegIsCloseAndRemembersWhetherItIsProgressive) {
+    const Image image = ramp(500, 301);
+    for (const bool progressive : {false, true}) {
+        const std::string file = encoded(image, kJpeg, {.interlace = progressive});
+        ASSERT_EQ(getImageSize(blockOf(file)), (Size{500, 301}));
+        EXPECT_LT(meanDifference(image, decodeIndependently(file)), 2);
+        const JpegImage read = readJpeg(file).value();
+        EXPECT_LT(meanDifference(image, read.image), 2);
+        EXPECT_EQ(read.progressive, progressive);
+    }
+    EXPECT_TRUE(readJpeg(encoded(noise(200, 200, 5000), kJpeg))) << "spans several output buffers";
+}
+
+TEST(ImageWriters, GifHasTheExpectedBytes) {
+    // The three-bit codes are clear, 0, 6 and 0, and the end code has four bits.
+    EXPECT_EQ(encoded(Image(2, 2, 0x010203), kGif, {.interlace = true}),
+              "GIF87a\2\0\2\0\x80\0\0\1\2\3\0\0\0,\0\0\0\0\2\0\2\0\0\2\2\x84\x51\0;"s);
+    EXPECT_EQ(encoded(Image(65536, 1, kBlack), kGif), "");
+    EXPECT_EQ(encoded(Image(65536, 1, kBlack), kJpeg), "");
+}
+
+TEST(ImageWriters, WbmpThresholdsOrDithers) {
+    Image image(10, 1, 0x808080);
+    image.at(1, 0) = 0x7F7F7F;
+    const std::string file = encoded(image, kWbmp);
+    EXPECT_EQ(file, "\0\0\x0A\1\xBF\xC0"s);
+    EXPECT_EQ(readWbmp(file)->at(1, 0), kBlack);
+    EXPECT_EQ(readWbmp(file)->at(9, 0), kWhite);
+    EXPECT_EQ(encoded(Image(200, 1, kBlack), kWbmp).substr(2, 3), "\x81\x48\1");
+
+    const Image grey(4, 2, 0x808080);
+    EXPECT_EQ(encoded(grey, kWbmp, {.ditherMethod = kOrderedDither}).substr(4), "\xA0\x50");
+    EXPECT_EQ(encoded(grey, kWbmp, {.ditherMethod = kErrorDiffusion}).substr(4), "\xA0\x50");
+}
+
+/// A PNG file of random samples, written by libpng itself. The first pixel is 0, which is also the tRNS key.
+std::string randomPng(int type, int depth, bool interlace, bool withTransparency) {
+    constexpr int kSide = 11;
+    std::minstd_rand random;
+    std::vector<png_byte> bytes(kSide * kSide * 8);
+    for (std::size_t i = 8; i < bytes.size(); ++i) bytes[i] = static_cast<png_byte>(random() >> 8);
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < kSide; ++y) rows.push_back(&bytes[y * kSide * 8]);
+
+    std::string file;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    const auto append = [](png_structp p, png_bytep data, std::size_t n) {
+        static_cast<std::string*>(png_get_io_ptr(p))->append(data, data + n);
+    };
+    png_set_write_fn(png, &file, append, [](png_structp) {});
+    png_set_IHDR(png, info, kSide, kSide, depth, type, interlace, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_set_gAMA(png, info, 1.0);
+    if (type == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, reinterpret_cast<png_colorp>(rows[1]), 1 << depth);
+    png_color_16 key{};
+    if (withTransparency && !(type & PNG_COLOR_MASK_ALPHA)) png_set_tRNS(png, info, &bytes[7], 2, &key);
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return file;
+}
+
+TEST(ImageReaders, ReadEveryKindOfPng) {
+    const std::pair<int, std::vector<int>> kinds[] = {
+        {PNG_COLOR_TYPE_GRAY, {1, 2, 4, 8, 16}}, {PNG_COLOR_TYPE_RGB, {8, 16}},       {PNG_COLOR_TYPE_PALETTE, {1, 2, 4, 8}},
+        {PNG_COLOR_TYPE_GRAY_ALPHA, {8, 16}},    {PNG_COLOR_TYPE_RGB_ALPHA, {8, 16}},
+    };
+    for (const auto& [type, depths] : kinds) {
+        for (const int depth : depths) {
+            for (int variant = 0; variant < 4; ++variant) {
+                const std::string file = randomPng(type, depth, variant & 1, variant & 2);
+                EXPECT_EQ(pixelsOf(readPng(file).value()), pixelsOf(decodeIndependently(file)))
+                    << "type " << type << ", depth " << depth << ", variant " << variant;
+            }
+        }
+    }
+}
+
+TEST(ImageReaders, GifCopesWithOddFiles) {
+    // One column of three rows with the local colours 1 and 2, after a stray byte and a comment.
+    const auto gif = [](const std::string& flags, const std::string& data, const std::string& control = "") {
+        return "GIF89a\x63\0\x63\0\x80\0\0rgbRGB?!\xFE\2hi\0"s + control + ",\5\0\5\0\1\0\3\0"s + flags +
+               "\0\0\1\0\0\2"s + data;
+    };
+    const std::string indices011 = "\2\2\x44\x52\0;"s;
+    const struct {
+        std::string file;
+        Pixels expected;
+    } cases[] = {
+        {gif("\x80", indices011), {1, 2, 2}},
+        {gif("\x80", indices011, "!\xF9\4\1\0\0\1\0"s), {1, kClear, kClear}},
+        {gif("\xC0", "\2\2\x44\x50\0;"s), {1, 1, 2}},           // Interlaced, with empty passes.
+        {gif("\x80", "\2\2\x04"s), {1, kClear, kClear}},        // Cut.
+        {gif("\x80", "\2\2\xC4\x53\0;"s), {1, kClear, kClear}},  // A code that is not defined yet.
+        {gif("\x80", "\2\2\xC4\x52\0;"s), {1, kClear, 2}},       // An index without a colour.
+    };
+    for (const auto& c : cases) EXPECT_EQ(pixelsOf(readGif(c.file).value()), c.expected);
+    EXPECT_FALSE(readGif(gif("\x80", "\x0C\2\0\0\0;"s)));
+}
+
+TEST(ImageReaders, RefuseImpossibleSizes) {
+    EXPECT_FALSE(readGif("GIF87a\1\0\1\0\0\0\0,\0\0\0\0\xFF\xFF\xFF\xFF\0\2\0;"s));
+    EXPECT_FALSE(readGif("GIF87a\1\0\1\0\0\0\0,\0\0\0\0\0\0\1\0\0\2\0;"s));
+    EXPECT_FALSE(readWbmp("\0\0"s + std::string(20, '\xFF') + "\1\1"));
+    EXPECT_FALSE(readWbmp("\0\0\0\1"s));
+    EXPECT_FALSE(readWbmp("\0\0\1"s));
+    EXPECT_EQ(pixelsOf(readWbmp("\0\0\1\2\0"s).value()), (Pixels{kBlack, kWhite}));
+}
+
+TEST(ImageReaders, SurviveDamageInSilence) {
+    testing::internal::CaptureStderr();
+    for (const ImageFormat format : {kPng, kJpeg, kGif, kWbmp}) {
+        const std::string file = encoded(noise(16, 12, 40), format);
+        for (std::size_t i = 0; i < file.size(); ++i) {
+            const bool cutFileIsRead = readImage(file.substr(0, i), format).has_value();
+            EXPECT_FALSE(cutFileIsRead && (format == kPng || format == kJpeg)) << i;
+
+            std::string damaged = file;
+            damaged[i] ^= 0x15;
+            const bool damagedFileIsRead = readImage(damaged, format).has_value();
+            EXPECT_FALSE(damagedFileIsRead && format == kPng) << i;
+            getImageSize(blockOf(damaged.substr(0, i + 1)));
+        }
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(ImageInfo, TellsTypeAndSize) {
+    const std::string frame = "\xFF\xC0\0\x0B\x08\0\x64\0\xC8"s, thumbnail = "\xFF\xC0\0\x0B\x08\0\1\0\1"s;
+    const struct {
+        std::string file;
+        const char* type;
+        Size size;
+    } cases[] = {
+        {"\xFF\xD8\xFF\xE1\0\x0B"s + thumbnail + "\xFF" + frame, "image/jpeg", {200, 100}},
+        {"\xFF\xD8\xFF\xDA\0\2"s + frame, "image/jpeg", {}},
+        {"BM" + std::string(22, '\1'), "image/bmp", {}},
+        {"GIF87a\1\2\3\0"s, "image/gif", {513, 3}},
+        {"\x89PNG", "image/png", {}},
+        {"", "image/unknown", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_STREQ(getMediaType(blockOf(c.file)), c.type);
+        EXPECT_EQ(getImageSize(blockOf(c.file)), c.size) << c.type;
+    }
+}
+
+}  // namespace
+}  // namespace zovella
