@@ -44,9 +44,10 @@ TEST_F(CanvasFiles, AreWrittenAndReadByTheirExtension) {
         const char *name, *start;
         bool readable;
     } cases[] = {
-        {"a.GIF", "GIF87a", true}, {"a.JpEg", "\xFF\xD8", true}, {"a.jpg", "\xFF\xD8", true}, {"a.png", "\x89PNG", true},
-        {"a.wbmp", "", true},      {"a.wmp", "", true},          {"a.bmp", "BM", false},      {"a.svg", "<?xml", false},
-        {"a.svgz", "\x1F\x8B", false}, {"png", "\x89PNG", false},
+        {"a.GIF", "GIF87a", true},  {"a.JpEg", "\xFF\xD8", true}, {"a.jpg", "\xFF\xD8", true},
+        {"a.png", "\x89PNG", true}, {"a.wbmp", "", true},         {"a.wmp", "", true},
+        {"a.bmp", "BM", false},     {"a.svg", "<?xml", false},    {"a.svgz", "\x1F\x8B", false},
+        {"png", "\x89PNG", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

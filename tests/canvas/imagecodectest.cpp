@@ -80,7 +80,8 @@ TEST(ImageWriters, TransparencyFollowsTheSettingsAndNotThePixels) {
         {kGif, {.transparentColor = 0x445566}, {0x112233, kClear, 1}},
         {kBmp, {.transparentColor = 0x445566, .translucentBackground = true}, {0x112233, 0x445566, 1}},
     };
-    for (const auto& c : cases) EXPECT_EQ(pixelsOf(decodeIndependently(encoded(image, c.format, c.settings))), c.expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(pixelsOf(decodeIndependently(encoded(image, c.format, c.settings))), c.expected);
 
     const OutputSettings dithered{.ditherMethod = kOrderedDither, .transparentColor = kBlack};
     EXPECT_EQ(decodeIndependently(encoded(noise(30, 30, 900), kPng, dithered)).at(0, 0), kClear);
@@ -150,8 +151,9 @@ std::string randomPng(int type, int depth, bool interlace, bool withTransparency
 
 TEST(ImageReaders, ReadEveryKindOfPng) {
     const std::pair<int, std::vector<int>> kinds[] = {
-        {PNG_COLOR_TYPE_GRAY, {1, 2, 4, 8, 16}}, {PNG_COLOR_TYPE_RGB, {8, 16}},       {PNG_COLOR_TYPE_PALETTE, {1, 2, 4, 8}},
-        {PNG_COLOR_TYPE_GRAY_ALPHA, {8, 16}},    {PNG_COLOR_TYPE_RGB_ALPHA, {8, 16}},
+        {PNG_COLOR_TYPE_GRAY, {1, 2, 4, 8, 16}}, {PNG_COLOR_TYPE_RGB, {8, 16}},
+        {PNG_COLOR_TYPE_PALETTE, {1, 2, 4, 8}},  {PNG_COLOR_TYPE_GRAY_ALPHA, {8, 16}},
+        {PNG_COLOR_TYPE_RGB_ALPHA, {8, 16}},
     };
     for (const auto& [type, depths] : kinds) {
         for (const int depth : depths) {
@@ -177,8 +179,8 @@ TEST(ImageReaders, GifCopesWithOddFiles) {
     } cases[] = {
         {gif("\x80", indices011), {1, 2, 2}},
         {gif("\x80", indices011, "!\xF9\4\1\0\0\1\0"s), {1, kClear, kClear}},
-        {gif("\xC0", "\2\2\x44\x50\0;"s), {1, 1, 2}},           // Interlaced, with empty passes.
-        {gif("\x80", "\2\2\x04"s), {1, kClear, kClear}},        // Cut.
+        {gif("\xC0", "\2\2\x44\x50\0;"s), {1, 1, 2}},            // Interlaced, with empty passes.
+        {gif("\x80", "\2\2\x04"s), {1, kClear, kClear}},         // Cut.
         {gif("\x80", "\2\2\xC4\x53\0;"s), {1, kClear, kClear}},  // A code that is not defined yet.
         {gif("\x80", "\2\2\xC4\x52\0;"s), {1, kClear, 2}},       // An index without a colour.
     };

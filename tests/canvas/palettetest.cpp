@@ -48,7 +48,8 @@ TEST(Palette, QuantisesOnlyWhenForcedOrAColourIsTransparent) {
 TEST(Palette, KeepsTheTransparentColourApartWhenQuantising) {
     const Image image = flatOverNoise(0x123456);
     for (const int method : {kQuantize, kOrderedDither, kErrorDiffusion}) {
-        const IndexedImage result = makePaletteImage(image.view(), {.ditherMethod = method, .transparentColor = 0x123456});
+        const IndexedImage result =
+            makePaletteImage(image.view(), {.ditherMethod = method, .transparentColor = 0x123456});
         ASSERT_EQ(result.transparentIndex, method == kQuantize ? 0 : 216);
         EXPECT_EQ(std::ranges::count(result.indices, *result.transparentIndex), 400);
         EXPECT_LE(result.palette.size(), 256u);

@@ -38,7 +38,8 @@ inline double meanDifference(const Image& a, const Image& b) {
     double sum = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
-            for (const auto channel : {redOf, greenOf, blueOf}) sum += std::abs(channel(a.at(x, y)) - channel(b.at(x, y)));
+            for (const auto channel : {redOf, greenOf, blueOf})
+                sum += std::abs(channel(a.at(x, y)) - channel(b.at(x, y)));
     return sum / (3.0 * a.width() * a.height());
 }
 

@@ -97,14 +97,38 @@ TEST(Warps, PutPixelsWhereTheyBelong) {
         {[](Warper& w) { w.move(1, 1); }, {0, 0, 0, 0, 2, 3, 4, 0, 6, 7, 8, 0}},
         {[](Warper& w) { w.move(0, -0.5); }, {3, 4, 5, 6, 7, 8, 9, 10, 0, 0, 0, 0}},
         {[](Warper& w) { w.move(1e300, 0); }, Pixels(12, 0)},
-        {[](Warper& w) { w.rotate(90, {-1, -1}); }, {3, 7, 11, 0, 2, 6, 10, 0, 1, 5, 9, 0}},
-        {[](Warper& w) { w.rotate(-90, {2, 1}); }, {0, 10, 6, 2, 0, 11, 7, 3, 0, 12, 8, 4}},
-        {[](Warper& w) { w.rotate(180, {-1, -1}); }, {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
-        {[](Warper& w) { w.rotate(180, {2.5, 1.5}); }, {0, 0, 0, 0, 0, 0, 12, 11, 0, 0, 8, 7}},
-        {[](Warper& w) { w.affine({1, 0, 1, 0, 2, 0}); }, {0, 1, 2, 3, 0, 1, 2, 3, 0, 5, 6, 7}},
-        {[](Warper& w) { w.affine({1, 1, 0, 1, 1, 0}); }, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-        {[](Warper& w) { w.ripple({4, 1, 0, 0, true}); }, {1, 1, 3, 0, 5, 5, 7, 0, 9, 9, 11, 0}},
-        {[](Warper& w) { w.ripple({0, 1, 0, 0, false}); }, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {[](Warper& w) {
+             w.rotate(90, {-1, -1});
+         },
+         {3, 7, 11, 0, 2, 6, 10, 0, 1, 5, 9, 0}},
+        {[](Warper& w) {
+             w.rotate(-90, {2, 1});
+         },
+         {0, 10, 6, 2, 0, 11, 7, 3, 0, 12, 8, 4}},
+        {[](Warper& w) {
+             w.rotate(180, {-1, -1});
+         },
+         {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
+        {[](Warper& w) {
+             w.rotate(180, {2.5, 1.5});
+         },
+         {0, 0, 0, 0, 0, 0, 12, 11, 0, 0, 8, 7}},
+        {[](Warper& w) {
+             w.affine({1, 0, 1, 0, 2, 0});
+         },
+         {0, 1, 2, 3, 0, 1, 2, 3, 0, 5, 6, 7}},
+        {[](Warper& w) {
+             w.affine({1, 1, 0, 1, 1, 0});
+         },
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {[](Warper& w) {
+             w.ripple({4, 1, 0, 0, true});
+         },
+         {1, 1, 3, 0, 5, 5, 7, 0, 9, 9, 11, 0}},
+        {[](Warper& w) {
+             w.ripple({0, 1, 0, 0, false});
+         },
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
     };
     for (const auto& c : cases) EXPECT_EQ(warped(c.warp), c.expected) << "case " << &c - cases;
 }
@@ -132,8 +156,16 @@ TEST(Warps, FollowTheirCurves) {
         {[](Warper& w) { w.taperVertically(40); }, {70, 100}, {80, 100}},
         {[](Warper& w) { w.taperVertically(-40); }, {70, 20}, {80, 20}},
         {[](Warper& w) { w.shear(0.5, 1); }, {30, 50}, {20, 20}},
-        {[](Warper& w) { w.ripple({20, 3, 0, 0, false}); }, {45, 50}, {45, 47}},
-        {[](Warper& w) { w.rotate(45, {50, 50}); }, {57, 43}, {60, 50}},
+        {[](Warper& w) {
+             w.ripple({20, 3, 0, 0, false});
+         },
+         {45, 50},
+         {45, 47}},
+        {[](Warper& w) {
+             w.rotate(45, {50, 50});
+         },
+         {57, 43},
+         {60, 50}},
     };
     for (const auto& c : cases) {
         // Each pixel's colour tells its position.
@@ -143,7 +175,8 @@ TEST(Warps, FollowTheirCurves) {
         Warper warper(image, image.bounds(), plain(kWhite), Filter::of(kLinearFilter), 1);
         c.warp(warper);
         const Color result = image.at(c.pixel.x, c.pixel.y);
-        EXPECT_EQ(std::pair(redOf(result), greenOf(result)), std::pair(c.source.x, c.source.y)) << "case " << &c - cases;
+        EXPECT_EQ(std::pair(redOf(result), greenOf(result)), std::pair(c.source.x, c.source.y))
+            << "case " << &c - cases;
     }
 }
 
