@@ -3,7 +3,7 @@
 PRESETS := release sanitize thread
 SOURCES = $(shell find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
 
-.PHONY: all packages $(PRESETS) test format check-format clean
+.PHONY: all packages $(PRESETS) test bench format check-format clean
 .NOTPARALLEL:
 
 all: release
@@ -20,6 +20,9 @@ test: release sanitize thread
 	ctest --preset release --parallel $$(nproc)
 	ctest --preset sanitize --parallel $$(nproc)
 	ctest --preset thread --parallel $$(nproc)
+
+bench: release
+	build/release/zovella_bench $(BENCH_FLAGS)
 
 format: packages
 	@clang-format-16 -i $(SOURCES)
