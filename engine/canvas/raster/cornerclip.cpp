@@ -3,7 +3,6 @@
 #include "engine/canvas/colortable.h"
 #include "engine/canvas/raster/shapepainter.h"
 #include "engine/canvas/raster/surface.h"
-#include "engine/kel/convert.h"
 
 namespace zovella {
 namespace {
@@ -66,7 +65,7 @@ void clipCorners(Surface& surface, CornerRadii radii, Color outerColor) {
     int maskRadius = 0;
     for (const auto& corner : corners) {
         if (corner.radius <= 0) continue;
-        if (corner.radius != maskRadius) mask = cornerMask(surface, kel::limitPixels(corner.radius));
+        if (corner.radius != maskRadius) mask = cornerMask(surface, corner.radius);
         maskRadius = corner.radius;
         applyMask(surface, mask, corner.atRight, corner.atBottom, outerColor);
     }

@@ -19,7 +19,7 @@ void SVGDefinitions::add(SVGId id, std::shared_ptr<const SVGDefinitionSource> so
 void SVGDefinitions::adopt(const SVGDefinitions& other) {
     if (&other == this) return;
     required_ |= other.required_;
-    for (const Deferred& entry : other.deferred_) {
+    for (const Deferred& entry : other.deferredNow()) {
         if (!ids_.contains(entry.id)) add(entry.id, entry.current());
     }
     for (const Fixed& entry : other.fixed_) {
@@ -30,7 +30,7 @@ void SVGDefinitions::adopt(const SVGDefinitions& other) {
 void SVGDefinitions::write(kel::ostream& out, Size document) const {
     if (ids_.empty() && !required_) return;
     out << "<defs>";
-    for (const Deferred& entry : deferred_) {
+    for (const Deferred& entry : deferredNow()) {
         SVGBuilder element;
         entry.current()(element, document);
         out << element.toString();

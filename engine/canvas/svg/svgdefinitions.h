@@ -55,6 +55,9 @@ private:
         SVGSizedDefinition current() const { return source ? source->getDefinition() : definition; }
     };
 
+    /// A copy to walk through, because asking a source can resolve a metal colour, which adds a definition.
+    std::vector<Deferred> deferredNow() const { return deferred_; }
+
     std::vector<Deferred> deferred_;
     std::vector<Fixed> fixed_;
     std::unordered_set<SVGId> ids_;

@@ -172,10 +172,7 @@ void SVGPaints::zColor(Color word, TransformableGradient* gradient) {
 }
 
 void SVGPaints::release(Color word) {
-    const auto found = brushes_.find(word);
-    if (found == brushes_.end()) return;
-    found->second->detach();
-    brushes_.erase(found);
+    if (const auto entry = brushes_.extract(word)) entry.mapped()->detach();
 }
 
 void SVGPaints::addBrush(Color word, std::shared_ptr<SVGBrush> brush) {

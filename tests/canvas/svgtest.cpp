@@ -1,0 +1,405 @@
+#include <gmock/gmock.h>
+#include <zovella/chart.h>
+#include <zovella/lineobj.h>
+#include <zovella/owned.h>
+
+#include <climits>
+#include <cmath>
+#include <functional>
+
+#include "engine/canvas/drawareaimpl.h"
+#include "engine/canvas/svg/drawsvg.h"
+#include "engine/kel/views.h"
+#include "tests/support/commalocale.h"
+#include "tests/support/svgcheck.h"
+
+namespace zovella {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kRed = 0xFF0000, kBlue = 0x0000FF;
+
+Owned<DrawArea> vectorCanvas(int width = 200, int height = 100, int bgColor = kTransparent) {
+    Owned<DrawArea> canvas(DrawArea::create());
+    canvas->enableVectorOutput();
+    canvas->setSize(width, height, bgColor);
+    return canvas;
+}
+
+DrawSVG& recorderOf(DrawArea& canvas) { return *DrawAreaImpl::of(canvas).recorder(); }
+
+/// The checked and renumbered document.
+std::string svgOf(DrawArea& canvas) {
+    const MemBlock svg = canvas.outSVG();
+    EXPECT_TRUE(isSoundSvg(svg));
+    return renumberIds({svg.data, static_cast<std::size_t>(svg.len)});
+}
+
+/// What stands inside the drawing group.
+std::string drawingOf(DrawArea& canvas) {
+    const std::string svg = svgOf(canvas);
+    const std::size_t start = svg.find('>', svg.find("<g font-family")) + 1;
+    return renumberIds(svg.substr(start, svg.rfind("</g>") - start));
+}
+
+int countOf(const std::string& text, std::string_view part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+void fillBox(DrawArea& canvas, int color) { canvas.rect(0, 0, 9, 9, kTransparent, color); }
+
+struct Case {
+    std::function<void(DrawArea&)> draw;
+    std::string expected;
+};
+
+struct HorizontalSplit : SplitLine {
+    explicit HorizontalSplit(const double& position) : y(position) {}
+    bool isVertical() override { return true; }
+    bool isReversed() override { return true; }
+    double getCoor() override { return y; }
+
+    const double& y;
+};
+
+/// Red below 10 and blue from there on.
+template <class Base>
+struct RedThenBlue : Base {
+    int getColor(int, int) override { return kRed; }
+    int getColor(double value) override { return value < 10 ? kRed : kBlue; }
+    DoubleArray getThresholds() override { return kel::view(thresholds); }
+    bool isSmooth() override { return false; }
+
+    std::vector<double> thresholds = {0, 10, 20};
+};
+
+struct UprightScale : RedThenBlue<DynamicGradient> {
+    double getCoor(double value) override { return value * 12.7; }
+    double getValue(double coor) override { return coor / 12.7; }
+    bool isHorizontal() override { return false; }
+    int getPos() override { return 300; }
+};
+
+struct FacetScale : RedThenBlue<TransformableGradient> {
+    bool getParam(double* a, double* b, double* c, double* brightness) override {
+        *a = slope, *b = 0, *c = offset, *brightness = 1024;
+        return std::exchange(changed, false);
+    }
+
+    double slope = 0, offset = 0;
+    bool changed = true;
+};
+
+struct SampledLine : LineObj {
+    SampledLine(std::vector<double> samples, int gapStart = INT_MAX) : values(std::move(samples)), gapFrom(gapStart) {}
+    double getY(double x) override {
+        inGap_ = x >= gapFrom;
+        return kel::valueAt(values, static_cast<int>(x));
+    }
+
+    std::vector<double> values;
+    int gapFrom;
+};
+
+TEST(SvgCheck, FindsWhatIsWrong) {
+    const auto inRoot = [](const std::string& body) {
+        return "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'>" + body + "</svg>";
+    };
+    EXPECT_TRUE(isSoundSvg(inRoot("<g id='a'/><use xlink:href='#a' fill='url(#a)'/>")));
+    for (const char* body : {"</g>", "<g id='a'/><g id='a'/>", "<use xlink:href='#a'/>", "<g fill='url(#a)'/>"}) {
+        EXPECT_FALSE(isSoundSvg(inRoot(body))) << body;
+    }
+}
+
+TEST(SvgBuilder, WritesNumbersAlikeInEveryLocale) {
+    const CommaLocale locale;
+    const std::pair<double, const char*> cases[] = {
+        {12.3456, "12.346"}, {2.0004, "2"},         {2.0006, "2.001"},        {-0.0006, "-0.001"},
+        {-0.0004, "0"},      {123456.78, "123457"}, {1234567, "1.23457e+06"}, {NAN, "0"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(SVGBuilder().coor(value).text(), text);
+    EXPECT_EQ(SVGBuilder().tag("g").tag("rect", SVGId{0}).xywh(0.0004, 1.5, 0.1234567, 100).toString(),
+              "<g><rect id='b0' x='0' y='1.5' width='0.123457' height='100'/></g>");
+}
+
+TEST(SvgDocument, FramesAnEmptyDrawing) {
+    EXPECT_EQ(svgOf(*vectorCanvas(200, 100, 0xFFFFFF)),
+              "<?xml version='1.0' encoding='UTF-8' standalone='no'?><!DOCTYPE svg PUBLIC '-//W3C//DTD SVG "
+              "20010904//EN' 'http://www.w3.org/TR/2001/REC-SVG-20010904/DTD/svg10.dtd'><svg viewBox='0 0 200 100' "
+              "xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' xml:space='preserve'>"
+              "<g font-family='Arial' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'>"
+              "<rect id='b0' x='0' y='0' width='200' height='100'/><use xlink:href='#b0' fill='#ffffff'/></g></svg>");
+}
+
+TEST(SvgShapes, AreWrittenOnceAndPaintedByReference) {
+    static const double x[] = {0, 10, 10}, y[] = {0, 0, 10};
+    const Case cases[] = {
+        {[](DrawArea& d) { d.line(0, 0, 5, 6.25, 0x80FF0000, 3); },
+         "<line id='b0' x1='0.5' y1='0.5' x2='5.5' y2='6.75' stroke-width='3'/>"
+         "<use xlink:href='#b0' stroke='#ff0000' stroke-opacity='0.498'/>"},
+        {[](DrawArea& d) {
+             d.initLineTo();
+             d.lineTo(0, 0, 10, 0, kRed, 1), d.lineTo(10, 0, 10, 10, kRed, 1);
+             d.lineTo(20, 20, 30, 20, kRed, 1), d.lineTo(30, 20, 30, 30, kRed, 1), d.lineTo(30, 30, 20, 20, kRed, 1);
+         },
+         "<polyline id='b0' points='0.5 0.5 10.5 0.5 10.5 10.5'/><use xlink:href='#b0' stroke='#ff0000'/>"
+         "<polygon id='b1' points='20.5 20.5 30.5 20.5 30.5 30.5'/><use xlink:href='#b1' stroke='#ff0000'/>"},
+        {[](DrawArea& d) { d.polygon(kel::view(x), kel::view(y), kRed, kBlue); },
+         "<path id='b0' stroke-linecap='butt' d='M10.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 Z'/>"
+         "<use xlink:href='#b0' fill='#0000ff' stroke='#ff0000'/>"},
+        {[](DrawArea& d) { d.arc(50, 50, 20, 10, 0, 270, kRed); },
+         "<path id='b0' stroke-linecap='butt' d='M50.5,40.5 A20,10 0 1 1 30.5,50.5'/>"
+         "<use xlink:href='#b0' stroke='#ff0000'/>"},
+        {[](DrawArea& d) { d.rect(0, 0, 9, 9, kRed, kRed); },
+         "<rect id='b0' x='0' y='0' width='10' height='10'/><use xlink:href='#b0' fill='#ff0000'/>"},
+        {[](DrawArea& d) { d.roundedRect(0, 0, 9, 9, 3, 3, 3, 3, kTransparent, kRed); },
+         "<rect id='b0' x='1' y='1' width='8' height='8' rx='3'/><use xlink:href='#b0' fill='#ff0000'/>"},
+        {[](DrawArea& d) { d.roundedRect(0, 0, 20, 20, 5, 0, 5, 0, kRed, kTransparent); },
+         "<path id='b0' d='M0.5,20.5 L0.5,5.5 A5,5 0 0 1 5.5,0.5 L20.5,0.5 L20.5,15.5 A5,5 0 0 1 15.5,20.5 L0.5,20.5'/>"
+         "<use xlink:href='#b0' stroke='#ff0000'/>"},
+        {[](DrawArea& d) {
+             d.setAntiAlias(false, kAutoAntiAlias);
+             d.circle(20, 20, 5, 5, kRed, kBlue), d.hline(0, 9, 0, kRed);
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        const auto canvas = vectorCanvas();
+        c.draw(*canvas);
+        EXPECT_EQ(drawingOf(*canvas), c.expected);
+    }
+}
+
+TEST(SvgShapes, StrokeEachSideInItsColourAndBlendTheCorners) {
+    const auto canvas = vectorCanvas();
+    recorderOf(*canvas).drawRoundedRect({0, 0, 20, 20}, {0, 4, 0, 0}, {kRed, kRed, kBlue, kBlue}, kClear);
+    const std::string svg = svgOf(*canvas);
+    EXPECT_EQ(countOf(svg, "<path"), 5);
+    EXPECT_THAT(svg, HasSubstr("<linearGradient id='b0' x1='0.5' y1='0.5' x2='0.5' y2='4.5' spreadMethod='pad' "
+                               "gradientUnits='userSpaceOnUse'><stop offset='0' stop-color='#ff0000'/>"));
+    EXPECT_THAT(svg, HasSubstr("d='M16.5,0.5 A4,4 0 0 1 20.5,4.5'/><use xlink:href='#b3' stroke='url(#b0)'/>"));
+}
+
+TEST(SvgPaints, MirrorTheBrushes) {
+    static const int fading[] = {0, kRed, 128, kTransparent, 256, kBlue};
+    static const int light[] = {0, 2048, 128, 1024, 256, 768};
+    static const int tile[] = {kRed, kBlue};
+    const auto strokeWith = [](int dash) {
+        return [=](DrawArea& d) { d.line(0, 0, 9, 0, d.dashLineColor(kRed, dash), 1); };
+    };
+    const auto gradient = [](DrawArea& d) { return d.linearGradientColor(0, 0, 100, 0, kRed, kBlue, false); };
+    const Case cases[] = {
+        {strokeWith(0x05050000), "stroke='#ff0000' stroke-linecap='butt' stroke-dasharray='5,5'/>"},
+        {strokeWith(0x01020304), "stroke-dasharray='1,2,3,4'/>"},
+        {strokeWith(0x05000000), "stroke='#ff0000'/>"},
+        {[&](DrawArea& d) { d.line(0, 0, 9, 0, d.adjustBrightness(d.dashLineColor(gradient(d), 0x0203), 2), 1); },
+         "stroke='url(#b0)' stroke-linecap='butt' stroke-dasharray='2,3'/><use xlink:href='#b1' stroke='#ffffff' "
+         "stroke-opacity='0.498' stroke-linecap='butt' stroke-dasharray='2,3'/>"},
+        {[](DrawArea& d) { d.gradientColor(kel::view(fading), 90, 2, 600, 0); },
+         "x1='600.5' y1='0.5' x2='90.5' y2='0.5' spreadMethod='repeat' gradientUnits='userSpaceOnUse'>"
+         "<stop offset='0' stop-color='#ff0000'/><stop offset='0.5' stop-color='#ff0000' stop-opacity='0'/>"
+         "<stop offset='0.50001' stop-color='#0000ff' stop-opacity='0'/><stop offset='1' stop-color='#0000ff'/>"},
+        {[](DrawArea& d) { d.radialGradientColor(10, 20, 50, 25, kRed, kBlue, false); },
+         "cx='10' cy='40' r='50' spreadMethod='pad' gradientUnits='userSpaceOnUse' gradientTransform='scale(1,0.5)'>"},
+        {[&](DrawArea& d) { d.lightingColor(kel::view(light), {}, gradient(d), 90, 2, 0, 0); },
+         "x1='0' y1='0' x2='512' y2='0' spreadMethod='pad' gradientUnits='userSpaceOnUse'>"
+         "<stop offset='0' stop-color='#ffffff' stop-opacity='0.5'/>"
+         "<stop offset='0.5' stop-color='#ffffff' stop-opacity='0.000999'/>"
+         "<stop offset='0.50001' stop-color='#000000' stop-opacity='0.001'/>"
+         "<stop offset='1' stop-color='#000000' stop-opacity='0.25'/>"},
+        {[](DrawArea& d) { fillBox(d, Chart::metalColor(0x888888, 90)), d.setSize(400, 100, 0); },
+         "x1='0' y1='0' x2='400' y2='0' spreadMethod='pad'"},
+        {[](DrawArea& d) { d.patternColor(kel::view(tile), 1, 3, 4); },
+         "<pattern id='b0' patternUnits='userSpaceOnUse' x='3' y='4' width='2' height='1'>"
+         "<image x='0' y='0' width='2' height='1' xlink:href='data:image/png;base64,iVBORw0KGgo"},
+        {[&](DrawArea& d) {
+             SVGPaints& paints = recorderOf(d).paints();
+             paints.transformedColor(0xFFFE0100, gradient(d), {8192, 4096, 4096, 4096, 4096, 0});
+             paints.transformedColor(0xFFFE0101, 0xFFFE0100, {4096, 4096, 0, -4096, 4096, 8192});
+             recorderOf(d).line({0, 0}, {9, 9}, 0xFFFE0101, 1);
+         },
+         "<linearGradient id='b1' xlink:href='#b0' "
+         "gradientTransform='matrix(1,-1,-1,2,-1,1) matrix(0.5,0.5,-0.5,0.5,1,-1)'/>"},
+        {[](DrawArea& d) { d.zColor(new UprightScale); },
+         "x1='0' y1='301' x2='0' y2='45' spreadMethod='pad' gradientUnits='userSpaceOnUse'>"
+         "<stop offset='0' stop-color='#ff0000'/><stop offset='0.00390234' stop-color='#ff0000'/>"
+         "<stop offset='0.00390625' stop-color='#ff0000'/><stop offset='0.499996' stop-color='#ff0000'/>"
+         "<stop offset='0.5' stop-color='#0000ff'/><stop offset='0.999996' stop-color='#0000ff'/>"},
+        {[](DrawArea& d) { d.gouraudShading(0, 0, 2, 10, 0, 2, 0, 10, 2, kRed); },
+         "fill='#ff0000'/><use xlink:href='#b0' fill='#ffffff' fill-opacity='0.498'/>"},
+        {[](DrawArea& d) { d.gouraudShading(0, 0, 0.5, 64, 0, 1.5, 0, 10, 0.5, kRed); },
+         "<linearGradient id='b1' xlink:href='#b0' gradientTransform='matrix(0.25,0,-0,0.25,-32,-0)'/>"},
+    };
+    for (const Case& c : cases) {
+        const auto canvas = vectorCanvas();
+        c.draw(*canvas);
+        EXPECT_THAT(svgOf(*canvas), HasSubstr(c.expected));
+    }
+}
+
+TEST(SvgPaints, FollowEachFacetOfAColourScale) {
+    const auto canvas = vectorCanvas();
+    auto* scale = new FacetScale;
+    const int color = canvas->zColor(scale);
+    scale->slope = 20.0 / 254;
+    fillBox(*canvas, color), fillBox(*canvas, color);
+    scale->slope = 0, scale->offset = 15, scale->changed = true;
+    fillBox(*canvas, color);
+
+    const std::string svg = svgOf(*canvas);
+    EXPECT_EQ(countOf(svg, "xlink:href='#b0' gradientTransform='matrix(1,"), 2);
+    EXPECT_THAT(svg, testing::EndsWith("fill='#0000ff'/></g></svg>")) << "a level facet has one colour";
+}
+
+TEST(SvgPaints, ZonesNestAndKeepTheirDashes) {
+    const auto canvas = vectorCanvas();
+    double y = 0;
+    int color = kRed;
+    for (int i = 0; i < 6; ++i) color = canvas->zoneColor(new HorizontalSplit(y), color, kBlue);
+    canvas->line(0, 0, 50, 90, canvas->dashLineColor(color, 0x0404), 1);
+    y = 30.7;
+
+    const std::string svg = svgOf(*canvas);
+    EXPECT_EQ(countOf(svg, "stroke-dasharray='4,4'"), 7);
+    EXPECT_THAT(svg, HasSubstr("<clipPath id='ucp0'><rect x='0' y='0' width='200' height='30'/></clipPath>"
+                               "<clipPath id='lcp0'><rect x='0' y='30' width='200' height='100'/></clipPath>"));
+}
+
+TEST(SvgPaints, EndWhenAColourRefersToItself) {
+    const auto canvas = vectorCanvas();
+    const double y = 5;
+    const int color = canvas->zoneColor(new HorizontalSplit(y), kSameAsMainColor, kSameAsMainColor);
+    canvas->setColorTable(&color, 1, 7);
+    fillBox(*canvas, color);
+    EXPECT_LT(svgOf(*canvas).size(), 100'000u);
+}
+
+TEST(SvgPaints, OutliveTheBrushesOfTheCanvas) {
+    const auto target = vectorCanvas();
+    {
+        const double y = 40;
+        const auto source = vectorCanvas();
+        const int freed = source->zColor(new UprightScale);
+        source->initLineTo(), source->lineTo(0, 0, 9, 9, freed, 1);
+        source->freeColor(freed);
+        source->initDynamicLayer();
+        fillBox(*source, source->zColor(new FacetScale));
+        source->removeDynamicLayer(false);
+        fillBox(*source, source->zoneColor(new HorizontalSplit(y), kRed, kBlue));
+        target->merge(source.get(), 0, 0, kTopLeft, 0);
+    }
+    const std::string svg = svgOf(*target);
+    EXPECT_THAT(svg, HasSubstr("stroke='url(#b0)'"));
+    EXPECT_THAT(svg, HasSubstr("width='200' height='40'"));
+}
+
+TEST(SvgMerging, DefinesEachDrawingOnceAndLeavesItWhole) {
+    const auto source = vectorCanvas(20, 10), middle = vectorCanvas(), target = vectorCanvas();
+    source->setBgColor(source->linearGradientColor(0, 0, 20, 0, kRed, kBlue, false));
+    fillBox(*source, kRed);
+    const std::string alone = svgOf(*source);
+
+    middle->merge(source.get(), 0, 0, kTopLeft, 0);
+    target->merge(source.get(), 5, 6, kTopLeft, 0);
+    target->merge(source.get(), 50, 6, kTopLeft, 128);
+    target->merge(middle.get(), 0, 0, kTopLeft, 0);
+
+    const std::string svg = svgOf(*target);
+    EXPECT_EQ(countOf(svg, "viewBox='0 0 20 10' preserveAspectRatio='none'>"), 1);
+    EXPECT_EQ(countOf(svg, "width='20' height='10' xlink:href='#g2'"), 3);
+    EXPECT_THAT(svg, HasSubstr("values='1 0 0 0 0 0 1 0 0 0 0 0 1 0 0 0 0 0 0.498 0'"));
+    EXPECT_EQ(svgOf(*source), alone);
+}
+
+TEST(SvgMerging, TurnsAChildThatPaintsInItsParentsColours) {
+    const auto canvas = vectorCanvas();
+    const int gradient = canvas->linearGradientColor(0, 0, 20, 0, kRed, kBlue, false);
+    const Owned<DrawArea> child(canvas->subDrawArea(30, 10));
+    fillBox(*child, gradient);
+    child->mergeParent(5, 6, 90);
+
+    const std::string svg = svgOf(*canvas);
+    EXPECT_THAT(svg, HasSubstr("fill='url(#b0)'"));
+    EXPECT_THAT(svg, HasSubstr("<use x='5' y='36' width='30' height='10' xlink:href='#g1' transform='rotate(-90,5,36)'/>"));
+}
+
+TEST(SvgDocument, ClipsScalesAndShadowsWhatWasDrawnBefore) {
+    const auto canvas = vectorCanvas();
+    canvas->setClipRect(1, 2, 50, 60);
+    canvas->line(0, 0, 9, 0, kRed, 1);
+    canvas->clipRoundedCorners(10, 10, 0, 0, 0xFFFFFF);
+    canvas->setClipRect(0, 0, 199, 99);
+    canvas->line(0, 0, 9, 0, kBlue, 1);
+    canvas->resize(400, 200, kLinearFilter, 1);
+    canvas->addDropShadow(0x80808080, 5, 5, 10, 0xFFFFFF);
+
+    const std::string svg = svgOf(*canvas);
+    for (const char* part : {
+             "<svg viewBox='0 0 420 220'",
+             "<clipPath id='b0'><rect x='1' y='2' width='50' height='59'/></clipPath>",
+             "<rect id='b1' x='0%' y='0%' width='100%' height='100%' fill='none'/>",
+             "<filter id='s2'><feOffset result='ofG' dx='5' dy='5'/><feOffset result='ofA' in='SourceAlpha' dx='10' "
+             "dy='10'/><feGaussianBlur result='brR' in='ofA' stdDeviation='5'/><feColorMatrix type='matrix' "
+             "result='cmR' in='brR' values='0 0 0 0 0.251965 0 0 0 0 0.251965 0 0 0 0 0.251965 0 0 0 0.498039 0'/>"
+             "<feBlend in='ofG' in2='cmR'/></filter><g filter='url(#s2)'>",
+             "<clipPath id='p2'><path d='M0,200 L0,10 A10,10 0 0 1 10,0 L390,0 A10,10 0 0 1 400,10 L400,200 L0,200'/>",
+             "<g clip-path='url(#p2)'><g transform='scale(2,2)'><g clip-path='url(#b0)'><line",
+             "stroke='#ff0000'/></g></g></g><g transform='scale(2,2)'>",
+         }) {
+        EXPECT_THAT(svg, HasSubstr(part));
+    }
+}
+
+TEST(SvgDocument, StaysWellFormedInAnyOrderOfCalls) {
+    const std::function<void(DrawArea&)> calls[] = {
+        [](DrawArea& d) { d.setClipRect(1, 1, 5, 5); },
+        [](DrawArea& d) { d.clipRoundedCorners(3, 3, 3, 3, kRed); },
+        [](DrawArea& d) { d.clipRoundedCorners(0, 0, 0, 0, kRed); },
+        [](DrawArea& d) { d.resize(12, 12, kLinearFilter, 1); },
+        [](DrawArea& d) { d.addDropShadow(0, 2, 2, 0, kTransparent); },
+        [](DrawArea& d) { recorderOf(d).load({10, "GIF89a\2\0\2\0"}); },
+    };
+    constexpr int n = std::size(calls);
+    for (int order = 0; order < n * n * n; ++order) {
+        const auto canvas = vectorCanvas(10, 10);
+        for (int call : {order % n, order / n % n, order / n / n}) {
+            calls[call](*canvas);
+            canvas->lineTo(0, 0, 5, 5, kRed, 1);
+        }
+        EXPECT_TRUE(isSoundSvg(canvas->outSVG())) << order;
+    }
+}
+
+TEST(SvgBands, BreakAtCrossingsGapsAndFlags) {
+    const auto canvas = vectorCanvas();
+    SampledLine level(std::vector<double>(9, 10), 7), line({26, 22, 18, 6, NoValue, 500, NoValue, 20, 20});
+    recorderOf(*canvas).vFill(false, &level, &line, 1, 2, 3, 4, 100, 1, 9, 50);
+    const auto band = [](int id, const std::string& path, int color) {
+        const std::string name = "b" + std::to_string(id);
+        return "<path id='" + name + "' stroke-linecap='butt' d='" + path + " Z'/><use xlink:href='#" + name +
+               "' fill='#00000" + std::to_string(color) + "'/>";
+    };
+    EXPECT_EQ(drawingOf(*canvas), band(0, "M101,25.5 L101,11.5 L103,11.5 L103,13.5 L102,21.5 L101,25.5", 1) +
+                                      band(1, "M103,13.5 L103,11.5 L104,11.5 L104,2 L103,13.5", 2) +
+                                      band(2, "M105,51 L105,11.5 L106,11.5 L106,51 L105,51", 1) +
+                                      band(3, "M107,21.5 L107,11.5 L109,11.5 L109,21.5 L107,21.5", 3));
+}
+
+TEST(SvgText, EscapesWhatXmlCannotHold) {
+    const auto canvas = vectorCanvas();
+    const SVGTextSpan spans[] = {
+        {"O'Font", 12, true, true, {3, 4}, 0x40FF0000, U"a<&\1\u00E9\U0001F600"},
+        {"Plain", 9, false, false, {30, 4}, -1, {0xD83D, 0xDE00, 0xD83D, 0xFFFF}},
+    };
+    recorderOf(*canvas).text(spans, kBlue);
+    EXPECT_EQ(drawingOf(*canvas),
+              "<text id='b0'><tspan style='font:italic bold 12px O&#39;Font;' x='3' y='4' fill='#ff0000' "
+              "fill-opacity='0.749'>a&#60;&#38;\u00E9\U0001F600</tspan><tspan style='font:9px Plain;' x='30' y='4'>"
+              "\U0001F600</tspan></text><use xlink:href='#b0' fill='#0000ff'/>");
+}
+
+}  // namespace
+}  // namespace zovella

@@ -1,0 +1,84 @@
+#include "tests/support/svgcheck.h"
+
+#include <libxml/parser.h>
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include "engine/kel/views.h"
+
+namespace zovella {
+namespace {
+
+std::string_view textOf(const xmlChar* text) { return kel::textOf(reinterpret_cast<const char*>(text)); }
+
+struct Names {
+    std::multiset<std::string_view> ids;
+    std::set<std::string_view> references;
+
+    void collect(const xmlNode* element) {
+        for (const xmlAttr* attribute = element->properties; attribute; attribute = attribute->next) {
+            const std::string_view name = textOf(attribute->name);
+            const std::string_view value = attribute->children ? textOf(attribute->children->content) : "";
+            if (name == "id") ids.insert(value);
+            if (name == "href" && value.starts_with('#')) references.insert(value.substr(1));
+            if (value.starts_with("url(#")) references.insert(value.substr(5, value.size() - 6));
+        }
+        for (const xmlNode* child = element->children; child; child = child->next) {
+            if (child->type == XML_ELEMENT_NODE) collect(child);
+        }
+    }
+};
+
+}  // namespace
+
+testing::AssertionResult isSoundSvg(std::string_view document) {
+    const int options = XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> tree(
+        xmlReadMemory(document.data(), static_cast<int>(document.size()), nullptr, nullptr, options), xmlFreeDoc);
+    if (!tree) {
+        const xmlError* error = xmlGetLastError();
+        return testing::AssertionFailure() << "not well-formed: " << (error ? error->message : "no text");
+    }
+    const xmlNode* root = xmlDocGetRootElement(tree.get());
+    if (textOf(root->name) != "svg" || !root->ns || textOf(root->ns->href) != "http://www.w3.org/2000/svg") {
+        return testing::AssertionFailure() << "the root is not an SVG element";
+    }
+
+    Names names;
+    names.collect(root);
+    for (std::string_view id : names.ids) {
+        if (names.ids.count(id) > 1) return testing::AssertionFailure() << "the id " << id << " is used twice";
+    }
+    for (std::string_view id : names.references) {
+        if (!names.ids.contains(id)) return testing::AssertionFailure() << "nothing has the id " << id;
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult isSoundSvg(MemBlock document) {
+    const auto bytes = kel::elements(document);
+    return isSoundSvg(std::string_view(bytes.data(), bytes.size()));
+}
+
+std::string renumberIds(std::string_view svg) {
+    std::map<std::string_view, std::size_t> numbers;
+    std::string result;
+    while (!svg.empty()) {
+        const bool atId = result.ends_with(" id='") || result.ends_with("href='#") || result.ends_with("url(#");
+        const std::size_t digits = atId ? svg.find_first_of("0123456789") : svg.npos;
+        if (digits == svg.npos) {
+            result += svg.front();
+            svg.remove_prefix(1);
+            continue;
+        }
+        const std::string_view number = svg.substr(digits, svg.find_first_of("')") - digits);
+        result += svg.substr(0, digits);
+        result += std::to_string(numbers.emplace(number, numbers.size()).first->second);
+        svg.remove_prefix(digits + number.size());
+    }
+    return result;
+}
+
+}  // namespace zovella

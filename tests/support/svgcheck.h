@@ -1,0 +1,20 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <zovella/arrays.h>
+
+#include <string>
+#include <string_view>
+
+namespace zovella {
+
+/// Whether libxml2 takes `document` for well-formed SVG in which ids are unique and every reference names one of them:
+/// `EXPECT_TRUE(isSoundSvg(canvas->outSVG()))`.
+testing::AssertionResult isSoundSvg(std::string_view document);
+testing::AssertionResult isSoundSvg(MemBlock document);
+
+/// The text with the numbers in its ids and references counted from 0 in the order of their first appearance. The real
+/// ones come from a counter of the process, so they depend on what ran before.
+std::string renumberIds(std::string_view svg);
+
+}  // namespace zovella
