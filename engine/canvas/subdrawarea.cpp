@@ -97,7 +97,7 @@ private:
 
 DrawArea* DrawAreaImpl::subDrawArea(int width, int height) {
     auto child = std::make_unique<SubDrawArea>(*this);
-    if (recorder_) child->enableVectorOutput();
+    if (recorder_) of(*child).recorder_ = recorder_->createChild(child.get());
     // The first call leaves the child transparent even if the second is refused as too large.
     child->setSize(1, 1, kTransparent);
     child->setSize(width, height, kTransparent);

@@ -96,7 +96,7 @@ TEST(Box, IsLitFromTheSideOppositeItsGlare) {
 TEST(Box, LightsACylinderAcrossItsAxis) {
     for (const auto& [orientation, lying] : {std::pair{kCenter, true}, {kLeft, true}, {kTop, false}}) {
         const auto canvas = canvasOf(40, 20);
-        canvas->rect(0, 0, 39, 19, kRed, kGrey, Chart::cylinderEffect(orientation));
+        canvas->rect(0, 0, 39, 19, kRed, kGrey, cylinderEffect(orientation));
         EXPECT_EQ(canvas->getPixel(2, 10) == canvas->getPixel(20, 10), lying);
         EXPECT_EQ(canvas->getPixel(20, 2) == canvas->getPixel(20, 10), !lying);
     }
@@ -141,7 +141,7 @@ TEST(Glare, IsDenserOnLightFills) {
 TEST(Box, FreesItsBrushesAndNoOthers) {
     const auto canvas = canvasOf(50, 50);
     const int fill = canvas->linearGradientColor(0, 0, 50, 0, kRed, kBlue, false);
-    for (int effect : {0, 3, Chart::glassEffect(), Chart::softLighting(), Chart::cylinderEffect()}) {
+    for (int effect : {0, 3, Chart::glassEffect(), Chart::softLighting(), cylinderEffect()}) {
         canvas->roundedRect(0, 0, 49, 49, 9, 9, 9, 9, kRed, fill, effect);
         EXPECT_EQ(DrawAreaImpl::of(*canvas).colors().brushCount(), 1);
     }
