@@ -83,7 +83,10 @@ TEST(Box, IsLitFromTheSideOppositeItsGlare) {
         int side;
         Point bright, dark;
     } cases[] = {
-        {kTop, {20, 39}, {20, 1}}, {kBottom, {20, 1}, {20, 39}}, {kLeft, {39, 20}, {1, 20}}, {kRight, {1, 20}, {39, 20}},
+        {kTop, {20, 39}, {20, 1}},
+        {kBottom, {20, 1}, {20, 39}},
+        {kLeft, {39, 20}, {1, 20}},
+        {kRight, {1, 20}, {39, 20}},
     };
     for (const auto& c : cases) {
         const auto canvas = canvasOf(41, 41);
@@ -131,7 +134,8 @@ TEST(Glare, IsDenserOnLightFills) {
     }
     // Without a fill, the band alone is seen: 3 from the edge and 44 thick.
     const auto canvas = canvasOf(101, 101, 0);
-    canvas->roundedRect(0, 0, 100, 100, 5, 5, 5, 5, kTransparent, kTransparent, Chart::glassEffect(kNormalGlare, kTop, 0));
+    canvas->roundedRect(0, 0, 100, 100, 5, 5, 5, 5, kTransparent, kTransparent,
+                        Chart::glassEffect(kNormalGlare, kTop, 0));
     EXPECT_EQ(canvas->getPixel(50, 2), 0);
     EXPECT_EQ(blueOf(canvas->getPixel(50, 3)), 255 - 96);
     EXPECT_NEAR(blueOf(canvas->getPixel(50, 47)), 255 - 160, 2);

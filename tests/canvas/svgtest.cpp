@@ -323,7 +323,8 @@ TEST(SvgMerging, TurnsAChildThatPaintsInItsParentsColours) {
 
     const std::string svg = svgOf(*canvas);
     EXPECT_THAT(svg, HasSubstr("fill='url(#b0)'"));
-    EXPECT_THAT(svg, HasSubstr("<use x='5' y='36' width='30' height='10' xlink:href='#g1' transform='rotate(-90,5,36)'/>"));
+    EXPECT_THAT(svg,
+                HasSubstr("<use x='5' y='36' width='30' height='10' xlink:href='#g1' transform='rotate(-90,5,36)'/>"));
 }
 
 TEST(SvgDocument, ClipsScalesAndShadowsWhatWasDrawnBefore) {
@@ -360,7 +361,9 @@ TEST(SvgDocument, StaysWellFormedInAnyOrderOfCalls) {
         [](DrawArea& d) { d.clipRoundedCorners(0, 0, 0, 0, kRed); },
         [](DrawArea& d) { d.resize(12, 12, kLinearFilter, 1); },
         [](DrawArea& d) { d.addDropShadow(0, 2, 2, 0, kTransparent); },
-        [](DrawArea& d) { recorderOf(d).load({10, "GIF89a\2\0\2\0"}); },
+        [](DrawArea& d) {
+            recorderOf(d).load({10, "GIF89a\2\0\2\0"});
+        },
     };
     constexpr int n = std::size(calls);
     for (int order = 0; order < n * n * n; ++order) {
