@@ -31,11 +31,14 @@ Warper warperOf(Surface& surface, int bgColor, int filter, double blur) {
 /// Paints `source` on `target`, scaled to `size`, in which a negative side stands for the source's own.
 void paintScaled(Surface& target, PixelView source, Point topLeft, Size size, int filter, double blur) {
     size = {size.width < 0 ? source.width : size.width, size.height < 0 ? source.height : size.height};
+    // Symbols are stamped this way by the hundred thousand. Only a picture painted on itself needs a copy.
+    if (size == Size{source.width, source.height} && source.pixels != target.view().pixels)
+        return target.paintImage(source, topLeft);
+
     const Rect visible = Rect::at(topLeft, size).intersected(target.clip());
     if (visible.empty()) return;
     const Image scaled = resample(source, size, visible.moved(Point{} - topLeft), Filter::of(filter), blur);
-    for (int y = 0; y < scaled.height(); ++y)
-        for (int x = 0; x < scaled.width(); ++x) target.pixel(visible.left + x, visible.top + y, scaled.at(x, y));
+    target.paintImage(scaled.view(), {visible.left, visible.top});
 }
 
 /// Writes the recorded drawing or, without a recorder, a document that embeds the pixels.

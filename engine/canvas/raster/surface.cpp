@@ -30,6 +30,21 @@ void Surface::pixel(int x, int y, Color color, double coverage) {
     paint(image_.at(x, y), plain, coveredTransparency(plain, toSixteenths(coverage)));
 }
 
+void Surface::paintImage(PixelView source, Point topLeft) {
+    const Rect area = source.bounds().moved(topLeft).intersected(clip_);
+    if (area.empty()) return;
+    for (int y = area.top; y <= area.bottom; ++y) {
+        const Color* from = &source.row(y - topLeft.y)[area.left - topLeft.x];
+        for (Color& word : image_.row(y).subspan(area.left, area.width())) {
+            const Color color = *from++;
+            if (isOpaqueColor(word)) [[likely]]
+                word = paintOverOpaque(word, spreadChannels(color), color >> 24);
+            else if (storable(color) != kClear)
+                paintOnTranslucent(word, color);
+        }
+    }
+}
+
 void Surface::hline(int x1, int x2, int y, Color color) {
     const Ink ink(*colors_, color);
     const Rect span = Rect::between({x1, y}, {x2, y}).intersected(clip_);

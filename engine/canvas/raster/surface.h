@@ -58,6 +58,9 @@ public:
     /// Paints a column from `y1` to `y2`, as `hline` paints a row.
     void vline(int y1, int y2, int x, Color color);
 
+    /// Paints stored words as `pixel` does, with the first at `topLeft`. Super pixels among them count as invisible.
+    void paintImage(PixelView source, Point topLeft);
+
     /// Paints a plain colour on one of the stored words, for a caller that has clipped and resolved already.
     void paint(Color& word, Color plain) {
         word = isSuperPixel(word) ? superPixels_.paintWhole(word, plain) : paintOver(word, plain);

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+#include <zovella/drawarea.h>
+#include <zovella/owned.h>
+
+#include <array>
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "engine/canvas/color.h"
+#include "engine/canvas/shape.h"
+#include "engine/kel/geometry.h"
+#include "engine/kel/views.h"
+#include "tests/support/picture.h"
+
+namespace zovella {
+namespace {
+
+/// The rows, separated by slashes, of a picture whose colours are the codes of characters.
+std::string spelled(const DrawArea& canvas) {
+    std::string rows;
+    for (int y = 0; y < canvas.getHeight(); ++y) {
+        if (y > 0) rows += '/';
+        for (int x = 0; x < canvas.getWidth(); ++x) rows += static_cast<char>(canvas.getPixel(x, y));
+    }
+    return rows;
+}
+
+std::array<int, 4> clipOf(const DrawArea& canvas) {
+    std::array<int, 4> clip;
+    canvas.getClipRect(clip.data());
+    return clip;
+}
+
+/// Paints "abc" over "def" in the top-left corner.
+void paintLetters(DrawArea& canvas) {
+    const int letters[] = {'a', 'b', 'c', 'd', 'e', 'f', 'x'};
+    canvas.merge(kel::view(letters), 3, 0, 0);
+}
+
+Owned<DrawArea> blank(int width, int height, int color = '.') { return test::makeCanvas(width, height, color); }
+
+class EmptyShape : public Shape {
+    int getWidth() const override { return 0; }
+    int getHeight() const override { return 0; }
+    void paintAt(DrawArea*, int, int) const override {}
+};
+
+TEST(CanvasSize, KeepsOldPixelsExceptTheFirst) {
+    const Owned<DrawArea> canvas(DrawArea::create());
+    EXPECT_EQ(canvas->getPixel(0, 0), 0xFFFFFF);
+    EXPECT_EQ(canvas->getPixel(1, 0), -1);
+    canvas->setSize(2, 2, 'a');
+    canvas->setSize(3, 3, 'b');
+    EXPECT_EQ(spelled(*canvas), "aab/aab/bbb");
+    canvas->setSize(4, 1, 'c');
+    EXPECT_EQ(spelled(*canvas), "aabc");
+    canvas->setSize(INT_MAX, INT_MAX, 'd');
+    canvas->setSize(20000, 20000, 'd');
+    EXPECT_EQ(spelled(*canvas), "aabc");
+    canvas->setSize(0, -5, 'e');
+    EXPECT_EQ(spelled(*canvas), "a");
+}
+
+TEST(CanvasBackground, ReplacesThePixelsInTheClipRectangle) {
+    const auto canvas = blank(4, 2);
+    canvas->setClipRect(2, INT_MIN, INT_MAX, 0);
+    EXPECT_EQ(clipOf(*canvas), (std::array{2, 0, 3, 0}));
+    canvas->setBgColor(0x80000000 | 'o');
+    EXPECT_EQ(spelled(*canvas), "..oo/....");
+    EXPECT_EQ(transparencyOf(canvas->getPixel(2, 0)), 0x80);
+
+    canvas->setBgColor(0xFF912345);
+    EXPECT_EQ(canvas->getPixel(2, 0), kTransparent);
+    canvas->setClipRect(3, 0, 1, 1);
+    canvas->setBgColor('x');
+    EXPECT_EQ(spelled(*canvas).find('x'), std::string::npos);
+}
+
+TEST(Merging, AlignsClipsAndTiles) {
+    const auto source = blank(3, 2), canvas = blank(5, 3);
+    paintLetters(*source);
+    canvas->merge(source.get(), 1, 0, kBottomRight, 0);
+    canvas->merge(source.get(), 4, 2, kCenter, 0);
+    canvas->merge(source.get(), INT_MIN, INT_MAX, kBottomRight, 0);
+    canvas->merge(source.get(), 0, 0, kTopLeft, 255);
+    canvas->merge(nullptr, 0, 0, kTopLeft, 0);
+    EXPECT_EQ(spelled(*canvas), "ef.../...ab/...de");
+
+    canvas->setClipRect(1, 0, 4, 2);
+    canvas->tile(source.get(), 0);
+    EXPECT_EQ(spelled(*canvas), "ebcab/.efde/.bcab");
+    canvas->merge(canvas.get(), 1, 0, kTopLeft, 0);
+    EXPECT_EQ(spelled(*canvas), "eebca/..efd/..bca");
+}
+
+TEST(Merging, CombinesTransparencies) {
+    const struct {
+        Color source;
+        int transparency, expected;
+    } cases[] = {{kBlack, 128, 0x808080}, {0x80000000, 128, 0xC0C0C0}, {0x40000000, 0, 0x404040}, {kClear, 0, kWhite}};
+    for (const auto& c : cases) {
+        const auto canvas = blank(2, 2, kWhite);
+        canvas->merge(blank(2, 2, c.source).get(), 0, 0, kTopLeft, c.transparency);
+        EXPECT_EQ(canvas->getPixel(1, 1), c.expected);
+    }
+}
+
+TEST(ChildCanvas, TurnsByQuarters) {
+    const std::pair<double, const char*> cases[] = {
+        {-720, "...../.abc./.def./...../....."},  {NAN, "...../.abc./.def./...../....."},
+        {90.05, "...../...../.cf../.be../.ad.."}, {180, "...../...../..fed/..cba/....."},
+        {-90, "...../..da./..eb./..fc./....."},
+    };
+    for (const auto& [angle, expected] : cases) {
+        const auto canvas = blank(5, 5);
+        const Owned<DrawArea> child(canvas->subDrawArea(3, 2));
+        paintLetters(*child);
+        child->mergeParent(1, 1, angle);
+        EXPECT_EQ(spelled(*canvas), expected) << angle;
+    }
+}
+
+TEST(ChildCanvas, TurnsCounterClockwiseInsideItsBoxAtAnyAngle) {
+    // A bar of 40 x 10 has a box of about 40 x 29 at these angles. The mark is 15 pixels before the bar's middle.
+    const std::pair<double, Point> cases[] = {{30, {7, 22}}, {150, {33, 22}}, {210, {33, 7}}, {330, {7, 7}}};
+    for (const auto& [angle, mark] : cases) {
+        const auto canvas = blank(60, 50, kWhite);
+        const Owned<DrawArea> child(canvas->subDrawArea(40, 10));
+        child->setBgColor(0x0000FF);
+        child->setClipRect(0, 0, 9, 9);
+        child->setBgColor(0xFF0000);
+        child->mergeParent(10, 10, angle);
+        EXPECT_EQ(canvas->getPixel(10 + mark.x, 10 + mark.y), 0xFF0000) << angle;
+        EXPECT_EQ(canvas->getPixel(50 - mark.x, 39 - mark.y), 0x0000FF) << angle;
+        EXPECT_EQ(canvas->getPixel(10 + mark.x, 39 - mark.y), 0xFFFFFF) << angle;
+    }
+}
+
+TEST(ChildCanvas, UsesItsParentsColorsAndShapes) {
+    const auto canvas = blank(4, 4);
+    const int entries[] = {0x111111, 0x222222};
+    canvas->setColorTable(entries, 1, 0);
+    Shape* shape = new EmptyShape;
+    EXPECT_EQ(canvas->registerShape(shape), 0);
+
+    Owned<DrawArea> child(canvas->subDrawArea(10, 256));
+    EXPECT_EQ(child->getPixel(9, 255), kTransparent);
+    child->setColorTable(entries + 1, 1, 0);
+    EXPECT_EQ(child->getARGBColor(kBackgroundColor), 0x111111);
+    EXPECT_EQ(child->getRegisteredShape(0), shape);
+    EXPECT_EQ(child->getRegisteredShape(1), nullptr);
+
+    const int bright[] = {0, 0, 256, 1024};
+    const int lit = child->lightingColor(kel::view(bright), {}, 0x80, 0, 1, DrawArea::kRelativePosition, 0);
+    child.reset();
+    EXPECT_EQ(canvas->getARGBColor(lit, 0, 128), 0x40);
+}
+
+TEST(DynamicLayer, RestoresPixelsSizeAndColors) {
+    const auto canvas = blank(3, 2);
+    paintLetters(*canvas);
+    const int older = canvas->gradientColor(0, 0, 9, 9, 0x808080, 0x808080);
+    canvas->setClipRect(0, 0, 0, 0);
+    canvas->initDynamicLayer();
+    EXPECT_EQ(clipOf(*canvas), (std::array{0, 0, 2, 1}));
+
+    for (const bool again : {true, false}) {
+        const int newer = canvas->halfColor(older);
+        EXPECT_EQ(canvas->getARGBColor(newer, 0, 0), 0x404040);
+        canvas->setSize(5, 5, 'x');
+        canvas->setBgColor('x');
+        again ? canvas->initDynamicLayer() : canvas->removeDynamicLayer();
+        EXPECT_EQ(spelled(*canvas), "abc/def");
+        EXPECT_EQ(canvas->getARGBColor(newer, 0, 0), kTransparent);
+        EXPECT_EQ(canvas->getARGBColor(older, 0, 0), 0x808080);
+    }
+    canvas->setBgColor('x');
+    canvas->removeDynamicLayer();
+    EXPECT_EQ(spelled(*canvas), "xxx/xxx");
+}
+
+}  // namespace
+}  // namespace zovella
