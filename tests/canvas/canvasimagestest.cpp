@@ -153,7 +153,7 @@ TEST(CanvasImages, ShadowOverATransparentPageAsksForAlpha) {
         const Image image = decodeIndependently(contentOf(canvas->outPNG()));
         ASSERT_EQ(image.bounds(), Rect::at({}, {110, 90}));
         EXPECT_EQ(image.at(99, 79), kWhite);
-        EXPECT_EQ(image.at(109, 0), static_cast<Color>(outer));
+        EXPECT_EQ(image.at(109, 0), outer == kTransparent ? 0xFEAAAAAA : 0xFEFEFE);
         EXPECT_LT(blueOf(image.at(100, 40)), 0xB0);
     }
 }

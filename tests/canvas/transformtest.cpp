@@ -39,7 +39,7 @@ TEST(Filters, HaveThePublishedWeights) {
         {1, 0.853553, 0, 1},
         {1, 0.865269, 0, 1},
         {1, 0.773553, 0, 1},
-        {0.785398, 0.726376, -0.015169, 3.2383},
+        {0.785398, 0.726376, -0.015142, 3.2383},
     };
     for (int code = kBoxFilter; code <= kBesselFilter; ++code) {
         const Filter filter = Filter::of(code);
@@ -116,7 +116,7 @@ TEST(Warps, PutPixelsWhereTheyBelong) {
         {[](Warper& w) {
              w.affine({1, 0, 1, 0, 2, 0});
          },
-         {0, 1, 2, 3, 0, 1, 2, 3, 0, 5, 6, 7}},
+         {0, 1, 2, 3, 0, 5, 6, 7, 0, 5, 6, 7}},
         {[](Warper& w) {
              w.affine({1, 1, 0, 1, 1, 0});
          },

@@ -30,6 +30,9 @@ Color SubPixelSampler::at(PointF position, double blurX, double blurY) {
 
     weigh(columns, image_.width, columns_);
     weigh(rows, image_.height, rows_);
+    // When enlarging, every pixel of the window can lie on a zero of the filter.
+    const bool isWeightless = columns_.totalSum * rows_.totalSum == 0;
+    if (isWeightless && !columns_.inside.empty() && !rows_.inside.empty()) return nearest(position);
     return average();
 }
 
@@ -59,6 +62,11 @@ void SubPixelSampler::weigh(const Window& window, int length, Weights& weights) 
         weights.totalSum += weight;
         if (i >= 0 && i < length) weights.insideSum += weights.inside.emplace_back(weight);
     }
+}
+
+Color SubPixelSampler::nearest(PointF position) const {
+    const int x = kel::roundToInt(position.x), y = kel::roundToInt(position.y);
+    return image_.bounds().contains(x, y) ? storable(image_.at(x, y)) : kClear;
 }
 
 Color SubPixelSampler::average() const {

@@ -33,6 +33,7 @@ private:
     Window windowAt(double centre, double blur) const;
     bool isFlat(const Window& columns, const Window& rows) const;
     void weigh(const Window& window, int length, Weights& weights) const;
+    Color nearest(PointF position) const;
     Color average() const;
 
     PixelView image_;
