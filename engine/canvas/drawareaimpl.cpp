@@ -37,7 +37,9 @@ DrawAreaImpl::~DrawAreaImpl() = default;
 void DrawAreaImpl::destroy() { delete this; }
 
 void DrawAreaImpl::enableVectorOutput() {
-    if (!recorder_) recorder_ = DrawSVG::create(this);
+    if (recorder_) return;
+    recorder_ = DrawSVG::create(this);
+    if (getWidth() > 1 || getHeight() > 1) recorder_->setSize(getWidth(), getHeight(), kWhite);
 }
 
 bool DrawAreaImpl::hasVectorOutput() const { return recorder_ != nullptr; }

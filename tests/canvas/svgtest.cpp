@@ -9,6 +9,7 @@
 
 #include "engine/canvas/drawareaimpl.h"
 #include "engine/canvas/svg/drawsvg.h"
+#include "engine/kel/convert.h"
 #include "engine/kel/views.h"
 #include "tests/support/commalocale.h"
 #include "tests/support/svgcheck.h"
@@ -374,6 +375,35 @@ TEST(SvgDocument, StaysWellFormedInAnyOrderOfCalls) {
         }
         EXPECT_TRUE(isSoundSvg(canvas->outSVG())) << order;
     }
+}
+
+TEST(SvgDocument, StaysSoundWithAbsurdArguments) {
+    for (double v : {double{NAN}, -double{INFINITY}, NoValue, double{INT_MAX}, double{INT_MIN}, 0.0}) {
+        const int n = kel::toInt(v), stops[] = {n, n, 0, kTransparent, n};
+        const double corners[] = {v, 1, -v};
+        const auto canvas = vectorCanvas();
+        DrawSVG& svg = recorderOf(*canvas);
+        SampledLine line({v, v, v}), other({0, 1, -v});
+        svg.paints().lightingColorR(kDynamicBase, kel::view(stops), kRed, v, v, v);
+        svg.paints().transformedColor(kDynamicBase + 1, kDynamicBase, {v, 1, v, -v, v, 0});
+        svg.paints().adjustBrightness(kDynamicBase + 2, kDynamicBase + 1, v);
+        svg.setClipRect({n, n, n, n});
+        svg.lineTo({v, v}, {v, 0}, kDynamicBase + 2, n);
+        svg.polygon(kel::view(corners), {2, corners}, kRed, n);
+        svg.gouraudShading({0, 0}, v, {9, v}, 1, {1, 9}, -v, kRed);
+        svg.vFill(true, &line, &other, 1, 2, 3, 4, n, n, INT_MAX, n);
+        svg.addDropShadow(kRed, n, n, n, kBlue);
+        svg.merge(&recorderOf(*vectorCanvas()), PointF{v, v}, v);
+        svg.resize(n, n);
+        EXPECT_THAT(svgOf(*canvas), testing::Not(testing::ContainsRegex("nan|inf"))) << v;
+    }
+}
+
+TEST(SvgDocument, TakesTheSizeOfACanvasThatAlreadyHasOne) {
+    const Owned<DrawArea> canvas(DrawArea::create());
+    canvas->setSize(300, 20, kRed);
+    canvas->enableVectorOutput();
+    EXPECT_THAT(svgOf(*canvas), HasSubstr("<svg viewBox='0 0 300 20'"));
 }
 
 TEST(SvgBands, BreakAtCrossingsGapsAndFlags) {

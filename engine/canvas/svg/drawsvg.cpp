@@ -43,7 +43,7 @@ public:
     }
 
     void setSize(int width, int height, Color bgColor) override {
-        document_.setSize({width, height});
+        document().setSize({width, height});
         document_.setBgColor(bgColor);
     }
     int getWidth() const override { return document_.size().width; }

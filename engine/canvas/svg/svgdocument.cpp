@@ -49,9 +49,18 @@ void SVGDocument::closeClipGroup() {
     if (clip_ != kNoSVGId) append("</g>");
 }
 
-void SVGDocument::setClipRect(Rect clip) {
+void SVGDocument::liftClip() {
     closeClipGroup();
     clip_ = kNoSVGId;
+}
+
+void SVGDocument::setSize(Size size) {
+    liftClip();
+    size_ = size;
+}
+
+void SVGDocument::setClipRect(Rect clip) {
+    liftClip();
     if (clip.left <= 0 && clip.top <= 0 && clip.right >= size_.width - 1 && clip.bottom >= size_.height - 1) return;
 
     clip_ = getUniqueId();
@@ -65,8 +74,7 @@ void SVGDocument::setClipRect(Rect clip) {
 
 void SVGDocument::resize(Size size) {
     if (size_.width == 0 || size_.height == 0) return;
-    closeClipGroup();
-    clip_ = kNoSVGId;
+    liftClip();
 
     SVGBuilder group;
     (group << "<g transform='scale(").add(static_cast<double>(size.width) / size_.width) << ",";

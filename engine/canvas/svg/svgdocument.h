@@ -19,7 +19,8 @@ public:
     /// The size with the margins of the shadow.
     Size viewport() const;
 
-    void setSize(Size size) { size_ = size; }
+    /// Like `resize`, this lifts the clip rectangle.
+    void setSize(Size size);
     void setBgColor(Color color) { bgColor_ = color; }
     void setClipRect(Rect clip);
     void resize(Size size);
@@ -52,6 +53,7 @@ private:
     static void append(Fragments& list, std::string_view text, SVGId symbol);
     void openClipGroup();
     void closeClipGroup();
+    void liftClip();
     bool hasShadow() const { return shadow_.color != kClear; }
     bool hasRoundedCorners() const;
 
