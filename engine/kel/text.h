@@ -46,6 +46,10 @@ std::string_view trim(std::string_view text, std::string_view unwanted = kSpaces
 /// The pieces between separators, empty ones included: n separators give n + 1 pieces.
 std::vector<std::string_view> split(std::string_view text, char separator);
 
+/// Removes the piece before the first of `separators` from `text`, with that separator, and returns the piece. Without
+/// a separator the piece is all of `text`.
+std::string_view takeUntil(std::string_view& text, std::string_view separators);
+
 /// `text` with every occurrence of `from` replaced by `to`. An empty `from` changes nothing.
 std::string replaceString(std::string_view text, std::string_view from, std::string_view to);
 
