@@ -42,7 +42,7 @@ TEST_F(Brushes, GradientsPlacePixelsOnTheirRamps) {
     const IntArray stops = kel::view(kPositions);
     const int padded = canvas.linearGradientColor(0, 0, 255, 0, 0, kBlue, false);
     const int radial = canvas.radialGradientColor(10, 10, 100, 0, stops, false);
-    const int unsized[] = {0, 0, 256, 256 - 1, 12345};
+    const int unsized[] = {0, 0, 256, 255, 12345};
     const struct {
         int color, x, y;
         Color expected;
@@ -69,7 +69,7 @@ TEST_F(Brushes, StopsFadeOutAndExtrapolateWithinRange) {
     const int fade = canvas.linearGradientColor(0, 0, 255, 0, kTransparent, 0x00FF00, false);
     EXPECT_EQ(at(fade, 0, 0), 0xFF00FF00);
     EXPECT_EQ(at(fade, 1, 0), 0xFE00FF00);
-    // Invisible white would be the word of a palette entry.
+    // Invisible red would be the word of a palette entry.
     EXPECT_EQ(at(canvas.linearGradientColor(0, 0, 255, 0, kTransparent, 0xFF0000, false), 0, 0), kClear);
 
     const int inner[] = {100, 100, 110, 120, 120, 160};
@@ -153,6 +153,28 @@ TEST_F(Brushes, ZonesSplitAtTheFloorOfTheLine) {
     const int columns = canvas.zoneColor(new FixedLine(false, true, -0.5), kRed, kBlue);
     EXPECT_EQ(at(columns, -1, 0), Color{kBlue});
     EXPECT_EQ(at(columns, 0, 0), Color{kRed});
+}
+
+TEST_F(Brushes, RecordingOutlivesTheBrushesItUsed) {
+    canvas.enableVectorOutput();
+    canvas.setSize(20, 20, kWhite);
+    const int freed = canvas.zoneColor(new FixedLine(true, false, 5), 0x111111, 0x222222);
+    canvas.circle(10, 10, 8, 8, kTransparent, freed);
+    canvas.freeColor(freed);
+
+    canvas.initDynamicLayer();
+    canvas.circle(10, 10, 8, 8, kTransparent, canvas.zoneColor(new FixedLine(true, false, 5), 0x333333, 0x444444));
+    canvas.removeDynamicLayer(false);
+
+    Owned<DrawArea> child(canvas.subDrawArea(9, 9));
+    child->circle(4, 4, 4, 4, kTransparent, child->linearGradientColor(0, 0, 9, 9, 0x555555, 0x666666));
+    child->mergeParent(3, 3, 45);
+    child.reset();
+
+    const MemBlock document = canvas.outSVG();
+    const std::string text(document.data, document.len);
+    for (char digit = '1'; digit <= '6'; ++digit)
+        EXPECT_NE(text.find('#' + std::string(6, digit)), std::string::npos) << digit;
 }
 
 TEST_F(Brushes, MetalTextureIsAWindowedHashInAnyOrder) {
