@@ -12,19 +12,15 @@
 #include "engine/kel/views.h"
 #include "tests/canvas/secondopinion.h"
 #include "tests/canvas/testimages.h"
+#include "tests/support/picture.h"
 
 namespace zovella {
 namespace {
 
+using test::makeCanvas;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
-
-Owned<DrawArea> makeCanvas(int width, int height, int color) {
-    Owned<DrawArea> canvas(DrawArea::create());
-    canvas->setSize(width, height, color);
-    return canvas;
-}
 
 std::string contentOf(MemBlock block) { return {block.data, static_cast<std::size_t>(block.len)}; }
 
