@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <set>
+
+#include "engine/canvas/shape.h"
+#include "tests/text/textfixture.h"
+
+namespace zovella {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kRed = 0xFF0000;
+
+class RedBox : public Shape {
+public:
+    int getWidth() const override { return 6; }
+    int getHeight() const override { return 4; }
+    void paintAt(DrawArea* canvas, int x, int y) const override { canvas->rect(x, y, x + 5, y + 3, kRed, kRed); }
+};
+
+class TextDrawing : public TextFixture {
+protected:
+    Rect redBoxOf(const std::string& text, Point at = {}, int align = kTopLeft) {
+        picture(layOut(text), at, align);
+        return boxOf(kRed);
+    }
+    std::string svgOf(const std::string& text, int maxWidth = 0) {
+        canvas->enableVectorOutput();
+        layOut(text, maxWidth, 1)->draw(0, 0, 0);
+        const MemBlock svg = canvas->outSVG();
+        return {svg.data, static_cast<std::size_t>(svg.len)};
+    }
+};
+
+TEST_F(TextDrawing, PlacesItemsByTheirBlocksAlignment) {
+    canvas->registerShape(new RedBox);
+    const std::string box = "<*img=@@0*>", tall = "<*img=@@9,width=10,height=20*>";
+    const std::pair<std::string, Point> cases[] = {
+        {tall + box, {10, 16}},
+        {"<*block,valign=top*>" + tall + box, {10, 0}},
+        {"<*block,valign=absmiddle*>" + tall + box, {10, 8}},
+        {"<*block,width=100,height=30,halign=right,valign=bottom*>" + box, {94, 26}},
+        {"<*block,halign=center*>" + tall + "\n" + box, {2, 20}},
+        {"<*block,margin=3 0 5*>" + box, {3, 5}},
+        {"<*block,rtl=1*>" + box + tall, {10, 16}},
+    };
+    for (const auto& [text, corner] : cases) EXPECT_EQ(redBoxOf(text), Rect::at(corner, {6, 4})) << text;
+    EXPECT_EQ(redBoxOf(tall + "\n" + box, {50, 50}, kBottomRight), (Rect{45, 47, 50, 50}));
+}
+
+TEST_F(TextDrawing, PaintsFramesBackgroundsAndUnderlines) {
+    const int height = layOut("a")->getHeight(), baseline = layOut("a")->getAscender();
+    EXPECT_EQ(redBoxOf("a<*bgcolor=FF0000*>  "), (Rect{10, 0, 29, height - 1}));
+    EXPECT_EQ(redBoxOf("<*block,edgecolor=FF0000,margin=2*>a"), (Rect{0, 0, 13, height + 3}));
+    EXPECT_EQ(redBoxOf("<*block,bgcolor=FF0000,width=30,height=8,angle=90*> ", {20, 20}), (Rect{20, 21, 27, 50}));
+    EXPECT_EQ(redBoxOf("a<*underline=1,color=FF0000*>   <*color=0*> "), (Rect{10, baseline + 1, 39, baseline + 1}));
+
+    picture(layOut(" <*bgcolor=FF0000*> ", 0, 1, 0, true));
+    const int distance = layOut("a")->getLineDistance();
+    EXPECT_EQ(boxOf(kRed), (Rect{0, distance, 9, distance + height - 1}));
+}
+
+TEST_F(TextDrawing, SmoothsAsTheCanvasModeSays) {
+    enum Look { Hard, Grey, Fringed };
+    const auto lookOf = [&](int mode, double angle) {
+        canvas->setAntiAliasText(mode);
+        Look look = Hard;
+        for (const int pixel : picture(layOut("Sog", 0, 1, angle))) {
+            if ((pixel & 0xFF) != pixel >> 16) return Fringed;
+            if (pixel != 0 && pixel != 0xFFFFFF) look = Grey;
+        }
+        return look;
+    };
+    EXPECT_EQ(lookOf(kNoAntiAlias, 0), Hard);
+    EXPECT_EQ(lookOf(kCompatAntiAlias, 0), Hard);
+    EXPECT_EQ(lookOf(kAntiAlias, 0), Grey);
+    EXPECT_EQ(lookOf(kClearType, 0), Grey);
+    EXPECT_EQ(lookOf(kAutoAntiAlias, 0), Fringed);
+    EXPECT_EQ(lookOf(kAutoAntiAlias, 90), Grey);
+}
+
+TEST_F(TextDrawing, FollowsBrushesAndTheClipRectangle) {
+    canvas->setAntiAliasText(kNoAntiAlias);
+    canvas->setClipRect(12, 0, 47, 79);
+    canvas->text("\u2588\u2588\u2588\u2588\u2588\u2588", "", 12, 0, 0, canvas->gradientColor(0, 0, 60, 0, kRed, 0xFF));
+    std::set<int> colors;
+    for (int x = 0; x < 60; ++x) {
+        EXPECT_EQ(canvas->getPixel(x, 8) != 0xFFFFFF, x >= 12 && x <= 47) << x;
+        colors.insert(canvas->getPixel(x, 8));
+    }
+    EXPECT_GT(colors.size(), 30);
+}
+
+TEST_F(TextDrawing, ScalesAndCachesImageFiles) {
+    const std::string path = testing::TempDir() + "zovella-text-" + std::to_string(getpid()) + ".png";
+    const Owned<DrawArea> image(DrawArea::create());
+    image->setSize(20, 10, kRed);
+    ASSERT_TRUE(image->outPNG(path.c_str()));
+    EXPECT_EQ(redBoxOf("<*img=" + path + "*>"), (Rect{0, 0, 19, 9}));
+    EXPECT_EQ(sizeOf(layOut("<*img=" + path + ",width=50*>")), (Size{50, 25}));
+    EXPECT_EQ(sizeOf(layOut("<*img=*" + path + ",height=5*>")), (Size{10, 5}));
+
+    std::remove(path.c_str());
+    EXPECT_EQ(sizeOf(layOut("<*img=" + path + "*>")), (Size{20, 10}));
+    EXPECT_EQ(sizeOf(layOut("<*img=*" + path + "*>")), (Size{1, 1}));
+}
+
+TEST_F(TextDrawing, WritesOneSvgSpanPerStyle) {
+    const std::string svg = svgOf("<*font=bold,color=FF0000*>a b<*/font*><\x01\U0001F600<*advance=5*>c");
+    EXPECT_THAT(svg, testing::ContainsRegex("<tspan style='font:bold 16px Liberation Sans;' x='0' y='[0-9]+' "
+                                            "fill='#ff0000'>a b</tspan>"));
+    EXPECT_THAT(svg, HasSubstr("fill='#000000'>&#60;\U0001F600</tspan>"));
+    EXPECT_THAT(svg, testing::ContainsRegex("y='[0-9]+'>c</tspan></text>"));
+}
+
+TEST_F(TextDrawing, WritesSvgCharactersInDisplayOrderWithRealDots) {
+    EXPECT_THAT(svgOf("ab \u05D0\u05D1 cdefghij", 100), HasSubstr(">ab \u05D1\u05D0 c...</tspan>"));
+}
+
+}  // namespace
+}  // namespace zovella
