@@ -63,9 +63,10 @@ TEST(FontNames, ResolveThroughTheFontTable) {
     table.set(2, "font5");
     table.set(256, "ignored");
     const std::pair<const char*, const char*> cases[] = {
-        {nullptr, "arial.ttf"},   {"bold", "arialbd.ttf"},  {"Bold", "Bold"},        {"italic", "Georgia"},
-        {"font3", "arialbi.ttf"}, {"font4", ""},            {"font0", "arial.ttf"},  {"font256", "arial.ttf"},
-        {"font-2", "arial.ttf"},  {"font5.ttf", "font5.ttf"}, {"fontX", "fontX"},
+        {nullptr, "arial.ttf"},     {"bold", "arialbd.ttf"},  {"Bold", "Bold"},
+        {"italic", "Georgia"},      {"font3", "arialbi.ttf"}, {"font4", ""},
+        {"font0", "arial.ttf"},     {"font256", "arial.ttf"}, {"font-2", "arial.ttf"},
+        {"font5.ttf", "font5.ttf"}, {"fontX", "fontX"},
     };
     for (const auto& [name, expected] : cases) EXPECT_STREQ(table.resolve(name), expected);
 }
@@ -150,7 +151,7 @@ TEST_F(FontDriver, ReportsEveryPathTried) {
     install("Foo.ttf");
     std::string report;
     EXPECT_TRUE(driver.testFont(report, " Foo bold", 0));
-    EXPECT_EQ(report, "Error loading " + folder + "Foo [FT err code = 2]\n" +                          //
+    EXPECT_EQ(report, "Error loading " + folder + "Foo [FT err code = 2]\n" +  //
                           "Searching for " + folder + "Foo bold - No such file or directory [err code = 2]\n" +
                           "Successfully opened " + folder + "Foo.ttf\n");
 }

@@ -1,5 +1,5 @@
-#include <ctime>
 #include <cmath>
+#include <ctime>
 #include <random>
 
 #include "engine/text/freetype.h"
@@ -110,12 +110,12 @@ TEST_F(TextLayout, TakesTimeInProportionToLength) {
 }
 
 TEST_F(TextLayout, SurvivesMalformedMarkupAndExtremeArguments) {
-    const char* const pieces[] = {"<*",     "*>",       "<*block,",   "<*img=@",   "<*/*>",        ",",
-                                  "=",      "\n",       " a ",        "\xD7",      "\u0644\u0627", "\U0001F600",
-                                  "star(",  "<*font=;", "<*sub,",     "<*/font*>", "angle=",       "margin=",
-                                  "width=", "size=",    "truncate=",  "advance=",  "linespacing=", "yoffset=",
-                                  "rtl=",   "color=",   "underline=", "-",         "7",            "nan",
-                                  "inf",    "99999999999"};
+    const char* const pieces[] = {
+        "<*",       "*>",           "<*block,", "<*img=@",      "<*/*>",      ",",          "=",
+        "\n",       " a ",          "\xD7",     "\u0644\u0627", "\U0001F600", "star(",      "<*font=;",
+        "<*sub,",   "<*/font*>",    "angle=",   "margin=",      "width=",     "size=",      "truncate=",
+        "advance=", "linespacing=", "yoffset=", "rtl=",         "color=",     "underline=", "-",
+        "7",        "nan",          "inf",      "99999999999"};
     const int integers[] = {0, 1, -1, 30, INT_MAX, INT_MIN};
     const double doubles[] = {0, 9, 9, 9, 90, -9, NAN, INFINITY, NoValue};
     std::mt19937 random(1);

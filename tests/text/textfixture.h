@@ -17,7 +17,9 @@ namespace zovella {
 inline constexpr char kDejaVuSans[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 inline void PrintTo(Size size, std::ostream* out) { *out << size.width << " x " << size.height; }
-inline void PrintTo(Rect r, std::ostream* out) { *out << r.left << ',' << r.top << " to " << r.right << ',' << r.bottom; }
+inline void PrintTo(Rect r, std::ostream* out) {
+    *out << r.left << ',' << r.top << " to " << r.right << ',' << r.bottom;
+}
 
 inline std::string repeated(const std::string& text, int count) {
     std::string all;
