@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/canvas/color.h"
+#include "engine/canvas/raster/coordinates.h"
 
 namespace zovella {
 
 /// The part of a pixel that is covered, rounded to sixteenths: 0 to 16, and 0 for NaN.
 inline int toSixteenths(double coverage) {
-    return static_cast<int>(std::min(std::max(0.0, coverage * 16 + 0.5), 16.0));
+    // Limiting the whole number costs no branch, unlike limiting the double at values that it often takes.
+    return std::clamp(static_cast<int>(limitCoordinate(coverage * 16 + 0.5)), 0, 16);
 }
 
 /// The transparency with which a plain colour is painted on a pixel that it covers in part.

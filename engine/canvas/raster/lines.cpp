@@ -147,7 +147,7 @@ private:
     bool steep_;
 };
 
-void drawPlainLine(Surface& surface, PointF from, PointF to, const Ink& ink, int width) {
+[[gnu::noinline]] void drawPlainLine(Surface& surface, PointF from, PointF to, const Ink& ink, int width) {
     Segment line(toPointF(nearestPixel(from)), toPointF(nearestPixel(to)));
     const PointF origin = line.low();
     if (!clipToSurface(line, surface, [](double v) { return std::floor(v + 0.5); })) return;
@@ -199,7 +199,8 @@ private:
 
     /// Falls to 0 at a distance of one pixel.
     static Color intensityAt(double distance) {
-        return kFullIntensity - static_cast<int>(std::min(16.0, std::abs(distance) * 16 + 0.5));
+        const int sixteenths = static_cast<int>(std::min<double>(kMaxCoordinate, std::abs(distance) * 16 + 0.5));
+        return kFullIntensity - std::min(sixteenths, 16);
     }
 
     Surface& surface_;
@@ -207,7 +208,7 @@ private:
     double pitch_;
 };
 
-void drawSmoothLine(Surface& surface, PointF from, PointF to, const Ink& ink, int width) {
+inline void drawSmoothLine(Surface& surface, PointF from, PointF to, const Ink& ink, int width) {
     Segment line(from, to);
     if (!clipToSurface(line, surface, [](double v) { return v; })) return;
     if (line.du == 0) line.du = 1;

@@ -143,12 +143,19 @@ inline Crossing SmoothShape::cross(int edge, int y) const {
 void SmoothShape::fillInterior(Color color, bool inset) {
     const SmoothSpanFiller<false> filler(surface_, color, inset);
 
-    // Most shapes are convex, and their rows need no list of crossings.
+    // Most shapes are convex, and their rows need no list of crossings. Measuring several rows before painting them
+    // keeps the long arithmetic out of the way of the painting's unpredictable branches.
     const auto fillBetween = [&](int firstRow, int lastRow, int edge1, int edge2) {
-        for (int y = firstRow; y <= lastRow; ++y) {
-            const Crossing pair[] = {cross(edge1, y), cross(edge2, y)};
-            const bool swapped = pair[1].x < pair[0].x;
-            filler.fill(y, pair[swapped], pair[!swapped]);
+        constexpr int kBatch = 32;
+        SmoothSpanFiller<false>::Span spans[kBatch];
+        for (int top = firstRow; top <= lastRow; top += kBatch) {
+            const int count = std::min(kBatch, lastRow - top + 1);
+            for (int i = 0; i < count; ++i) {
+                Crossing left = cross(edge1, top + i), right = cross(edge2, top + i);
+                if (right.x < left.x) std::swap(left, right);
+                spans[i] = filler.measure(left, right);
+            }
+            for (int i = 0; i < count; ++i) filler.paint(top + i, spans[i]);
         }
     };
     const auto fillRow = [&](int y, std::span<const EdgeTable::Entry> entries) {

@@ -30,40 +30,73 @@ public:
           high_(kTransposed ? surface.clip().bottom : surface.clip().right),
           direct_(ink_.isPlain() && surface.antiAlias()) {}
 
-    /// `row` must lie within the clip rectangle.
-    void fill(int row, const Crossing& left, const Crossing& right) const {
+    /// One end of a span, which is painted outwards from `start` for as long as it covers anything.
+    struct Fade {
+        int start, limit;
+        double covered, coveredStep;
+        /// In a narrow span both edges cut the same pixels, and the part beyond the other edge is taken away.
+        double beyond, beyondStep;
+    };
+
+    struct Span {
+        Fade left, right;
+        int firstWhole, lastWhole;
+    };
+
+    [[gnu::always_inline]] Span measure(const Crossing& left, const Crossing& right) const {
         const double h = inset_;
         const int leftEnd = floorCoordinate(h + median(left.maxX + h, left.x + 0.5 / left.k, left.minX));
         const int rightStart =
             std::max(leftEnd + 1, ceilCoordinate(median(right.x - 0.5 / right.k, right.minX - h, right.maxX) - h));
-        const int first = std::max(ceilCoordinate(left.minX), low_),
-                  last = std::min(floorCoordinate(right.maxX), high_);
-
-        // In a narrow span both edges cut the same pixels, and the part beyond the other edge is taken away.
-        int x = std::min(leftEnd, high_);
-        double covered = (x - left.x - h) * left.k + 0.5, beyond = (x - right.x + h) * right.k + 0.5;
-        for (; covered > 0 && x >= first; --x, covered -= left.k, beyond -= right.k)
-            paintPart(row, x, covered - std::max(beyond, 0.0));
-
-        x = std::max(rightStart, low_);
-        covered = (right.x - h - x) * right.k + 0.5;
-        beyond = (h + left.x - x) * left.k + 0.5;
-        for (; covered > 0 && x <= last; ++x, covered -= right.k, beyond -= left.k)
-            paintPart(row, x, covered - std::max(beyond, 0.0));
-
-        paintWhole(row, std::max(leftEnd + 1, low_), std::min(rightStart - 1, high_));
+        const int l = std::min(leftEnd, high_), r = std::max(rightStart, low_);
+        return {.left = {.start = l,
+                         .limit = std::max(ceilCoordinate(left.minX), low_),
+                         .covered = (l - left.x - h) * left.k + 0.5,
+                         .coveredStep = left.k,
+                         .beyond = (l - right.x + h) * right.k + 0.5,
+                         .beyondStep = right.k},
+                .right = {.start = r,
+                          .limit = std::min(floorCoordinate(right.maxX), high_),
+                          .covered = (right.x - h - r) * right.k + 0.5,
+                          .coveredStep = right.k,
+                          .beyond = (h + left.x - r) * left.k + 0.5,
+                          .beyondStep = left.k},
+                .firstWhole = std::max(leftEnd + 1, low_),
+                .lastWhole = std::min(rightStart - 1, high_)};
     }
+
+    /// `row` must lie within the clip rectangle.
+    void paint(int row, const Span& span) const {
+        if (!direct_)
+            return paintWith(span, row, [&](int x, int y, double part) { surface_.pixel(x, y, ink_.word(), part); });
+
+        const Color color = ink_.word();
+        Color* const pixels = surface_.image().all().data();
+        const std::ptrdiff_t width = surface_.width();
+        paintWith(span, row, [=, this](int x, int y, double part) {
+            surface_.paint(pixels[y * width + x], color, coveredTransparency(color, toSixteenths(part)));
+        });
+    }
+
+    void fill(int row, const Crossing& left, const Crossing& right) const { paint(row, measure(left, right)); }
 
 private:
     static double median(double a, double b, double c) { return std::max(std::min(a, b), std::min(std::max(a, b), c)); }
 
-    void paintPart(int row, int position, double coverage) const {
-        const int x = kTransposed ? row : position, y = kTransposed ? position : row;
-        const Color color = ink_.word();
-        if (direct_) [[likely]]
-            surface_.paint(surface_.image().at(x, y), color, coveredTransparency(color, toSixteenths(coverage)));
-        else
-            surface_.pixel(x, y, color, coverage);
+    template <class PaintPart>
+    void paintWith(const Span& span, int row, PaintPart paintPart) const {
+        paintFade<-1>(span.left, row, paintPart);
+        paintFade<1>(span.right, row, paintPart);
+        paintWhole(row, span.firstWhole, span.lastWhole);
+    }
+
+    template <int kStep, class PaintPart>
+    static void paintFade(Fade fade, int row, PaintPart paintPart) {
+        for (int at = fade.start; fade.covered > 0 && at * kStep <= fade.limit * kStep; at += kStep) {
+            paintPart(kTransposed ? row : at, kTransposed ? at : row, fade.covered - std::max(fade.beyond, 0.0));
+            fade.covered -= fade.coveredStep;
+            fade.beyond -= fade.beyondStep;
+        }
     }
 
     void paintWhole(int row, int first, int last) const {

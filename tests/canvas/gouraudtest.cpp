@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+#include <zovella/constants.h>
+
+#include <random>
+
+#include "engine/canvas/raster/superpixels.h"
+#include "engine/kel/geometry.h"
+#include "tests/support/picture.h"
+
+namespace zovella::test {
+namespace {
+
+void triangle(DrawArea& canvas, PointF a, PointF b, PointF c, Color color) {
+    canvas.gouraudShading(a.x, a.y, 1, b.x, b.y, 1, c.x, c.y, 1, color);
+}
+
+TEST(Gouraud, TrianglesThatTileARegionPaintItExactlyOnce) {
+    for (const bool antiAlias : {false, true}) {
+        const auto canvas = makeCanvas(30, 30);
+        canvas->setAntiAlias(antiAlias, kAutoAntiAlias);
+        std::mt19937 random(1);
+        PointF grid[8][8];
+        for (int i = 0; i < 8; ++i)
+            for (int j = 0; j < 8; ++j)
+                grid[i][j] = {7 * i - 9 + random() % 997 / 401.0, 7 * j - 9 + random() % 997 / 401.0};
+        for (int i = 0; i < 7; ++i) {
+            for (int j = 0; j < 7; ++j) {
+                triangle(*canvas, grid[i][j], grid[i + 1][j], grid[i][j + 1], 0x80000000);
+                triangle(*canvas, grid[i + 1][j + 1], grid[i + 1][j], grid[i][j + 1], 0x80000000);
+            }
+        }
+        canvas->commitAllSuperPixels();
+        EXPECT_EQ(picture(*canvas, {{0x808080, '.'}, {kWhite, ' '}}), picture(*makeCanvas(30, 30))) << antiAlias;
+    }
+}
+
+TEST(Gouraud, CoversTheSamplesThatLieInside) {
+    std::mt19937 random(2);
+    const auto anywhere = [&] { return PointF{random() % 9973 / 499.0 - 2, random() % 9973 / 499.0 - 2}; };
+    for (int round = 0; round < 50; ++round) {
+        const PointF a = anywhere(), b = anywhere(), c = anywhere();
+        const auto canvas = makeCanvas(16, 16, 0);
+        triangle(*canvas, a, b, c, 16);
+        canvas->commitAllSuperPixels();
+        for (int pixel = 0; pixel < 256; ++pixel) {
+            int inside = 0;
+            for (int sample = 0; sample < 16; ++sample) {
+                const PointF p{pixel % 16 - 0.375 + sample % 4 * 0.25, pixel / 16 - 0.375 + sample / 4 * 0.25};
+                const auto isLeft = [p](PointF u, PointF v) {
+                    return (v.x - u.x) * (p.y - u.y) > (v.y - u.y) * (p.x - u.x);
+                };
+                inside += isLeft(a, b) == isLeft(b, c) && isLeft(b, c) == isLeft(c, a);
+            }
+            ASSERT_EQ(canvas->getPixel(pixel % 16, pixel / 16), inside) << round << ": " << pixel;
+        }
+    }
+}
+
+TEST(Gouraud, InterpolatesBrightnessFromBlackTowardsWhite) {
+    for (const bool antiAlias : {false, true}) {
+        const auto canvas = makeCanvas(17, 1);
+        canvas->setAntiAlias(antiAlias, kAutoAntiAlias);
+        canvas->gouraudShading(0, -50, 0, 0, 50, 0, 32, 0, 4, 0x804020);
+        EXPECT_EQ(canvas->getPixel(4, 0), 0x402010);
+        EXPECT_EQ(canvas->getPixel(8, 0), 0x804020);
+        EXPECT_EQ(canvas->getPixel(16, 0), 0xC0A090);
+    }
+}
+
+TEST(ExactPolygon, TakesTheShorterListAndLeavesItsEdgesToTheCommit) {
+    const double x[] = {1, 4, 4, 1, 99}, y[] = {0.5, 0.5, 2.5, 2.5};
+    const auto canvas = makeCanvas(6, 4);
+    canvas->exactPolygon({5, x}, {4, y}, 0);
+    EXPECT_TRUE(isSuperPixel(canvas->getPixel(1, 1)));
+    canvas->pixel(4, 1, 0xFF0000);
+    canvas->pixel(4, 2, 0x80000000);
+    canvas->commitAllSuperPixels();
+    EXPECT_EQ(picture(*canvas, {{0x808080, 'o'}, {0x404040, 'x'}}), Picture({"......", ".o##R.", ".o##x.", "......"}));
+}
+
+TEST(SuperPixels, MergeCloseColoursAndKeepDistinctOnesApart) {
+    struct Coat {
+        Color color;
+        SampleMask samples;
+    };
+    const struct {
+        std::vector<Coat> coats;
+        Color kind, average;  ///< `kind` is the top ten bits of the stored word
+    } cases[] = {
+        {{{160, 0x00FF}, {80, 0x00FF}}, 0xFF800000, 40},
+        {{{160, 0x00FF}, {170, 0xFF00}}, 0, 165},
+        {{{160, 0x00FF}, {171, 0xFF00}}, 0xFF800000, 166},
+        {{{160, 0x000F}, {168, 0x00F0}}, 0xFF800000, 82},
+        {{{160, 0x000F}, {80, 0x00F0}, {16, 0x0F00}}, 0xFFC00000, 64},
+        {{{160, 0x00FF}, {160, 0x0FF0}}, 0xFFC00000, 120},
+        {{{160, 0x00FF}, {0x80000000, kAllSamples}}, 0, 40},
+    };
+    for (const auto& c : cases) {
+        SuperPixels store;
+        Color word = kBlack;
+        for (const Coat& coat : c.coats) word = store.paintSamples(word, coat.color, coat.samples);
+        EXPECT_EQ(word & 0xFFC00000, c.kind) << c.average;
+        store.commit({&word, 1});
+        EXPECT_EQ(word, c.average);
+    }
+}
+
+TEST(SuperPixels, ReferenceThatOutlivesItsRecordIsAnInvisiblePixel) {
+    SuperPixels store;
+    const Color stale = store.paintSamples(kWhite, kBlack, 1);
+    store.release(stale);
+    store.release(stale);
+    EXPECT_EQ(store.paintWhole(stale, 0x80123456), 0x80123456);
+    EXPECT_EQ(store.collapse(0xFFFFFFFF), kClear);
+    EXPECT_NE(store.paintSamples(kWhite, kBlack, 1), store.paintSamples(kWhite, kBlack, 1));
+}
+
+}  // namespace
+}  // namespace zovella::test
