@@ -67,7 +67,7 @@ public:
     int adjustBrightness(int color, double brightness) override;
     int dashLineColor(int color, int patternCode) override;
     int patternColor(IntArray colors, int height, int startX, int startY) override;
-    int patternColor(const int* colors, int count, int height, int startX, int startY) override;
+    int patternColor(const int* colors, int width, int height, int startX, int startY) override;
     int patternColor(const char* file, int startX, int startY) override;
     int gradientColor(int startX, int startY, int endX, int endY, int startColor, int endColor) override;
     int gradientColor(IntArray colors, double angle, double scale, int startX, int startY) override;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace zovella {
@@ -42,7 +43,14 @@ public:
     const char* formatNumber(const char* format, double value, bool plain = false) const;
     const char* formatDate(const char* format, double value) const;
 
+    /// Whether a format that starts with `letter` names a notation for numbers.
+    static constexpr bool isNumberType(char letter) {
+        return std::string_view("eEgGpP").find(letter) != std::string_view::npos;
+    }
+
 private:
+    const char* publishDraft() const;
+
     char thousandSeparator_ = 0;
     char decimalPointChar_ = '.';
     char signChar_ = '-';

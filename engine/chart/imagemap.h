@@ -49,7 +49,5 @@ IntArray swapXYCoor(std::span<int> coords);
 std::string urlJoin(std::string_view url, std::string_view query);
 /// The user's query with "{default}" replaced, or the default query when the user gave none.
 std::string combineQuery(std::string_view userQuery, std::string_view defaultQuery);
-/// `text` with every `from` replaced by `to`.
-std::string replaceString(std::string_view text, std::string_view from, std::string_view to);
 
 }  // namespace zovella

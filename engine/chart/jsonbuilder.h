@@ -39,9 +39,8 @@ public:
 private:
     JSONBuilder& open(char bracket);
     JSONBuilder& close(char bracket);
+    JSONBuilder& addValue(std::string_view json);
     void addDelimiter();
-    void addNumber(double value);
-    void addQuotedString(const char* text);
 
     kel::ostrstream out_;
     bool skipDelimiter_ = true;

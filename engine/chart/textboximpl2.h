@@ -133,7 +133,9 @@ private:
     template <class T>
     const TextBoxImpl2& provider(T Settings::*setting, T unset) const;
     int inherited(int Settings::*setting, int unset = kUnset) const;
-    IntArray getSlantedOutline(int* buffer) const;
+    /// The point of the box that lies on the anchor, along a dimension that was given as `givenExtent`.
+    int getAnchorAlignment(int givenExtent) const;
+    IntArray getSlantedOutline(Rect box, int* buffer) const;
 
     DrawArea* canvas_;
     mutable Owned<TTFText> laidOutText_;

@@ -127,8 +127,8 @@ public:
     virtual int dashLineColor(int color, int patternCode = kDashLine) = 0;
     /// A colour that repeats a bitmap of `height` rows, starting at (startX, startY).
     virtual int patternColor(IntArray colors, int height, int startX = 0, int startY = 0) = 0;
-    /// The same for `count` colours at `colors`.
-    virtual int patternColor(const int* colors, int count, int height, int startX, int startY) = 0;
+    /// The same for `width` times `height` colours at `colors`.
+    virtual int patternColor(const int* colors, int width, int height, int startX, int startY) = 0;
     /// A colour that repeats an image file.
     virtual int patternColor(const char* file, int startX = 0, int startY = 0) = 0;
     /// A repeating gradient between two points.
