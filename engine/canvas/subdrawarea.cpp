@@ -4,6 +4,7 @@
 
 #include "engine/canvas/drawareaimpl.h"
 #include "engine/canvas/svg/drawsvg.h"
+#include "engine/canvas/transform/subpixelsampler.h"
 #include "engine/kel/angle.h"
 #include "engine/kel/convert.h"
 
@@ -79,12 +80,16 @@ private:
         const Rect box{corner.x, corner.y, corner.x + kel::ceilToInt(std::abs(w * cos) + std::abs(h * sin)),
                        corner.y + kel::ceilToInt(std::abs(h * cos) + std::abs(w * sin))};
 
+        SubPixelSampler sampler(raster().view(), Filter::of(kLinearFilter));
         Surface& target = parent_.raster();
         const Rect area = box.intersected(target.clip());
         for (int row = area.top; row <= area.bottom; ++row) {
             for (int column = area.left; column <= area.right; ++column) {
                 const double dx = column - origin.x, dy = row - origin.y;
-                target.pixel(column, row, getSubPixel(cos * dx - sin * dy, sin * dx + cos * dy, kLinearFilter, 1, 1));
+                const PointF source{cos * dx - sin * dy, sin * dx + cos * dy};
+                // Most of the box around a slanted picture is beyond the filter's reach.
+                if (source.x < -1 || source.x > w || source.y < -1 || source.y > h) continue;
+                if (const Color color = sampler.at(source, 1, 1); color != kClear) target.pixel(column, row, color);
             }
         }
         return origin;
