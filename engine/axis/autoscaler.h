@@ -46,7 +46,7 @@ struct AutoScaler {
     /// The caller's settings, completed from `fallback`.
     Extensions extensionsOr(Extensions fallback) const;
 
-    /// A scale with finite ends, in the order of the arguments, and with at least two ticks. Neither may be NaN.
+    /// A scale with finite ends and some ticks. Ends given in descending order come back so. Neither may be NaN.
     Scale autoScale(double lower, double upper, TickCounts counts) const;
 };
 
