@@ -131,7 +131,7 @@ void appendWhole(std::string& out, double whole, char separator) {
 }
 
 void appendFraction(std::string& out, const SplitNumber& number, bool trimZeros, char decimalPoint) {
-    if (number.decimals == 0) return;
+    if (number.decimals == 0 || (trimZeros && number.fraction == 0)) return;
     char text[kMaxDecimals + 2];
     const char* end =
         std::to_chars(text, std::end(text), number.fraction, std::chars_format::fixed, number.decimals).ptr;

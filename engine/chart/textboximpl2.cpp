@@ -20,12 +20,6 @@ constexpr int kNoAnchorAlignment = -1;
 
 constexpr int limitSetting(int pixels) { return pixels == TextBoxImpl2::kUnset ? pixels : limitPixels(pixels); }
 
-double normalisedAngle(double degrees) {
-    const double remainder = std::fmod(degrees, 360);
-    const double angle = remainder < 0 ? remainder + 360 : remainder;
-    return angle < 360 ? angle : 0;
-}
-
 class RootStyle final : public TextBoxImpl2 {
 public:
     RootStyle() : TextBoxImpl2(nullptr) {
@@ -94,7 +88,7 @@ void TextBoxImpl2::setFontSize(double fontHeight, double fontWidth) {
 }
 
 void TextBoxImpl2::setFontAngle(double angle, bool vertical) {
-    own_.angle = angle == NoValue ? NoValue : normalisedAngle(angle);
+    own_.angle = angle == NoValue ? NoValue : kel::normalizeDegrees(angle);
     own_.vertical = vertical;
     invalidate();
 }

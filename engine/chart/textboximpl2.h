@@ -59,7 +59,7 @@ public:
     int getFontIndex() const;
     double getFontHeight() const override;
     double getFontWidth() const override;
-    /// From 0 to below 360.
+    /// From 0 to 360.
     double getTextAngle() const override;
     bool getVertical() const;
     int getTextColor() const;

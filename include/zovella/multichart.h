@@ -5,6 +5,7 @@
 /// A chart that shows other charts on its own canvas, in the order added.
 ///
 /// It does not own them. Either may be destroyed first: a chart that is gone is left out from then on.
+/// For vector output, call `enableVectorOutput` on the multi-chart and on each of its charts.
 class MultiChart : public virtual BaseChart {
 public:
     /// An empty multi-chart; the arguments are those of `setSize` and `setBackground`. Release it with `destroy()`.
