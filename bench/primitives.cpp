@@ -103,6 +103,7 @@ void densePolyline(benchmark::State& state) {
 
     const Owned<DrawArea> canvas = makeCanvas();
     for (auto _ : state) {
+        canvas->setBgColor(0xFFFFFF);
         canvas->initLineTo();
         for (int i = 1; i < kPoints; ++i) canvas->lineTo(xOf(i - 1), y[i - 1], xOf(i), y[i], 0x3366CC, 1);
     }
