@@ -163,6 +163,36 @@ TEST(DepthFace, ShearsABrushAlongTheDepthAndReleasesIt) {
     }
 }
 
+TEST(Shapes, ReachTheRecorderOnlyWhenAntiAliased) {
+    const struct {
+        void (*draw)(DrawArea&);
+        bool recordedWithoutAntiAliasing;
+    } cases[] = {
+        {[](DrawArea& d) {
+             polygon(d, {1, 9, 5}, {1, 1, 9}, 0, 0x123456);
+         },
+         false},
+        {[](DrawArea& d) { d.circle(5, 5, 4, 4, 0, 0x123456); }, false},
+        {[](DrawArea& d) { d.arc(5, 5, 4, 4, 0, 90, 0x123456); }, false},
+        {[](DrawArea& d) { d.sector(5, 5, 4, 4, 0, 90, 0, 0x123456); }, true},
+        {[](DrawArea& d) { d.line(1, 1, 9, 4, 0x123456, 1); }, true},
+        {[](DrawArea& d) { d.lineTo(1, 1, 9, 4, 0x123456, 1); }, true},
+        {[](DrawArea& d) { d.gouraudShading(1, 1, 1, 9, 1, 1, 5, 9, 1, 0x123456); }, true},
+    };
+    for (const auto& c : cases) {
+        for (const bool antiAlias : {false, true}) {
+            const auto canvas = makeCanvas(10, 10);
+            canvas->enableVectorOutput();
+            canvas->setAntiAlias(antiAlias, kAutoAntiAlias);
+            c.draw(*canvas);
+            const MemBlock svg = canvas->outSVG();
+            EXPECT_EQ(std::string_view(svg.data, svg.len).find("#123456") != std::string_view::npos,
+                      antiAlias || c.recordedWithoutAntiAliasing)
+                << "case " << &c - cases;
+        }
+    }
+}
+
 TEST(Shapes, FarCornersAndHugeRadiiStillCoverTheCanvas) {
     for (const bool antiAlias : {false, true}) {
         const auto canvas = makeCanvas(4, 2);
