@@ -171,7 +171,7 @@ public:
     /// `distance` is that of the centre pixel (u, v) from the line.
     [[gnu::always_inline]] void draw(int u, int v, Color color, double distance, bool isEnd) const {
         const Rect clip = frame_.clip;
-        if (u < clip.left || u > clip.right || isSaturated(u, v, rgbOf(color))) return;
+        if (u < clip.left || u > clip.right) return;
 
         const Color opacity = 255 - (color >> 24);
         const auto paint = [&](int position, Color intensity) {
@@ -196,13 +196,6 @@ public:
 
 private:
     static constexpr Color kFullIntensity = 16;
-
-    /// Whether the cross-section of a thin line has the line's colour already, so that no coat could change it. In the
-    /// plot of a long series most do.
-    bool isSaturated(int u, int v, Color rgb) const {
-        if (frame_.before + frame_.after > 0 || v <= frame_.clip.top || v >= frame_.clip.bottom) return false;
-        return ((frame_.word(u, v - 1) ^ rgb) | (frame_.word(u, v) ^ rgb) | (frame_.word(u, v + 1) ^ rgb)) == 0;
-    }
 
     /// Falls to 0 at a distance of one pixel.
     static Color intensityAt(double distance) {
