@@ -89,7 +89,7 @@ const char* TextBoxImpl::getImageCoor(int offsetX, int offsetY) {
 
 IntArray TextBoxImpl::getPreciseCoor(int* buffer) const {
     const Rect box = Rect::at({settings_.x, settings_.y}, {settings_.width, settings_.height});
-    std::ranges::copy(std::initializer_list{box.left, box.top, box.right, box.bottom}, buffer);
+    std::ranges::copy(std::initializer_list<int>{box.left, box.top, box.right, box.bottom}, buffer);
     return {4, buffer};
 }
 

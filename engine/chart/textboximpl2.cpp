@@ -233,7 +233,7 @@ IntArray TextBoxImpl2::getPreciseCoor(int* buffer) const {
     if (box.empty()) return {};
     const double slant = std::fmod(getTextAngle(), 90);
     if (slant >= 10 && slant <= 80 && !isEmpty()) return getSlantedOutline(box, buffer);
-    std::ranges::copy(std::initializer_list{box.left, box.top, box.right, box.bottom}, buffer);
+    std::ranges::copy(std::initializer_list<int>{box.left, box.top, box.right, box.bottom}, buffer);
     return {4, buffer};
 }
 
