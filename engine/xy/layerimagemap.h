@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/kel/geometry.h"
+#include "engine/kel/ostream.h"
+#include "engine/xy/hotspot.h"
+
+namespace zovella {
+
+class LayerImpl;
+
+/// Writes the HTML areas of a layer from the hot spots that its kind gives.
+class LayerImageMap {
+public:
+    struct Templates {
+        std::string url, query, extraAttr;
+    };
+
+    explicit LayerImageMap(LayerImpl& layer) : layer_(layer) {}
+
+    /// Sets the layer's own templates.
+    void setTemplates(Templates templates) { own_ = std::move(templates); }
+    /// As `Layer::getHTMLImageMap`.
+    const char* writeAreas(const Templates& given, Point offset);
+    /// As `Layer::getImageCoor`.
+    const char* writeCoor(int dataSet, int item, Point offset);
+
+private:
+    void writeItems(std::string_view link, std::string_view extraAttr, Point offset);
+    /// The kind's hot spot, with polygons that cannot be seen or hit dropped or made rectangles.
+    IntArray hotSpot(int dataSet, int item);
+
+    LayerImpl& layer_;
+    Templates own_;
+    HotSpot box_;
+    kel::ostrstream text_;
+};
+
+}  // namespace zovella
