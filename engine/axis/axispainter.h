@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/axis/axislook.h"
+#include "engine/axis/polaraxes.h"
 #include "engine/kel/ostream.h"
 
 class Axis;
@@ -56,13 +57,6 @@ struct PlotSpan {
 /// vertical axis, V for a horizontal one.
 void drawMarkLinesH(const Axis& axis, const AxisLook& look, DrawArea& d, PlotSpan plot, bool onTop, bool secondary);
 void drawMarkLinesV(const Axis& axis, const AxisLook& look, DrawArea& d, PlotSpan plot, bool onTop, bool secondary);
-
-/// Whether rings through these spoke angles are circles rather than polygons.
-constexpr bool isCircularGrid(DoubleArray angles) { return angles.len < 3; }
-/// Draws one ring of a polar grid.
-void drawRadialGrid(DrawArea* d, int cx, int cy, int radius, DoubleArray angles, int color, int width);
-/// Fills the band between two rings.
-void drawRadialZone(DrawArea* d, int cx, int cy, int radius1, int radius2, DoubleArray angles, int color);
 
 /// The arguments that all image-map operations share. The texts may be null.
 struct ImageMapRequest {
