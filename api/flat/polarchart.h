@@ -12,11 +12,11 @@ void CAngularAxis_setLabelGap(AngularAxisInternal* h, int d);
 TextBoxInternal* CAngularAxis_setLabels(AngularAxisInternal* h, const char* const* labels, int count);
 TextBoxInternal* CAngularAxis_setLabels2(AngularAxisInternal* h, const double* labels, int count,
                                          const char* formatString);
-void CAngularAxis_addLabel(AngularAxisInternal* h, double pos, const char* label);
 void CAngularAxis_setLinearScale(AngularAxisInternal* h, double lowerLimit, double upperLimit, double majorTickInc,
                                  double minorTickInc);
 void CAngularAxis_setLinearScale2(AngularAxisInternal* h, double lowerLimit, double upperLimit,
                                   const char* const* labels, int count);
+void CAngularAxis_addLabel(AngularAxisInternal* h, double pos, const char* label);
 void CAngularAxis_addZone(AngularAxisInternal* h, double startValue, double endValue, double startRadius,
                           double endRadius, int fillColor, int edgeColor);
 void CAngularAxis_addZone2(AngularAxisInternal* h, double startValue, double endValue, int fillColor, int edgeColor);

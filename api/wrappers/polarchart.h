@@ -30,27 +30,27 @@ public:
     TextBox* setLabels(DoubleArray labels, const char* formatString = nullptr) {
         return keep<TextBox>(CAngularAxis_setLabels2(handle_, labels.data, labels.len, formatString));
     }
-    void addLabel(double pos, const char* label) { CAngularAxis_addLabel(handle_, pos, label); }
     void setLinearScale(double lowerLimit, double upperLimit, double majorTickInc = 0, double minorTickInc = 0) {
         CAngularAxis_setLinearScale(handle_, lowerLimit, upperLimit, majorTickInc, minorTickInc);
     }
     void setLinearScale(double lowerLimit, double upperLimit, StringArray labels) {
         CAngularAxis_setLinearScale2(handle_, lowerLimit, upperLimit, labels.data, labels.len);
     }
+    void addLabel(double pos, const char* label) { CAngularAxis_addLabel(handle_, pos, label); }
     void addZone(double startValue, double endValue, double startRadius, double endRadius, int fillColor,
-                 int edgeColor = -1) {
+                 int edgeColor) {
         CAngularAxis_addZone(handle_, startValue, endValue, startRadius, endRadius, fillColor, edgeColor);
     }
-    void addZone(double startValue, double endValue, int fillColor, int edgeColor = -1) {
+    void addZone(double startValue, double endValue, int fillColor, int edgeColor = kAutoColor) {
         CAngularAxis_addZone2(handle_, startValue, endValue, fillColor, edgeColor);
     }
     const char* getAxisImageMap(int noOfSegments, int mapWidth, const char* url, const char* queryFormat = nullptr,
-                                const char* extraAttr = nullptr, int offsetX = 0, int offsetY = 0) {
+                                const char* extraAttr = nullptr, int offsetX = 0, int offsetY = 0) const {
         return CAngularAxis_getAxisImageMap(handle_, noOfSegments, mapWidth, url, queryFormat, extraAttr, offsetX,
                                             offsetY);
     }
     const char* getHTMLImageMap(const char* url, const char* queryFormat = nullptr, const char* extraAttr = nullptr,
-                                int offsetX = 0, int offsetY = 0) {
+                                int offsetX = 0, int offsetY = 0) const {
         return CAngularAxis_getHTMLImageMap(handle_, url, queryFormat, extraAttr, offsetX, offsetY);
     }
 
