@@ -95,7 +95,7 @@ TEST_F(ColorAxisTest, PaintsItsBarInsideItsBox) {
     axis->setLength(60);
     axis->setColorGradient(false, kel::view(colors));
     axis->setLinearScale(0, 2, 1);
-    axis->setLabelFormat("~");
+    axis->setColors(kTransparent, kTransparent);
     axis->setBoundingBox(kBox);
     axis->setBoxMargin(5, 6, 7, 8);
     axis->setAxisPos(10, 100, kBottomLeft);
