@@ -85,7 +85,7 @@ TEST(FlatEntries, CastToTheBasesOfTheSameObject) {
 TEST(FlatEntries, ReadHotSpotsByKeyAndByIndex) {
     ImageMapHandlerInternal* map =
         CImageMapHandler_create(R"(<area shape="rect" coords="0,0,10,10" href="page?size=3">)");
-    EXPECT_NE(CImageMapHandler_getHotSpot(map, 5, 5), -1);
+    EXPECT_EQ(CImageMapHandler_getHotSpot(map, 5, 5), 1);
     EXPECT_STREQ(CImageMapHandler_getValue(map, "size"), "3");
     EXPECT_STREQ(CImageMapHandler_getValue2(map, 0), CImageMapHandler_getValue(map, CImageMapHandler_getKey(map, 0)));
     CImageMapHandler_destroy(map);
