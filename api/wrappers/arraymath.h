@@ -96,6 +96,7 @@ public:
     ArrayMath& lowess(DoubleArray x, double smoothness = 0.25, int iteration = 0) {
         return chain(CArrayMath_lowess2(handle(), x.data, x.len, smoothness, iteration));
     }
+    /// Points into this object, so don't keep the result of a temporary.
     DoubleArray result() const { return fetchArray(CArrayMath_result, handle()); }
     double avg() const { return CArrayMath_avg(handle()); }
     double sum() const { return CArrayMath_sum(handle()); }
