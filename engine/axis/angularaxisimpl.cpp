@@ -100,6 +100,7 @@ private:
     std::string shownText(double position, bool keepHidden) const;
     std::string labelOfValue(double value, std::string_view format) const;
     void addMinorPositions(double after, double limit, double step);
+    void drawCircularZone(const AngularZone& zone, Point center, int inner, int outer);
     void drawPolygonZone(const AngularZone& zone, std::span<const double> spokes, Point center, int inner, int outer);
 
     const BaseChart* chart_;
@@ -238,14 +239,20 @@ void AngularAxisImpl::drawZones(int cx, int cy, int radius, bool polygonGrid) {
     for (const AngularZone& zone : zones_) {
         const int inner = zone.startRadius == NoValue ? 0 : radialAxis_.getCoor(zone.startRadius);
         const int outer = zone.endRadius == NoValue ? radius : radialAxis_.getCoor(zone.endRadius);
-        if (polygonGrid && !isCircularGrid(kel::view(spokes))) {
+        if (polygonGrid && !isCircularGrid(kel::view(spokes)))
             drawPolygonZone(zone, spokes, {cx, cy}, inner, outer);
-            continue;
-        }
-        double from = getExactCoor(zone.startValue), to = getExactCoor(zone.endValue);
-        if (isReversed()) std::swap(from, to);
-        canvas_->ringSector(cx, cy, outer, outer, inner, inner, from, to, zone.edgeColor, zone.fillColor);
+        else
+            drawCircularZone(zone, {cx, cy}, inner, outer);
     }
+}
+
+void AngularAxisImpl::drawCircularZone(const AngularZone& zone, Point center, int inner, int outer) {
+    // The two angles of a whole turn are equal, which would make an empty sector.
+    if (zone.endValue - zone.startValue == std::abs(scale_.maxValue - scale_.minValue))
+        return canvas_->ring(center.x, center.y, outer, outer, inner, inner, zone.edgeColor, zone.fillColor);
+    double from = getExactCoor(zone.startValue), to = getExactCoor(zone.endValue);
+    if (isReversed()) std::swap(from, to);
+    canvas_->ringSector(center.x, center.y, outer, outer, inner, inner, from, to, zone.edgeColor, zone.fillColor);
 }
 
 void AngularAxisImpl::drawPolygonZone(const AngularZone& zone, std::span<const double> spokes, Point center, int inner,

@@ -1,0 +1,160 @@
+#include "engine/axis/polaraxes.h"
+
+#include <zovella/mark.h>
+
+#include <climits>
+
+#include "engine/axis/angularscale.h"
+#include "tests/axis/paintfixture.h"
+
+namespace zovella {
+namespace {
+
+class PolarAxesTest : public PaintFixture {
+protected:
+    PolarAxesTest() {
+        radial->setRefPos(200, 200, 0);
+        radial->setLength(100);
+        radial->layout(3, 97);
+    }
+
+    int pixelAt(double radius, double angle) const {
+        const PointF p = polarPoint(plot.center, radius, angle);
+        return canvas->getPixel(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
+    }
+
+    PolarPlot plot{{200, 200}, 100};
+    Owned<Axis> radial = createRadialAxis(nullptr, canvas.get(), &formatter);
+    Owned<AngularAxis> angular = createAngularAxis(nullptr, canvas.get(), &formatter, plot, *radial);
+};
+
+TEST_F(PolarAxesTest, RadialLabelsLieOnTheAxisOrToItsRight) {
+    EXPECT_EQ(ticksOf(*radial), Values({0, 20, 40, 60, 80, 100}));
+    const struct {
+        double angle;
+        int gap, anchor;
+        Point lastLabel;
+    } cases[] = {{0, 0, kCenter, {200, 100}},  {0, 2, kLeft, {206, 100}},     {90, 2, kTop, {300, 206}},
+                 {180, 2, kRight, {194, 300}}, {270, 2, kBottom, {100, 194}}, {0, -2, kRight, {198, 100}}};
+    radial->addMark(41, kRed, "mark");
+    for (const auto& c : cases) {
+        radial->setAngle(c.angle);
+        radial->setLabelGap(c.gap);
+        radial->paint();
+        const auto areas = labelAreas(*radial);
+        EXPECT_EQ(std::ranges::count(altTexts(areas), "40"), 0);
+        EXPECT_TRUE(isNear(pointOf(areas.back().bounds(), c.anchor), c.lastLabel, 2)) << c.angle;
+    }
+}
+
+TEST_F(PolarAxesTest, RingsAreCirclesOrPolygons) {
+    const double square[] = {0, 90, 180, 270};
+    drawRadialGrid(canvas.get(), 200, 200, 50, {2, square}, kRed, 3);
+    drawRadialZone(canvas.get(), 200, 200, 80, 100, {4, square}, kBlue);
+    for (const int radius : {49, 50, 51}) EXPECT_EQ(pixelAt(radius, 90), kRed);
+    for (const int radius : {47, 53, 90}) EXPECT_EQ(pixelAt(radius, 45), kPaper);
+    EXPECT_EQ(pixelAt(64, 45), kBlue);
+}
+
+TEST_F(PolarAxesTest, MapsValuesToAngles) {
+    EXPECT_EQ(angular->getCoor(359.6), 360);
+    angular->setReverse();
+    angular->setAngle(90);
+    EXPECT_EQ(angular->getExactCoor(90), 0);
+    EXPECT_EQ(angular->getExactCoor(180), 270);
+    angular->setLinearScale(360, 0);
+    EXPECT_FALSE(angular->isReversed());
+}
+
+TEST_F(PolarAxesTest, GeneratesPositionsShortOfAWholeTurn) {
+    angular->setLinearScale(0, 360, 120, 60);
+    angular->setLinearScale(0, 720);
+    EXPECT_EQ(kel::toVector(angular->getTicks()), Values({0, 60, 120, 180, 240, 300}));
+    EXPECT_EQ(kel::toVector(angular->getTicks(false, false)), Values({0, 120, 240}));
+    EXPECT_STREQ(angular->getFormattedLabel(120), "120");
+    EXPECT_EQ(angular->getLabel(NAN), nullptr);
+
+    const double values[] = {-5, NoValue, MinorTickOnly, 7};
+    angular->setLabels({4, values});
+    EXPECT_STREQ(angular->getLabel(0), "\\-5");
+    EXPECT_STREQ(angular->getFormattedLabel(0), "-5");
+    EXPECT_EQ(kel::toVector(angular->getTicks()), Values({0, 2, 3}));
+    EXPECT_EQ(kel::toVector(angular->getTicks(false, false)), Values({0, 3}));
+}
+
+TEST_F(PolarAxesTest, PaintsLabelsOutsideTheCircle) {
+    const char* labels[] = {"N", "-~hidden", "~E", "~~gone", "-S", "-", "\\~W", nullptr};
+    angular->setLabels({8, labels});
+    angular->paint(200, 200, 100);
+    const auto areas = labelAreas(*angular);
+    ASSERT_EQ(altTexts(areas), Texts({"N", "E", "S", "~W"}));
+    EXPECT_TRUE(isNear(pointOf(areas[0].bounds(), kBottom), {200, 90}));
+    EXPECT_TRUE(isNear(pointOf(areas[1].bounds(), kLeft), {310, 200}));
+    EXPECT_TRUE(isNear(pointOf(areas[2].bounds(), kTop), {200, 310}));
+    EXPECT_STREQ(angular->getFormattedLabel(1), "hidden");
+}
+
+TEST(AngularScale, ZonesFollowTheEdgesOfAPolygonGrid) {
+    const Values corners{0, 90, 180, 270}, diagonals{45, 135, 225, 315};
+    const double h = std::sqrt(0.5);
+    const struct {
+        const Values& spokes;
+        double start, end;
+        std::vector<PointF> expected;
+    } cases[] = {
+        {corners, 45, 135, {{0.5, -0.5}, {1, 0}, {0.5, 0.5}}},
+        {corners, -45, 90, {{-0.5, -0.5}, {0, -1}, {1, 0}}},
+        {corners, 0, 315, {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {-0.5, -0.5}}},
+        {corners, 0, 360, {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {0, -1}}},
+        {diagonals, 330, 0, {{-h * std::tan(M_PI / 6), -h}, {0, -h}}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<PointF> way = walkPolygonGrid({}, c.spokes, c.start, c.end);
+        ASSERT_EQ(way.size(), c.expected.size()) << c.start << " to " << c.end;
+        for (std::size_t i = 0; i < way.size(); ++i)
+            EXPECT_LT(std::hypot(way[i].x - c.expected[i].x, way[i].y - c.expected[i].y), 1e-9) << c.start << ' ' << i;
+    }
+}
+
+TEST_F(PolarAxesTest, ZonesAreCircularWithoutSpokes) {
+    angular->setReverse();
+    angular->addZone(0, 90, kRed);
+    angular->addZone(0, 360, 40, 60, kBlue, kAutoColor);
+    angular->drawZones(200, 200, 100, true);
+    EXPECT_EQ(pixelAt(95, 315), kRed);
+    EXPECT_EQ(pixelAt(95, 45), kPaper);
+    EXPECT_EQ(pixelAt(50, 135), kBlue);
+}
+
+TEST_F(PolarAxesTest, CutsTheEdgeIntoAreas) {
+    for (const double start : {0, -400}) {
+        angular->setAngle(start);
+        const auto areas = test::parseImageMap(angular->getAxisImageMap(4, 10, "go", nullptr, "alt='{value}'"));
+        ASSERT_EQ(altTexts(areas), Texts({"45", "135", "225", "315"}));
+        for (int i = 0; i < 4; ++i) {
+            const PointF p = polarPoint(plot.center, 100, start + 45 + 90 * i);
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(areas[k].contains(static_cast<int>(p.x), static_cast<int>(p.y)), i == k);
+        }
+    }
+    EXPECT_EQ(angular->getAxisImageMap(4, 10, "{disable}"), nullptr);
+}
+
+TEST_F(PolarAxesTest, AnyScaleEndsPromptly) {
+    const double scales[][4] = {{1e16, 1e16 + 8, 1e-9, 1e-9}, {0, 1, 9000, 1e-9}, {5, 5, 1, 1},
+                                {0, INFINITY, 1, 1},          {NAN, 1, 1, NAN},   {-1e308, 1e308, 1, 1}};
+    angular->addZone(NAN, 1e300, -1e300, INFINITY, kRed, kRed);
+    angular->addZone(0, 1, kRed);
+    angular->setLabelGap(INT_MAX);
+    for (const auto& [low, high, major, minor] : scales) {
+        angular->setLinearScale(low, high, major, minor);
+        EXPECT_LE(angular->getTicks().len, 12000);
+        for (const double position : {1, 2, 3}) angular->addLabel(position, "a");
+        angular->paint(200, 200, 100);
+        for (const bool polygon : {false, true}) angular->drawZones(200, 200, 100, polygon);
+        EXPECT_NE(angular->getAxisImageMap(7, INT_MIN, nullptr, nullptr, nullptr, INT_MAX, INT_MIN), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace zovella
