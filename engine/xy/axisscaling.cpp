@@ -13,7 +13,6 @@ namespace {
 constexpr Interval kNoData{1.69e308, -1.69e308};
 /// How far a logarithmic axis reaches towards 0 when the data touches or crosses it, as a divisor of the other end.
 constexpr double kLogSpan = 10000;
-constexpr int kIndentNotSet = -1;
 
 bool hasData(Interval range) { return range.high >= range.low; }
 

@@ -8,6 +8,9 @@
 
 namespace zovella {
 
+/// What `Axis::getIndent` gives until someone sets the indent.
+inline constexpr int kIndentNotSet = -1;
+
 /// The axes of an XY chart, and the sides of the plot area that the four standard ones stand on.
 class AxisSet {
 public:

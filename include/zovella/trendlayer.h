@@ -21,13 +21,14 @@ public:
     virtual void setRegressionType(int regressionType) = 0;
     /// Adds the band in which the true curve lies with the probability `confidence`, such as 0.95. The half above the
     /// curve is filled and edged as the upper settings say, and a lower setting of -1 takes the upper one. Bands added
-    /// earlier lie in front. None is drawn when there are too few points to estimate the error.
+    /// earlier lie in front, and an edge needs a width of at least 1. No band is drawn when there are too few points to
+    /// estimate the error.
     virtual void addConfidenceBand(double confidence, int upperFillColor, int upperEdgeColor = kTransparent,
-                                   int upperLineWidth = 1, int lowerFillColor = -1, int lowerEdgeColor = -1,
+                                   int upperLineWidth = -1, int lowerFillColor = -1, int lowerEdgeColor = -1,
                                    int lowerLineWidth = -1) = 0;
     /// The same for the band in which a single new point lies.
     virtual void addPredictionBand(double confidence, int upperFillColor, int upperEdgeColor = kTransparent,
-                                   int upperLineWidth = 1, int lowerFillColor = -1, int lowerEdgeColor = -1,
+                                   int upperLineWidth = -1, int lowerFillColor = -1, int lowerEdgeColor = -1,
                                    int lowerLineWidth = -1) = 0;
 
     /// The coefficient of x to the power `index`. The exponential model gives a and b of ln |y| = a + b x, and the
