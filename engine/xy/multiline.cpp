@@ -1,0 +1,79 @@
+#include "engine/xy/multiline.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/xy/layerimpl.h"
+
+namespace zovella {
+
+namespace {
+
+XYPoint onWholePixel(XYPoint p) { return {toPointF({toLayerPixel(p.x), toLayerPixel(p.y)}), p.gap}; }
+
+bool isBetween(double v, double a, double b) { return v >= std::min(a, b) && v <= std::max(a, b); }
+
+/// Adds the corners of a step that changes half way from `from`, the last corner so far, to `to`.
+void addMiddleStep(std::vector<XYPoint>& steps, XYPoint to) {
+    const XYPoint from = steps.back();
+    const double middle = std::trunc((from.x + to.x) * 0.5);
+
+    // A tread that runs on through a data point is one segment, so that its dashes and blending run on too.
+    const XYPoint* before = steps.size() > 1 ? &steps[steps.size() - 2] : nullptr;
+    if (before && before->y == from.y && before->gap == from.gap && isBetween(from.x, before->x, middle))
+        steps.back().x = middle;
+    else
+        steps.push_back({{middle, from.y}, from.gap});
+    steps.push_back({{middle, to.y}, from.gap});
+}
+
+}  // namespace
+
+double MultiLine::getY(double x) {
+    inGap_ = false;
+    if (points_.empty()) return NoValue;
+
+    x += origin_.x;
+    const bool ascending = points_.back().x >= points_.front().x;
+    // The standard searches demand sorted data, which nothing guarantees here.
+    std::size_t next = 0;
+    for (std::size_t count = points_.size(); count > 0;) {
+        const std::size_t half = count / 2;
+        const double middle = points_[next + half].x;
+        const bool passed = ascending ? middle < x : middle > x;
+        next += passed ? half + 1 : 0;
+        count = passed ? count - half - 1 : half;
+    }
+    if (next == points_.size()) return NoValue;
+
+    const XYPoint& q = points_[next];
+    if (q.x == x) {
+        inGap_ = q.gap;
+        return q.y - origin_.y;
+    }
+    if (next == 0) return NoValue;
+
+    const XYPoint& p = points_[next - 1];
+    const double t = (q.x - x) / (q.x - p.x);
+    const double y = (1 - t) * q.y + t * p.y - origin_.y;
+    inGap_ = p.gap;
+    return std::isfinite(y) ? y : NoValue;
+}
+
+std::vector<XYPoint> makeSteps(std::span<const XYPoint> points, StepPlace place) {
+    if (points.empty()) return {};
+    std::vector<XYPoint> steps;
+    steps.reserve(2 * points.size());
+    steps.push_back(onWholePixel(points.front()));
+    for (const XYPoint& point : points.subspan(1)) {
+        const XYPoint from = steps.back(), to = onWholePixel(point);
+        if (place == StepPlace::kMiddle)
+            addMiddleStep(steps, to);
+        else
+            steps.push_back({place == StepPlace::kStart ? PointF{to.x, from.y} : PointF{from.x, to.y}, from.gap});
+        steps.push_back(to);
+    }
+    return steps;
+}
+
+}  // namespace zovella
