@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 namespace zovella {
 
@@ -21,6 +22,12 @@ struct PointF {
     friend constexpr PointF operator+(PointF a, PointF b) { return {a.x + b.x, a.y + b.y}; }
     friend constexpr PointF operator-(PointF a, PointF b) { return {a.x - b.x, a.y - b.y}; }
     friend constexpr PointF operator*(PointF p, double k) { return {p.x * k, p.y * k}; }
+    friend constexpr PointF operator/(PointF p, double k) { return {p.x / k, p.y / k}; }
+
+    friend constexpr double dot(PointF a, PointF b) { return a.x * b.x + a.y * b.y; }
+    /// Positive when `b` points clockwise of `a` on the canvas.
+    friend constexpr double cross(PointF a, PointF b) { return a.x * b.y - a.y * b.x; }
+    friend double length(PointF v) { return std::sqrt(dot(v, v)); }
 };
 
 constexpr PointF toPointF(Point p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }

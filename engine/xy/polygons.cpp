@@ -1,6 +1,7 @@
 #include "engine/xy/polygons.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -20,7 +21,8 @@ struct HalfPlane {
     PointF crossing(PointF from, PointF to) const {
         PointF p;
         p.*across = limit;
-        p.*along = ((limit - to.*across) * from.*along + (from.*across - limit) * to.*along) / (from.*across - to.*across);
+        p.*along =
+            ((limit - to.*across) * from.*along + (from.*across - limit) * to.*along) / (from.*across - to.*across);
         return p;
     }
 };
@@ -58,6 +60,8 @@ private:
     std::vector<PointF> corners_;
 };
 
+constexpr std::size_t kNoEdge = SIZE_MAX;
+
 /// A place on a ring: the fraction `t` of the way along an edge.
 struct Place {
     std::size_t edge = 0;
@@ -86,7 +90,7 @@ std::optional<Meeting> meet(const Ring& ring, std::size_t edge, const Ring& othe
 }
 
 /// The first place on the rest of an edge where the outline of the union goes over to the other ring.
-std::optional<Meeting> findExit(const Ring& ring, Place at, const Ring& other, std::optional<std::size_t> justLeft) {
+std::optional<Meeting> findExit(const Ring& ring, Place at, const Ring& other, std::size_t justLeft) {
     std::optional<Meeting> first;
     const PointF d = ring.edge(at.edge);
     for (std::size_t i = 0; i < other.size(); ++i) {
@@ -136,7 +140,7 @@ std::vector<PointF> mergeSimplePolygons(std::span<const PointF> a, std::span<con
     const PointF start = ring->corner(0);
     std::vector<PointF> outline;
     Place at;
-    std::optional<std::size_t> justLeft;
+    std::size_t justLeft = kNoEdge;
     // The outer boundary of two simple polygons is only a few times as long as theirs.
     for (std::size_t steps = 4 * (a.size() + b.size()); steps > 0; --steps) {
         if (const std::optional<Meeting> exit = findExit(*ring, at, *other, justLeft)) {
@@ -146,7 +150,7 @@ std::vector<PointF> mergeSimplePolygons(std::span<const PointF> a, std::span<con
             std::swap(ring, other);
         } else {
             at = {ring->next(at.edge), 0};
-            justLeft.reset();
+            justLeft = kNoEdge;
             outline.push_back(ring->corner(at.edge));
         }
         if (at.t == 0 && !outline.empty() && ring->corner(at.edge) == start) return outline;

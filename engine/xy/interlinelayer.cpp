@@ -1,0 +1,42 @@
+#include <zovella/interlinelayer.h>
+
+#include "engine/xy/layerfactories.h"
+#include "engine/xy/layerimpl.h"
+#include "engine/xy/layerpainter.h"
+
+namespace zovella {
+
+namespace {
+
+FillColors fillColors(int color12, int color21) { return {color12, color21 == kAutoColor ? color12 : color21}; }
+
+class InterLineLayerImpl final : public InterLineLayer, public LayerImpl {
+public:
+    InterLineLayerImpl(LineObj* line1, LineObj* line2, FillColors colors)
+        : line1_(line1), line2_(line2), colors_(colors), gapColors_(colors) {}
+
+    void setGapColor(int gapColor12, int gapColor21) override { gapColors_ = fillColors(gapColor12, gapColor21); }
+
+    void paint() override {
+        if (!line1_ || !line2_) return;
+        LineObjFill(LayerPainter(canvas(), frame().swapped), line1_, line2_, colors_, gapColors_, frame().area());
+    }
+
+    IntArray getImageMap(int, int) override { return {}; }
+
+private:
+    LineObj *line1_, *line2_;
+    FillColors colors_, gapColors_;
+};
+
+}  // namespace
+
+InterLineLayer* createInterLineLayer(LineObj* line1, LineObj* line2, int color12, int color21) {
+    return new InterLineLayerImpl(line1, line2, fillColors(color12, color21));
+}
+
+}  // namespace zovella
+
+InterLineLayer* InterLineLayer::create(LineObj* line1, LineObj* line2, int color12, int color21) {
+    return zovella::createInterLineLayer(line1, line2, color12, color21);
+}

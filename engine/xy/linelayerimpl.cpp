@@ -1,0 +1,235 @@
+#include "engine/xy/linelayerimpl.h"
+
+#include <zovella/axis.h>
+#include <zovella/plotarea.h>
+#include <zovella/xychart.h>
+
+#include <cmath>
+
+#include "engine/chart/legendboximpl.h"
+#include "engine/xy/columnreducer.h"
+#include "engine/xy/layerfactories.h"
+
+namespace zovella {
+
+namespace {
+
+/// Fast line mode sets in at this many points to a pixel.
+constexpr int kDensePointsPerPixel = 3;
+
+/// Collects the points of a line, and on request the position in the data of each.
+struct LineSink {
+    void addPoint(PointF point, int position) {
+        line.addPoint(point);
+        if (keepsPositions) positions.push_back(position);
+    }
+    void addGap() { line.addGap(); }
+
+    MultiLine& line;
+    bool keepsPositions;
+    std::vector<int> positions = {};
+};
+
+/// How far a label must move to clear a symbol.
+Point clearanceOf(int alignment, Size symbol) {
+    if (alignment >= kBottomLeft && alignment <= kBottomRight) return {0, -(symbol.height / 2)};
+    if (alignment >= kTopLeft && alignment <= kTopRight) return {0, symbol.height / 2};
+    if (alignment == kLeft) return {symbol.width / 2, 0};
+    if (alignment == kRight) return {-(symbol.width / 2), 0};
+    return {};
+}
+
+/// Keeps a label above or below a point at either end of the plot area from sticking out.
+int turnedInwards(int alignment, int x, const PlotArea& plot) {
+    const bool above = alignment >= kBottomLeft && alignment <= kBottomRight;
+    const bool below = alignment >= kTopLeft && alignment <= kTopRight;
+    if (!above && !below) return alignment;
+    if (x <= plot.getLeftX() + 1) return above ? kBottomLeft : kTopLeft;
+    if (x >= plot.getRightX() - 2) return above ? kBottomRight : kTopRight;
+    return alignment;
+}
+
+}  // namespace
+
+LineLayerImpl::LineLayerImpl(const LineLook& look) : look_(look) { data().setCombineMethod(kOverlay); }
+
+void LineLayerImpl::setSymbolScale(DoubleArray zDataX, ScaleType scaleTypeX, DoubleArray zDataY, ScaleType scaleTypeY) {
+    symbolScale_.x = {kel::copyData(chart()->filterData(zDataX)), scaleTypeX};
+    symbolScale_.y = {kel::copyData(chart()->filterData(zDataY)), scaleTypeY};
+}
+
+void LineLayerImpl::setGapColor(int lineColor, int lineWidth) {
+    look_.gapColor = lineColor;
+    look_.gapWidth = kel::limitPixels(lineWidth);
+}
+
+MultiLine* LineLayerImpl::getLine(int dataSet) {
+    if (!data().contains(dataSet)) return nullptr;
+    if (dataSet >= std::ssize(lines_)) lines_.resize(dataSet + 1);
+    return &lines_[dataSet];
+}
+
+// Legend and templates
+
+void LineLayerImpl::layoutLegend() {
+    // The lighting shades the sides of a ribbon, so they start from the full colour.
+    if (isCylinderEffect(borderEffect())) {
+        for (const auto& dataSet : data())
+            if (int& color = dataSet->style().shadowColor; color == kAutoColor) color = kSameAsMainColor;
+    }
+    LayerImpl::layoutLegend();
+}
+
+std::optional<LegendKey> LineLayerImpl::getCustomKey(const DataSetImpl& dataSet) const {
+    return LegendKey{dataSet.style().lineWidth, makeDrawAreaShape(dataSet.getSymbol())};
+}
+
+void LineLayerImpl::formatAttr(ZVParser& parser, const char* field, const DataItem& item) {
+    if (const std::optional<double> z = symbolScale_.field(field, item.item))
+        parser.replaceNumber(*formatter(), *z);
+    else
+        LayerImpl::formatAttr(parser, field, item);
+}
+
+// Layout
+
+void LineLayerImpl::layoutChart() {
+    LayerImpl::layoutChart();
+    for (const auto& dataSet : data()) layoutLine(*dataSet);
+}
+
+bool LineLayerImpl::isDense() const {
+    const Axis* axis = chart()->xAxis();
+    const std::int64_t pixels = std::abs(getXCoor(axis->getMaxValue()) - getXCoor(axis->getMinValue()));
+    return data().pointCount() >= kDensePointsPerPixel * pixels;
+}
+
+template <class Sink>
+void LineLayerImpl::feedPoints(const DataSetImpl& dataSet, Sink& sink) const {
+    const ItemMapping mapping(*this, dataSet);
+    const bool reversed = isXReversed();
+    for (int position = 0, count = dataSet.size(); position < count; ++position) {
+        if (const std::optional<PointF> value = valueOf(dataSet, drawingPosition(position, count, reversed)))
+            sink.addPoint(mapping.exactPosition(*value), position);
+        else
+            sink.addGap();
+    }
+}
+
+void LineLayerImpl::layoutLine(const DataSetImpl& dataSet) {
+    MultiLine& line = *getLine(dataSet.index());
+    LineSink sink{line, look_.smooth};
+    if (fastLineMode_ && isDense()) {
+        line.reset(0);
+        ColumnReducer reducer(sink);
+        feedPoints(dataSet, reducer);
+        reducer.finish();
+    } else {
+        line.reset(dataSet.size());
+        feedPoints(dataSet, sink);
+    }
+
+    // The origin moves with the line, so that fills between lines stay at the front of the layer.
+    line.setOrigin(Point{frame().xOrigin, frame().yOrigin} + ItemMapping(*this, dataSet).offset);
+    shapeLine(dataSet.index(), line, sink.positions);
+}
+
+// Painting
+
+void LineLayerImpl::paint() {
+    if (data().count() == 0) return;
+    const LineStroker stroker(*this, look_);
+    for (int i = data().count() - 1; i >= 0; --i) {
+        setMainColor(data()[i].style().dataColor);
+        stroker.paint(getLine(i)->points(), data()[i].style());
+    }
+    canvas()->commitAllSuperPixels();
+    for (int i = data().count() - 1; i >= 0; --i) paintSymbolsAndLabels(data()[i]);
+}
+
+void LineLayerImpl::paintSymbolsAndLabels(DataSetImpl& dataSet) {
+    setMainColor(dataSet.style().dataColor);
+    const DrawArea* picture = dataSet.getSymbol();
+    const bool labelled = hasLabels(dataSet.index());
+    if (!picture && !labelled) return;
+
+    const ItemMapping mapping(*this, dataSet);
+    const bool reversed = isXReversed();
+    for (int position = 0, count = dataSet.size(); position < count; ++position) {
+        const int item = drawingPosition(position, count, reversed);
+        const std::optional<PointF> value = valueOf(dataSet, item);
+        if (!value) continue;
+
+        const Point centre = frame().toCanvas(mapping.frontPixel(*value) + mapping.offset);
+        const Size size = picture ? symbolScale_.sizeOf(item, *value, mapping, picture) : Size{};
+        dataSet.symbol().paint(canvas(), centre.x, centre.y, size.width, size.height);
+        if (const LabelStyle* style = labelled ? getDataLabelStyle(dataSet.index(), item) : nullptr)
+            paintPointLabel(*style, {dataSet.index(), item, value->y}, centre, size);
+    }
+}
+
+void LineLayerImpl::paintPointLabel(const LabelStyle& style, const DataItem& item, Point centre, Size symbol) {
+    paintLabel(style, item, centre + clearanceOf(style.alignment(), symbol),
+               turnedInwards(style.alignment(), centre.x, *chart()->getPlotArea()));
+}
+
+// Hot spots
+
+Rect LineLayerImpl::visibleArea() const {
+    int edges[4];
+    if (chart()->getPlotArea()->getClipRect(edges)) {
+        using kel::limitPixels;
+        return {limitPixels(edges[0]), limitPixels(edges[1]), limitPixels(edges[2]), limitPixels(edges[3])};
+    }
+    return {0, 0, chart()->getWidth(), chart()->getHeight()};
+}
+
+void LineLayerImpl::prepareImageMap() {
+    hotSpots_.prepare(frame(), data().count(), visibleArea());
+    mappings_.clear();
+    for (const auto& dataSet : data()) mappings_.emplace_back(*this, *dataSet);
+}
+
+IntArray LineLayerImpl::getImageMap(int dataSet, int item) {
+    if (dataSet >= 0) return itemHotSpot(data()[dataSet], item);
+
+    Rect all;
+    for (const auto& each : data()) {
+        const Rect bounds = item < each->size() ? boundsOf(itemHotSpot(*each, item)) : Rect{};
+        if (!bounds.empty()) all = all.empty() ? bounds : all.united(bounds);
+    }
+    return hotSpots_.box(all);
+}
+
+std::optional<PointF> LineLayerImpl::neighbourOf(const DataSetImpl& dataSet, int item, int step) const {
+    for (item += step; item >= 0 && item < dataSet.size(); item += step) {
+        const std::optional<PointF> value = valueOf(dataSet, item);
+        if (value || !bridgesGaps()) return value;
+    }
+    return std::nullopt;
+}
+
+IntArray LineLayerImpl::itemHotSpot(const DataSetImpl& dataSet, int item) {
+    const std::optional<PointF> value = valueOf(dataSet, item);
+    if (!value) return {};
+    const ItemMapping& mapping = mappings_[dataSet.index()];
+    const Point centre = mapping.frontPixel(*value);
+
+    if (hotSpots_.halfWidth() != 0) {
+        const auto halfWayTo = [&](int step) {
+            const std::optional<PointF> neighbour = neighbourOf(dataSet, item, step);
+            const Point sum = centre + (neighbour ? mapping.frontPixel(*neighbour) : centre);
+            return toPointF(Point{sum.x / 2, sum.y / 2} + mapping.offset);
+        };
+        const LineJoint joint{halfWayTo(-1), toPointF(centre + mapping.offset), halfWayTo(1)};
+        if (joint.before != joint.centre || joint.after != joint.centre) return jointHotSpot(joint);
+    }
+    return hotSpots_.aroundSymbol(centre + mapping.offset,
+                                  symbolScale_.sizeOf(item, *value, mapping, dataSet.getSymbol()));
+}
+
+LineLayer* createLineLayer() { return new LineLayerImpl; }
+
+}  // namespace zovella
+
+LineLayer* LineLayer::create() { return zovella::createLineLayer(); }

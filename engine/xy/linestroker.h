@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/canvas/effects.h"
+#include "engine/xy/datasetimpl.h"
+#include "engine/xy/layerframe.h"
+#include "engine/xy/layerpainter.h"
+#include "engine/xy/multiline.h"
+
+namespace zovella {
+
+class LayerImpl;
+
+/// What a line layer adds to the styles of its data sets.
+struct LineLook {
+    static constexpr int kSameWidth = -1;
+
+    int gapColor = kTransparent;
+    int gapWidth = kSameWidth;
+    bool smooth = false;  ///< The corners are samples of a curve, so the facets of its ribbon must not show.
+};
+
+/// Paints the lines of a line layer: flat, or in 3D as ribbons.
+class LineStroker {
+public:
+    LineStroker(const LayerImpl& layer, const LineLook& look);
+
+    void paint(std::span<const XYPoint> points, const DataSetStyle& style) const;
+
+private:
+    struct Pen {
+        int color, sideColor, width;
+    };
+    /// One data set's line. Segment i runs from point i to the next.
+    struct Path {
+        std::span<const XYPoint> points;
+        Pen pen, gapPen;
+
+        std::size_t segmentCount() const { return points.size() - 1; }
+        const Pen& penOf(std::size_t segment) const { return points[segment].gap ? gapPen : pen; }
+        bool isDrawn(std::size_t segment) const { return segment < segmentCount() && penOf(segment).width > 0; }
+    };
+
+    void paintFlat(const Path& path) const;
+    void paintFacets(const Path& path, const DataSetStyle& style) const;
+    void paintLit(const Path& path, int edgeColor) const;
+    void paintLitSegment(const Path& path, std::size_t segment) const;
+    void paintEdges(std::span<const XYPoint> run, int color) const;
+    bool isSideways(const Path& path, std::size_t segment) const;
+    double brightnessAlong(PointF direction) const;
+
+    const LayerFrame& frame_;
+    LineLook look_;
+    Point slice_;
+    PointF toBack_;  ///< From the front edge of a ribbon to its back edge.
+    LayerPainter painter_;
+    std::optional<PhongLighting> lighting_;
+    int gapSideColor_;
+};
+
+}  // namespace zovella

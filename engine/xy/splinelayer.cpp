@@ -1,0 +1,74 @@
+#include <zovella/xychart.h>
+
+#include "engine/xy/layerfactories.h"
+#include "engine/xy/linelayerimpl.h"
+#include "engine/xy/spline.h"
+
+namespace zovella {
+
+namespace {
+
+class SplineLayerImpl final : public SplineLayer, public LineLayerImpl {
+public:
+    SplineLayerImpl() : LineLayerImpl({.gapColor = kSameAsMainColor, .smooth = true}) {}
+
+    void setTension(double tension) override { tension_ = tension; }
+    void setMonotonicity(int monotonicity) override { monotonicity_ = monotonicity; }
+
+private:
+    /// For each drawing position, the corner of the curve at which its item lies.
+    using Knots = std::vector<int>;
+    static constexpr int kNoKnot = -1;
+
+    void shapeLine(int dataSet, MultiLine& line, std::span<const int> positions) override;
+    IntArray itemHotSpot(const DataSetImpl& dataSet, int item) override;
+    /// The knot that the curve reaches next from `position`, or without one its own.
+    int neighbourKnot(const Knots& knots, int position, int step) const;
+
+    double tension_ = 0;
+    int monotonicity_ = kMonotonicAuto;
+    std::vector<Knots> knots_;  ///< Empty for a data set that is too short to be curved.
+};
+
+void SplineLayerImpl::shapeLine(int dataSet, MultiLine& line, std::span<const int> positions) {
+    knots_.resize(data().count());
+    Knots& knots = knots_[dataSet];
+    knots.clear();
+    if (line.points().size() < kMinSplinePoints) return;
+
+    // The first curve decides for all that follow.
+    if (monotonicity_ == kMonotonicAuto) monotonicity_ = monotonicityOf(line.points());
+    const Point extent = frame().toCanvas(Point{chart()->getWidth(), chart()->getHeight()});
+    FlatSpline curve = flattenSpline(line.points(), {tension_, monotonicity_, {extent.x, extent.y}});
+
+    knots.resize(data()[dataSet].size(), kNoKnot);
+    for (std::size_t i = 0; i < positions.size(); ++i) knots[positions[i]] = curve.knots[i];
+    line.setPoints(std::move(curve.points));
+}
+
+int SplineLayerImpl::neighbourKnot(const Knots& knots, int position, int step) const {
+    for (int i = position + step; i >= 0 && i < std::ssize(knots); i += step) {
+        if (knots[i] != kNoKnot) return knots[i];
+        if (!bridgesGaps()) break;
+    }
+    return knots[position];
+}
+
+IntArray SplineLayerImpl::itemHotSpot(const DataSetImpl& dataSet, int item) {
+    const int index = dataSet.index();
+    if (index >= std::ssize(knots_) || knots_[index].empty()) return LineLayerImpl::itemHotSpot(dataSet, item);
+
+    const Knots& knots = knots_[index];
+    const int count = static_cast<int>(knots.size()), position = drawingPosition(item, count, isXReversed());
+    if (item >= count || knots[position] == kNoKnot) return {};
+    return hotSpots_.alongCurve(stretchAround(getLine(index)->points(), neighbourKnot(knots, position, -1),
+                                              knots[position], neighbourKnot(knots, position, 1)));
+}
+
+}  // namespace
+
+SplineLayer* createSplineLayer() { return new SplineLayerImpl; }
+
+}  // namespace zovella
+
+SplineLayer* SplineLayer::create() { return zovella::createSplineLayer(); }
