@@ -19,7 +19,7 @@ public:
 
     void setZData(DoubleArray zData) { CContourLayer_setZData(handle_, zData.data, zData.len); }
     void setZBounds(double minZ, double maxZ) { CContourLayer_setZBounds(handle_, minZ, maxZ); }
-    void setSmoothInterpolation(bool smooth) { CContourLayer_setSmoothInterpolation(handle_, smooth); }
+    void setSmoothInterpolation(bool b) { CContourLayer_setSmoothInterpolation(handle_, b); }
     void setContourColor(int contourColor, int minorContourColor = -1) {
         CContourLayer_setContourColor(handle_, contourColor, minorContourColor);
     }

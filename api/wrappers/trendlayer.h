@@ -18,13 +18,13 @@ public:
 
     void setRegressionType(int regressionType) { CTrendLayer_setRegressionType(handle_, regressionType); }
     void addConfidenceBand(double confidence, int upperFillColor, int upperEdgeColor = kTransparent,
-                           int upperLineWidth = 1, int lowerFillColor = -1, int lowerEdgeColor = -1,
+                           int upperLineWidth = -1, int lowerFillColor = -1, int lowerEdgeColor = -1,
                            int lowerLineWidth = -1) {
         CTrendLayer_addConfidenceBand(handle_, confidence, upperFillColor, upperEdgeColor, upperLineWidth,
                                       lowerFillColor, lowerEdgeColor, lowerLineWidth);
     }
     void addPredictionBand(double confidence, int upperFillColor, int upperEdgeColor = kTransparent,
-                           int upperLineWidth = 1, int lowerFillColor = -1, int lowerEdgeColor = -1,
+                           int upperLineWidth = -1, int lowerFillColor = -1, int lowerEdgeColor = -1,
                            int lowerLineWidth = -1) {
         CTrendLayer_addPredictionBand(handle_, confidence, upperFillColor, upperEdgeColor, upperLineWidth,
                                       lowerFillColor, lowerEdgeColor, lowerLineWidth);
