@@ -3,9 +3,16 @@
 
 #include "engine/axis/axispainter.h"
 #include "engine/chart/alignment.h"
+#include "engine/kel/convert.h"
 
 namespace zovella {
 namespace {
+
+PlotSpan limited(PlotSpan plot) {
+    for (int* measure : {&plot.corner.x, &plot.corner.y, &plot.across, &plot.depthX, &plot.depthY})
+        *measure = kel::limitPixels(*measure);
+    return plot;
+}
 
 /// Draws the marks of one axis across a plot area, in front of the layers or on the back wall.
 struct MarkLinePainter {
@@ -69,11 +76,11 @@ struct MarkLinePainter {
 }  // namespace
 
 void drawMarkLinesH(const Axis& axis, const AxisLook& look, DrawArea& d, PlotSpan plot, bool onTop, bool secondary) {
-    MarkLinePainter{axis, d, plot, onTop, secondary, true}.draw(look);
+    MarkLinePainter{axis, d, limited(plot), onTop, secondary, true}.draw(look);
 }
 
 void drawMarkLinesV(const Axis& axis, const AxisLook& look, DrawArea& d, PlotSpan plot, bool onTop, bool secondary) {
-    MarkLinePainter{axis, d, plot, onTop, secondary, false}.draw(look);
+    MarkLinePainter{axis, d, limited(plot), onTop, secondary, false}.draw(look);
 }
 
 }  // namespace zovella
