@@ -1,0 +1,29 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <zovella/owned.h>
+#include <zovella/xychart.h>
+
+#include "bench/workload.h"
+
+namespace zovella::bench {
+
+enum class Output { kPixels, kPng };
+
+/// Times an XY chart with a title, a grid and automatic axes from its creation to its destruction. `addLayers` takes
+/// the chart.
+template <class AddLayers>
+void timeXYChart(benchmark::State& state, Output output, AddLayers addLayers) {
+    while (state.KeepRunning()) {
+        const Owned<XYChart> chart(XYChart::create(kWidth, kHeight));
+        chart->addTitle("Quarterly figures");
+        chart->setPlotArea(80, 60, 640, 480, kTransparent, kAutoColor, kAutoColor, 0xC0C0C0, 0xC0C0C0);
+        addLayers(*chart);
+        if (output == Output::kPng)
+            benchmark::DoNotOptimize(chart->makeChart(kPNG));
+        else
+            benchmark::DoNotOptimize(chart->makeChart());
+    }
+}
+
+}  // namespace zovella::bench
