@@ -17,13 +17,15 @@ void line(benchmark::State& state, Output output) {
         LineLayer* layer = chart.addLineLayer();
         layer->setLineWidth(2);
         for (const std::vector<double>& walk : walks)
-            layer->addDataSet(kel::view(walk), kAutoColor, ("Series " + std::to_string(layer->getDataSetCount())).c_str());
+            layer->addDataSet(kel::view(walk), kAutoColor,
+                              ("Series " + std::to_string(layer->getDataSetCount())).c_str());
     });
 }
 
 void longLine(benchmark::State& state, int count, bool fast) {
     const std::vector<double> walk = randomWalk(count, 1);
-    timeXYChart(state, Output::kPng, [&](XYChart& chart) { chart.addLineLayer(kel::view(walk))->setFastLineMode(fast); });
+    timeXYChart(state, Output::kPng,
+                [&](XYChart& chart) { chart.addLineLayer(kel::view(walk))->setFastLineMode(fast); });
 }
 
 void scatter(benchmark::State& state, int count) {
