@@ -286,20 +286,22 @@ void LegendBoxImpl::paint(DrawArea* canvas, int offsetX, int offsetY) {
 
 void LegendBoxImpl::drawIcon(DrawArea* canvas, int x, int y, int color, int lineWidth, const Shape* icon, TTFText* text,
                              int textColor) const {
+    // Mark-up can show a key of a legend that was never laid out.
+    const Size key{getPreferredKeyWidth(), getPreferredKeyHeight()};
     // The key and the first line of the text are both centred on the taller of the two.
-    const int lineHeight = text ? limitPixels(text->getLineHeight()) : keyHeight_;
-    const int height = std::max(lineHeight, keyHeight_);
-    const int right = x + keyWidth_ - 1;
+    const int lineHeight = text ? limitPixels(text->getLineHeight()) : key.height;
+    const int height = std::max(lineHeight, key.height);
+    const int right = x + key.width - 1;
 
     if (icon || (lineWidth > 0 && lineStyleKey_)) {
         const int middle = y + height / 2;
         canvas->line(x, middle, right, middle, color, lineWidth);
-        if (icon) icon->paintAt(canvas, x + (keyWidth_ - icon->getWidth()) / 2, middle - icon->getHeight() / 2);
+        if (icon) icon->paintAt(canvas, x + (key.width - icon->getWidth()) / 2, middle - icon->getHeight() / 2);
     } else {
-        const int top = y + (height - keyHeight_) / 2;
-        canvas->rect(x, top, right, top + keyHeight_ - 1, keyBorderColor_, color, keyBorderRaised_);
+        const int top = y + (height - key.height) / 2;
+        canvas->rect(x, top, right, top + key.height - 1, keyBorderColor_, color, keyBorderRaised_);
     }
-    if (text) text->draw(x + keyWidth_ + keyGap_, y + (height - lineHeight) / 2, textColor, kTopLeft);
+    if (text) text->draw(x + key.width + keyGap_, y + (height - lineHeight) / 2, textColor, kTopLeft);
 }
 
 const char* LegendBoxImpl::getImageCoor(int dataItem, int offsetX, int offsetY) {

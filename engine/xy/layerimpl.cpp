@@ -90,7 +90,9 @@ void LayerImpl::settleStyle(DataSetImpl& dataSet) {
 
 void LayerImpl::layoutLegend() {
     for (const auto& dataSet : data_) settleStyle(*dataSet);
-    if (legendMode_ != kNoLegend) addLegendKeys();
+    if (legendMode_ == kNoLegend) return;
+    chart_->getLegend();  // Even without entries, a legend has to be laid out for the icons that take its key size.
+    addLegendKeys();
 }
 
 void LayerImpl::setSize(int x, int y, int width, int height, bool swapXY) {

@@ -34,12 +34,12 @@ TEST_F(LayerAreas, LaterItemsComeFirstUnlessTheAxisIsReversed) {
 }
 
 TEST_F(LayerAreas, TheLayersTemplatesCombineWithTheGivenOnes) {
-    layer.add({7}, "a&b");
-    EXPECT_EQ(areas("u").at(0).href, "u?x=0&amp;xLabel=&amp;dataSet=0&amp;dataSetName=a%26b&amp;value=7");
+    layer.add({7}, "a&'b");
+    EXPECT_EQ(areas("u").at(0).href, "u?x=0&xLabel=&dataSet=0&dataSetName=a%26&#39;b&value=7");
     layer.setHTMLImageMap("dir/{default}", "{default};v={value}", "title='{dataSetName}'");
     const Area area = areas("page", "q=1", "alt='unused'").at(0);
     EXPECT_EQ(area.href, "dir/page?q=1;v=7");
-    EXPECT_EQ(area.attributes, (std::map<std::string, std::string>{{"title", "a&amp;b"}}));
+    EXPECT_EQ(area.attributes, (std::map<std::string, std::string>{{"title", "a&&#39;b"}}));
     layer.setHTMLImageMap("{disable}", nullptr, nullptr);
     EXPECT_EQ(layer.getHTMLImageMap("page", nullptr, nullptr, 0, 0), nullptr);
 }

@@ -128,7 +128,8 @@ TEST_F(LayerLegendEntries, AreOrderedByLayerAndModeAndLeaveOutUnnamedDataSets) {
     EXPECT_EQ(order, "dbacf");
 }
 
-TEST_F(LayerLegendEntries, AnIconIsRegisteredOnceAndShowsTheDataColour) {
+TEST_F(LayerLegendEntries, AnIconIsRegisteredOnceAndShowsTheDataColourEvenWithoutALegend) {
+    layer.setLegend(kNoLegend);
     DataSet* dataSet = layer.add({1});
     dataSet->setDataColor(0x12AB34);
     EXPECT_EQ(layer.getLegendIcon(1), nullptr);
