@@ -55,8 +55,8 @@ TEST_F(LayerValues, PositionsFollowTheCombineMethodWithinAGroup) {
         int method;
         Values values, positions;
     } cases[] = {
-        {kStack, {5, -2, 3}, {5, -2, 8}},       {kStack, {2, NoValue, 3}, {2, NoValue, 5}},
-        {kPercentage, {1, -3}, {25, 100}},      {kPercentage, {0, 0, 0}, {33, 66, 100}},
+        {kStack, {5, -2, 3}, {5, -2, 8}},   {kStack, {2, NoValue, 3}, {2, NoValue, 5}},
+        {kPercentage, {1, -3}, {25, 100}},  {kPercentage, {0, 0, 0}, {33, 66, 100}},
         {kOverlay, {5, -2, 3}, {5, -2, 3}},
     };
     for (const auto& c : cases) {
@@ -110,12 +110,9 @@ TEST_F(LayerExtents, FollowTheCombineMethod) {
         std::vector<Values> dataSets;
         Values minMaxPosMinNegMax;
     } cases[] = {
-        {kStack, {}, {NoValue, -NoValue, NoValue, -NoValue}},
-        {kStack, {{3, 2}, {4, -1}}, {-1, 7, 2, -1}},
-        {kStack, {{-3, 2}, {-4, 1}}, {-7, 3, 1, -3}},
-        {kStack, {{3, NoValue}}, {0, 3, 3, -NoValue}},
-        {kOverlay, {{3, 2}, {4, -1, NoValue}}, {-1, 4, 2, -1}},
-        {kPercentage, {{3, 2}}, {0, 100, 100, -NoValue}},
+        {kStack, {}, {NoValue, -NoValue, NoValue, -NoValue}},   {kStack, {{3, 2}, {4, -1}}, {-1, 7, 2, -1}},
+        {kStack, {{-3, 2}, {-4, 1}}, {-7, 3, 1, -3}},           {kStack, {{3, NoValue}}, {0, 3, 3, -NoValue}},
+        {kOverlay, {{3, 2}, {4, -1, NoValue}}, {-1, 4, 2, -1}}, {kPercentage, {{3, 2}}, {0, 100, 100, -NoValue}},
     };
     for (const auto& c : cases) {
         ProbeLayer& probe = addLayer();
@@ -141,7 +138,9 @@ TEST_F(LayerExtents, AGroupCountsOnlyOnTheAxisOfItsFirstDataSet) {
 }
 
 TEST_F(LayerExtents, XComesFromTheValuesTheRangeOrTheCount) {
-    const auto extent = [&] { return Values{layer.getMinX(), layer.getMaxX(), layer.getPosMinX(), layer.getNegMaxX()}; };
+    const auto extent = [&] {
+        return Values{layer.getMinX(), layer.getMaxX(), layer.getPosMinX(), layer.getNegMaxX()};
+    };
     EXPECT_EQ(extent(), (Values{NoValue, -NoValue, NoValue, -NoValue}));
     layer.add({1, 1, 1});
     EXPECT_EQ(extent(), (Values{0, 2, 2, -NoValue}));
@@ -155,7 +154,7 @@ TEST_F(LayerCoordinates, AnAutomaticDepthFollowsTheShorterSideAndKeepsItsGap) {
     const struct {
         Size size;
         int depth, gap, total;
-    } cases[] = {{{400, 300}, -1, 0, 7}, {{130, 400}, -1, 0, 4},  {{100, 100}, -1, 0, 5}, {{30, 60}, -1, 0, 1},
+    } cases[] = {{{400, 300}, -1, 0, 7},  {{130, 400}, -1, 0, 4},  {{100, 100}, -1, 0, 5}, {{30, 60}, -1, 0, 1},
                  {{400, 300}, -1, 3, 10}, {{400, 300}, 10, 5, 15}, {{400, 300}, 0, 0, 0}};
     for (const auto& c : cases) {
         layer.set3D(c.depth, c.gap);
