@@ -102,7 +102,9 @@ void CThreeDScatterGroup_setDataSymbol(ThreeDScatterGroupInternal* h, int symbol
     h->setDataSymbol(symbol, size, fillColor, edgeColor, lineWidth);
 }
 
-void CThreeDScatterGroup_setDataSymbol2(ThreeDScatterGroupInternal* h, const char* path) { h->setDataSymbol(path); }
+void CThreeDScatterGroup_setDataSymbol2(ThreeDScatterGroupInternal* h, const char* imageFile) {
+    h->setDataSymbol(imageFile);
+}
 
 void CThreeDScatterGroup_setDataSymbol3(ThreeDScatterGroupInternal* h, const DrawAreaInternal* image) {
     h->setDataSymbol(image);

@@ -42,7 +42,7 @@ void CSurfaceChart_setBackSideLighting(SurfaceChartInternal* h, double ambientLi
 
 void CThreeDScatterGroup_setDataSymbol(ThreeDScatterGroupInternal* h, int symbol, int size, int fillColor,
                                        int edgeColor, int lineWidth);
-void CThreeDScatterGroup_setDataSymbol2(ThreeDScatterGroupInternal* h, const char* path);
+void CThreeDScatterGroup_setDataSymbol2(ThreeDScatterGroupInternal* h, const char* imageFile);
 void CThreeDScatterGroup_setDataSymbol3(ThreeDScatterGroupInternal* h, const DrawAreaInternal* image);
 void CThreeDScatterGroup_setDataSymbol4(ThreeDScatterGroupInternal* h, const int* polygon, int count, int size,
                                         int fillColor, int edgeColor);

@@ -68,7 +68,8 @@ public:
     void setInterpolation(int xSamples, int ySamples = -1, bool isSmooth = true) {
         CSurfaceChart_setInterpolation(handle_, xSamples, ySamples, isSmooth);
     }
-    void setLighting(double ambientIntensity, double diffuseIntensity, double specularIntensity, double shininess) {
+    void setLighting(double ambientIntensity = 0.5, double diffuseIntensity = 0.5, double specularIntensity = 1,
+                     double shininess = 8) {
         CSurfaceChart_setLighting(handle_, ambientIntensity, diffuseIntensity, specularIntensity, shininess);
     }
     void setShadingMode(int shadingMode, int wireWidth = 1) {
@@ -105,7 +106,7 @@ public:
     void setDataSymbol(int symbol, int size = 5, int fillColor = -1, int edgeColor = -1, int lineWidth = 1) {
         CThreeDScatterGroup_setDataSymbol(handle_, symbol, size, fillColor, edgeColor, lineWidth);
     }
-    void setDataSymbol(const char* path) { CThreeDScatterGroup_setDataSymbol2(handle_, path); }
+    void setDataSymbol(const char* imageFile) { CThreeDScatterGroup_setDataSymbol2(handle_, imageFile); }
     void setDataSymbol(const DrawArea* image) { CThreeDScatterGroup_setDataSymbol3(handle_, handleOf(image)); }
     void setDataSymbol(IntArray polygon, int size = 11, int fillColor = -1, int edgeColor = -1) {
         CThreeDScatterGroup_setDataSymbol4(handle_, polygon.data, polygon.len, size, fillColor, edgeColor);
