@@ -1,0 +1,280 @@
+#include <zovella/arealayer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/chart/alignment.h"
+#include "engine/xy/areahotspot.h"
+#include "engine/xy/layerfactories.h"
+#include "engine/xy/layerimpl.h"
+
+namespace zovella {
+
+namespace {
+
+struct AreaPoint : AreaColumn {
+    int item = 0;
+    bool gapFollows = false;
+};
+
+/// The points of one data set in painting order.
+using Band = std::vector<AreaPoint>;
+
+class AreaLayerImpl final : public AreaLayer, public LayerImpl {
+public:
+    void setMinLabelSize(int size) override { minLabelSize_ = size; }
+    void setGapColor(int fillColor) override { gapColor_ = fillColor; }
+
+    void paint() override;
+    IntArray getImageMap(int dataSet, int item) override;
+
+private:
+    int baseY(const Axis* axis) const { return kel::toInt(frame().clampY(getExactYCoor(baseLine(), axis))); }
+    int itemAt(int step) const { return isXReversed() ? data().pointCount() - 1 - step : step; }
+    bool breaksAfter(const AreaPoint& point) const { return point.gapFollows && gapColor_ == kTransparent; }
+    int fillAfter(const AreaPoint& point, int dataSet) const;
+
+    void drawStack();
+    std::vector<Band> stackBands(int zeroY, std::vector<double>& totals) const;
+    double percentOf(double sum, int dataSet, int item) const;
+    void drawStackDepth(const std::vector<Band>& bands, int zeroY) const;
+
+    void drawDepth();
+    Band separateBand(const DataSetImpl& dataSet, Point shift, int zeroY) const;
+
+    void drawBand(int dataSet, const Band& band, int zeroY, Point depth);
+    void drawOutline(const DataSetStyle& style, const Band& band) const;
+
+    int labelAlignment(int alignment, int x) const;
+    int inwardAlignment(int y, int zeroY) const;
+    void drawDataLabels(int dataSet, const Band& band, int zeroY);
+    void drawAggregateLabels(const Band& band, const std::vector<double>& totals, int zeroY);
+
+    int minLabelSize_ = -1;
+    int gapColor_ = kSameAsMainColor;
+    /// By data set and item.
+    std::vector<std::vector<AreaHotSpot>> hotSpots_;
+    HotSpot outline_;
+};
+
+void AreaLayerImpl::paint() {
+    if (data().pointCount() < 1) return;
+    hotSpots_.clear();
+    for (const auto& dataSet : data()) hotSpots_.emplace_back(dataSet->size());
+    if (data().isPercentage() || (data().combineMethod() == kStack && data().count() > 1))
+        drawStack();
+    else
+        drawDepth();
+}
+
+// A run that breaks off at a gap still ends in a solid face.
+int AreaLayerImpl::fillAfter(const AreaPoint& point, int dataSet) const {
+    return point.gapFollows && !breaksAfter(point) ? gapColor_ : data()[dataSet].getDataColor();
+}
+
+void AreaLayerImpl::drawStack() {
+    const int zeroY = baseY(data()[0].getUseYAxis());
+    std::vector<double> totals(data().pointCount(), NoValue);
+    const std::vector<Band> bands = stackBands(zeroY, totals);
+    if (frame().is3D()) drawStackDepth(bands, zeroY);
+    for (int d = 0; d < data().count(); ++d) drawBand(d, bands[d], zeroY, {});
+    drawAggregateLabels(bands.back(), totals, zeroY);
+}
+
+// Every band has a point wherever any data set has a value, so the bands match point for point.
+std::vector<Band> AreaLayerImpl::stackBands(int zeroY, std::vector<double>& totals) const {
+    const CoorMapping xs = xMapping(), ys = yMapping(data()[0].getUseYAxis());
+    const bool percentage = data().isPercentage();
+    std::vector<Band> bands(data().count());
+    for (int step = 0; step < data().pointCount(); ++step) {
+        const int item = itemAt(step);
+        const auto hasValue = [&](const auto& dataSet) { return dataSet->getValue(item) != NoValue; };
+        if (data().x(item) == NoValue || std::ranges::none_of(data(), hasValue)) {
+            for (Band& band : bands)
+                if (!band.empty()) band.back().gapFollows = true;
+            continue;
+        }
+
+        const int x = xs.coor(data().x(item));
+        double& sum = totals[item];
+        int below = zeroY;
+        for (int d = 0; d < data().count(); ++d) {
+            if (const double value = data().value(d, item); value != NoValue)
+                sum = (sum == NoValue ? 0 : sum) + (percentage ? std::abs(value) : value);
+            const int y = sum == NoValue ? zeroY : ys.coor(percentage ? percentOf(sum, d, item) : sum);
+            bands[d].push_back({{x, y, below}, item});
+            below = y;
+        }
+    }
+    return bands;
+}
+
+// Values that are all 0 share the height equally.
+double AreaLayerImpl::percentOf(double sum, int dataSet, int item) const {
+    const DataSetRange all{0, data().count()};
+    const double total = data().getAccValue(all, item);
+    if (total != 0) return sum / total * 100;
+    return 100.0 * data().countAllZero({0, dataSet + 1}, item) / data().countAllZero(all, item);
+}
+
+// Column by column and from the bottom up, so that each face covers those that it hides.
+void AreaLayerImpl::drawStackDepth(const std::vector<Band>& bands, int zeroY) const {
+    const std::size_t length = bands[0].size();
+    if (length == 0) return;
+    std::vector<AreaPainter> painters;
+    for (const auto& dataSet : data()) {
+        painters.emplace_back(canvas(), frame(), frame().depth(),
+                              painters.empty() ? std::optional(zeroY) : std::nullopt, dataSet->style().edgeColor);
+    }
+
+    for (std::size_t k = 0; k <= length; ++k) {
+        for (int d = 0; d < data().count(); ++d) {
+            AreaPainter& painter = painters[d];
+            setMainColor(data()[d].getDataColor());
+            const int fill = k == 0 ? kTransparent : fillAfter(bands[d][k - 1], d);
+            if (k == length || (k > 0 && breaksAfter(bands[d][k - 1]))) {
+                painter.closeDepth(fill);
+                painter.restart();
+            }
+            if (k == length) continue;
+            painter.drawDepthTo(bands[d][k], fill);
+            painter.advance(bands[d][k]);
+        }
+    }
+}
+
+// The data sets stand one behind the other, each in its slice of the depth.
+void AreaLayerImpl::drawDepth() {
+    const int count = data().count();
+    const auto isOnPrimary = [&](const auto& dataSet) { return dataSet->getUseYAxis() == chartYAxis(); };
+    const int zeroY = baseY(std::ranges::any_of(data(), isOnPrimary) ? chartYAxis() : data()[count - 1].getUseYAxis());
+    const Point slice = frame().depthSlice(count);
+    for (int d = count - 1; d >= 0; --d) {
+        const Point shift = frame().recede({d * slice.x, d * slice.y});
+        drawBand(d, separateBand(data()[d], shift, zeroY + shift.y), zeroY + shift.y, slice);
+    }
+}
+
+Band AreaLayerImpl::separateBand(const DataSetImpl& dataSet, Point shift, int zeroY) const {
+    const CoorMapping xs = xMapping(), ys = yMapping(dataSet.getUseYAxis());
+    const auto shifted = [](int coor, int by) { return std::clamp(coor + by, -kMaxCoor, kMaxCoor); };
+    Band band;
+    for (int step = 0; step < data().pointCount(); ++step) {
+        const int item = itemAt(step);
+        if (item >= dataSet.size()) continue;
+        const double x = data().x(item), value = dataSet.getValue(item);
+        if (x != NoValue && value != NoValue)
+            band.push_back({{shifted(xs.coor(x), shift.x), shifted(ys.coor(value), shift.y), zeroY}, item});
+        else if (!band.empty())
+            band.back().gapFollows = true;
+    }
+    return band;
+}
+
+void AreaLayerImpl::drawBand(int dataSet, const Band& band, int zeroY, Point depth) {
+    const DataSetStyle& style = data()[dataSet].style();
+    setMainColor(style.dataColor);
+    AreaPainter painter(canvas(), frame(), depth, zeroY, style.edgeColor);
+
+    // In a stack the band of a short data set goes on beyond its last item.
+    AreaHotSpot unused;
+    std::vector<AreaHotSpot>& spots = hotSpots_[dataSet];
+    const auto spotOf = [&](const AreaPoint& p) -> AreaHotSpot& {
+        return p.item < std::ssize(spots) ? spots[p.item] : unused;
+    };
+
+    int fill = style.dataColor;
+    for (std::size_t k = 0; k < band.size(); ++k) {
+        const AreaPoint& point = band[k];
+        painter.drawDepthTo(point, fill);
+        painter.drawFrontTo(point, fill);
+        if (painter.last()) AreaHotSpot::share(band[k - 1], spotOf(band[k - 1]), point, spotOf(point));
+        painter.advance(point);
+
+        fill = fillAfter(point, dataSet);
+        if (breaksAfter(point) || k + 1 == band.size()) {
+            painter.closeDepth(fill);
+            painter.closeFront(zeroY);
+            painter.restart();
+        }
+    }
+    drawOutline(style, band);
+    drawDataLabels(dataSet, band, zeroY);
+}
+
+void AreaLayerImpl::drawOutline(const DataSetStyle& style, const Band& band) const {
+    const LayerPainter painter(canvas(), frame().swapped);
+    painter.initLineTo();
+    for (std::size_t k = 1; k < band.size(); ++k) {
+        const AreaPoint &from = band[k - 1], &to = band[k];
+        if (breaksAfter(from))
+            painter.initLineTo();
+        else
+            painter.lineTo(toPointF({from.x, from.top}), toPointF({to.x, to.top}), style.edgeColor, style.lineWidth);
+    }
+}
+
+/// The alignment that puts a label at `y` on the side towards the base line.
+int AreaLayerImpl::inwardAlignment(int y, int zeroY) const {
+    if (frame().swapped) return y >= zeroY ? kRight : kLeft;
+    return y <= zeroY ? kTop : kBottom;
+}
+
+/// Keeps a label at either end of the x axis inside the plot area.
+int AreaLayerImpl::labelAlignment(int alignment, int x) const {
+    const int towardsOrigin = frame().swapped ? kTop - kCenter : kLeft - kCenter;
+    if (x <= frame().xOrigin) return alignment + towardsOrigin;
+    return x >= frame().xEnd() ? alignment - towardsOrigin : alignment;
+}
+
+void AreaLayerImpl::drawDataLabels(int dataSet, const Band& band, int zeroY) {
+    if (!hasLabels(dataSet)) return;
+    for (const AreaPoint& point : band) {
+        const double value = data().value(dataSet, point.item);
+        const LabelStyle* style = value == NoValue ? nullptr : getDataLabelStyle(dataSet, point.item);
+        const int height = std::abs(point.top - point.bottom);
+        if (!style || height < minLabelSize_) continue;
+
+        const bool centered = style->alignment() == kCenter;
+        const Point anchor{point.x, centered ? (point.top + point.bottom) / 2 : point.top};
+        const int alignment = labelAlignment(centered ? kCenter : inwardAlignment(point.top, zeroY), point.x);
+        const auto box = layoutLabel(*style, {dataSet, point.item, value}, frame().toCanvas(anchor), alignment);
+        const Margins margins = box->settings().margins;
+        const int needed = frame().swapped ? box->getWidth() - margins.left - margins.right
+                                           : box->getHeight() - margins.top - margins.bottom;
+        if (minLabelSize_ >= 0 || needed <= height) box->paint(canvas());
+    }
+}
+
+void AreaLayerImpl::drawAggregateLabels(const Band& band, const std::vector<double>& totals, int zeroY) {
+    if (!hasLabels(kAggregate)) return;
+    for (const AreaPoint& point : band) {
+        const LabelStyle* style = getDataLabelStyle(kAggregate, point.item);
+        if (!style) continue;
+        const int outwards = reflectAlignment(inwardAlignment(point.top, zeroY));
+        Point anchor{point.x, point.top};
+        if (outwards == kBottom || outwards == kLeft) anchor = anchor + frame().recede(frame().depth());
+        paintLabel(*style, {kAggregate, point.item, totals[point.item]}, frame().toCanvas(anchor),
+                   labelAlignment(outwards, point.x));
+    }
+}
+
+IntArray AreaLayerImpl::getImageMap(int dataSet, int item) {
+    AreaHotSpot spot;
+    const auto add = [&](const std::vector<AreaHotSpot>& spots) {
+        if (item >= 0 && item < std::ssize(spots)) spot.unite(spots[item]);
+    };
+    if (dataSet < 0)
+        std::ranges::for_each(hotSpots_, add);
+    else if (dataSet < std::ssize(hotSpots_))
+        add(hotSpots_[dataSet]);
+    return outline_.set(spot.outline(), frame().swapped);
+}
+
+}  // namespace
+
+AreaLayer* createAreaLayer() { return new AreaLayerImpl; }
+
+}  // namespace zovella
+
+AreaLayer* AreaLayer::create() { return zovella::createAreaLayer(); }

@@ -1,0 +1,66 @@
+#include "engine/xy/barlook.h"
+
+#include <zovella/drawarea.h>
+
+#include "engine/canvas/effects.h"
+#include "engine/kel/convert.h"
+#include "engine/kel/views.h"
+
+namespace zovella {
+
+namespace {
+
+/// A negative effect code is the sunken form of the positive one.
+unsigned magnitude(int code) { return code < 0 ? 0u - code : code; }
+
+}  // namespace
+
+std::array<int, 4> getBarLighting(int code, double scale) {
+    double start = decodeIntensity(code & 0xFF), end = decodeIntensity(code >> 8 & 0xFF);
+    double unit = 1024 * scale;
+    if (unit < 0) {
+        unit = -unit;
+        start = (2 * start + end) / 3;
+        end = (end + start) / 2;
+    }
+    return {0, kel::roundToInt(end * unit), 256, kel::roundToInt(start * unit)};
+}
+
+BarLook::Face::~Face() {
+    if (!brushOwner_) return;
+    if (ownsEdge_) brushOwner_->freeColor(edge);
+    brushOwner_->freeColor(fill);
+}
+
+bool BarLook::hasBarLighting() const { return isBarLighting(effect); }
+
+bool BarLook::hasGlare() const { return magnitude(effect) & 0x1000; }
+
+bool BarLook::isLitFromTop() const { return (magnitude(effect) >> 18 & 3) == 2; }
+
+bool BarLook::isShaded(int edge) const {
+    return edge == kShadedEdge || (edge == kAutoColor && hasBarLighting() && !isFlat());
+}
+
+BarLook::Face BarLook::plainFace(DrawArea& target, BarColors colors, double edgeShade) const {
+    if (isShaded(colors.edge)) return {colors.fill, target.adjustBrightness(colors.fill, edgeShade)};
+    return {colors.fill, colors.edge == kAutoColor ? kTransparent : target.getARGBColor(colors.edge)};
+}
+
+BarLook::Face BarLook::litFace(DrawArea& target, BarColors colors, std::span<const int> stops, Point from, Point to,
+                               double edgeShade) const {
+    const int fill = target.linearLightingColor(kel::view(stops), {}, colors.fill, from.x, from.y, to.x, to.y);
+    const bool isNewBrush = fill != target.getARGBColor(colors.fill);
+    const int edge = plainFace(target, {fill, colors.edge}, edgeShade).edge;
+    return {fill, edge, isNewBrush ? &target : nullptr, isShaded(colors.edge)};
+}
+
+std::span<const int> BarLook::cylinderStops(int halfWidth, int halfDepth) {
+    if (cylinderLighting.empty()) {
+        const int code = isCylinderEffect(effect) ? effect : cylinderEffect(kCenter, 0.5, 0.5, 0.75, 8);
+        cylinderLighting = getShearedCylinderLighting(code, halfWidth, halfDepth);
+    }
+    return cylinderLighting;
+}
+
+}  // namespace zovella
