@@ -8,7 +8,8 @@
 
 namespace zovella {
 
-/// A legend icon that shows a bar's cross-section or, for flat cylinders, its shading. `look` must outlive its painting.
+/// A legend icon that shows a bar's cross-section or, for flat cylinders, its shading. `look` must outlive its
+/// painting.
 std::unique_ptr<const Shape> makeBarIcon(BarLook& look, const BarShape& shape, Size size, BarColors colors);
 
 }  // namespace zovella

@@ -86,10 +86,9 @@ void Bar::drawSide(const Side& side, const Segment& segment) const {
     const int top = topOf(segment.from, segment.to), bottom = bottomOf(segment.from, segment.to);
     const int lift = up() * side.start.lift;
     const BarLook::Face face =
-        look_.hasBarLighting()
-            ? faceLitAlong(segment.colors, side.brightness, top + lift, bottom + lift)
-            : look_.plainFace(canvas,
-                              {canvas.adjustBrightness(segment.colors.fill, side.brightness), segment.colors.edge});
+        look_.hasBarLighting() ? faceLitAlong(segment.colors, side.brightness, top + lift, bottom + lift)
+                               : look_.plainFace(canvas, {canvas.adjustBrightness(segment.colors.fill, side.brightness),
+                                                          segment.colors.edge});
 
     if (side.facesFront) {
         fillRect(on(side.start, face.hasEdge() ? top : top + up()), on(side.end, bottom), face.edge, face.fill,

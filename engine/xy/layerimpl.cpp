@@ -310,7 +310,7 @@ int LayerImpl::onGetIcon(int dataSet) {
 const char* LayerImpl::getLegendIcon(int dataSetNo) {
     if (!data_.contains(dataSetNo)) return nullptr;
     std::string& text = data_[dataSetNo].iconText();
-    if (text.empty()) text = "<*img=@@" + std::to_string(onGetIcon(dataSetNo)) + "*>";
+    if (text.empty()) text = iconMarkup(onGetIcon(dataSetNo));
     return text.c_str();
 }
 

@@ -23,6 +23,9 @@ private:
     int dataSet_;
 };
 
+/// The mark-up that shows a shape registered on the canvas.
+inline std::string iconMarkup(int shapeIndex) { return "<*img=@@" + std::to_string(shapeIndex) + "*>"; }
+
 /// A data set's legend key as a shape that mark-up can show. It is as large as the keys of the legend.
 class LayerIcon : public Shape {
 public:

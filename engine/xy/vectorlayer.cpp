@@ -25,8 +25,7 @@ Point pointAlong(const Arrow& arrow, double distance) {
     return {std::clamp(point.x, -kMaxCoor, kMaxCoor), std::clamp(point.y, -kMaxCoor, kMaxCoor)};
 }
 
-/// The alignment that sets a label beside the middle of an arrow, clear of it: to its right or, across a level arrow,
-/// on whichever side continues that.
+/// The alignment that sets a label beside the middle of an arrow, on its right-hand side on the canvas.
 int besideArrow(double degrees) {
     const double slant = std::fmod(degrees, 180);
     if (slant <= 30 || slant >= 150) return kLeft;
