@@ -198,6 +198,34 @@ TEST_F(XYChartTest, ScalesEachAxisToItsOwnDataOnce) {
     EXPECT_LE(rangeOf(chart->yAxis()).high, 100);
 }
 
+TEST_F(XYChartTest, TheKindOfChartDecidesTheRoomAroundTheData) {
+    const Values data = {50, 140};
+    const struct {
+        bool scatter;
+        int originMode;
+        Interval x, y;
+    } cases[] = {
+        {false, 0, {50, 140}, {0, 140 / 0.9}},
+        {true, 0, {45, 145}, {0, 140 / 0.9}},
+        {false, kYAxisAtOrigin, {45, 145}, {0, 140 / 0.9}},
+        {false, kXAxisAtOrigin, {50, 140}, {45, 145}},
+    };
+    for (const auto& c : cases) {
+        reset();
+        chart->swapXY();
+        chart->setAxisAtOrigin(c.originMode);
+        for (Axis* axis : {chart->xAxis(), chart->yAxis()}) axis->setRounding(false, false);
+        if (c.scatter)
+            chart->addScatterLayer(kel::view(data), kel::view(data));
+        else
+            addProbe(data, data)->setDataCombineMethod(kOverlay);
+        for (const auto& [axis, range] : {std::pair(chart->xAxis(), c.x), std::pair(chart->yAxis(), c.y)}) {
+            EXPECT_NEAR(rangeOf(axis).low, range.low, 1e-9) << c.scatter << c.originMode;
+            EXPECT_NEAR(rangeOf(axis).high, range.high, 1e-9) << c.scatter << c.originMode;
+        }
+    }
+}
+
 TEST_F(XYChartTest, TheXAxesShareRangeAndIndent) {
     chart->xAxis2()->setLinearScale(-10, 30, 10);
     chart->xAxis2()->setIndent(true);
