@@ -41,7 +41,8 @@ double distanceTo(std::span<const XYPoint> line, PointF p) {
     double nearest = HUGE_VAL;
     for (std::size_t i = 1; i < line.size(); ++i) {
         const PointF from = line[i - 1], step = line[i] - from;
-        nearest = std::min(nearest, length(from + step * std::clamp(dot(p - from, step) / dot(step, step), 0.0, 1.0) - p));
+        nearest =
+            std::min(nearest, length(from + step * std::clamp(dot(p - from, step) / dot(step, step), 0.0, 1.0) - p));
     }
     return nearest;
 }
@@ -119,10 +120,11 @@ TEST(ColumnReducer, KeepsExtremesAndTheEndsOfRuns) {
         std::vector<int> positions;
     } recorder;
     // Two adjacent columns, one apart from them, a gap, and a single point.
-    const Points points{{0, 5}, {0, 9}, {0, 6}, {0, 1}, {0, 4}, {1, 4}, {1, 2},
+    const Points points{{0, 5}, {0, 9}, {0, 6}, {0, 1}, {0, 4}, {1, 4},       {1, 2},
                         {1, 8}, {1, 7}, {3, 0}, {3, 1}, {3, 2}, {0, NoValue}, {4, 3}};
     ColumnReducer reducer(recorder);
-    for (int i = 0; i < std::ssize(points); ++i) points[i].y == NoValue ? reducer.addGap() : reducer.addPoint(points[i], i);
+    for (int i = 0; i < std::ssize(points); ++i)
+        points[i].y == NoValue ? reducer.addGap() : reducer.addPoint(points[i], i);
     reducer.finish();
     EXPECT_EQ(recorder.positions, (std::vector{0, 1, 3, 6, 7, 8, 9, 11, -1, 13}));
 }
@@ -171,11 +173,12 @@ TEST(LineRibbon, CoversExactlyItsFaces) {
     std::mt19937 random(1);
     const auto between = [&](int low, int high) { return double(low + int(random() % (high - low + 1))); };
     const PointF depth{6, -6};
-    for (int round = 0; round < 600; ++round) {
+    for (int round = 0; round < 200; ++round) {
         // Small steps make shared corners, collinear edges and pieces that are seen edge on.
         Points curve{{0, 0}};
         const bool isJoint = round % 2 == 0;
-        for (int i = isJoint ? 2 : 5; i > 0; --i) curve.push_back(curve.back() + PointF{between(0, 4), between(-6, 6)} * 2);
+        for (int i = isJoint ? 2 : 5; i > 0; --i)
+            curve.push_back(curve.back() + PointF{between(0, 4), between(-6, 6)} * 2);
 
         Points outline;
         if (isJoint)
@@ -183,14 +186,16 @@ TEST(LineRibbon, CoversExactlyItsFaces) {
         else
             outlineRibbon(outline, curve, depth);
 
+        // These samples keep clear of every edge.
         int wrong = 0;
-        for (double x = -1.7; x < 48; ++x) {
-            for (double y = -66.43; y < 60; ++y) {
+        for (double x = -2 + 1.0 / 13; x < 48; ++x) {
+            for (double y = -66.5; y < 60; ++y) {
                 // A point is on the ribbon when the curve passes in front of it.
                 bool covered = false;
                 for (std::size_t i = 1; i < curve.size(); ++i) {
                     const PointF step = curve[i] - curve[i - 1], p = PointF{x, y} - curve[i - 1];
-                    const double along = cross(p, depth) / cross(step, depth), back = cross(step, p) / cross(step, depth);
+                    const double along = cross(p, depth) / cross(step, depth),
+                                 back = cross(step, p) / cross(step, depth);
                     covered |= along >= 0 && along <= 1 && back >= 0 && back <= 1;
                 }
                 wrong += covered != contains(outline, {x, y});

@@ -5,6 +5,7 @@
 #include <zovella/drawarea.h>
 #include <zovella/interlinelayer.h>
 #include <zovella/linelayer.h>
+#include <zovella/owned.h>
 #include <zovella/textbox.h>
 #include <zovella/xychart.h>
 
@@ -129,7 +130,8 @@ TEST(LineLayer, HotSpotsTouchTheirOwnPointOnly) {
                 for (int other = 0; other < 6; ++other) {
                     Point p{layer->getXCoor(other), layer->getYCoor(values[other])};
                     p = (swapped ? Point{p.y, p.x} : p) + (deep ? Point{4, -4} : Point{});
-                    const bool touches = area.contains(p.x, p.y) || area.contains(p.x + 1, p.y) || area.contains(p.x - 1, p.y);
+                    const bool touches =
+                        area.contains(p.x, p.y) || area.contains(p.x + 1, p.y) || area.contains(p.x - 1, p.y);
                     EXPECT_EQ(touches, other == item) << kind << " " << variant << " " << item << " " << other;
                 }
             }
@@ -138,8 +140,10 @@ TEST(LineLayer, HotSpotsTouchTheirOwnPointOnly) {
 }
 
 TEST(LineLayer, StepHotSpotsCoverTheirTread) {
-    const std::pair<int, Rect> cases[] = {
-        {kLeft, {90, 145, 130, 155}}, {kRight, {50, 145, 90, 155}}, {kCenter, {70, 145, 110, 155}}, {0, {70, 145, 110, 155}}};
+    const std::pair<int, Rect> cases[] = {{kLeft, {90, 145, 130, 155}},
+                                          {kRight, {50, 145, 90, 155}},
+                                          {kCenter, {70, 145, 110, 155}},
+                                          {0, {70, 145, 110, 155}}};
     for (const auto& [alignment, expected] : cases) {
         const Plot plot;
         StepLineLayer* layer = plot.chart->addStepLineLayer(kel::view(Values{10, 50, 30}));
@@ -221,7 +225,8 @@ TEST(ScatterLayer, TemplatesShowTheTrimmedScaleValues) {
     layer->setSymbolScale(kel::view(Values{0, 4}), kPixelScale, kel::view(Values{0, 6, 8}));
     plot.chart->layout();
     std::vector<std::string> links;
-    for (const auto& area : test::parseImageMap(layer->getHTMLImageMap("a", "{z}_{zx}_{zy}"))) links.push_back(area.href);
+    for (const auto& area : test::parseImageMap(layer->getHTMLImageMap("a", "{z}_{zx}_{zy}")))
+        links.push_back(area.href);
     EXPECT_EQ(links, (std::vector<std::string>{"a?0_0_0", "a?8_0_8", "a?4_4_6"}));
 }
 
@@ -255,7 +260,8 @@ TEST(LineLayer, LegendKeyShowsTheLineAndTheSymbol) {
 TEST(InterLineLayer, FillsByWhichLineIsAboveAndByGaps) {
     const struct {
         int color21, gapColor, below, inGap;
-    } cases[] = {{kBlue, kAutoColor, kBlue, kBlue}, {kAutoColor, kGreen, kRed, kGreen}, {kBlue, kTransparent, kBlue, kPaper}};
+    } cases[] = {
+        {kBlue, kAutoColor, kBlue, kBlue}, {kAutoColor, kGreen, kRed, kGreen}, {kBlue, kTransparent, kBlue, kPaper}};
     for (const auto& c : cases) {
         const Plot plot;
         LineLayer* lines = plot.add(kStraight, {80, 80, 20, NoValue, 20}, 0);
