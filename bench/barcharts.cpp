@@ -1,0 +1,34 @@
+// Bar charts: an everyday one, and one with a data set for each of many bars.
+
+#include <zovella/barlayer.h>
+
+#include <string>
+
+#include "bench/xycharts.h"
+#include "engine/kel/views.h"
+
+namespace zovella::bench {
+namespace {
+
+void bar(benchmark::State& state, Output output) {
+    const std::vector<double> series[] = {uniform(12, 10, 100, 1), uniform(12, 10, 100, 2), uniform(12, 10, 100, 3)};
+    timeXYChart(state, output, [&](XYChart& chart) {
+        chart.addLegend(90, 70);
+        BarLayer* layer = chart.addBarLayer(kSide);
+        for (const std::vector<double>& values : series)
+            layer->addDataSet(kel::view(values), kAutoColor,
+                              ("Series " + std::to_string(layer->getDataSetCount())).c_str());
+    });
+}
+
+void multiColorBars(benchmark::State& state) {
+    const std::vector<double> values = uniform(10'000, 10, 100, 1);
+    timeXYChart(state, Output::kPixels, [&](XYChart& chart) { chart.addBarLayer(kel::view(values), IntArray{}); });
+}
+
+BENCHMARK_CAPTURE(bar, png, Output::kPng)->Name("bar")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(bar, pixels, Output::kPixels)->Name("bar/drawing")->Unit(benchmark::kMillisecond);
+BENCHMARK(multiColorBars)->Name("bar_10k_colors/drawing")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zovella::bench
