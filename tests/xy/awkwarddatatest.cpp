@@ -60,14 +60,15 @@ Layer* addLayer(XYChart& chart, int kind, AwkwardChoices& any) {
         return layer;
     }
     if (kind == 2) {
-        VectorLayer* layer = chart.addVectorLayer({}, {}, kel::view(any.series()), kel::view(any.series()),
-                                                  any.oneOf({0, 1, 2, 3}));
+        VectorLayer* layer =
+            chart.addVectorLayer({}, {}, kel::view(any.series()), kel::view(any.series()), any.oneOf({0, 1, 2, 3}));
         if (any.flag()) layer->setVectorMargin(any.number(), any.number());
         return layer;
     }
-    BaseBoxLayer* layer = any.oneOf<BaseBoxLayer* (*)()>({[]() -> BaseBoxLayer* { return HLOCLayer::create(); },
-                                                          []() -> BaseBoxLayer* { return CandleStickLayer::create(); },
-                                                          []() -> BaseBoxLayer* { return BoxWhiskerLayer::create(); }})();
+    BaseBoxLayer* layer =
+        any.oneOf<BaseBoxLayer* (*)()>({[]() -> BaseBoxLayer* { return HLOCLayer::create(); },
+                                        []() -> BaseBoxLayer* { return CandleStickLayer::create(); },
+                                        []() -> BaseBoxLayer* { return BoxWhiskerLayer::create(); }})();
     chart.addLayer(layer);
     layer->setDataGap(any.number());
     if (any.flag()) layer->setDataWidth(any.integer());

@@ -30,8 +30,8 @@ TEST(BoxLayers, HotSpotsHaveAMinimumSizeAndStayInThePlot) {
     BoxWhiskerLayer* layer = plot->addBoxLayer(kel::view(Values{12, 40, 40}), kel::view(Values{10, 10, 10}));
     layer->setXData(kel::view(Values{100, 0, 300}));
     layer->setDataWidth(6);
-    EXPECT_EQ(plot.hotSpot(layer, -1, 0), (Coords{164, 147, 159, 152}));
-    EXPECT_EQ(plot.hotSpot(layer, -1, 1), (Coords{190, 247, 160, 250}));
+    EXPECT_EQ(plot.hotSpot(layer, -1, 0), (Coords{159, 147, 164, 152}));
+    EXPECT_EQ(plot.hotSpot(layer, -1, 1), (Coords{160, 247, 190, 250}));
     EXPECT_EQ(plot.hotSpot(layer, -1, 2), Coords{});
 }
 
@@ -104,9 +104,9 @@ TEST(BoxWhiskerLayer, GivesItemsTheirOwnColorsAndLegendKeys) {
     EXPECT_EQ(plot.pixel(220, 190), 0x000064);
     EXPECT_EQ(plot.pixel(150, 140), plot->getDrawArea()->getARGBColor(kDataColor));
 
-    const std::vector<Area> keys = parseImageMap(legend->getHTMLImageMap("{label}{top}", "{none}"));
+    const std::vector<Area> keys = parseImageMap(legend->getHTMLImageMap("{label}", "{top}"));
     ASSERT_EQ(keys.size(), 2u);
-    EXPECT_EQ(keys[0].href + keys[1].href, "A20C22");
+    EXPECT_EQ(keys[0].href + keys[1].href, "A?20C?22");
 }
 
 }  // namespace
