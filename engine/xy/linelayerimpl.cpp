@@ -129,7 +129,7 @@ void LineLayerImpl::layoutLine(const DataSetImpl& dataSet) {
         feedPoints(dataSet, sink);
     }
 
-    // The origin moves with the line, so that fills between lines stay at the front of the layer.
+    // The origin recedes with the line, so that lines at different depths can be compared.
     line.setOrigin(Point{frame().xOrigin, frame().yOrigin} + ItemMapping(*this, dataSet).offset);
     shapeLine(dataSet.index(), line, sink.positions);
 }

@@ -112,6 +112,17 @@ TEST(LineLayer, LightsRibbonsByTheirDirection) {
     EXPECT_NEAR(plot.pixel(135, 110) >> 16, 200 * 0.25, 2);
 }
 
+TEST(LineLayer, ZoneColouredLitRibbonsAllAppear) {
+    const Plot plot;
+    LineLayer* layer = plot.add(kStraight, Values(6, 50), plot.chart->xZoneColor(2.5, kRed, kBlue));
+    layer->setBorderColor(kTransparent, phongLighting(0.5, 0, 0, 1));
+    layer->set3D(10);
+    for (const int x : {75, 115, 195, 235}) {
+        const int pixel = plot.pixel(x, 145), channel = x < 150 ? kRed : kBlue;
+        EXPECT_TRUE(pixel != 0 && pixel != channel && (pixel & ~channel) == 0) << x;
+    }
+}
+
 TEST(LineLayer, HotSpotsTouchTheirOwnPointOnly) {
     const Values values{20, 70, 40, 45, 90, 10};
     for (const Kind kind : {kStraight, kSpline, kStep}) {
