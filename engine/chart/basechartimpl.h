@@ -185,10 +185,10 @@ private:
     std::unique_ptr<JSONBuilder> jsonModel_;
 };
 
-/// The factory of every chart kind.
-template <class Chart>
-Chart* createChart(int width, int height, int bgColor, int edgeColor, int raisedEffect) {
-    auto chart = std::make_unique<Chart>();
+/// The factory of every chart kind. `arguments` go to the constructor.
+template <class Chart, class... Arguments>
+Chart* createChart(int width, int height, int bgColor, int edgeColor, int raisedEffect, Arguments... arguments) {
+    auto chart = std::make_unique<Chart>(arguments...);
     BaseChart& base = *chart;
     base.setSize(width, height);
     base.setBackground(bgColor, edgeColor, raisedEffect);

@@ -8,6 +8,7 @@
 
 #include "engine/kel/convert.h"
 #include "engine/kel/views.h"
+#include "engine/threed/curvetracer.h"
 #include "engine/threed/threedengine.h"
 
 namespace zovella {
@@ -105,6 +106,18 @@ bool Surface3D::isOutlinedTowards(const Surface3D* other) const {
     if (!other->painted_ && (!front || otherFront)) return false;
     const bool sameBody = hasVertexNormals() && group_ > 0 && other->group_ == group_;
     return !sameBody || front != otherFront;
+}
+
+void Surface3D::collectEdge(CurveTracer& tracer, const ThreeDEngine& engine) {
+    for (std::size_t i = 0; i < edges_.size(); ++i) {
+        Edge3D& edge = *edges_[i];
+        if (edge.color == kTransparent || edge.collected) continue;
+        if (!isOutlinedTowards(edge.firstFace == this ? edge.secondFace : edge.firstFace)) continue;
+        const Edge3D& next = *edges_[(i + 1) % edges_.size()];
+        const PointF from = engine.toDisplay(*edge.endAwayFrom(next)), to = engine.toDisplay(*edge.endAt(next));
+        tracer.addSegment(from, to);
+        edge.collected = true;
+    }
 }
 
 std::vector<Edge3D*> getSilhouette(std::span<Surface3D* const> faces) {
