@@ -1,0 +1,21 @@
+#pragma once
+
+// What a chart's host object keeps alive besides its wrapper, and how it all ends.
+
+#include "host/blocks.h"
+
+namespace zovella {
+
+/// Deletes the wrapper unless it is borrowed, then what is on the release list, then lets go of the owner.
+void BaseChartDestructor(TAVLobject chart);
+
+/// A surface that shows `picture` and lives as long as the chart that the host object `chart` stands for.
+///
+/// A nil picture raises "Picture parameter is nil". That, a nil chart and a picture without pixels give null.
+abc::DrawArea* makePictureSymbol(TAVLpicture picture, TAVLobject chart);
+
+/// Keeps the chart object `member` alive until `chart` goes, unless it is `chart` itself or an object that `chart`
+/// handed out: such a cycle would never be released.
+void keepChartAlive(TAVLobject chart, TAVLobject member);
+
+}  // namespace zovella

@@ -1,0 +1,27 @@
+#pragma once
+
+// Host pictures to engine colours, and the engine's BMP output to host pictures.
+
+#include <zovella/arrays.h>
+
+#include <vector>
+
+#include "host/records.h"
+
+namespace zovella {
+
+struct PicturePixels {
+    int width = 0;
+    int height = 0;
+    std::vector<int> colors;  ///< Row by row from the top.
+
+    IntArray view() const { return {static_cast<int>(colors.size()), colors.data()}; }
+};
+
+/// The picture's colours, with transparency from its mask. Empty when it is nil or cannot be read.
+PicturePixels CopyIntArray(TAVLpicture picture);
+
+/// A new picture from an uncompressed BMP file; nil when that is malformed or the host cannot make the picture.
+TAVLpicture BMPDatatoPicture(MemBlock file);
+
+}  // namespace zovella

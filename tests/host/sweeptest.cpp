@@ -1,0 +1,128 @@
+// Every method of every class, found through the registered records.
+
+#include <algorithm>
+
+#include "tests/host/hostfixture.h"
+
+namespace zovella::test {
+namespace {
+
+using standin::Class;
+using standin::Kind;
+using standin::Method;
+
+/// Nil and empty arguments, or small ordinary ones.
+enum class Flavour { Empty, Ordinary };
+
+class Sweep : public HostTest {
+protected:
+    Value scalar(const standin::Type& type, Flavour flavour, int n) const {
+        const bool empty = flavour == Flavour::Empty;
+        switch (type.kind) {
+            case Kind::Boolean: return !empty;
+            case Kind::Integer:
+            case Kind::Color: return empty ? 0 : n;
+            case Kind::Double: return empty ? 0.0 : n + 0.5;
+            case Kind::String: return empty ? Value() : Value("text");
+            default: return empty ? Value() : object(type.className, n);
+        }
+    }
+
+    Object object(std::string_view className, int n) const {
+        if (standin::isSameName(className, "date")) return host.date(2020, 1, n);
+        if (standin::isSameName(className, "folderitem")) return host.file("/no such folder/file.png");
+        if (standin::isSameName(className, "picture")) return host.picture({2, 1, {0xFF0000, 0x0000FF}});
+        return host.instantiate(className);
+    }
+
+    std::vector<Value> argumentsFor(const Method& method, Flavour flavour) {
+        std::vector<Value> arguments;
+        for (const standin::Parameter& parameter : method.parameters) {
+            const standin::Type& type = parameter.type;
+            const int n = 1 + static_cast<int>(arguments.size());
+            if (parameter.isByRef) {
+                arguments.emplace_back(&variable_);
+            } else if (!type.isArray) {
+                arguments.push_back(scalar(type, flavour, n));
+            } else if (flavour == Flavour::Empty) {
+                arguments.emplace_back();
+            } else {
+                arguments.push_back(
+                    {scalar(type, flavour, n), scalar(type, flavour, n + 1), scalar(type, flavour, n + 3)});
+            }
+        }
+        return arguments;
+    }
+
+    /// Calls each method that `self` answers once, and the same on the first result of each class not in `visited`.
+    void exercise(const Object& self, Flavour flavour, std::vector<std::string>& visited) {
+        visited.push_back(self.className());
+        for (const Class* level = &host.findClass(self.className()); level; level = level->superclass) {
+            for (const Method& method : level->methods) {
+                if (!isOrdinary(method)) continue;
+                SCOPED_TRACE(self.className() + '.' + method.declaration);
+                const auto [result, exception] = host.invoke(method, self, argumentsFor(method, flavour));
+                if (exception) {
+                    EXPECT_EQ(exception->className, "NilObjectException");
+                }
+                if (result.kind() == Kind::Object && std::ranges::count(visited, result.className()) == 0) {
+                    exercise(result, flavour, visited);
+                }
+            }
+        }
+    }
+
+    static bool isOrdinary(const Method& method) { return method.name != "Constructor" && method.name != "Destructor"; }
+
+private:
+    std::string variable_;
+};
+
+bool isZero(const Value& value) {
+    if (value.kind() == Kind::Boolean) return !value.asBool();
+    return value.isNil() || ((value.kind() == Kind::Integer || value.kind() == Kind::Double) && value.asDouble() == 0);
+}
+
+TEST_F(Sweep, EveryMethodOfAnUnconstructedObjectRaisesAndGivesZero) {
+    for (const Class* type : host.classes()) {
+        const Object self = host.instantiate(type->name);
+        for (const Method& method : type->methods) {
+            if (!isOrdinary(method)) continue;
+            SCOPED_TRACE(type->name + '.' + method.declaration);
+            const auto [result, exception] = host.invoke(method, self, argumentsFor(method, Flavour::Ordinary));
+            EXPECT_STREQ(exception ? exception->what() : "", kNotInitialised);
+            EXPECT_TRUE(isZero(result));
+        }
+    }
+}
+
+// A slot left unfilled shows as a not-initialised exception, and a reference left over when the host ends.
+TEST_F(Sweep, EveryReachableObjectAnswersAllItsMethods) {
+    for (const Flavour flavour : {Flavour::Empty, Flavour::Ordinary}) {
+        std::vector<std::string> visited;
+        for (const Class* type : host.classes()) {
+            const auto constructor = std::ranges::find(type->methods, "Constructor", &Method::name);
+            if (constructor == type->methods.end() || constructor->flags & kEmptyConstructor) continue;
+            const Object self = host.instantiate(type->name);
+            host.invoke(*constructor, self, argumentsFor(*constructor, flavour));
+            exercise(self, flavour, visited);
+        }
+    }
+}
+
+TEST_F(Sweep, EveryConstructorAndSharedMethodBalancesItsReferences) {
+    for (const Flavour flavour : {Flavour::Empty, Flavour::Ordinary}) {
+        for (const Class* type : host.classes()) {
+            for (const auto* methods : {&type->methods, &type->sharedMethods}) {
+                for (const Method& method : *methods) {
+                    if (!method.isShared && method.name != "Constructor") continue;
+                    host.invoke(method, host.instantiate(type->name), argumentsFor(method, flavour));
+                    EXPECT_THAT(host.outstanding(), testing::IsEmpty()) << type->name << '.' << method.declaration;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zovella::test
