@@ -6,8 +6,10 @@
 
 namespace zovella {
 
-void DataSetImpl::setData(DoubleArray data) {
-    stored_ = kel::copyData(layer_.chart()->filterData(data));
+void DataSetImpl::setData(DoubleArray data) { setValues(kel::copyData(layer_.chart()->filterData(data))); }
+
+void DataSetImpl::setValues(std::vector<double> values) {
+    stored_ = std::move(values);
     firstStored_ = 0;
     size_ = static_cast<int>(stored_.size());
     sparse_ = false;

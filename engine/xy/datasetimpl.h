@@ -56,6 +56,8 @@ public:
 
     /// The number of items, missing ones included.
     int size() const { return size_; }
+    /// As `setData`, for values that have been through the chart's filter already.
+    void setValues(std::vector<double> values);
     /// As `setData` with every value but `data[index]` missing. This makes the data set sparse.
     void setSingleValue(DoubleArray data, int index);
     bool isSparse() const { return sparse_; }
