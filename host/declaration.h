@@ -5,11 +5,13 @@
 
 namespace zovella::glue {
 
-/// A type as the host language spells it, such as "integer" or "ZVAxisRuv". A null name is the absent result.
+/// A type as the host language spells it, such as "integer" or "ZVAxisRuv". An empty name is the absent result.
 struct HostType {
-    const char* name = nullptr;
+    const char* name = "";
     bool isArray = false;
     bool isByRef = false;
+
+    constexpr bool exists() const { return name[0] != 0; }
 };
 
 // These are not constexpr: reaching one stops the compiler, which then names it.
@@ -22,18 +24,18 @@ class DeclarationChecker {
 public:
     constexpr explicit DeclarationChecker(const char* text) : at_(text) {}
 
-    /// `parameters` ends with a type without a name.
+    /// `parameters` ends with a type that does not exist.
     constexpr void check(HostType result, const HostType* parameters) {
         skipWord();
         if (take('(') && !take(')')) {
             do {
-                if (!parameters->name) declarationHasOtherParameterCount();
+                if (!parameters->exists()) declarationHasOtherParameterCount();
                 checkParameter(*parameters++);
             } while (take(','));
             if (!take(')')) declarationIsMalformed();
         }
-        if (parameters->name) declarationHasOtherParameterCount();
-        if (result.name && !(takeWord("as") && takeType(result) && takeBrackets() == result.isArray)) {
+        if (parameters->exists()) declarationHasOtherParameterCount();
+        if (result.exists() && !(takeWord("as") && takeType(result) && takeBrackets() == result.isArray)) {
             declarationHasOtherResultType();
         }
         if (*at_) declarationHasOtherResultType();

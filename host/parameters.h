@@ -71,7 +71,7 @@ struct Hosted {
 
 /// What a method raises when an object that it needs is nil or not initialised.
 template <class Wrapper>
-inline constexpr const char* kNilMessage = nullptr;
+inline constexpr const char* kNilMessage = "";
 template <>
 inline constexpr const char* kNilMessage<abc::DrawArea> = "drawarea is nil";
 template <>
@@ -265,7 +265,7 @@ template <class Wrapper>
 struct Parameter<Wrapper&> : Parameter<Wrapper*> {
     using Parameter<Wrapper*>::Parameter;
     static constexpr const char* message = kNilMessage<std::remove_const_t<Wrapper>>;
-    static_assert(message != nullptr, "Only a class with a kNilMessage can be a required argument");
+    static_assert(message[0] != 0, "Only a class with a kNilMessage can be a required argument");
 
     bool admit() const {
         if (!this->wrapper()) raiseNilObject(message);
