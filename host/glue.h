@@ -8,8 +8,9 @@
 //         method<&Axis::addZone>("addZone(startValue as double, endValue as double, colorvalue as integer)",
 //                                "addZone(startValue as double, endValue as double, colorvalue as color)"),
 //         method<overload<int, int>(&Axis::setTickLength)>("setTickLength(major as integer, minor as integer)"),
-//         method<&Axis::getFormattedLabel, nullIfEmpty(1)>("getFormattedLabel(v as double, options as string) as
-//         string"), method("getTicks as ZVArrayRuv", [](Axis& a) { return ArrayObject{a.getTicks()}; }),
+//         method<&Axis::getFormattedLabel, nullIfEmpty(1)>(
+//             "getFormattedLabel(v as double, options as string = \"\") as string"),
+//         method("getTicks as ZVArrayRuv", [](Axis& a) { return ArrayObject{a.getTicks()}; }),
 //     });
 //
 // The C++ types choose the conversions (see parameters.h and results.h), and a declaration that doesn't fit them is a
