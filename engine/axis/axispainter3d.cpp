@@ -198,10 +198,20 @@ private:
                               flippedIf(below, ticksPointLeft() ? kBottomRight : kBottomLeft));
     }
 
+    /// Whether a direction on the canvas leads from the axis against its ticks and towards the centre of the box.
+    bool pointsIntoBox(PointF direction) const {
+        const PointF center = projection_.toDisplay({});
+        return dot(direction, projection_.toDisplay(viewTick_) - center) < -kNearlyNone &&
+               dot(direction, center - middle()) > 0;
+    }
+
     void placeFloorTitle(int distance) const {
         const auto [ux, uy] = direction_;
         const bool level = std::abs(uy) <= 0.0001;
-        const int side = level ? signOf(ux) * (viewTick_.y < 0 ? 1 : -1) : frame_.sign * (uy > 0 ? -1 : 1);
+        int side = level ? signOf(ux) * (viewTick_.y < 0 ? 1 : -1) : frame_.sign * (uy > 0 ? -1 : 1);
+        // The orientation knows nothing of a twist, which can tip the axis past the horizontal.
+        const bool tipped = pointsIntoBox(PointF{-uy, ux} * side);
+        if (tipped) side = -side;
         PointF offset = PointF{-uy, ux} * (distance * side);
 
         int alignment = kTopCenter;
@@ -209,7 +219,7 @@ private:
             const bool steep = std::abs(ux) <= std::sin(kel::toRadians(30));
             if (steep) offset.x = signOf(offset.x) * std::abs(distance);
             alignment = steep ? kLeft : kTopLeft;
-            if (frame_.sign < 0) alignment = hReflectAlignment(alignment);
+            if ((frame_.sign < 0) != tipped) alignment = hReflectAlignment(alignment);
         }
         anchor(look_.title, middle() + offset, flippedIf(offset.y < 0, alignment));
     }
