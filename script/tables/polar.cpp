@@ -122,6 +122,7 @@ void addPolarNames() {
     addLink<BaseMeter, AngularMeter>();
     addLink<const AngularMeter, AngularMeter>();
     addMethod(NAMED(AngularMeter, create), kMakesObject);
+    // Like "LinearMeter.destroy", this is only another name for "BaseChart.destroy" and accepts any chart.
     addMethod("AngularMeter.destroy", &BaseChart::destroy);
     addMethod(NAMED(AngularMeter, addRing));
     addMethod(NAMED(AngularMeter, addRingSector));
