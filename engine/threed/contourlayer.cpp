@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <optional>
 #include <utility>
 #include <vector>
 
+#include "engine/canvas/drawareaimpl.h"
 #include "engine/chart/series.h"
 #include "engine/threed/contourtracer.h"
 #include "engine/threed/gridinterpolator.h"
@@ -26,6 +26,7 @@ namespace {
 constexpr int kRasterScale = 16;
 /// The samples that a plot area may take even when it is far larger than its canvas.
 constexpr std::int64_t kSampleAllowance = 1 << 24;
+constexpr int kStripRows = 16;
 /// The pixels by which a drawn contour may stray from the traced one.
 constexpr double kContourTolerance = 0.33;
 /// Beyond all data, and short of `NoValue`.
@@ -230,13 +231,23 @@ void ContourLayerImpl::paint() {
     if (raster_.empty() || z_.empty()) return;
     paintColorMap();
     paintContours();
+    // A chart is painted once, and the encoder can use the memory.
+    raster_ = std::vector<double>();
 }
 
+// Strips spare a buffer of the plot area's size, but a vector document is to get the map as one image.
 void ContourLayerImpl::paintColorMap() const {
-    std::vector<int> colors(raster_.size(), kTransparent);
-    colorAxis_->getColors(kel::view(colors), kel::view(raster_), rasterSize_.width, frame().swapped);
-    const Point corner = frame().toCanvas(Point{frame().xOrigin, frame().yOrigin});
-    canvas()->merge(kel::view(colors), frame().swapped ? rasterSize_.height : rasterSize_.width, corner.x, corner.y);
+    const auto [width, height] = rasterSize_;
+    const int stripRows = DrawAreaImpl::of(*canvas()).recorder() ? height : kStripRows;
+    std::vector<int> colors;
+    for (int top = 0; top < height; top += stripRows) {
+        const int rows = std::min(stripRows, height - top);
+        const auto strip = std::span(raster_).subspan(std::size_t(top) * width, std::size_t(rows) * width);
+        colors.assign(strip.size(), kTransparent);
+        colorAxis_->getColors(kel::view(colors), kel::view(strip), width, frame().swapped);
+        const Point corner = frame().toCanvas(Point{frame().xOrigin, frame().yOrigin + top});
+        canvas()->merge(kel::view(colors), frame().swapped ? rows : width, corner.x, corner.y);
+    }
 }
 
 /// The visible lines: those of the ticks, and over them those of the marks, which replace a tick's at the same level.
