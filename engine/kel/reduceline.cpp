@@ -28,26 +28,24 @@ struct Farthest {
     }
 };
 
-double dotProduct(PointF a, PointF b) { return a.x * b.x + a.y * b.y; }
-
 /// The inner point farthest from the segment between the ends of the run, if it is beyond the tolerance.
 std::optional<int> findSplit(const double* x, const double* y, Run run, double toleranceSquared) {
     const PointF start{x[run.first], y[run.first]};
     const PointF along = PointF{x[run.last], y[run.last]} - start;
-    const double lengthSquared = dotProduct(along, along);
+    const double lengthSquared = dot(along, along);
 
     // The two kinds are measured apart, by squared distance and by cross product, to save a division per point.
     Farthest pastEnds, beside;
     for (int i = run.first + 1; i < run.last; ++i) {
         if (y[i] == NoValue) continue;
         const PointF p = PointF{x[i], y[i]} - start;
-        const double projection = dotProduct(along, p);
+        const double projection = dot(along, p);
         if (projection <= 0)
-            pastEnds.consider(i, dotProduct(p, p));
+            pastEnds.consider(i, dot(p, p));
         else if (projection > lengthSquared)
-            pastEnds.consider(i, dotProduct(p - along, p - along));
+            pastEnds.consider(i, dot(p - along, p - along));
         else
-            beside.consider(i, std::abs(along.x * p.y - p.x * along.y));
+            beside.consider(i, std::abs(cross(along, p)));
     }
 
     const double crossSquared = beside.measure * beside.measure;

@@ -129,6 +129,10 @@ TEST(ArrayMath, WindowsRecoverFromDivisionByZero) {
     EXPECT_EQ(of(divided()->movAvg(2)), (Values{N, HUGE_VAL, N, HUGE_VAL, 3, 5}));
     EXPECT_EQ(of(divided()->movStdDev(2)->trim(4)), (Values{1, 1}));
     EXPECT_EQ(of(divided()->movCorr(2)->trim(4)), (Values{1, 1}));
+    EXPECT_EQ(of(math({HUGE_VAL, -HUGE_VAL, -HUGE_VAL, 1, 2, 3})->movAvg(3)->trim(3)),
+              (Values{-HUGE_VAL, -HUGE_VAL, 2}));
+    // This would take minutes if every infinity that leaves the window had the sum rebuilt.
+    EXPECT_EQ(math(Values(1'000'000, 1))->div(0)->movAvg(500'000)->result().data[999'999], HUGE_VAL);
 }
 
 TEST(ArrayMath, LowessGivesClevelandsPublishedResults) {

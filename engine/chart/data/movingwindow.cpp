@@ -25,25 +25,37 @@ public:
     explicit RunningSum(Values values, Values factors = {}) : values_(values), factors_(factors) {}
 
     void enter(std::size_t i) {
-        sum_ += term(i);
+        const double entering = term(i);
+        sum_ += entering;
         end_ = i + 1;
+        if (!std::isfinite(entering)) countInfinity(entering, 1);
     }
     void leave(std::size_t i) {
-        if (std::isfinite(term(i))) {
-            sum_ -= term(i);
+        const double leaving = term(i);
+        if (std::isfinite(leaving)) {
+            sum_ -= leaving;
             return;
         }
-        // An infinity cannot be taken out again.
-        sum_ = 0;
-        for (std::size_t k = i + 1; k < end_; ++k) sum_ += term(k);
+        // An infinity cannot be subtracted. Those that remain decide the sum alone, so it is rebuilt after the last.
+        countInfinity(leaving, -1);
+        sum_ = (positiveInfinities_ > 0 ? HUGE_VAL : 0) - (negativeInfinities_ > 0 ? HUGE_VAL : 0);
+        if (sum_ == 0)
+            for (std::size_t k = i + 1; k < end_; ++k) sum_ += term(k);
     }
     double value() const { return sum_; }
 
 private:
     double term(std::size_t i) const { return factors_.empty() ? values_[i] : values_[i] * factors_[i]; }
 
+    /// NaN counts as one of each sign, since that is what they add up to.
+    void countInfinity(double infinity, int change) {
+        if (!(infinity < 0)) positiveInfinities_ += change;
+        if (!(infinity > 0)) negativeInfinities_ += change;
+    }
+
     Values values_, factors_;
     double sum_ = 0;
+    int positiveInfinities_ = 0, negativeInfinities_ = 0;
     std::size_t end_ = 0;
 };
 
