@@ -50,17 +50,17 @@ public:
         CDrawArea_setClipRect(handle_, left, top, right, bottom);
     }
     void setBgColor(int color) { CDrawArea_setBgColor(handle_, color); }
-    void move(double xOffset, double yOffset, int bgColor = 0xFFFFFF, int filter = kLinearFilter, double blur = 1) {
+    void move(double xOffset, double yOffset, int bgColor = 0xFFFFFF, int filter = kQuadraticFilter, double blur = 1) {
         CDrawArea_move(handle_, xOffset, yOffset, bgColor, filter, blur);
     }
-    void rotate(double angle, int bgColor = 0xFFFFFF, double cx = -1, double cy = -1, int filter = kLinearFilter,
+    void rotate(double angle, int bgColor = 0xFFFFFF, double cx = -1, double cy = -1, int filter = kQuadraticFilter,
                 double blur = 1) {
         CDrawArea_rotate(handle_, angle, bgColor, cx, cy, filter, blur);
     }
     void hFlip() { CDrawArea_hFlip(handle_); }
     void vFlip() { CDrawArea_vFlip(handle_); }
     void clone(DrawArea* target, int x, int y, int align, int newWidth = -1, int newHeight = -1,
-               int filter = kLinearFilter, double blur = 1) const {
+               int filter = kQuadraticFilter, double blur = 1) const {
         CDrawArea_clone(handle_, handleOf(target), x, y, align, newWidth, newHeight, filter, blur);
     }
     void pixel(int x, int y, int color) { CDrawArea_pixel(handle_, x, y, color); }
@@ -135,35 +135,36 @@ public:
     bool loadWMP(const char* path) { return CDrawArea_loadWMP(handle_, path) != 0; }
     bool load(const char* path) { return CDrawArea_load(handle_, path) != 0; }
     void rAffineTransform(double a, double b, double c, double d, double e, double f, int bgColor = 0xFFFFFF,
-                          int filter = kLinearFilter, double blur = 1) {
+                          int filter = kQuadraticFilter, double blur = 1) {
         CDrawArea_rAffineTransform(handle_, a, b, c, d, e, f, bgColor, filter, blur);
     }
     void affineTransform(double a, double b, double c, double d, double e, double f, int bgColor = 0xFFFFFF,
-                         int filter = kLinearFilter, double blur = 1) {
+                         int filter = kQuadraticFilter, double blur = 1) {
         CDrawArea_affineTransform(handle_, a, b, c, d, e, f, bgColor, filter, blur);
     }
-    void sphereTransform(int xDiameter, int yDiameter, int bgColor = 0xFFFFFF, int filter = kLinearFilter,
+    void sphereTransform(int xDiameter, int yDiameter, int bgColor = 0xFFFFFF, int filter = kQuadraticFilter,
                          double blur = 1) {
         CDrawArea_sphereTransform(handle_, xDiameter, yDiameter, bgColor, filter, blur);
     }
-    void hCylinderTransform(int yDiameter, int bgColor = 0xFFFFFF, int filter = kLinearFilter, double blur = 1) {
+    void hCylinderTransform(int yDiameter, int bgColor = 0xFFFFFF, int filter = kQuadraticFilter, double blur = 1) {
         CDrawArea_hCylinderTransform(handle_, yDiameter, bgColor, filter, blur);
     }
-    void vCylinderTransform(int xDiameter, int bgColor = 0xFFFFFF, int filter = kLinearFilter, double blur = 1) {
+    void vCylinderTransform(int xDiameter, int bgColor = 0xFFFFFF, int filter = kQuadraticFilter, double blur = 1) {
         CDrawArea_vCylinderTransform(handle_, xDiameter, bgColor, filter, blur);
     }
-    void vTriangleTransform(int tHeight = -1, int bgColor = 0xFFFFFF, int filter = kLinearFilter, double blur = 1) {
+    void vTriangleTransform(int tHeight = -1, int bgColor = 0xFFFFFF, int filter = kQuadraticFilter, double blur = 1) {
         CDrawArea_vTriangleTransform(handle_, tHeight, bgColor, filter, blur);
     }
-    void hTriangleTransform(int tWidth = -1, int bgColor = 0xFFFFFF, int filter = kLinearFilter, double blur = 1) {
+    void hTriangleTransform(int tWidth = -1, int bgColor = 0xFFFFFF, int filter = kQuadraticFilter, double blur = 1) {
         CDrawArea_hTriangleTransform(handle_, tWidth, bgColor, filter, blur);
     }
-    void shearTransform(double xShear, double yShear = 0, int bgColor = 0xFFFFFF, int filter = kLinearFilter,
+    void shearTransform(double xShear, double yShear = 0, int bgColor = 0xFFFFFF, int filter = kQuadraticFilter,
                         double blur = 1) {
         CDrawArea_shearTransform(handle_, xShear, yShear, bgColor, filter, blur);
     }
     void waveTransform(int period, double amplitude, double direction = 0, double startAngle = 0,
-                       bool longitudinal = false, int bgColor = 0xFFFFFF, int filter = kLinearFilter, double blur = 1) {
+                       bool longitudinal = false, int bgColor = 0xFFFFFF, int filter = kQuadraticFilter,
+                       double blur = 1) {
         CDrawArea_waveTransform(handle_, period, amplitude, direction, startAngle, longitudinal, bgColor, filter, blur);
     }
     bool out(const char* path) { return CDrawArea_out(handle_, path) != 0; }

@@ -16,6 +16,12 @@ constexpr Color paintOverOpaque(Color under, std::uint64_t overChannels, Color o
     return static_cast<Color>(mixed | mixed >> 24);
 }
 
+/// `color` made more transparent by `transparency`, 0 to 255; `kClear` when nothing is left of it.
+constexpr Color faded(Color color, int transparency) {
+    const int result = 255 - (255 - transparency) * (255 - transparencyOf(color)) / 255;
+    return result == 255 ? kClear : withTransparency(color, result);
+}
+
 /// The plain colour `over` painted on the pixel `under`.
 constexpr Color paintOver(Color under, Color over) {
     const Color underT = under >> 24, overT = over >> 24;

@@ -11,6 +11,12 @@ namespace zovella {
 
 namespace {
 
+/// Three points. Anything less stands for an ellipse.
+constexpr std::size_t kLeastPolygonInts = 6;
+
+/// A larger shape gets a picture of one pixel and is drawn in place, where it costs no more than the canvas has pixels.
+constexpr int kMaxPictureSide = 4096;
+
 /// A dynamic colour that is needed only while one symbol is drawn.
 class ScopedColor {
 public:
@@ -121,7 +127,8 @@ void DataSymbol::cleanUp() {
 void DataSymbol::layoutLegend(DrawArea* canvas) {
     if (type_ != kNoSymbol) {
         if (needsCentrePixel(type_)) size_ = {size_.width | 1, size_.height | 1};
-        picture_.reset(canvas->subDrawArea(size_.width, size_.height));
+        const bool fits = std::max(size_.width, size_.height) <= kMaxPictureSide;
+        picture_.reset(fits ? canvas->subDrawArea(size_.width, size_.height) : canvas->subDrawArea(1, 1));
     } else if (!imageFile_.empty()) {
         picture_.reset(canvas->subDrawArea(1, 1));
         picture_->load(imageFile_.c_str());
@@ -142,7 +149,7 @@ bool DataSymbol::canCopyPicture(DrawArea& canvas, Size size) const {
 void DataSymbol::paint(DrawArea* canvas, int x, int y, int width, int height) {
     if (width < 1 || height < 1) return;
     if (type_ == kNoSymbol || canCopyPicture(*canvas, {width, height})) {
-        if (const DrawArea* picture = getSymbol()) picture->clone(canvas, x, y, kCenter, width, height);
+        if (const DrawArea* picture = getSymbol()) picture->clone(canvas, x, y, kCenter, width, height, kLinearFilter);
         return;
     }
     const Size size{kel::limitPixels(width), kel::limitPixels(height)};
@@ -168,7 +175,7 @@ void DataSymbol::drawShape(DrawArea& canvas, Point corner, Size size) {
         drawSphere(canvas, type_, e, fillColor_);
     } else {
         if (polygon_.empty()) polygon_ = symbolPolygon(type_);
-        if (polygon_.size() < 6) return canvas.circle(e.cx, e.cy, e.rx, e.ry, edgeColor_, fillColor_);
+        if (polygon_.size() < kLeastPolygonInts) return canvas.circle(e.cx, e.cy, e.rx, e.ry, edgeColor_, fillColor_);
         canvas.polygonEx(kel::view(polygon_), corner.x + (size.width - 1) * 0.5, box.bottom, 0,
                          (size.width - 1) / 1000.0, (size.height - 1) / 1000.0, edgeColor_, fillColor_);
     }

@@ -65,9 +65,9 @@ bool handOver(MemBlock block, const char** data, int* len) {
 // Scaling
 
 void DrawAreaImpl::resize(int newWidth, int newHeight, int filter, double blur) {
-    const Size size{kel::limitPixels(newWidth), kel::limitPixels(newHeight)};
-    std::optional<Image> blank = tryMakeImage(std::max(size.width, 1), std::max(size.height, 1), kClear);
+    std::optional<Image> blank = tryMakeImage(std::max(newWidth, 1), std::max(newHeight, 1), kClear);
     if (!blank) return;
+    const Size size{kel::limitPixels(newWidth), kel::limitPixels(newHeight)};
     if (recorder_) recorder_->resize(size.width, size.height);
     const Image old = std::move(surface_.image());
     surface_.setImage(std::move(*blank));

@@ -1,5 +1,6 @@
 // Painting other pictures on the canvas at their own size.
 
+#include "engine/canvas/compositing.h"
 #include "engine/canvas/drawareaimpl.h"
 #include "engine/canvas/svg/drawsvg.h"
 #include "engine/kel/convert.h"
@@ -17,8 +18,7 @@ void blend(Surface& target, PixelView source, Point corner, int transparency) {
         const Color* from = &source.row(y - corner.y)[area.left - corner.x];
         for (Color& word : target.image().row(y).subspan(area.left, area.width())) {
             Color color = *from++;
-            if (transparency > 0)
-                color = withTransparency(color, 255 - (255 - transparency) * (255 - transparencyOf(color)) / 255);
+            if (transparency > 0) color = faded(color, transparency);
             if (!isInvisible(color)) word = paintOver(word, color);
         }
     }

@@ -27,13 +27,6 @@ std::optional<QuarterTurn> asQuarterTurn(double degrees, Point corner, Size size
     return std::nullopt;
 }
 
-/// The angle from 0 up to 360 that points the same way.
-double normalized(double degrees) {
-    if (!std::isfinite(degrees)) return 0;
-    const double rest = std::fmod(degrees, 360);
-    return rest < 0 ? rest + 360 : rest;
-}
-
 class SubDrawArea final : public DrawAreaImpl {
 public:
     explicit SubDrawArea(DrawAreaImpl& parent) : DrawAreaImpl(parent.colors()), parent_(parent) {}
@@ -49,7 +42,7 @@ public:
     void mergeParent(int x, int y, double angle) override {
         raster().commitSuperPixels();
         const Point corner{kel::limitPixels(x), kel::limitPixels(y)};
-        const double degrees = normalized(angle);
+        const double degrees = kel::normalizeDegrees(angle);
         const auto turn = asQuarterTurn(degrees, corner, {getWidth(), getHeight()});
         const PointF origin = turn ? paintTurned(*turn) : paintResampled(corner, degrees);
         if (parent_.recorder()) parent_.recorder()->merge(recorder(), origin, degrees);

@@ -60,7 +60,7 @@ public:
     /// `bgColor` and resets the clip rectangle. Sides count as at least 1. A size of more than 2^28 pixels, or 2^24
     /// on a side, is ignored.
     virtual void setSize(int width, int height, int bgColor = 0xFFFFFF) = 0;
-    /// Scales the picture to a new size.
+    /// Scales the picture to a new size, within the limits of `setSize`, and resets the clip rectangle.
     virtual void resize(int newWidth, int newHeight, int filter = kLinearFilter, double blur = 1) = 0;
     /// The width in pixels.
     virtual int getWidth() const = 0;
@@ -78,18 +78,18 @@ public:
     // Moving and copying the picture
 
     /// Shifts the picture left by `xOffset` and down by `yOffset`; uncovered pixels take `bgColor`.
-    virtual void move(double xOffset, double yOffset, int bgColor = 0xFFFFFF, int filter = kLinearFilter,
+    virtual void move(double xOffset, double yOffset, int bgColor = 0xFFFFFF, int filter = kQuadraticFilter,
                       double blur = 1) = 0;
     /// Turns the picture counter-clockwise by `angle` degrees about (cx, cy); -1 means the centre.
     virtual void rotate(double angle, int bgColor = 0xFFFFFF, double cx = -1, double cy = -1,
-                        int filter = kLinearFilter, double blur = 1) = 0;
+                        int filter = kQuadraticFilter, double blur = 1) = 0;
     /// Exchanges left and right.
     virtual void hFlip() = 0;
     /// Exchanges top and bottom.
     virtual void vFlip() = 0;
     /// Draws this picture on `target`, scaled (-1 keeps a side), with its point `align` at (x, y).
     virtual void clone(DrawArea* target, int x, int y, int align, int newWidth = -1, int newHeight = -1,
-                       int filter = kLinearFilter, double blur = 1) const = 0;
+                       int filter = kQuadraticFilter, double blur = 1) const = 0;
 
     // Pixels
 
@@ -260,31 +260,31 @@ public:
 
     /// Gives pixel (x, y) the colour found at (a x + b y + c, d x + e y + f).
     virtual void rAffineTransform(double a, double b, double c, double d, double e, double f, int bgColor = 0xFFFFFF,
-                                  int filter = kLinearFilter, double blur = 1) = 0;
+                                  int filter = kQuadraticFilter, double blur = 1) = 0;
     /// Moves pixel (x, y) to (a x + b y + c, d x + e y + f).
     virtual void affineTransform(double a, double b, double c, double d, double e, double f, int bgColor = 0xFFFFFF,
-                                 int filter = kLinearFilter, double blur = 1) = 0;
+                                 int filter = kQuadraticFilter, double blur = 1) = 0;
     /// Wraps the picture around a sphere.
-    virtual void sphereTransform(int xDiameter, int yDiameter, int bgColor = 0xFFFFFF, int filter = kLinearFilter,
+    virtual void sphereTransform(int xDiameter, int yDiameter, int bgColor = 0xFFFFFF, int filter = kQuadraticFilter,
                                  double blur = 1) = 0;
     /// Wraps the picture around a lying cylinder.
-    virtual void hCylinderTransform(int yDiameter, int bgColor = 0xFFFFFF, int filter = kLinearFilter,
+    virtual void hCylinderTransform(int yDiameter, int bgColor = 0xFFFFFF, int filter = kQuadraticFilter,
                                     double blur = 1) = 0;
     /// Wraps the picture around an upright cylinder.
-    virtual void vCylinderTransform(int xDiameter, int bgColor = 0xFFFFFF, int filter = kLinearFilter,
+    virtual void vCylinderTransform(int xDiameter, int bgColor = 0xFFFFFF, int filter = kQuadraticFilter,
                                     double blur = 1) = 0;
     /// Narrows the picture to a triangle that points up (down for a negative height); -1 is the surface's height.
-    virtual void vTriangleTransform(int tHeight = -1, int bgColor = 0xFFFFFF, int filter = kLinearFilter,
+    virtual void vTriangleTransform(int tHeight = -1, int bgColor = 0xFFFFFF, int filter = kQuadraticFilter,
                                     double blur = 1) = 0;
     /// Narrows the picture to a triangle that points right (left for a negative width); -1 is the surface's width.
-    virtual void hTriangleTransform(int tWidth = -1, int bgColor = 0xFFFFFF, int filter = kLinearFilter,
+    virtual void hTriangleTransform(int tWidth = -1, int bgColor = 0xFFFFFF, int filter = kQuadraticFilter,
                                     double blur = 1) = 0;
     /// Shears the picture horizontally, then vertically.
-    virtual void shearTransform(double xShear, double yShear = 0, int bgColor = 0xFFFFFF, int filter = kLinearFilter,
+    virtual void shearTransform(double xShear, double yShear = 0, int bgColor = 0xFFFFFF, int filter = kQuadraticFilter,
                                 double blur = 1) = 0;
     /// Runs a wave through the picture. `period` and `amplitude` are pixels, `direction` and `startAngle` degrees.
     virtual void waveTransform(int period, double amplitude, double direction = 0, double startAngle = 0,
-                               bool longitudinal = false, int bgColor = 0xFFFFFF, int filter = kLinearFilter,
+                               bool longitudinal = false, int bgColor = 0xFFFFFF, int filter = kQuadraticFilter,
                                double blur = 1) = 0;
 
     // Writing images. A JPEG quality runs from 0 to 100. SVG options that contain "compress" ask for gzip.

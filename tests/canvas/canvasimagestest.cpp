@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/canvas/codec/searchpath.h"
+#include "engine/canvas/datasymbol.h"
 #include "engine/kel/views.h"
 #include "tests/canvas/secondopinion.h"
 #include "tests/canvas/testimages.h"
@@ -117,6 +118,23 @@ TEST(CanvasImages, NamedOnesAreOwnedAndTheFirstWins) {
     EXPECT_EQ(canvas->getDrawAreaCache(nullptr), nullptr);
 }
 
+TEST_F(CanvasFiles, ServeAsPatternsAndSymbols) {
+    const auto tile = makeCanvas(2, 1, 0x0000FF);
+    tile->pixel(1, 0, 0xFF0000);
+    ASSERT_TRUE(tile->out(path("tile.png").c_str()));
+    canvas_->setSearchPath(folder_.c_str());
+
+    EXPECT_EQ(canvas_->patternColor("missing.png"), kTransparent);
+    EXPECT_EQ(canvas_->getARGBColor(canvas_->patternColor("tile.png", 1, 0), 4, 3), 0xFF0000);
+
+    DataSymbol symbol;
+    symbol.setSymbol("tile.png");
+    symbol.layoutLegend(canvas_.get());
+    symbol.paint(canvas_.get(), 2, 2, 4, 1);
+    EXPECT_EQ(canvas_->getPixel(0, 2), 0x0000FF) << "scaled with the linear filter";
+    EXPECT_EQ(canvas_->getPixel(1, 2), 0x800080);
+}
+
 TEST(CanvasImages, LoadWholeRowsOfWords) {
     const auto canvas = makeCanvas(9, 9, 0);
     const int words[] = {1, 2, kSameAsMainColor, 4, 5};
@@ -175,6 +193,7 @@ TEST(CanvasImages, WildArgumentsDoNoHarm) {
             }
             canvas->addDropShadow(i, i, i, i, i);
             canvas->resize(i, i, i, d);
+            canvas->resize(i, 1, i, d);
             EXPECT_LT(canvas->getWidth(), 10);
         }
     }

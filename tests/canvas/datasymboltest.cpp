@@ -107,6 +107,14 @@ TEST_F(Symbols, CallersSupplyPolygonsAndPictures) {
     EXPECT_EQ(painted(), (Rect{18, 19, 22, 21}));
 }
 
+TEST_F(Symbols, HugeShapesAreDrawnInPlace) {
+    symbol.setSymbol(kSquareSymbol, 16000, kRed, kBlue, 1);
+    layOut();
+    EXPECT_EQ(symbol.getSymbol()->getWidth(), 1);
+    symbol.paint(&canvas, 20, 20, 16000, 16000);
+    EXPECT_EQ(painted(), (Rect{0, 0, 40, 40}));
+}
+
 TEST_F(Symbols, SurviveAnyCallOrderAndSize) {
     for (const int type : {kNoSymbol, kDiamondSymbol, kCrossSymbol, kGlassSphereShape}) {
         for (const int size : {INT_MIN, 0, 1, 3, INT_MAX}) {

@@ -18,7 +18,7 @@ std::int64_t radialScale(int radius) { return kel::roundToInt(kOne * 255 / std::
 
 LinearRamp LinearRamp::between(Point from, Point to, bool repeat) {
     const PointF length = toPointF(to) - toPointF(from);
-    const double squared = length.x * length.x + length.y * length.y;
+    const double squared = dot(length, length);
     LinearRamp ramp;
     if (squared == 0) return ramp;
     ramp.stepX_ = kel::roundToInt(length.x * kOne * 255 / squared);

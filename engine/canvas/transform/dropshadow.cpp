@@ -7,15 +7,6 @@
 #include "engine/kel/convert.h"
 
 namespace zovella {
-namespace {
-
-/// `color` made more transparent by `transparency`.
-Color faded(Color color, int transparency) {
-    const int result = 255 - (255 - transparency) * (255 - transparencyOf(color)) / 255;
-    return result == 255 ? kClear : withTransparency(color, result);
-}
-
-}  // namespace
 
 std::optional<Image> withDropShadow(PixelView picture, const DropShadow& shadow) {
     const int radius = std::max(0, kel::limitPixels(shadow.blurRadius));

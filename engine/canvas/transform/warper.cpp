@@ -115,8 +115,7 @@ void Warper::move(double xOffset, double yOffset) {
 }
 
 void Warper::rotate(double angle, PointF centre) {
-    angle = std::fmod(angle, 360);
-    if (angle < 0) angle += 360;
+    angle = kel::normalizeDegrees(angle);
     if (angle == 0) return move(0, 0);
 
     const double cx = centre.x == -1 ? (image_.width() - 1) / 2.0 : centre.x;
