@@ -1,0 +1,50 @@
+#pragma once
+
+#include <zovella/meter.h>
+
+#include <span>
+#include <vector>
+
+#include "engine/kel/views.h"
+
+namespace zovella {
+
+/// The settings of a pointer. Each kind of meter adds its built-in outlines and the painting.
+class MeterPointerImpl : public MeterPointer {
+public:
+    void setColor(int fillColor, int edgeColor) override {
+        fillColor_ = fillColor;
+        edgeColor_ = edgeColor;
+    }
+    void setPos(double value) override { value_ = value; }
+    void setShape(int pointerType, double lengthRatio, double widthRatio) override {
+        setShape(IntArray{}, lengthRatio, widthRatio);
+        type_ = pointerType;
+    }
+    void setShape(IntArray pointerCoor, double lengthRatio, double widthRatio) override {
+        customOutline_ = kel::toVector(pointerCoor);
+        if (lengthRatio != NoValue) lengthRatio_ = lengthRatio;
+        if (widthRatio != NoValue) widthRatio_ = widthRatio;
+    }
+
+protected:
+    /// The y of an outline's tip.
+    static constexpr double kOutlineLength = 1000;
+
+    MeterPointerImpl(PointerShape type, double lengthRatio) : lengthRatio_(lengthRatio), type_(type) {}
+
+    /// The x, y pairs to draw.
+    std::span<const int> outline() const { return customOutline_.empty() ? builtInOutline(type_) : customOutline_; }
+
+    double value_ = 0;
+    int fillColor_ = kLineColor, edgeColor_ = kLineColor;
+    double lengthRatio_, widthRatio_ = 1;
+
+private:
+    virtual std::span<const int> builtInOutline(int type) const = 0;
+
+    int type_;
+    std::vector<int> customOutline_;
+};
+
+}  // namespace zovella
