@@ -118,7 +118,7 @@ void DataSymbol::setSymbol(const char* file) {
 
 void DataSymbol::cleanUp() {
     userCanvas_ = nullptr;
-    picture_.reset();
+    if (picture_) replacedPictures_.push_back(std::move(picture_));
     imageFile_.clear();
     type_ = kNoSymbol;
     polygon_.clear();

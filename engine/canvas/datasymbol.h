@@ -53,6 +53,8 @@ private:
 
     const DrawArea* userCanvas_ = nullptr;
     Owned<DrawArea> picture_;
+    /// A legend that is already laid out still shows these.
+    std::vector<Owned<DrawArea>> replacedPictures_;
     std::string imageFile_;
     int type_ = kNoSymbol;
     /// The caller's polygon, or the built-in one once it has been needed.

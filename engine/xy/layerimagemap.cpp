@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/chart/imagemap.h"
-#include "engine/kel/text.h"
 #include "engine/xy/layerimpl.h"
 
 namespace zovella {
@@ -14,19 +13,15 @@ constexpr int kRectCoors = 4;
 /// A polygon thinner than this is hard to hit, and becomes the box around it.
 constexpr int kMinPolygonSpan = 3;
 
-std::string withoutNone(std::string_view text) { return kel::replaceString(text, "{none}", ""); }
-
 }  // namespace
 
-const char* LayerImageMap::writeAreas(const Templates& given, Point offset) {
-    const std::string url = combineQuery(own_.url, given.url);
-    if (url == "{disable}") return nullptr;
-    const std::string query = combineQuery(combineQuery(own_.query, given.query), layer_.getDefaultQueryString());
-    const std::string extraAttr = combineQuery(own_.extraAttr, given.extraAttr);
+const char* LayerImageMap::writeAreas(const MapTemplates& given, Point offset) {
+    const std::optional<AreaTemplates> templates = combineTemplates(own_, given, layer_.getDefaultQueryString());
+    if (!templates) return nullptr;
 
     text_.clear();
     layer_.prepareImageMap();
-    writeItems(urlJoin(withoutNone(url), withoutNone(query)), withoutNone(extraAttr), offset);
+    writeItems(templates->link, templates->attributes, offset);
     return text_.ensureNullTerminated();
 }
 

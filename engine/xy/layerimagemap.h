@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/chart/maptemplates.h"
 #include "engine/kel/geometry.h"
 #include "engine/kel/ostream.h"
 #include "engine/xy/hotspot.h"
@@ -14,16 +15,12 @@ class LayerImpl;
 /// Writes the HTML areas of a layer from the hot spots that its kind gives.
 class LayerImageMap {
 public:
-    struct Templates {
-        std::string url, query, extraAttr;
-    };
-
     explicit LayerImageMap(LayerImpl& layer) : layer_(layer) {}
 
     /// Sets the layer's own templates.
-    void setTemplates(Templates templates) { own_ = std::move(templates); }
+    void setTemplates(MapTemplates templates) { own_ = std::move(templates); }
     /// As `Layer::getHTMLImageMap`.
-    const char* writeAreas(const Templates& given, Point offset);
+    const char* writeAreas(const MapTemplates& given, Point offset);
     /// As `Layer::getImageCoor`.
     const char* writeCoor(int dataSet, int item, Point offset);
 
@@ -33,7 +30,7 @@ private:
     IntArray hotSpot(int dataSet, int item);
 
     LayerImpl& layer_;
-    Templates own_;
+    MapTemplates own_;
     HotSpot box_;
     kel::ostrstream text_;
 };

@@ -18,10 +18,6 @@ namespace {
 double positiveOrNone(double minimum) { return minimum > 0 ? minimum : NoValue; }
 double negativeOrNone(double maximum) { return maximum < 0 ? maximum : -NoValue; }
 
-LayerImageMap::Templates templatesOf(const char* url, const char* queryFormat, const char* extraAttr) {
-    return {std::string(kel::textOf(url)), std::string(kel::textOf(queryFormat)), std::string(kel::textOf(extraAttr))};
-}
-
 }  // namespace
 
 LayerImpl::LayerImpl() = default;
@@ -326,11 +322,11 @@ const char* LayerImpl::getImageCoor2(int dataItem, int offsetX, int offsetY) {
 
 const char* LayerImpl::getHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr, int offsetX,
                                        int offsetY) {
-    return imageMap_.writeAreas(templatesOf(url, queryFormat, extraAttr), {offsetX, offsetY});
+    return imageMap_.writeAreas(MapTemplates::of(url, queryFormat, extraAttr), {offsetX, offsetY});
 }
 
 void LayerImpl::setHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr) {
-    imageMap_.setTemplates(templatesOf(url, queryFormat, extraAttr));
+    imageMap_.setTemplates(MapTemplates::of(url, queryFormat, extraAttr));
 }
 
 bool LayerImpl::isAinB(IntArray a, IntArray b) const {

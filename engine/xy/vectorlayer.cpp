@@ -17,14 +17,6 @@ ArrowStyle arrowStyle(const DataSetStyle& style) {
     return {style.lineWidth, style.dataColor, style.edgeColor, style.shadowColor, style.shadowEdgeColor};
 }
 
-/// The pixel at a distance from an arrow's tail, in its direction.
-Point pointAlong(const Arrow& arrow, double distance) {
-    const double angle = kel::toRadians(arrow.angle);
-    const Point point{arrow.tail.x + roundCoor(std::sin(angle) * distance),
-                      arrow.tail.y - roundCoor(std::cos(angle) * distance)};
-    return {std::clamp(point.x, -kMaxCoor, kMaxCoor), std::clamp(point.y, -kMaxCoor, kMaxCoor)};
-}
-
 /// The alignment that sets a label beside the middle of an arrow, on its right-hand side on the canvas.
 int besideArrow(double degrees) {
     const double slant = std::fmod(degrees, 180);
@@ -43,11 +35,10 @@ public:
     void setArrowHead(IntArray polygon) override { painter_.setArrowHead(polygon); }
     void setArrowHead(int width, int height) override { painter_.setArrowHead(width, height); }
     void setArrowStem(IntArray polygon) override { painter_.setArrowStem(polygon); }
-    void setArrowAlignment(int alignment) override { arrowAlignment_ = alignment; }
+    void setArrowAlignment(int alignment) override { placement_.alignment = alignment; }
     void setIconSize(int height, int width) override { painter_.setIconSize(height, width); }
     void setVectorMargin(double startMargin, double endMargin) override {
-        startMargin_ = startMargin;
-        endMargin_ = endMargin == NoValue ? startMargin : endMargin;
+        placement_.setMargins(startMargin, endMargin);
     }
 
     void layoutLegend() override;
@@ -81,8 +72,7 @@ private:
 
     std::vector<double> lengths_, directions_;
     int lengthScale_ = kPixelScale;
-    int arrowAlignment_ = kBottom;
-    double startMargin_ = 0, endMargin_ = 0;
+    ArrowPlacement placement_;
     VectorPainter painter_;
     std::array<int, 8> hotSpot_{};
 };
@@ -126,12 +116,7 @@ std::optional<Arrow> VectorLayerImpl::arrowFromPoint(const DataSetImpl& dataSet,
         return frame().toCanvas(Point{getXCoor(xValue), getYCoor(yValue, axis)});
     };
     const Point tail = onCanvas(x, y);
-    if (hasEndPoints()) {
-        const Point tip = onCanvas(length, direction);
-        const double right = tip.x - tail.x, up = tail.y - tip.y;
-        return Arrow{tail, std::fmod(kel::toDegrees(std::atan2(right, up)) + 360, 360),
-                     std::sqrt(right * right + up * up)};
-    }
+    if (hasEndPoints()) return Arrow::between(tail, onCanvas(length, direction));
 
     double pixels = length;
     if (lengthScale_ == kXAxisScale) pixels = getExactXCoor(x + length) - getExactXCoor(x);
@@ -140,12 +125,8 @@ std::optional<Arrow> VectorLayerImpl::arrowFromPoint(const DataSetImpl& dataSet,
 }
 
 std::optional<Arrow> VectorLayerImpl::getVectorPos(const DataSetImpl& dataSet, int item) const {
-    std::optional<Arrow> arrow = arrowFromPoint(dataSet, item);
-    if (!arrow) return std::nullopt;
-    const double behind = arrowAlignment_ == kTop ? arrow->length : arrowAlignment_ == kCenter ? arrow->length / 2 : 0;
-    arrow->tail = pointAlong(*arrow, startMargin_ - behind);
-    arrow->length -= startMargin_ + endMargin_;
-    return arrow->length > 0 && std::isfinite(arrow->length) && std::isfinite(arrow->angle) ? arrow : std::nullopt;
+    const std::optional<Arrow> arrow = arrowFromPoint(dataSet, item);
+    return arrow ? placement_.place(*arrow) : std::nullopt;
 }
 
 void VectorLayerImpl::paint() {
@@ -177,7 +158,7 @@ void VectorLayerImpl::drawLabel(const DataSetImpl& dataSet, int item) {
     const int wanted = style->alignment();
     int alignment = wanted == kCenter ? kCenter : besideArrow(degrees);
     if (wanted == kTop || isRight(wanted)) alignment = reflectAlignment(alignment);
-    paintLabel(*style, subject, pointAlong(*arrow, arrow->length * 0.5), alignment);
+    paintLabel(*style, subject, arrow->pointAt(arrow->length * 0.5), alignment);
 }
 
 IntArray VectorLayerImpl::getImageMap(int dataSet, int item) {

@@ -8,6 +8,7 @@
 #include "engine/kel/convert.h"
 #include "engine/kel/views.h"
 #include "engine/xy/hotspot.h"
+#include "engine/xy/layerframe.h"
 
 namespace zovella {
 
@@ -56,6 +57,26 @@ private:
 };
 
 }  // namespace
+
+Arrow Arrow::between(Point tail, Point tip) {
+    const double right = tip.x - tail.x, up = tail.y - tip.y;
+    return {tail, std::fmod(kel::toDegrees(std::atan2(right, up)) + 360, 360), std::sqrt(right * right + up * up)};
+}
+
+Point Arrow::pointAt(double distance) const {
+    const double radians = kel::toRadians(angle);
+    const Point point{tail.x + roundCoor(std::sin(radians) * distance),
+                      tail.y - roundCoor(std::cos(radians) * distance)};
+    return {std::clamp(point.x, -kMaxCoor, kMaxCoor), std::clamp(point.y, -kMaxCoor, kMaxCoor)};
+}
+
+std::optional<Arrow> ArrowPlacement::place(Arrow arrow) const {
+    const double behind = alignment == kTop ? arrow.length : alignment == kCenter ? arrow.length / 2 : 0;
+    arrow.tail = arrow.pointAt(startMargin - behind);
+    arrow.length -= startMargin + endMargin;
+    if (arrow.length > 0 && std::isfinite(arrow.length) && std::isfinite(arrow.angle)) return arrow;
+    return std::nullopt;
+}
 
 VectorPainter::Extent VectorPainter::extentOf(const std::vector<int>& polygon, Extent builtIn) {
     if (polygon.empty()) return builtIn;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/canvas/shape.h"
@@ -17,6 +18,24 @@ struct Arrow {
     Point tail;
     double angle = 0;   ///< Degrees clockwise from the top.
     double length = 0;  ///< Pixels from the tail to the tip.
+
+    static Arrow between(Point tail, Point tip);
+    /// The pixel at a distance from the tail, in the arrow's direction.
+    Point pointAt(double distance) const;
+};
+
+/// How an arrow sits on its data point.
+struct ArrowPlacement {
+    int alignment = kBottom;  ///< The tail is on the point; with `kCenter` the middle, with `kTop` the tip.
+    double startMargin = 0, endMargin = 0;
+
+    /// An `end` of `NoValue` repeats `start`.
+    void setMargins(double start, double end) {
+        startMargin = start;
+        endMargin = end == NoValue ? start : end;
+    }
+    /// Moves and shortens an arrow that starts on its point; nothing when none of it is left.
+    std::optional<Arrow> place(Arrow arrow) const;
 };
 
 struct ArrowStyle {

@@ -1,0 +1,41 @@
+#include "engine/polar/polarcurvelayers.h"
+
+namespace zovella {
+
+void PolarLineLayerImpl::stroke(std::span<const PolarPoint> path) const {
+    DrawArea& target = canvas();
+    target.initLineTo();
+    for (std::size_t k = 1; k < path.size(); ++k) {
+        const auto [from, gap] = path[k - 1];
+        const PointF to = path[k].at;
+        target.lineTo(from.x, from.y, to.x, to.y, gap ? gapColor_ : color(), gap ? gapWidth_ : lineWidth());
+    }
+}
+
+void PolarLineLayerImpl::onPaint() {
+    std::vector<PolarPoint> path = points();
+    if (closeLoop_ && path.size() >= 2) path.push_back(points().front());
+    stroke(path);
+}
+
+void PolarAreaLayerImpl::fill(std::span<const PolarPoint> outline) const {
+    std::vector<double> x, y;
+    for (const PolarPoint& point : outline) {
+        x.push_back(point.at.x);
+        y.push_back(point.at.y);
+    }
+    canvas().polygon(kel::view(x), kel::view(y), borderColor(), color());
+}
+
+void PolarSplineLineLayerImpl::onPaint() {
+    if (points().size() >= kMinSplinePoints) stroke(splineThrough(points(), tension_, isClosed()));
+}
+
+void PolarSplineAreaLayerImpl::onPaint() {
+    if (points().size() < kMinSplinePoints) return;
+    std::vector<PolarPoint> outline = splineThrough(points(), tension_, true);
+    outline.pop_back();  // A polygon closes itself.
+    fill(outline);
+}
+
+}  // namespace zovella

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/kel/geometry.h"
+
+// The paths that polar layers draw through their points. They run straight or curve on the canvas, not along circles.
+
+namespace zovella {
+
+struct PolarPoint {
+    PointF at;
+    bool gap = false;  ///< The segment that starts here bridges missing data.
+};
+
+inline constexpr std::size_t kMinSplinePoints = 3;
+
+/// The cardinal spline through `kMinSplinePoints` or more, with a sample about every two pixels. It runs from the first
+/// point to the last, or if `closed` on to the first again. Either way the two ends count as neighbours.
+std::vector<PolarPoint> splineThrough(std::span<const PolarPoint> points, double tension, bool closed);
+
+}  // namespace zovella

@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+#include <zovella/angularaxis.h>
+#include <zovella/axis.h>
+#include <zovella/legendbox.h>
+#include <zovella/mark.h>
+#include <zovella/polarchart.h>
+#include <zovella/polarlayer.h>
+
+#include <climits>
+#include <cmath>
+
+#include "engine/kel/views.h"
+#include "engine/polar/polarpath.h"
+#include "tests/support/areas.h"
+#include "tests/support/picture.h"
+#include "tests/support/svgcheck.h"
+
+namespace zovella {
+namespace {
+
+using Values = std::vector<double>;
+using kel::view;
+constexpr int kWhite = 0xFFFFFF, kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
+
+/// A plot around (120, 120) with one pixel to a radial unit, four spokes, and nothing drawn but the layers.
+class PolarChartTest : public testing::Test {
+protected:
+    PolarChartTest() { reset(); }
+
+    void reset() {
+        chart.reset(PolarChart::create(240, 240));
+        chart->setAntiAlias(false, 0);
+        chart->setPlotArea(120, 120, 100);
+        chart->setGridColor(kTransparent, 1, kTransparent, 1);
+        chart->radialAxis()->setLinearScale(0, 100, 50);
+        chart->radialAxis()->setColors(kTransparent, kTransparent);
+        chart->radialAxis()->setLabelStyle(nullptr, 8, kTransparent)->setBackground(kTransparent, kTransparent);
+        const char* const labels[] = {"N", "E", "S", "W"};
+        chart->angularAxis()->setLabels(StringArray{4, labels})->setFontColor(kTransparent);
+    }
+    int pixel(int x, int y) { return chart->makeChart()->getPixel(x, y); }
+    /// The box around the pixels of one colour.
+    Rect extentOf(int color) {
+        Rect box{INT_MAX, INT_MAX, 0, 0};
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 240; ++x)
+                if (pixel(x, y) == color) box = box.united({x, y, x, y});
+        return box;
+    }
+
+    Owned<PolarChart> chart;
+};
+
+TEST_F(PolarChartTest, MapsValuesFromTheStartAngleInEitherDirection) {
+    const struct {
+        double start;
+        bool clockwise;
+        double r, a;
+        Point expected;
+    } cases[] = {{0, true, 100, 0, {120, 20}},  {0, true, 50, 1, {170, 120}}, {0, false, 50, 1, {70, 120}},
+                 {90, true, 50, 1, {120, 170}}, {0, true, -50, 1, {70, 120}}, {0, true, 100, 0.5, {191, 49}}};
+    for (const auto& c : cases) {
+        reset();
+        chart->setStartAngle(c.start, c.clockwise);
+        chart->layout();
+        EXPECT_EQ((Point{chart->getXCoor(c.r, c.a), chart->getYCoor(c.r, c.a)}), c.expected) << c.r << " " << c.a;
+    }
+}
+
+TEST(PolarChart, ScalesFromZeroToTheLargestMagnitude) {
+    const Owned<PolarChart> chart(PolarChart::create(300, 200));
+    PolarLayer* layer = chart->addLineLayer(view(Values{30, -80, NoValue, NAN}));
+    chart->addAreaLayer(view(Values{NoValue}));
+    chart->layout();
+    EXPECT_EQ(layer->getMinR(), 30);
+    EXPECT_EQ(layer->getMaxR(), 80);
+    EXPECT_EQ(chart->radialAxis()->getMinValue(), 0);
+    EXPECT_GE(chart->radialAxis()->getMaxValue(), 80);
+    EXPECT_LE(chart->radialAxis()->getMaxValue(), 100);
+}
+
+TEST_F(PolarChartTest, BackgroundAlternatesByRingsOrSectors) {
+    chart->setPlotAreaBg(kRed, kBlue, true);
+    EXPECT_EQ(pixel(130, 110), kRed);
+    EXPECT_EQ(pixel(160, 80), kBlue);
+    EXPECT_EQ(pixel(180, 60), kWhite) << "outside the polygon, though inside the circle";
+
+    for (const bool polygon : {true, false}) {
+        for (const bool clockwise : {true, false}) {
+            reset();
+            chart->setPlotAreaBg(kRed, kBlue, false);
+            chart->setGridStyle(polygon);
+            chart->setStartAngle(0, clockwise);
+            EXPECT_EQ(pixel(150, 90), clockwise ? kRed : kBlue);
+            EXPECT_EQ(pixel(90, 90), clockwise ? kBlue : kRed);
+            EXPECT_EQ(pixel(180, 60) == kWhite, polygon);
+        }
+    }
+}
+
+TEST_F(PolarChartTest, DrawObjectsAndGridTakeTheirPlacesAroundTheLayers) {
+    // The line crosses the background at x = 110, the eastern spoke at 195, and the area at 140.
+    const struct {
+        int z;
+        bool gridOnTop;
+        int overBackground, overSpoke, overArea;
+    } cases[] = {{4095, true, kBlue, 0, 0},      {4096, false, kGreen, 0, kRed},
+                 {8191, false, kGreen, 0, kRed}, {8192, false, kGreen, kGreen, kRed},
+                 {65534, true, kGreen, 0, 0},    {65535, true, kGreen, kGreen, kGreen}};
+    for (const auto& c : cases) {
+        reset();
+        chart->setPlotAreaBg(kBlue);
+        chart->setGridColor(0, 1, kTransparent, 1);
+        chart->setGridStyle(true, c.gridOnTop);
+        chart->addAreaLayer(view(Values{30, 40, 30, 5}), kRed);
+        chart->addLine(90, 120, 210, 120, kGreen, 5)->setZOrder(c.z);
+        EXPECT_EQ(pixel(100, 121), c.overBackground) << c.z;
+        EXPECT_EQ(pixel(195, 120), c.overSpoke) << c.z;
+        EXPECT_EQ(pixel(140, 120), c.overArea) << c.z;
+    }
+}
+
+TEST_F(PolarChartTest, LinesBridgeMissingPointsInTheGapColour) {
+    const struct {
+        Values data;
+        bool closed;
+        int northEast, southWest, northWest, acrossNorthSouth;
+    } cases[] = {
+        {{80, 80, 80, 80}, true, kRed, kRed, kRed, kWhite},
+        {{80, 80, 80, 80}, false, kRed, kRed, kWhite, kWhite},
+        {{80, NoValue, 80, 80}, true, kWhite, kRed, kRed, kBlue},
+        {{80, 80, 80, NAN}, true, kRed, kWhite, kWhite, kBlue},
+    };
+    for (const auto& c : cases) {
+        for (const bool spline : {false, true}) {
+            reset();
+            PolarLineLayer* layer;
+            if (spline) {
+                PolarSplineLineLayer* curve = chart->addSplineLineLayer(view(c.data), kRed);
+                curve->setTension(1);
+                layer = curve;
+            } else {
+                layer = chart->addLineLayer(view(c.data), kRed);
+            }
+            layer->setLineWidth(3);
+            layer->setGapColor(kBlue, 3);
+            layer->setCloseLoop(c.closed);
+            EXPECT_EQ(pixel(160, 80), c.northEast);
+            EXPECT_EQ(pixel(80, 160), c.southWest);
+            EXPECT_EQ(pixel(80, 80), c.northWest);
+            EXPECT_EQ(pixel(120, 100), c.acrossNorthSouth);
+        }
+    }
+}
+
+TEST(PolarSpline, IsCatmullRomWithTheEndsAsNeighbours) {
+    const PolarPoint square[] = {{{0, 0}}, {{16, 0}, true}, {{16, 16}}, {{0, 16}}};
+    const std::vector<PolarPoint> open = splineThrough(square, 0, false);
+    ASSERT_EQ(open.size(), 25u);
+    // Halfway, a Catmull-Rom segment is at (-p0 + 9 p1 + 9 p2 - p3) / 16.
+    EXPECT_EQ(open[4].at, (PointF{8, -2}));
+    EXPECT_EQ(open[12].at, (PointF{18, 8}));
+    EXPECT_EQ(open.back().at, square[3].at);
+    for (std::size_t k = 0; k < 24; ++k) EXPECT_EQ(open[k].gap, k / 8 == 1);
+    EXPECT_EQ(splineThrough(square, 0, true).back().at, square[0].at);
+
+    const PolarPoint far[] = {{{0, 0}}, {{1e15, 0}}, {{1e15, 1}}};
+    EXPECT_EQ(splineThrough(far, 0, false).size(), 65536u + 2);
+}
+
+TEST_F(PolarChartTest, HotSpotsFollowTheSymbolScale) {
+    const struct {
+        double scale;
+        ScaleType type;
+        bool clockwise;
+        int side;
+    } cases[] = {{-20, kPixelScale, true, 20},       {0, kPixelScale, true, 7},
+                 {NoValue, kPixelScale, true, 13},   {3e9, kPixelScale, true, 13},
+                 {NAN, kAngularAxisScale, true, 13}, {30, kRadialAxisScale, true, 30},
+                 {0.2, kAngularAxisScale, true, 18}, {0.2, kAngularAxisScale, false, 18}};
+    for (const auto& c : cases) {
+        reset();
+        chart->setStartAngle(0, c.clockwise);
+        PolarLayer* layer = chart->addLineLayer(view(Values{50}), kRed);
+        layer->setDataSymbol(kSquareSymbol, 13, kBlue, kBlue);
+        layer->setSymbolScale(view(Values{c.scale}), c.type);
+        layer->setImageMapWidth(7);
+        const Rect painted = extentOf(kBlue);
+        const Rect expected{120 - c.side / 2, 70 - c.side / 2, 120 + (c.side + 1) / 2, 70 + (c.side + 1) / 2};
+        EXPECT_EQ(test::parseImageCoor(layer->getImageCoor(0)).bounds(), expected) << c.scale;
+        if (c.scale == 0)
+            EXPECT_TRUE(painted.empty());
+        else
+            EXPECT_EQ(painted, Rect::at({expected.left, expected.top}, {c.side, c.side})) << c.scale;
+    }
+}
+
+TEST_F(PolarChartTest, ImageMapFillsTemplatesForThePlottedPoints) {
+    EXPECT_STREQ(chart->getHTMLImageMap("u") ? chart->getHTMLImageMap("u") : "", "");
+    reset();
+    chart->addExtraField(view(Values{7, 8, 9}));
+    chart->addAreaLayer(view(Values{1, 2, 3}))->setHTMLImageMap("{disable}");
+    PolarLayer* layer = chart->addLineLayer(view(Values{10, 20, 30, 40}), kRed, "A&B");
+    layer->setAngles(view(Values{3, NAN, 1}));
+    chart->addVectorLayer(view(Values{5}), {}, view(Values{12}), view(Values{45}));
+    chart->makeChart();
+
+    const auto areas = test::parseImageMap(
+        chart->getHTMLImageMap("u", nullptr, "title='{i} {radius} {value1} {z} {field0} {dsField0}'", 100, 200));
+    ASSERT_EQ(areas.size(), 3u);
+    EXPECT_EQ(areas[1].bounds(), (Rect{245, 315, 255, 325}));
+    EXPECT_EQ(areas[1].href, "u?x=1&label=E&name=A%26B&value=30");
+    EXPECT_EQ(areas[1].attributes.at("title"), "2 30 20 0 9 8");
+    EXPECT_EQ(areas[2].href, "u?x=0&label=N&name=&value=5&dir=45&len=12");
+    for (const int missing : {-1, 1, 3, INT_MAX}) EXPECT_EQ(layer->getImageCoor(missing), nullptr);
+}
+
+TEST_F(PolarChartTest, LabelsStandBesideTheSymbolOnTheAlignedSide) {
+    PolarLayer* layer = chart->addLineLayer(view(Values{60, 60, 60}), kTransparent);
+    layer->setDataSymbol(kSquareSymbol, 21, kTransparent, kTransparent);
+    layer->setDataLabelStyle()->setBackground(kRed);
+    TextBox* custom = layer->addCustomDataLabel(1, "{label}");
+    custom->setBackground(kBlue);
+    custom->setAlignment(kLeft);
+    custom->setPos(5, 0);
+    layer->addCustomDataLabel(2, "hidden", nullptr, 8, kTransparent)->setBackground(kGreen);
+    EXPECT_NEAR(extentOf(kRed).bottom, 60 - 10, 1);
+    EXPECT_EQ(extentOf(kBlue).left, 180 + 10 + 5);
+    EXPECT_TRUE(extentOf(kGreen).empty());
+}
+
+TEST_F(PolarChartTest, ArrowsTakeTheirLengthDirectionAndPlace) {
+    // The first point is (170, 120), the second (70, 120).
+    const struct {
+        Values lengths, directions;
+        int scale, alignment;
+        double margin;
+        Rect expected;
+    } cases[] = {
+        {{20}, {0}, kPixelScale, kBottom, 0, {170, 100, 170, 120}},
+        {{-20}, {0}, kPixelScale, kBottom, 0, {170, 120, 170, 140}},
+        {{20}, {0}, kPixelScale, kTop, 0, {170, 120, 170, 140}},
+        {{20}, {90}, kPixelScale, kCenter, 3, {163, 120, 177, 120}},
+        {{10}, {180}, kRadialAxisScale, kBottom, 0, {170, 120, 170, 140}},
+        {{40}, {1}, kEndPoints, kBottom, 0, {170, 120, 200, 120}},
+        {{}, {}, kEndPoints, kBottom, 0, {70, 120, 170, 120}},
+    };
+    for (const auto& c : cases) {
+        reset();
+        chart->radialAxis()->setLinearScale(0, 50, 25);
+        PolarVectorLayer* layer = chart->addVectorLayer(view(Values{25, 25}), view(Values{1, 3}), view(c.lengths),
+                                                        view(c.directions), c.scale, kRed);
+        layer->setArrowHead(0);
+        layer->setArrowAlignment(c.alignment);
+        layer->setVectorMargin(c.margin);
+        EXPECT_EQ(extentOf(kRed), c.expected) << &c - cases;
+    }
+}
+
+TEST_F(PolarChartTest, LegendListsNamedLayersAndKeepsAReplacedSymbol) {
+    LegendBox* legend = chart->addLegend(0, 0);
+    PolarLayer* first = chart->addLineLayer({}, kRed, "first");
+    first->setDataSymbol(kSquareSymbol, 9);
+    chart->addAreaLayer({}, kGreen);
+    chart->addVectorLayer({}, {}, {}, {}, kPixelScale, kBlue, "third");
+    chart->layout();
+    first->setDataSymbol(kCircleSymbol, 5);
+    EXPECT_EQ(extentOf(kRed).height(), 7);
+    const auto areas = test::parseImageMap(legend->getHTMLImageMap("u", "{name}"));
+    ASSERT_EQ(areas.size(), 2u);
+    EXPECT_EQ(areas[0].href, "u?first");
+    EXPECT_EQ(areas[1].href, "u?third");
+}
+
+TEST(PolarChart, SurvivesExtremeValues) {
+    const Values extremes[] = {
+        {}, {0, 0, 0}, {NoValue, NAN, NoValue}, {1, 1e15, 2, -1e300}, {1e308, 1, -1e308}, {INFINITY, 1, -INFINITY, 2}};
+    for (const Values& values : extremes) {
+        for (const int measure : {INT_MIN, 80, INT_MAX}) {
+            const Owned<PolarChart> chart(PolarChart::create(120, 120));
+            const DoubleArray data = view(values);
+            chart->enableVectorOutput();
+            chart->addLegend(0, 0);
+            chart->setPlotArea(60, measure, measure, kRed, kBlue, measure);
+            chart->setPlotAreaBg(kRed, kGreen, measure == 80);
+            chart->angularAxis()->setLinearScale(0, 4, 1);
+            if (measure == 80) chart->radialAxis()->setLinearScale(0, 2, 1);
+            PolarLayer* layers[] = {chart->addAreaLayer(data), chart->addSplineLineLayer(data),
+                                    chart->addVectorLayer(data, data, data, data, kRadialAxisScale, kRed, "arrows")};
+            for (PolarLayer* layer : layers) {
+                layer->setDataSymbol(kCircleSymbol);
+                layer->setSymbolScale(data, kRadialAxisScale);
+                layer->setDataLabelFormat("{value}");
+                layer->setImageMapWidth(measure);
+            }
+            EXPECT_TRUE(isSoundSvg(chart->makeChart(kSVG)));
+            EXPECT_NO_THROW(test::parseImageMap(chart->getHTMLImageMap("u", nullptr, nullptr, measure, measure)));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zovella
