@@ -110,7 +110,7 @@ public:
     virtual void hline(int x1, int x2, int y, int color) = 0;
     /// Paints column `x` from `y1` to `y2`, both included.
     virtual void vline(int y1, int y2, int x, int color) = 0;
-    /// Draws a straight line.
+    /// Draws a straight line with both of its ends. A dash pattern starts at the first.
     virtual void line(double x1, double y1, double x2, double y2, int color, int lineWidth = 1) = 0;
     /// Makes the next `lineTo` the start of a new polyline.
     virtual void initLineTo() = 0;
@@ -140,7 +140,8 @@ public:
     /// Draws a polygon given as x, y pairs with y upwards: scaled, turned by `angle` and with its origin at (x, y).
     virtual void polygonEx(IntArray coor, double x, double y, double angle, double xScale, double yScale, int edgeColor,
                            int fillColor) = 0;
-    /// Fills a convex polygon so that it meets its neighbours without a seam; see `commitAllSuperPixels`.
+    /// Fills a convex polygon so that it meets its neighbours without a seam. With anti-aliasing, call
+    /// `commitAllSuperPixels` after the last one.
     virtual void exactPolygon(DoubleArray x, DoubleArray y, int color) = 0;
     /// Draws the parallelogram that a segment sweeps when it moves `depthX` to the right and `depthY` up.
     virtual void surface(double x1, double y1, double x2, double y2, int depthX, int depthY, int edgeColor,
@@ -148,7 +149,7 @@ public:
     /// `surface`; with `shadeAlongDepth`, dynamic colours are carried from the front edge along the depth.
     virtual void surfaceEx(double x1, double y1, double x2, double y2, int depthX, int depthY, int edgeColor,
                            int fillColor, bool shadeAlongDepth) = 0;
-    /// Draws the sector of an ellipse from `a1` to `a2`.
+    /// Draws the sector of an ellipse from `a1` to `a2`. Equal angles, and 0 to 360, leave it empty.
     virtual void sector(int cx, int cy, int rx, int ry, double a1, double a2, int edgeColor, int fillColor) = 0;
     /// Draws the band that an arc sweeps when it moves `depthX` to the right and `depthY` down.
     virtual void cylinder(int cx, int cy, int rx, int ry, double a1, double a2, int depthX, int depthY, int edgeColor,
@@ -158,15 +159,19 @@ public:
     /// Draws the part of a ring from `a1` to `a2`; `rx2` and `ry2` are the inner radii.
     virtual void ringSector(int cx, int cy, int rx, int ry, int rx2, int ry2, double a1, double a2, int edgeColor,
                             int fillColor) = 0;
-    /// `ringSector` with a colour for each of the four sides and a width for the outline.
+    /// `ringSector` with a colour for each of the four sides and a width for the outline. An outline wider than 1 is
+    /// all in `outerColor`, and one narrower than 1 in `fillColor`.
     virtual void ringSectorEx(int cx, int cy, int rx, int ry, int rx2, int ry2, double a1, double a2, int startColor,
                               int endColor, int outerColor, int innerColor, int lineWidth, int fillColor) = 0;
     /// Draws the ring between two ellipses.
     virtual void ring(int cx, int cy, int rx, int ry, int rx2, int ry2, int edgeColor, int fillColor) = 0;
     /// `ring` with a colour for each outline and a width for both. `inset` keeps the fill inside a thin outline.
+    /// An outline wider than 1 is all in `outerColor`, and one narrower than 1 in `fillColor`.
     virtual void ringEx(int cx, int cy, int rx, int ry, int rx2, int ry2, int outerColor, int innerColor, int lineWidth,
                         int fillColor, bool inset) = 0;
-    /// Fills a triangle whose brightness runs between the factors `b1`, `b2` and `b3` of its corners.
+    /// Fills a triangle whose brightness runs between the factors `b1`, `b2` and `b3` of its corners: 0 is black,
+    /// 1 the colour itself, and more leads to white. With anti-aliasing, call `commitAllSuperPixels` after the last
+    /// one.
     virtual void gouraudShading(double x1, double y1, double b1, double x2, double y2, double b2, double x3, double y3,
                                 double b3, int color) = 0;
     /// Paints the region around (x, y) up to the pixels of `borderColor`.

@@ -190,6 +190,18 @@ TEST(RoundedCorners, ReplaceTheOutsideWhateverTheClip) {
     EXPECT_FALSE(DrawAreaImpl::of(*canvas).outputSettings().translucentBackground);
 }
 
+TEST(RoundedCorners, KeepTheirCurveOnACanvasSmallerThanTheRadius) {
+    const auto large = canvasOf(120, 120, kRed);
+    large->clipRoundedCorners(102, 0, 0, 0, kBlue);
+    for (int height = 10; height < 40; ++height) {
+        const auto small = canvasOf(62, height, kRed);
+        small->clipRoundedCorners(102, 0, 0, 0, kBlue);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < 62; ++x) ASSERT_EQ(small->getPixel(x, y), large->getPixel(x, y)) << x << ", " << y;
+        }
+    }
+}
+
 TEST(RoundedCorners, FadeOutWithoutDarkening) {
     for (bool antiAlias : {true, false}) {
         const auto canvas = canvasOf(20, 20, 0x1020F0);

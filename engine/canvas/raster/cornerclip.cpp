@@ -10,10 +10,13 @@ namespace {
 /// The weight of the outer colour beyond the arc. Masks hold weights as pixels, so the rasteriser can blend them.
 constexpr Color kOutside = 128;
 
-/// The weights of a top-left corner, as far as it lies on `target`.
+/// The weights of a top-left corner, at least as far as it lies on `target`.
 Image cornerMask(const Surface& target, int radius) {
+    // A line fades where the edge of the mask cuts it, and that must not show on the target.
+    constexpr int kMargin = 2;
     Surface mask(target.colors());
-    mask.setImage(Image(std::min(radius, target.width()), std::min(radius, target.height()), kOutside));
+    mask.setImage(
+        Image(std::min(radius, target.width() + kMargin), std::min(radius, target.height() + kMargin), kOutside));
     mask.setAntiAlias(target.antiAlias());
 
     ShapePainter painter(mask);
@@ -36,9 +39,9 @@ Color blendOutwards(Color pixel, Color outer, Color weight) {
 }
 
 void applyMask(Surface& surface, const Image& mask, bool atRight, bool atBottom, Color outerColor) {
-    for (int row = 0; row < mask.height(); ++row) {
+    for (int row = 0; row < std::min(mask.height(), surface.height()); ++row) {
         const int y = atBottom ? surface.height() - 1 - row : row;
-        for (int column = 0; column < mask.width(); ++column) {
+        for (int column = 0; column < std::min(mask.width(), surface.width()); ++column) {
             const Color weight = mask.at(column, row);
             if (weight == 0) continue;
             const int x = atRight ? surface.width() - 1 - column : column;

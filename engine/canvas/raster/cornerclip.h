@@ -8,8 +8,7 @@ namespace zovella {
 class Surface;
 
 /// Replaces what lies outside a quarter circle in each corner of `surface` by `outerColor`, whatever the clip
-/// rectangle.
-/// The radii must not exceed `kel::kMaxPixels`.
+/// rectangle. The radii must not exceed `kel::kMaxPixels`.
 void clipCorners(Surface& surface, CornerRadii radii, Color outerColor);
 
 }  // namespace zovella

@@ -9,12 +9,6 @@
 namespace zovella {
 namespace {
 
-double normalizeAngle(double degrees) {
-    if (!std::isfinite(degrees)) return 0;
-    const double rest = std::fmod(degrees, 360);
-    return rest < 0 ? rest + 360 : rest;
-}
-
 /// The offset at an angle. Ends at a multiple of 90 degrees must lie exactly on their axis, to fall in the right half.
 PointF offsetAt(const Ellipse& ellipse, double degrees) {
     const auto withoutNoise = [](double v) { return std::abs(v) < 0.01 ? 0 : v; };
@@ -31,7 +25,7 @@ Ellipse makeEllipse(int cx, int cy, int rx, int ry) {
 }
 
 Arc makeArc(const Ellipse& ellipse, double startAngle, double endAngle) {
-    const double start = normalizeAngle(startAngle), end = normalizeAngle(endAngle);
+    const double start = kel::normalizeDegrees(startAngle), end = kel::normalizeDegrees(endAngle);
     return {ellipse, start, end, offsetAt(ellipse, start), offsetAt(ellipse, end)};
 }
 

@@ -11,21 +11,19 @@
 namespace zovella {
 namespace {
 
-constexpr double kBrightnessUnit = 1024;
-
 /// The colours of a triangle's pixels.
 class Shader {
 public:
-    /// `area` is twice the triangle's signed area, over `kBrightnessUnit`.
+    /// `area` is twice the triangle's signed area, over `kUnitBrightness`.
     Shader(const Ink& ink, const ShadedVertex& v1, const ShadedVertex& v2, const ShadedVertex& v3, double area)
         : ink_(ink),
-          least_(kel::toInt(std::min({v1.brightness, v2.brightness, v3.brightness}) * kBrightnessUnit + 0.5)),
-          most_(kel::toInt(std::max({v1.brightness, v2.brightness, v3.brightness}) * kBrightnessUnit + 0.5)) {
+          least_(kel::toInt(std::min({v1.brightness, v2.brightness, v3.brightness}) * kUnitBrightness + 0.5)),
+          most_(kel::toInt(std::max({v1.brightness, v2.brightness, v3.brightness}) * kUnitBrightness + 0.5)) {
         const PointF to2 = v2.position - v1.position, to3 = v3.position - v1.position;
         const double gain2 = v2.brightness - v1.brightness, gain3 = v3.brightness - v1.brightness;
         perColumn_ = (to3.y * gain2 - to2.y * gain3) / area;
         perRow_ = (gain3 * to2.x - to3.x * gain2) / area;
-        atOrigin_ = 0.5 + v1.brightness * kBrightnessUnit - perColumn_ * v1.position.x - perRow_ * v1.position.y;
+        atOrigin_ = 0.5 + v1.brightness * kUnitBrightness - perColumn_ * v1.position.x - perRow_ * v1.position.y;
     }
 
     void moveTo(int x, int y) { brightness_ = atOrigin_ + perRow_ * y + perColumn_ * x; }
@@ -159,7 +157,7 @@ void shadeTriangle(Surface& surface, const ShadedVertex& v1, const ShadedVertex&
                    Color color) {
     const Ink ink(surface.colors(), color);
     const PointF to2 = v2.position - v1.position, to3 = v3.position - v1.position;
-    const double area = (to2.x * to3.y - to2.y * to3.x) / kBrightnessUnit;
+    const double area = (to2.x * to3.y - to2.y * to3.x) / kUnitBrightness;
     if (ink.isClear() || !std::isfinite(area) || std::abs(area) < (surface.antiAlias() ? 1e-10 : 1e-5)) return;
 
     Shader shader(ink, v1, v2, v3, area);

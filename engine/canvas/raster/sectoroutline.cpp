@@ -46,7 +46,7 @@ void SectorOutline::addSides(EdgeShape& shape, const RingOutline& colors) const 
 bool SectorOutline::addHole(EdgeShape& shape, int width, Color color) const {
     const Ellipse& frame = outer_.ellipse;
     const int rx = frame.rx, innerRx = inner_.ellipse.rx;
-    const double turn = std::fmod(outer_.endAngle - outer_.startAngle, 360), span = turn < 0 ? turn + 360 : turn;
+    const double span = kel::normalizeDegrees(outer_.endAngle - outer_.startAngle);
     const double start = kel::toRadians(outer_.startAngle), end = kel::toRadians(outer_.endAngle);
     const double middle = bisect(start, end);
     // The inner borders of the two straight sides meet on the bisector, this far from the centre.
@@ -57,8 +57,10 @@ bool SectorOutline::addHole(EdgeShape& shape, int width, Color color) const {
     const double aspect = aspectOf(rim.ellipse);
     shape.arcEdge(rim, color, false);
 
+    // In a slice that is nearly a whole pie, the apex would lie far from the centre: a round hub takes its place.
+    constexpr double kWidestWithApex = 300;
     const bool endsInApex =
-        innerRx == 0 ? span <= 300 && apexDistance < rx : span < 180 && apexDistance >= width + innerRx;
+        innerRx == 0 ? span <= kWidestWithApex && apexDistance < rx : span < 180 && apexDistance >= width + innerRx;
     if (endsInApex) {
         const PointF apex = frame.at({apexDistance * std::sin(middle), apexDistance * aspect * std::cos(middle)});
         shape.lineEdge(frame.at(rim.end), apex, color, true);
