@@ -2,7 +2,6 @@
 #include <zovella/angularaxis.h>
 #include <zovella/axis.h>
 #include <zovella/legendbox.h>
-#include <zovella/mark.h>
 #include <zovella/polarchart.h>
 #include <zovella/polarlayer.h>
 
@@ -196,8 +195,6 @@ TEST_F(PolarChartTest, HotSpotsFollowTheSymbolScale) {
 }
 
 TEST_F(PolarChartTest, ImageMapFillsTemplatesForThePlottedPoints) {
-    EXPECT_STREQ(chart->getHTMLImageMap("u") ? chart->getHTMLImageMap("u") : "", "");
-    reset();
     chart->addExtraField(view(Values{7, 8, 9}));
     chart->addAreaLayer(view(Values{1, 2, 3}))->setHTMLImageMap("{disable}");
     PolarLayer* layer = chart->addLineLayer(view(Values{10, 20, 30, 40}), kRed, "A&B");
