@@ -1,0 +1,57 @@
+#include "api/wrappers/layer.h"
+#include "host/chartblock.h"
+#include "host/glue.h"
+
+namespace zovella {
+namespace {
+
+using abc::DataSet;
+
+void setPictureSymbol(Hosted<DataSet> self, TAVLpicture picture) {
+    const TAVLobject chart = ownerOf<abc::Layer>(self.owner());
+    if (const abc::DrawArea* symbol = makePictureSymbol(picture, chart)) self->setDataSymbol(symbol);
+}
+
+// clang-format off
+const MethodTable DataSetMethods(DataSetClass, {
+    method<&DataSet::setData>("setData(data() as double)"),
+    method<&DataSet::getValue>("getValue(i as integer) as double"),
+    method<&DataSet::getPosition>("getPosition(i as integer) as double"),
+    method<&DataSet::setDataName, nullIfEmpty(0)>("setDataName(name as string)"),
+    method<&DataSet::getDataName>("getDataName as string"),
+    method<&DataSet::setDataColor>(
+        "setDataColor(dataColor as integer, edgeColor as integer = -1, shadowColor as integer = -1, "
+        "shadowEdgeColor as integer = -1)",
+        "setDataColor(dataColor as color, edgeColor as color, shadowColor as color, shadowEdgeColor as color)"),
+    method<&DataSet::getDataColor>("getDataColor as integer"),
+    method<&DataSet::setLineWidth>("setLineWidth(w as integer)"),
+    method<&DataSet::getLegendIcon>("getLegendIcon as string"),
+    method<&DataSet::setUseYAxis>("setUseYAxis(axis as ZVAxisRuv)"),
+    method<&DataSet::setUseYAxis2>("setUseYAxis(b as boolean=true)"),
+    method<&DataSet::getUseYAxis>("getUseYAxis as ZVAxisRuv"),
+    method<&DataSet::setDataLabelFormat, nullIfEmpty(0)>("setDataLabelFormat(formatString as string)"),
+    method<&DataSet::setDataLabelStyle, nullIfEmpty(0)>(
+        "setDataLabelStyle(font as string = \"\", fontsize as double = 8, fontcolor as integer = 0, "
+        "fontangle as double = 0) as ZVTextBoxRuv",
+        "setDataLabelStyle(font as string, fontsize as double, fontcolor as color, "
+        "fontangle as double = 0) as ZVTextBoxRuv"),
+    method<overload<int, int, int, int, int>(&DataSet::setDataSymbol)>(
+        "setDataSymbol(symbol as integer, size as integer = 5, fillColor as integer = -1, edgeColor as integer = -1, "
+        "lineWidth as integer = 1)",
+        "setDataSymbol(symbol as integer, size as integer, fillColor as color, edgeColor as color, "
+        "lineWidth as integer = 1)"),
+    method<overload<IntArray, int, int, int>(&DataSet::setDataSymbol)>(
+        "setDataSymbol(polygon() as integer, size as integer = 11, fillcolor as integer = -1, "
+        "edgeColor as integer = -1)",
+        "setDataSymbol(polygon() as integer, size as integer, fillcolor as color, edgeColor as color)"),
+    method(
+        "setDataSymbol(drawobj as ZVDrawAreaRuv)",
+        [](DataSet& d, const abc::DrawArea& symbol) { d.setDataSymbol(&symbol); }),
+    method("setDataSymbol(file as folderitem)", [](DataSet& d, FilePath file) { d.setDataSymbol(file); }),
+    method<overload<const char*>(&DataSet::setDataSymbol)>("setDataSymbol(ImageFilePath as string)"),
+    method<setPictureSymbol>("setDataSymbol(pic as Picture)"),
+});
+// clang-format on
+
+}  // namespace
+}  // namespace zovella

@@ -1,0 +1,22 @@
+#include "api/wrappers/axis.h"
+#include "host/glue.h"
+
+namespace zovella {
+namespace {
+
+using abc::Mark;
+
+// clang-format off
+const MethodTable MarkMethods(MarkClass, {
+    method<&Mark::setValue>("setValue(value as double)"),
+    method<&Mark::setMarkColor>(
+        "setMarkColor(lineColor as integer, textColor as integer = -1, tickColor as integer = -1)",
+        "setMarkColor(lineColor as color, textColor as color, tickColor as color)"),
+    method<&Mark::setLineWidth>("setLineWidth(width as integer)"),
+    method<&Mark::setDrawOnTop>("setDrawOnTop(b as boolean)"),
+    method<&Mark::getLine>("getLine as ZVLineObjRuv"),
+});
+// clang-format on
+
+}  // namespace
+}  // namespace zovella
