@@ -1,3 +1,4 @@
+#include "api/finance/financechart.h"
 #include "api/wrappers/barlayer.h"
 #include "api/wrappers/basechart.h"
 #include "api/wrappers/boxlayer.h"
@@ -20,7 +21,7 @@ namespace {
 template <class... Subclasses, class Wrapper>
 TAVLobject wrapByDynamicType(Wrapper* wrapper, TAVLobject owner) {
     TAVLobject object = nullptr;
-    [[maybe_unused]] const auto tryAs = [&](auto* derived) {
+    const auto tryAs = [&](auto* derived) {
         if (derived) object = wrap(derived, owner);
         return derived != nullptr;
     };
@@ -36,7 +37,9 @@ TAVLobject NewBaseChartRuv(abc::BaseChart* wrapper, TAVLobject owner) {
                              abc::MultiChart, abc::BaseMeter>(wrapper, owner);
 }
 
-TAVLobject NewMultiChartRuv(abc::MultiChart* wrapper, TAVLobject owner) { return wrapByDynamicType<>(wrapper, owner); }
+TAVLobject NewMultiChartRuv(abc::MultiChart* wrapper, TAVLobject owner) {
+    return wrapByDynamicType<abc::FinanceChart>(wrapper, owner);
+}
 
 TAVLobject NewBaseMeterRuv(abc::BaseMeter* wrapper, TAVLobject owner) {
     return wrapByDynamicType<abc::AngularMeter, abc::LinearMeter>(wrapper, owner);
