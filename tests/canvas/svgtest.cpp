@@ -154,6 +154,9 @@ TEST(SvgShapes, AreWrittenOnceAndPaintedByReference) {
         {[](DrawArea& d) { d.arc(50, 50, 20, 10, 0, 270, kRed); },
          "<path id='b0' stroke-linecap='butt' d='M50.5,40.5 A20,10 0 1 1 30.5,50.5'/>"
          "<use xlink:href='#b0' stroke='#ff0000'/>"},
+        {[](DrawArea& d) { d.arc(50, 50, 20, 10, 0, 359.9999999, kRed); },
+         "<path id='b0' stroke-linecap='butt' d='M50.5,40.5 A20,10 0 0 1 70.5,50.5 A20,10 0 1 1 50.5,40.5 Z'/>"
+         "<use xlink:href='#b0' stroke='#ff0000'/>"},
         {[](DrawArea& d) { d.rect(0, 0, 9, 9, kRed, kRed); },
          "<rect id='b0' x='0' y='0' width='10' height='10'/><use xlink:href='#b0' fill='#ff0000'/>"},
         {[](DrawArea& d) { d.roundedRect(0, 0, 9, 9, 3, 3, 3, 3, kTransparent, kRed); },

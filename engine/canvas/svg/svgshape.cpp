@@ -9,6 +9,9 @@ namespace {
 /// Ends that are farther apart than this start a new subpath.
 constexpr double kJoinTolerance = 1e-5;
 
+/// In degrees. A viewer finds an arc from its two ends, and so misplaces or drops one whose ends nearly meet.
+constexpr double kLongestArc = 359;
+
 bool joins(PointF end, PointF start) {
     return std::abs(end.x - start.x) <= kJoinTolerance && std::abs(end.y - start.y) <= kJoinTolerance;
 }
@@ -41,8 +44,14 @@ void SVGShape::arcEdge(PointF centre, int rx, int ry, double startAngle, double 
     double span = std::fmod(endAngle - startAngle, 360);
     if (span < 0) span += 360;
     if (reverse) std::swap(start, end);
-    edges_.push_back(
-        {onEllipse(centre, start), onEllipse(centre, end), color, SVGEdge::Arc{rx, ry, span > 180, reverse}});
+    const auto addArc = [&](PointF from, PointF to, bool large) {
+        edges_.push_back({onEllipse(centre, from), onEllipse(centre, to), color, SVGEdge::Arc{rx, ry, large, reverse}});
+    };
+    if (span <= kLongestArc || rx <= 0 || ry <= 0) return addArc(start, end, span > 180);
+
+    const PointF quarterOn = PointF{start.y * rx / ry, -start.x * ry / rx} * (reverse ? -1 : 1);
+    addArc(start, quarterOn, false);
+    addArc(quarterOn, end, true);
 }
 
 bool SVGShape::hasOneColor() const {

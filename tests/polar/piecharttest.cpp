@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+#include <zovella/drawarea.h>
+#include <zovella/legendbox.h>
+#include <zovella/owned.h>
+#include <zovella/piechart.h>
+
+#include <climits>
+#include <cmath>
+
+#include "engine/chart/zvparser.h"
+#include "engine/kel/views.h"
+#include "engine/polar/labelcolumn.h"
+#include "engine/polar/piegeometry.h"
+#include "tests/support/areas.h"
+#include "tests/support/picture.h"
+#include "tests/support/svgcheck.h"
+
+namespace zovella {
+namespace {
+
+constexpr int kRed = 0xC00000, kGreen = 0x00C000, kBlue = 0x0000C0, kPaper = 0xFFFFFF;
+constexpr int kDarkRed = 0x600000, kDarkGreen = 0x006000;
+
+/// A pie of radius 100 around (200, 150), whose first sectors are red, green and blue.
+Owned<PieChart> makePie(const std::vector<double>& values, const std::vector<const char*>& labels = {}) {
+    Owned<PieChart> chart(PieChart::create(400, 300));
+    const int colors[] = {kRed, kGreen, kBlue};
+    chart->setColors(kDataColor, kel::view(colors));
+    chart->setPieSize(200, 150, 100);
+    chart->setData(kel::view(values), {static_cast<int>(labels.size()), labels.data()});
+    return chart;
+}
+
+Owned<PieChart> makeBarePie(const std::vector<double>& values) {
+    Owned<PieChart> chart = makePie(values);
+    chart->setLabelFormat(" ");
+    chart->setSectorStyle(kFlatShading);
+    return chart;
+}
+
+int pixelAt(PieChart& chart, int x, int y) { return chart.makeChart()->getPixel(x, y); }
+
+Rect labelRect(PieChart& chart, int sector) {
+    chart.layout();
+    return test::parseImageCoor(chart.sector(sector)->getLabelCoor()).bounds();
+}
+
+std::vector<SectorGeometry> equalSectors(const PieShape& shape, int count) {
+    return layOutSectors(shape, std::vector<SectorShare>(count, {1.0 / count}));
+}
+
+TEST(PieChart, SharesOutMagnitudes) {
+    const struct {
+        std::vector<double> values, percents;
+    } cases[] = {
+        {{3, -1, NoValue, 0}, {75, 25, 0, 0}},
+        {{0, 0, NAN, 0}, {25, 25, 25, 25}},
+    };
+    for (const auto& c : cases) {
+        const auto chart = makePie(c.values);
+        chart->layout();
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(chart->sector(i)->getPercent(), c.percents[i]);
+        EXPECT_EQ(chart->sector(-1), nullptr);
+        EXPECT_EQ(chart->sector(4), nullptr);
+    }
+}
+
+TEST(PieChart, FillsTemplatesAndLegend) {
+    const auto chart = makePie({1, 2, NoValue, 5}, {"Oak", "Ash", "Elm"});
+    const double extra[] = {7, 8};
+    chart->addExtraField(kel::view(extra));
+    LegendBox* legend = chart->addLegend(0, 0);
+    chart->makeChart();
+
+    ZVParser parser("{label} {dataSetName} {value|1} {percent} {percent|0} {sector} {field0} {={value}*2}", 0);
+    EXPECT_STREQ(chart->formatLabel(&parser, 1), "Ash Ash 2.0 25.00 25 1 8 4");
+    const auto keys = test::parseImageMap(legend->getHTMLImageMap("u", "s={sector}"));
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[1].href, "u?s=1");
+}
+
+TEST(PieChart, ReplacedSectorsStayUsableButUnseen) {
+    const auto chart = makePie({1, 1}, {"Oak", "Ash"});
+    LegendBox* legend = chart->addLegend(0, 0);
+    Sector* old = chart->sector(1);
+    chart->layoutLegend();
+    const double one = 1;
+    chart->setData(1, &one);
+    old->setColor(kBlue);
+    EXPECT_EQ(pixelAt(*chart, 150, 150), kRed);
+    EXPECT_EQ(test::parseImageMap(legend->getHTMLImageMap("u", "s={sector}")).at(1).href, "");
+}
+
+TEST(PieGeometry, FollowsStartAngleAndDirection) {
+    const struct {
+        double start;
+        bool clockwise;
+        int topRight, bottomRight, left;
+    } cases[] = {{0, true, kRed, kGreen, kBlue}, {-270, true, kBlue, kRed, kGreen}, {180, false, kGreen, kRed, kBlue}};
+    for (const auto& c : cases) {
+        const auto chart = makeBarePie({1, 1, 2});
+        chart->setStartAngle(c.start, c.clockwise);
+        EXPECT_EQ(pixelAt(*chart, 250, 100), c.topRight);
+        EXPECT_EQ(pixelAt(*chart, 250, 200), c.bottomRight);
+        EXPECT_EQ(pixelAt(*chart, 150, 200), c.left);
+    }
+}
+
+TEST(PieGeometry, TiltsRaisesOrCastsAShadow) {
+    PieShape shape;
+    shape.radius = 100;
+    shape.viewDegrees = 60;
+    shape.depth = 10;
+    shape.sectorDepths = {20};
+    const auto tilted = equalSectors(shape, 2);
+    EXPECT_EQ(tilted[0].outer.y, 50);
+    EXPECT_EQ(tilted[0].center, (Point{150, 80}));
+    EXPECT_EQ(tilted[0].depth, (Point{0, 30}));
+    EXPECT_EQ(tilted[1].depth, (Point{0, 10}));
+
+    shape.viewDegrees = 45;
+    shape.shadowMode = true;
+    const auto shadowed = equalSectors(shape, 2);
+    EXPECT_EQ(shadowed[1].outer.y, 100);
+    EXPECT_EQ(shadowed[1].depth, (Point{7, -7}));
+}
+
+TEST(PieGeometry, ExplodesGroups) {
+    const struct {
+        std::vector<ExplodeGroup> groups;
+        double startDegrees;
+        std::vector<Point> moves;
+    } cases[] = {
+        {{{-1, -1, 10}}, 0, {{7, -7}, {7, 7}, {-7, 7}, {-7, -7}}},
+        {{{3, 0, -1}}, 0, {{0, -17}, {}, {}, {0, -17}}},
+        {{{0, 1, 10}}, -360, {{-10, 0}, {-10, 0}, {}, {}}},
+        {{{0, 1, 10}, {-5, -2, 10}}, 0, {{17, -7}, {10, 0}, {}, {}}},
+        {{{0, 9, 10}, {2, 1, 10}, {1, 1, 0}}, 0, {{}, {}, {}, {}}},
+    };
+    for (const auto& c : cases) {
+        PieShape shape;
+        shape.explodeGroups = c.groups;
+        shape.startDegrees = c.startDegrees;
+        std::vector<Point> moves;
+        for (const SectorGeometry& sector : equalSectors(shape, 4)) moves.push_back(sector.center - shape.center);
+        EXPECT_EQ(moves, c.moves);
+    }
+}
+
+TEST(PiePainting, SectorsCoverTheirShareOfTheRing) {
+    const struct {
+        std::vector<double> values;
+        double share;
+    } cases[] = {{{3, 5, 2}, 0.3}, {{4, NoValue}, 1}, {{4, 0}, 1}};
+    for (const auto& c : cases) {
+        const auto chart = makeBarePie(c.values);
+        chart->setDonutSize(200, 150, 40, 100);
+        const double area = c.share * kel::pi * (100 * 100 - 40 * 40);
+        EXPECT_NEAR(std::ranges::count(test::pixelsOf(*chart->makeChart()), Color{kRed}), area, area * 0.03);
+    }
+}
+
+TEST(PiePainting, ShowsTheWallsThatFaceTheViewer) {
+    const auto donut = makeBarePie({1, 1});
+    donut->setDonutSize(200, 150, 100, 60);
+    donut->set3D(20, 60);
+    EXPECT_EQ(pixelAt(*donut, 220, 208), kDarkRed);
+    EXPECT_EQ(pixelAt(*donut, 180, 131), kDarkGreen);
+    EXPECT_EQ(pixelAt(*donut, 200, 160), kPaper);
+
+    const auto exploded = makeBarePie({1, 2, 1});
+    exploded->set3D(20, 60);
+    exploded->sector(1)->setExplode(60);
+    EXPECT_EQ(pixelAt(*exploded, 250, 160), kDarkRed);
+    EXPECT_EQ(pixelAt(*exploded, 250, 175), kPaper);
+}
+
+TEST(PiePainting, FarWallsShowThroughTranslucentSectors) {
+    const auto chart = makeBarePie({1, 3});
+    chart->set3D(20, 60);
+    chart->sector(0)->setColor(static_cast<int>(0x80C00000));
+    EXPECT_LT(redOf(pixelAt(*chart, 230, 112)), redOf(pixelAt(*chart, 230, 135)));
+}
+
+TEST(PiePainting, ALowSectorLiesBetweenTheEndsOfATallOne) {
+    const auto chart = makeBarePie({3, 1});
+    const double heights[] = {40, 5};
+    chart->setStartAngle(315);
+    chart->set3D(kel::view(heights), 60);
+    EXPECT_EQ(pixelAt(*chart, 135, 100), kDarkRed);
+    EXPECT_EQ(pixelAt(*chart, 115, 140), kGreen);
+    EXPECT_EQ(pixelAt(*chart, 160, 136), kRed);
+}
+
+TEST(PiePainting, ShadingsLightTheirOwnPlaces) {
+    const struct {
+        int shading;
+        Point darker, lighter;
+    } cases[] = {
+        {kLocalGradientShading, {220, 70}, {220, 140}}, {kGlobalGradientShading, {220, 70}, {220, 140}},
+        {kConcaveShading, {205, 70}, {205, 55}},        {kRoundedEdgeNoGlareShading, {250, 140}, {292, 145}},
+        {kRoundedEdgeShading, {250, 145}, {210, 80}},   {kRadialShading, {290, 145}, {220, 145}},
+        {kRingShading, {210, 145}, {250, 145}},
+    };
+    const auto brightness = [](Color c) { return redOf(c) + greenOf(c) + blueOf(c); };
+    for (const auto& c : cases) {
+        const auto chart = makeBarePie({1, 3});
+        chart->enableVectorOutput();
+        chart->setSectorStyle(c.shading);
+        EXPECT_LT(brightness(pixelAt(*chart, c.darker.x, c.darker.y)) + 20,
+                  brightness(pixelAt(*chart, c.lighter.x, c.lighter.y)))
+            << c.shading;
+        EXPECT_TRUE(isSoundSvg(chart->makeChart(kSVG)));
+    }
+}
+
+TEST(PieLabels, StandOffTheRimAndClearTheWall) {
+    const auto chart = makePie({1, 1, 1, 1});
+    chart->setStartAngle(50);
+    chart->set3D(20, 0);
+    chart->sector(2)->setLabelPos(-30);
+    chart->sector(3)->setLabelFormat(" ");
+    // The anchors lie 110 pixels out at 95 and 185 degrees and 20 lower, and 70 pixels out at 275 degrees.
+    EXPECT_EQ(labelRect(*chart, 0).left, 310);
+    EXPECT_EQ(labelRect(*chart, 1).right, 190);
+    EXPECT_EQ(labelRect(*chart, 1).top, 280);
+    const Rect inside = labelRect(*chart, 2);
+    EXPECT_NEAR((inside.left + inside.right) / 2, 130, 1);
+    EXPECT_EQ(chart->sector(3)->getLabelCoor(), nullptr);
+}
+
+TEST(PieLabels, SideColumnsKeepTheirOrderWithoutOverlap) {
+    for (const bool clockwise : {true, false}) {
+        const auto chart = makePie({1, 1, 1, 1, 40, 50, 1, 1, 1});
+        chart->setStartAngle(0, clockwise);
+        chart->setLabelPos(32768 + 20);
+        for (int i = 0; i < 9; ++i) {
+            const Rect box = labelRect(*chart, i);
+            const bool right = (i < 5) == clockwise;
+            EXPECT_EQ(right ? box.left : box.right, right ? 320 : 79);
+            EXPECT_GE(box.top, 0);
+            if (i == 0 || i == 8) continue;
+            EXPECT_GT(box.top, labelRect(*chart, i < 5 ? i - 1 : i + 1).bottom) << i;
+        }
+    }
+}
+
+TEST(PieLabels, ColumnsSpreadEvenlyWithinTheirBounds) {
+    using Tops = std::vector<std::int64_t>;
+    const struct {
+        Tops before;
+        int top, bottom;
+        Tops after;
+    } cases[] = {
+        {{50, 50, 50, 50, 50}, 0, 200, {30, 40, 50, 60, 70}},
+        {{50, 50, 50}, 45, 200, {45, 55, 65}},
+        {{50, 50, 50}, 0, 60, {30, 40, 50}},
+        {{50, 50, 50}, 40, 60, {40, 50, 60}},
+        {{-5, 80, 120}, 0, 100, {0, 80, 90}},
+        {{85, 120}, 0, 100, {80, 90}},
+    };
+    for (const auto& c : cases) {
+        std::vector<ColumnLabel> labels;
+        for (const auto top : c.before) labels.push_back({top, 10});
+        separateLabels(labels, c.top, c.bottom);
+        Tops tops;
+        for (const ColumnLabel& label : labels) tops.push_back(label.top);
+        EXPECT_EQ(tops, c.after);
+    }
+}
+
+TEST(PieLabels, JoinLinesAreUnbrokenAndKeepTheirDefaultWidth) {
+    const auto chart = makePie({1, 1});
+    chart->setJoinLine(kBlue, -1);
+    chart->setLabelLayout(kSideLayout, 40, 200);
+    chart->sector(0)->setExplode(34);
+    // The elbow of the exploded sector lies right above the knee.
+    EXPECT_EQ(pixelAt(*chart, 338, 180), kBlue);
+    EXPECT_EQ(pixelAt(*chart, 98, 150), kBlue);
+}
+
+TEST(PieImageMap, HasAWedgeAndALabelForEachValue) {
+    const auto chart = makePie({1, NoValue, 3}, {"A'B", "", "C"});
+    chart->setDonutSize(200, 150, 100, 50);
+    chart->makeChart();
+    const auto areas = test::parseImageMap(chart->getHTMLImageMap("u", nullptr, "title='{label}'", 1000, 0));
+    ASSERT_EQ(areas.size(), 4u);
+    EXPECT_TRUE(areas[0].contains(1210, 140));
+    EXPECT_FALSE(areas[0].contains(1250, 200));
+    EXPECT_EQ(areas[0].attributes.at("title"), "A&#39;B");
+    EXPECT_EQ(areas[1].bounds(), labelRect(*chart, 0).moved({1000, 0}));
+    EXPECT_TRUE(areas[2].contains(1250, 200));
+    EXPECT_EQ(areas[3].href, "u?sector=2&label=C&value=3&percent=75.00");
+    EXPECT_EQ(chart->getHTMLImageMap("{disable}"), nullptr);
+    EXPECT_EQ(makePie({})->getHTMLImageMap("u"), nullptr);
+}
+
+TEST(PieChart, DrawsTenThousandSectors) {
+    const auto chart = makePie(std::vector<double>(10000, 1));
+    chart->set3D();
+    chart->setSectorStyle(kRoundedEdgeShading);
+    chart->setLabelLayout(kSideLayout);
+    chart->setLabelFormat("x");
+    EXPECT_NE(pixelAt(*chart, 250, 150), kPaper);
+    EXPECT_EQ(test::parseImageMap(chart->getHTMLImageMap("u")).size(), 20000u);
+}
+
+TEST(PieChart, SurvivesExtremeSettings) {
+    int shading = 0;
+    for (const int n : {0, -1, 1, INT_MAX, INT_MIN}) {
+        for (const double v : {0.0, 90.0, NoValue, -1e300, double{NAN}, double{INFINITY}}) {
+            const std::vector<double> values = {v, 1, v, -2};
+            const auto chart = makePie(values);
+            chart->enableVectorOutput();
+            chart->setDonutSize(n, 100, n, n / 2);
+            chart->set3D(n, v);
+            chart->set3D(kel::view(values), v, shading % 2);
+            chart->setSectorStyle(shading++ % 9, 0, n);
+            chart->setStartAngle(v, n > 0);
+            chart->setExplode(-1, n);
+            chart->setExplodeGroup(n, 1, n);
+            chart->setLabelLayout(kSideLayout, n, n, n);
+            chart->setJoinLine(0, n);
+            chart->sector(1)->setLabelStyle()->setSize(n, n);
+            chart->sector(1)->setExplode(n);
+            chart->sector(3)->getImageCoor(n, n);
+            EXPECT_TRUE(isSoundSvg(chart->makeChart(kSVG)));
+            test::parseImageMap(chart->getHTMLImageMap("u", nullptr, nullptr, n, n));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zovella
