@@ -197,6 +197,14 @@ TEST(ImageReaders, RefuseImpossibleSizes) {
     EXPECT_EQ(pixelsOf(readWbmp("\0\0\1\2\0"s).value()), (Pixels{kBlack, kWhite}));
 }
 
+TEST(ImageReaders, LoadCutFilesUnlessAFewBytesClaimAVastSize) {
+    const auto gif = [](const std::string& side) { return "GIF87a\1\0\1\0\0\0\0,\0\0\0\0"s + side + side + "\0\2"s; };
+    EXPECT_EQ(readGif(gif("\0\4"s)).value().height(), 1024);
+    EXPECT_FALSE(readGif(gif("\0\x40"s)));  // 16384 x 16384
+    EXPECT_EQ(readWbmp("\0\0\x88\0\x88\0"s).value().height(), 1024);
+    EXPECT_FALSE(readWbmp("\0\0\x81\x80\0\x81\x80\0"s));
+}
+
 TEST(ImageReaders, SurviveDamageInSilence) {
     testing::internal::CaptureStderr();
     for (const ImageFormat format : {kPng, kJpeg, kGif, kWbmp}) {

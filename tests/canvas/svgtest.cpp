@@ -300,6 +300,15 @@ TEST(SvgPaints, OutliveTheBrushesOfTheCanvas) {
     EXPECT_THAT(svg, HasSubstr("width='200' height='40'"));
 }
 
+TEST(SvgPaints, OfTheBackgroundOutliveTheirColour) {
+    const auto canvas = vectorCanvas();
+    const int gradient = canvas->linearGradientColor(0, 0, 100, 0, kRed, kBlue);
+    canvas->setBgColor(gradient);
+    canvas->freeColor(gradient);
+    canvas->dashLineColor(kRed, kDashLine);  // Takes the same colour word.
+    EXPECT_THAT(drawingOf(*canvas), HasSubstr("<use xlink:href='#b0' fill='url(#b1)'/>"));
+}
+
 TEST(SvgMerging, DefinesEachDrawingOnceAndLeavesItWhole) {
     const auto source = vectorCanvas(20, 10), middle = vectorCanvas(), target = vectorCanvas();
     source->setBgColor(source->linearGradientColor(0, 0, 20, 0, kRed, kBlue, false));
@@ -432,9 +441,9 @@ TEST(SvgText, EscapesWhatXmlCannotHold) {
     };
     recorderOf(*canvas).text(spans, kBlue);
     EXPECT_EQ(drawingOf(*canvas),
-              "<text id='b0'><tspan style='font:italic bold 12px O&#39;Font;' x='3' y='4' fill='#ff0000' "
+              "<defs><text id='b0'><tspan style='font:italic bold 12px O&#39;Font;' x='3' y='4' fill='#ff0000' "
               "fill-opacity='0.749'>a&#60;&#38;\u00E9\U0001F600</tspan><tspan style='font:9px Plain;' x='30' y='4'>"
-              "\U0001F600</tspan></text><use xlink:href='#b0' fill='#0000ff'/>");
+              "\U0001F600</tspan></text></defs><use xlink:href='#b0' fill='#0000ff'/>");
 }
 
 }  // namespace

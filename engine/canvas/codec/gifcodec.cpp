@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/canvas/codec/bytes.h"
+#include "engine/canvas/codec/claimedsize.h"
 #include "engine/canvas/codec/lzw.h"
 
 namespace zovella {
@@ -11,6 +12,8 @@ namespace {
 constexpr std::string_view kPlainSignature = "GIF87a", kExtendedSignature = "GIF89a";
 constexpr int kExtensionBlock = '!', kImageBlock = ',', kTrailer = ';';
 constexpr int kGraphicControlLabel = 0xF9;
+/// Pixels per byte: a code of 12 bits stands for fewer than 4096 pixels.
+constexpr std::uint64_t kBestLzwRatio = 4096 * 8 / 12;
 // Bits of the packed fields.
 constexpr int kHasColorTable = 0x80, kInterlaced = 0x40, kTableSizeMask = 7, kHasTransparentIndex = 1;
 
@@ -122,8 +125,10 @@ std::optional<Image> readFrame(ByteReader& in, std::vector<Color> colors, std::o
 
     colors.resize(1 << kMaxLzwSymbolBits, kClear);
     if (transparentIndex) colors[*transparentIndex] = kClear;
+    const std::string data = readSubBlocks(in);
+    if (!isCredibleSize(width, height, data.size() * kBestLzwRatio)) return std::nullopt;
     std::optional<Image> image = tryMakeImage(width, height, kClear);
-    if (image) readPixels(readSubBlocks(in), symbolBits, colors, flags & kInterlaced, *image);
+    if (image) readPixels(data, symbolBits, colors, flags & kInterlaced, *image);
     return image;
 }
 

@@ -10,6 +10,8 @@
 #include <jerror.h>
 // clang-format on
 
+#include "engine/canvas/codec/claimedsize.h"
+
 namespace zovella {
 namespace {
 
@@ -112,10 +114,11 @@ void readRows(jpeg_decompress_struct& codec, Image& image, JSAMPROW samples) {
 }
 
 /// Keeps a few bytes that claim a vast size from being given the memory for it. A Huffman code takes at least a bit
-/// for each block; arithmetic coding has no such bound.
+/// for each block; arithmetic coding has no such bound, so it gets the allowance of a cut file besides.
 bool couldHoldItsBlocks(const jpeg_decompress_struct& codec, std::size_t fileSize) {
+    if (codec.arith_code) return isCredibleSize(codec.image_width, codec.image_height, fileSize * 8 * DCTSIZE2);
     const jpeg_component_info& first = codec.comp_info[0];
-    return codec.arith_code || std::size_t{first.width_in_blocks} * first.height_in_blocks <= fileSize * 8;
+    return std::size_t{first.width_in_blocks} * first.height_in_blocks <= fileSize * 8;
 }
 
 }  // namespace

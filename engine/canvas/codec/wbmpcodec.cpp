@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "engine/canvas/codec/bytes.h"
+#include "engine/canvas/codec/claimedsize.h"
 #include "engine/canvas/codec/dither.h"
 
 namespace zovella {
@@ -81,7 +82,7 @@ std::optional<Image> readWbmp(std::string_view file) {
     if (in.byte() != 0) return std::nullopt;
     readNumber(in);  // The fixed header ends as a number does.
     const std::int64_t width = readNumber(in), height = readNumber(in);
-    if (in.failed()) return std::nullopt;
+    if (in.failed() || !isCredibleSize(width, height, file.size() * 8)) return std::nullopt;
 
     std::optional<Image> image = tryMakeImage(width, height, kWhite);
     for (int y = 0; image && y < height && !in.atEnd(); ++y) {

@@ -11,7 +11,8 @@ namespace zovella {
 /// Writes `image` as a black-and-white wireless bitmap, ignoring transparency. An unknown dither method thresholds.
 bool writeWbmp(kel::ostream& out, PixelView image, int ditherMethod);
 
-/// Decodes a wireless bitmap; nothing when its header is damaged or it is too large. Missing pixels are white.
+/// Decodes a wireless bitmap; nothing when its header is damaged or it is too large, for an image or for its data.
+/// Missing pixels are white.
 std::optional<Image> readWbmp(std::string_view file);
 
 }  // namespace zovella

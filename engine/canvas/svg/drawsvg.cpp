@@ -2,6 +2,7 @@
 
 #include <zovella/drawarea.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -276,8 +277,15 @@ void DrawSVGImpl::vFill(bool transpose, LineObj* line1, LineObj* line2, Color co
 void DrawSVGImpl::text(std::span<const SVGTextSpan> spans, Color color) {
     const SVGId id = getUniqueId();
     SVGBuilder element;
+    // A span with a fill of its own shows by itself as well as through the "use", which would double a translucent one.
+    const bool hidden = std::ranges::any_of(spans, [&](const SVGTextSpan& span) {
+        const Color own = span.color == -1 ? kClear : paints().resolve(span.color);
+        return !isOpaqueColor(own) && !isInvisible(own);
+    });
+    if (hidden) element.tag("defs");
     element.tag("text", id);
     for (const SVGTextSpan& span : spans) textSpan(element, span, paints());
+    if (hidden) element.close();
     record(element, id, kClear, color);
 }
 

@@ -36,6 +36,18 @@ Size SVGDocument::viewport() const {
     return {grown(size_.width, shadow_.offset.x), grown(size_.height, shadow_.offset.y)};
 }
 
+SVGDocument::Backdrop SVGDocument::backdropOf(Color color) const {
+    return isDynamicColor(color) ? painted({color}) : Backdrop{color};
+}
+
+SVGDocument::Backdrop SVGDocument::painted(const Backdrop& backdrop) const {
+    if (backdrop.id != kNoSVGId) return backdrop;
+    const SVGId id = getUniqueId();
+    SVGBuilder paint;
+    paints_->shade(paint, id, kClear, backdrop.color);
+    return {backdrop.color, id, paint.toString()};
+}
+
 void SVGDocument::append(Fragments& list, std::string_view text, SVGId symbol) {
     if (list.empty() || list.back().symbol != symbol) list.push_back({{}, symbol});
     list.back().text += text;
@@ -90,7 +102,7 @@ void SVGDocument::resize(Size size) {
 void SVGDocument::clipRoundedCorners(CornerRadii radii, Color outerColor) {
     corners_ = {std::max(radii.topLeft, 0), std::max(radii.topRight, 0), std::max(radii.bottomRight, 0),
                 std::max(radii.bottomLeft, 0)};
-    outerColor_ = outerColor;
+    outside_ = backdropOf(outerColor);
     if (!hasRoundedCorners()) return;
 
     closeClipGroup();
@@ -103,7 +115,7 @@ bool SVGDocument::hasRoundedCorners() const { return corners_ != CornerRadii{}; 
 
 void SVGDocument::addDropShadow(Color color, Point offset, int radius, Color outerColor) {
     shadow_ = {color, {kel::limitPixels(offset.x), kel::limitPixels(offset.y)}, std::clamp(radius, 0, kel::kMaxPixels)};
-    outerColor_ = outerColor;
+    outside_ = backdropOf(outerColor);
 }
 
 void SVGDocument::clear(Size size) {
@@ -112,7 +124,7 @@ void SVGDocument::clear(Size size) {
     symbols_.clear();
     clip_ = kNoSVGId;
     size_ = size;
-    bgColor_ = outerColor_ = kClear;
+    background_ = outside_ = {};
 }
 
 void SVGDocument::outDropShadow(SVGBuilder& out) const {
@@ -143,10 +155,10 @@ void SVGDocument::outDropShadow(SVGBuilder& out) const {
 
 std::string SVGDocument::openingOfBody() const {
     SVGBuilder out;
-    if ((hasShadow() || hasRoundedCorners()) && outerColor_ != kClear) {
-        const SVGId page = getUniqueId();
-        (out.tag("rect", page) << " x='0%' y='0%' width='100%' height='100%' fill='none'").close();
-        paints_->shade(out, page, kClear, outerColor_);
+    if ((hasShadow() || hasRoundedCorners()) && outside_.color != kClear) {
+        const Backdrop page = painted(outside_);
+        (out.tag("rect", page.id) << " x='0%' y='0%' width='100%' height='100%' fill='none'").close();
+        out << page.paint;
     }
     if (hasShadow()) {
         outDropShadow(out);
@@ -159,10 +171,10 @@ std::string SVGDocument::openingOfBody() const {
     }
     out.content() << kDrawingGroup;
     if (hasRoundedCorners()) out.tag("g").url("clip-path", idText(id_, kCornersPrefix));
-    if (bgColor_ != kClear) {
-        const SVGId background = getUniqueId();
-        out.tag("rect", background).xywh(0, 0, size_.width, size_.height).close();
-        paints_->shade(out, background, kClear, bgColor_);
+    if (background_.color != kClear) {
+        const Backdrop background = painted(background_);
+        out.tag("rect", background.id).xywh(0, 0, size_.width, size_.height).close();
+        out << background.paint;
     }
     return out.content().text();
 }

@@ -21,7 +21,7 @@ public:
 
     /// Like `resize`, this lifts the clip rectangle.
     void setSize(Size size);
-    void setBgColor(Color color) { bgColor_ = color; }
+    void setBgColor(Color color) { background_ = backdropOf(color); }
     void setClipRect(Rect clip);
     void resize(Size size);
     void clipRoundedCorners(CornerRadii radii, Color outerColor);
@@ -50,6 +50,18 @@ private:
         int radius = 0;
     };
 
+    /// The colour of a rectangle that is written with the document.
+    struct Backdrop {
+        Color color = kClear;
+        // A dynamic colour is painted at once, because it may have been freed by the time of writing.
+        SVGId id = kNoSVGId;
+        std::string paint = {};
+    };
+
+    Backdrop backdropOf(Color color) const;
+    /// `backdrop` with an id and a paint.
+    Backdrop painted(const Backdrop& backdrop) const;
+
     static void append(Fragments& list, std::string_view text, SVGId symbol);
     void openClipGroup();
     void closeClipGroup();
@@ -67,8 +79,8 @@ private:
     std::shared_ptr<SVGPaints> paints_;
     SVGId id_ = getUniqueId();
     Size size_ = {100, 100};
-    Color bgColor_ = kWhite;
-    Color outerColor_ = kClear;  ///< Seen beyond rounded corners and under the shadow.
+    Backdrop background_ = {kWhite};
+    Backdrop outside_;  ///< Seen beyond rounded corners and under the shadow.
     CornerRadii corners_;
     Shadow shadow_;
 
