@@ -3,7 +3,10 @@
 PRESETS := release sanitize thread
 SOURCES = $(shell find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
 
-.PHONY: all packages $(PRESETS) test bench format check-format clean
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= $(notdir $(wildcard fuzz/seeds/*))
+
+.PHONY: all packages $(PRESETS) test bench fuzz format check-format clean
 .NOTPARALLEL:
 
 all: release
@@ -23,6 +26,16 @@ test: release sanitize thread
 
 bench: release
 	build/release/zovella_bench $(BENCH_FLAGS)
+
+# What a target learns is kept in build/fuzz/corpus; an input that breaks it is left in build/fuzz.
+fuzz: packages
+	cmake --preset fuzz $(CMAKE_FLAGS)
+	cmake --build --preset fuzz
+	set -e; for target in $(FUZZ_TARGETS); do \
+	    mkdir -p build/fuzz/corpus/$$target; \
+	    build/fuzz/$${target}_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -verbosity=0 -print_final_stats=1 \
+	        -artifact_prefix=build/fuzz/$$target- $(FUZZ_FLAGS) build/fuzz/corpus/$$target fuzz/seeds/$$target; \
+	done
 
 format: packages
 	@clang-format-16 -i $(SOURCES)

@@ -26,3 +26,7 @@ if(ZOVELLA_SANITIZERS)
     add_compile_options(-fsanitize=${ZOVELLA_SANITIZERS} -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${ZOVELLA_SANITIZERS})
 endif()
+
+if(ZOVELLA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

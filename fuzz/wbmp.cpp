@@ -1,0 +1,4 @@
+#include "engine/canvas/codec/wbmpcodec.h"
+#include "fuzz/target.h"
+
+void zovella::fuzz(std::string_view input) { readWbmp(input); }
