@@ -84,9 +84,21 @@ TEST_F(Registration, RegistersEveryClassInOrderWithItsMethods) {
     ASSERT_EQ(classes.size(), std::size(kClasses));
     for (size_t i = 0; i < classes.size(); ++i) {
         EXPECT_EQ(classes[i]->name, kClasses[i].name);
-        if (classes[i]->methods.empty()) continue;
         EXPECT_EQ(classes[i]->methods.size(), kClasses[i].methodCount) << kClasses[i].name;
     }
+}
+
+TEST_F(Registration, RegistersTheWholeBinding) {
+    size_t methods = 0, sharedMethods = 0, constants = 0;
+    for (const Class* type : host.classes()) {
+        methods += type->methods.size();
+        sharedMethods += type->sharedMethods.size();
+        constants += type->constants.size();
+    }
+    EXPECT_EQ(host.classes().size(), 61u);
+    EXPECT_EQ(methods, 1170u);
+    EXPECT_EQ(sharedMethods, 58u);
+    EXPECT_EQ(constants, 171u);
 }
 
 TEST_F(Registration, GivesOnlyRootClassesInstanceData) {
