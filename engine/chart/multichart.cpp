@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/canvas/drawareaimpl.h"
+#include "engine/canvas/svg/drawsvg.h"
 #include "engine/chart/basechartimpl.h"
 #include "engine/chart/jsonbuilder.h"
 #include "engine/kel/convert.h"
@@ -69,12 +71,13 @@ private:
     }
     void onPaint() override {
         forEachChart([this](BaseChart& chart, Point at) {
-            if (&chart != this) canvas()->merge(chart.makeChart(), at.x, at.y, kTopLeft, 0);
+            if (&chart != this) paintChart(chart, at);
         });
     }
     const char* onGetHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr, int offsetX,
                                   int offsetY) override;
 
+    void paintChart(BaseChart& chart, Point at);
     std::optional<Point> positionOf(const BaseChart* chart) const;
     int absOffset(const BaseChart* chart, int Point::*coordinate) const;
     std::optional<double> outermostEdge(int side) const;
@@ -85,6 +88,15 @@ private:
 };
 
 int acrossSide(Point position, int side) { return side == kLeft || side == kRight ? position.x : position.y; }
+
+void MultiChartImpl::paintChart(BaseChart& chart, Point at) {
+    DrawAreaImpl& picture = DrawAreaImpl::of(*chart.makeChart());
+    canvas()->merge(&picture, at.x, at.y, kTopLeft, 0);
+    // Merging records only what the source has recorded, which would leave a chart without vector output out of the
+    // SVG.
+    DrawSVG* recorder = DrawAreaImpl::of(*canvas()).recorder();
+    if (recorder && !picture.recorder()) recorder->merge(picture.raster().view(), at);
+}
 
 std::optional<Point> MultiChartImpl::positionOf(const BaseChart* chart) const {
     for (const Entry& entry : entries_)

@@ -12,7 +12,8 @@ public:
     static MultiChart* create(int width, int height, int bgColor = kBackgroundColor, int edgeColor = kTransparent,
                               int raisedEffect = 0);
 
-    /// Shows `chart` with its top-left corner at (x, y). A null chart is ignored.
+    /// Shows `chart` with its top-left corner at (x, y). A null chart is ignored. In vector output it is an
+    /// embedded image, unless it has vector output itself.
     virtual void addChart(int x, int y, BaseChart* chart) = 0;
     /// The chart added as number `index`, counting from 0, or the main chart for -1; null when there is none.
     virtual BaseChart* getChart(int index) = 0;

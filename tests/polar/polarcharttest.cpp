@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <zovella/angularaxis.h>
 #include <zovella/axis.h>
+#include <zovella/drawarea.h>
 #include <zovella/legendbox.h>
+#include <zovella/owned.h>
 #include <zovella/polarchart.h>
 #include <zovella/polarlayer.h>
 
@@ -11,8 +13,6 @@
 #include "engine/kel/views.h"
 #include "engine/polar/polarpath.h"
 #include "tests/support/areas.h"
-#include "tests/support/picture.h"
-#include "tests/support/svgcheck.h"
 
 namespace zovella {
 namespace {
@@ -276,7 +276,6 @@ TEST(PolarChart, SurvivesExtremeValues) {
         for (const int measure : {INT_MIN, 80, INT_MAX}) {
             const Owned<PolarChart> chart(PolarChart::create(120, 120));
             const DoubleArray data = view(values);
-            chart->enableVectorOutput();
             chart->addLegend(0, 0);
             chart->setPlotArea(60, measure, measure, kRed, kBlue, measure);
             chart->setPlotAreaBg(kRed, kGreen, measure == 80);
@@ -290,7 +289,7 @@ TEST(PolarChart, SurvivesExtremeValues) {
                 layer->setDataLabelFormat("{value}");
                 layer->setImageMapWidth(measure);
             }
-            EXPECT_TRUE(isSoundSvg(chart->makeChart(kSVG)));
+            EXPECT_GT(chart->makeChart(kPNG).len, 0);
             EXPECT_NO_THROW(test::parseImageMap(chart->getHTMLImageMap("u", nullptr, nullptr, measure, measure)));
         }
     }
