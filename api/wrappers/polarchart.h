@@ -121,7 +121,7 @@ public:
     PolarLineLayerInternal* handle() const { return handle_; }
 
     void setCloseLoop(bool closeLoop) { CPolarLineLayer_setCloseLoop(handle_, closeLoop); }
-    void setGapColor(int lineColor, int lineWidth = -1) { CPolarLineLayer_setGapColor(handle_, lineColor, lineWidth); }
+    void setGapColor(int lineColor, int lineWidth = 1) { CPolarLineLayer_setGapColor(handle_, lineColor, lineWidth); }
 
 private:
     PolarLineLayerInternal* handle_;
