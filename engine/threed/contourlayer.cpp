@@ -16,7 +16,6 @@
 #include "engine/threed/contourtracer.h"
 #include "engine/threed/gridinterpolator.h"
 #include "engine/threed/triangulation.h"
-#include "engine/xy/layerfactories.h"
 #include "engine/xy/layerimpl.h"
 
 namespace zovella {
@@ -300,9 +299,6 @@ void ContourLayerImpl::paintContours() const {
 }
 
 }  // namespace
-
-ContourLayer* createContourLayer() { return new ContourLayerImpl; }
-
 }  // namespace zovella
 
-ContourLayer* ContourLayer::create() { return zovella::createContourLayer(); }
+ContourLayer* ContourLayer::create() { return new zovella::ContourLayerImpl; }

@@ -5,7 +5,6 @@
 
 #include "engine/chart/alignment.h"
 #include "engine/xy/areahotspot.h"
-#include "engine/xy/layerfactories.h"
 #include "engine/xy/layerimpl.h"
 
 namespace zovella {
@@ -272,9 +271,6 @@ IntArray AreaLayerImpl::getImageMap(int dataSet, int item) {
 }
 
 }  // namespace
-
-AreaLayer* createAreaLayer() { return new AreaLayerImpl; }
-
 }  // namespace zovella
 
-AreaLayer* AreaLayer::create() { return zovella::createAreaLayer(); }
+AreaLayer* AreaLayer::create() { return new zovella::AreaLayerImpl; }

@@ -5,9 +5,8 @@
 #include "engine/canvas/symbolpolygon.h"
 #include "engine/chart/legendboximpl.h"
 #include "engine/xy/baricons.h"
-#include "engine/xy/layerfactories.h"
 
-BarLayer* BarLayer::create() { return zovella::createBarLayer(); }
+BarLayer* BarLayer::create() { return new zovella::BarLayerImpl; }
 
 namespace zovella {
 
@@ -32,8 +31,6 @@ int typicalItem(const DataSetImpl& dataSet) {
 }
 
 }  // namespace
-
-BarLayer* createBarLayer() { return new BarLayerImpl; }
 
 BarLayerImpl::BarLayerImpl() { setBorderColor(kUnsetEdge, 0); }
 

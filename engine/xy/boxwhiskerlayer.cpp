@@ -4,7 +4,6 @@
 #include <map>
 
 #include "engine/xy/baseboxlayerimpl.h"
-#include "engine/xy/layerfactories.h"
 #include "engine/xy/layerlegend.h"
 
 namespace zovella {
@@ -162,9 +161,6 @@ void BoxWhiskerLayerImpl::drawItem(ItemPainter& painter, int item) {
 }
 
 }  // namespace
-
-BoxWhiskerLayer* createBoxWhiskerLayer() { return new BoxWhiskerLayerImpl; }
-
 }  // namespace zovella
 
-BoxWhiskerLayer* BoxWhiskerLayer::create() { return zovella::createBoxWhiskerLayer(); }
+BoxWhiskerLayer* BoxWhiskerLayer::create() { return new zovella::BoxWhiskerLayerImpl; }

@@ -1,6 +1,5 @@
 #include <zovella/interlinelayer.h>
 
-#include "engine/xy/layerfactories.h"
 #include "engine/xy/layerimpl.h"
 #include "engine/xy/layerpainter.h"
 
@@ -30,13 +29,8 @@ private:
 };
 
 }  // namespace
-
-InterLineLayer* createInterLineLayer(LineObj* line1, LineObj* line2, int color12, int color21) {
-    return new InterLineLayerImpl(line1, line2, fillColors(color12, color21));
-}
-
 }  // namespace zovella
 
 InterLineLayer* InterLineLayer::create(LineObj* line1, LineObj* line2, int color12, int color21) {
-    return zovella::createInterLineLayer(line1, line2, color12, color21);
+    return new zovella::InterLineLayerImpl(line1, line2, zovella::fillColors(color12, color21));
 }

@@ -8,7 +8,6 @@
 
 #include "engine/chart/legendboximpl.h"
 #include "engine/xy/columnreducer.h"
-#include "engine/xy/layerfactories.h"
 
 namespace zovella {
 
@@ -228,8 +227,6 @@ IntArray LineLayerImpl::itemHotSpot(const DataSetImpl& dataSet, int item) {
                                   symbolScale_.sizeOf(item, *value, mapping, dataSet.getSymbol()));
 }
 
-LineLayer* createLineLayer() { return new LineLayerImpl; }
-
 }  // namespace zovella
 
-LineLayer* LineLayer::create() { return zovella::createLineLayer(); }
+LineLayer* LineLayer::create() { return new zovella::LineLayerImpl; }

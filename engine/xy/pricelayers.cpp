@@ -3,7 +3,6 @@
 #include <zovella/xychart.h>
 
 #include "engine/xy/baseboxlayerimpl.h"
-#include "engine/xy/layerfactories.h"
 
 namespace zovella {
 
@@ -99,11 +98,7 @@ void CandleStickLayerImpl::drawItem(ItemPainter& painter, int item) {
 }
 
 }  // namespace
-
-HLOCLayer* createHLOCLayer() { return new HLOCLayerImpl; }
-CandleStickLayer* createCandleStickLayer() { return new CandleStickLayerImpl; }
-
 }  // namespace zovella
 
-HLOCLayer* HLOCLayer::create() { return zovella::createHLOCLayer(); }
-CandleStickLayer* CandleStickLayer::create() { return zovella::createCandleStickLayer(); }
+HLOCLayer* HLOCLayer::create() { return new zovella::HLOCLayerImpl; }
+CandleStickLayer* CandleStickLayer::create() { return new zovella::CandleStickLayerImpl; }

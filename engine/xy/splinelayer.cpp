@@ -1,6 +1,5 @@
 #include <zovella/xychart.h>
 
-#include "engine/xy/layerfactories.h"
 #include "engine/xy/linelayerimpl.h"
 #include "engine/xy/spline.h"
 
@@ -66,9 +65,6 @@ IntArray SplineLayerImpl::itemHotSpot(const DataSetImpl& dataSet, int item) {
 }
 
 }  // namespace
-
-SplineLayer* createSplineLayer() { return new SplineLayerImpl; }
-
 }  // namespace zovella
 
-SplineLayer* SplineLayer::create() { return zovella::createSplineLayer(); }
+SplineLayer* SplineLayer::create() { return new zovella::SplineLayerImpl; }

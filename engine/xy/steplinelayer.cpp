@@ -1,6 +1,5 @@
 #include <utility>
 
-#include "engine/xy/layerfactories.h"
 #include "engine/xy/linelayerimpl.h"
 
 namespace zovella {
@@ -31,9 +30,6 @@ private:
 };
 
 }  // namespace
-
-StepLineLayer* createStepLineLayer() { return new StepLineLayerImpl; }
-
 }  // namespace zovella
 
-StepLineLayer* StepLineLayer::create() { return zovella::createStepLineLayer(); }
+StepLineLayer* StepLineLayer::create() { return new zovella::StepLineLayerImpl; }

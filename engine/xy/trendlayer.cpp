@@ -9,7 +9,6 @@
 #include "engine/kel/regression.h"
 #include "engine/kel/statistics.h"
 #include "engine/xy/hotspot.h"
-#include "engine/xy/layerfactories.h"
 #include "engine/xy/layerimpl.h"
 #include "engine/xy/layerpainter.h"
 #include "engine/xy/trendcurve.h"
@@ -220,9 +219,6 @@ IntArray TrendLayerImpl::curveHotSpot() {
 }
 
 }  // namespace
-
-TrendLayer* createTrendLayer() { return new TrendLayerImpl; }
-
 }  // namespace zovella
 
-TrendLayer* TrendLayer::create() { return zovella::createTrendLayer(); }
+TrendLayer* TrendLayer::create() { return new zovella::TrendLayerImpl; }

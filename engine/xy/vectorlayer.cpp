@@ -5,7 +5,6 @@
 
 #include "engine/chart/alignment.h"
 #include "engine/kel/angle.h"
-#include "engine/xy/layerfactories.h"
 #include "engine/xy/layerimpl.h"
 #include "engine/xy/vectorpainter.h"
 
@@ -169,9 +168,6 @@ IntArray VectorLayerImpl::getImageMap(int dataSet, int item) {
 }
 
 }  // namespace
-
-VectorLayer* createVectorLayer() { return new VectorLayerImpl; }
-
 }  // namespace zovella
 
-VectorLayer* VectorLayer::create() { return zovella::createVectorLayer(); }
+VectorLayer* VectorLayer::create() { return new zovella::VectorLayerImpl; }

@@ -13,7 +13,6 @@
 #include <initializer_list>
 
 #include "engine/kel/views.h"
-#include "engine/xy/layerfactories.h"
 #include "engine/xy/xychartimpl.h"
 
 namespace zovella {
@@ -69,7 +68,7 @@ Kind* XYChartImpl::addIndented(Kind* layer, int dataCombineMethod, int depth) {
 // Bars and areas
 
 BarLayer* XYChartImpl::addBarLayer(int dataCombineMethod, int depth) {
-    return addIndented(createBarLayer(), dataCombineMethod, depth);
+    return addIndented(BarLayer::create(), dataCombineMethod, depth);
 }
 
 BarLayer* XYChartImpl::addBarLayer(DoubleArray data, int color, const char* name, int depth) {
@@ -96,7 +95,7 @@ BarLayer* XYChartImpl::addBarLayer(int len, const double* data, const int* color
 }
 
 AreaLayer* XYChartImpl::addAreaLayer(int dataCombineMethod, int depth) {
-    return addArranged(createAreaLayer(), dataCombineMethod, depth);
+    return addArranged(AreaLayer::create(), dataCombineMethod, depth);
 }
 
 AreaLayer* XYChartImpl::addAreaLayer(DoubleArray data, int color, const char* name, int depth) {
@@ -110,7 +109,7 @@ AreaLayer* XYChartImpl::addAreaLayer(int len, const double* data, int color, con
 // Lines
 
 LineLayer* XYChartImpl::addLineLayer(int dataCombineMethod, int depth) {
-    return addArranged(createLineLayer(), dataCombineMethod, depth);
+    return addArranged(LineLayer::create(), dataCombineMethod, depth);
 }
 
 LineLayer* XYChartImpl::addLineLayer(DoubleArray data, int color, const char* name, int depth) {
@@ -122,13 +121,13 @@ LineLayer* XYChartImpl::addLineLayer(int len, const double* data, int color, con
 }
 
 SplineLayer* XYChartImpl::addSplineLayer(DoubleArray data, int color, const char* name) {
-    SplineLayer* layer = createSplineLayer();
+    SplineLayer* layer = SplineLayer::create();
     addLayer(layer);
     return data.len > 0 ? withDataSet(layer, data, color, name) : layer;
 }
 
 StepLineLayer* XYChartImpl::addStepLineLayer(DoubleArray data, int color, const char* name) {
-    StepLineLayer* layer = createStepLineLayer();
+    StepLineLayer* layer = StepLineLayer::create();
     addLayer(layer);
     return data.len > 0 ? withDataSet(layer, data, color, name) : layer;
 }
@@ -145,13 +144,13 @@ LineLayer* XYChartImpl::addScatterLayer(DoubleArray xData, DoubleArray yData, co
 }
 
 InterLineLayer* XYChartImpl::addInterLineLayer(LineObj* line1, LineObj* line2, int color12, int color21) {
-    InterLineLayer* layer = createInterLineLayer(line1, line2, color12, color21);
+    InterLineLayer* layer = InterLineLayer::create(line1, line2, color12, color21);
     addLayer(layer);
     return layer;
 }
 
 TrendLayer* XYChartImpl::addTrendLayer(DoubleArray data, int color, const char* name, int depth) {
-    return withDataSet(addArranged(createTrendLayer(), kOverlay, depth), data, color, name);
+    return withDataSet(addArranged(TrendLayer::create(), kOverlay, depth), data, color, name);
 }
 
 TrendLayer* XYChartImpl::addTrendLayer(DoubleArray xData, DoubleArray yData, int color, const char* name, int depth) {
@@ -164,7 +163,7 @@ TrendLayer* XYChartImpl::addTrendLayer(DoubleArray xData, DoubleArray yData, int
 
 HLOCLayer* XYChartImpl::addHLOCLayer() {
     plot_.setChartKind(ChartKind::kFinance);
-    return addIndented(createHLOCLayer());
+    return addIndented(HLOCLayer::create());
 }
 
 HLOCLayer* XYChartImpl::addHLOCLayer(int len, const double* highData, const double* lowData, const double* openData,
@@ -193,7 +192,7 @@ HLOCLayer* XYChartImpl::addHLOCLayer(DoubleArray highData, DoubleArray lowData, 
 CandleStickLayer* XYChartImpl::addCandleStickLayer(DoubleArray highData, DoubleArray lowData, DoubleArray openData,
                                                    DoubleArray closeData, int riseColor, int fallColor, int edgeColor) {
     plot_.setChartKind(ChartKind::kFinance);
-    CandleStickLayer* layer = addIndented(createCandleStickLayer());
+    CandleStickLayer* layer = addIndented(CandleStickLayer::create());
     addDataSets(*layer, {highData, lowData, openData, closeData});
     layer->setDataGap(kCandleStickGap);
     setColorsOf(*layer->getDataSet(0), riseColor, edgeColor);
@@ -204,7 +203,7 @@ CandleStickLayer* XYChartImpl::addCandleStickLayer(DoubleArray highData, DoubleA
 BoxWhiskerLayer* XYChartImpl::addBoxWhiskerLayer(DoubleArray boxTop, DoubleArray boxBottom, DoubleArray maxData,
                                                  DoubleArray minData, DoubleArray midData, int fillColor,
                                                  int whiskerColor, int edgeColor) {
-    auto* layer = withBoxes(addIndented(createBoxWhiskerLayer()), {boxTop, boxBottom, maxData, minData, midData});
+    auto* layer = withBoxes(addIndented(BoxWhiskerLayer::create()), {boxTop, boxBottom, maxData, minData, midData});
     setColorsOf(*layer->getDataSet(0), fillColor, edgeColor);
     setColorsOf(*layer->getDataSet(1), whiskerColor, kAutoColor);
     return layer;
@@ -213,7 +212,7 @@ BoxWhiskerLayer* XYChartImpl::addBoxWhiskerLayer(DoubleArray boxTop, DoubleArray
 BoxWhiskerLayer* XYChartImpl::addBoxWhiskerLayer2(DoubleArray boxTop, DoubleArray boxBottom, DoubleArray maxData,
                                                   DoubleArray minData, DoubleArray midData, IntArray fillColors,
                                                   double whiskerBrightness, StringArray names) {
-    auto* layer = withBoxes(addIndented(createBoxWhiskerLayer()), {boxTop, boxBottom, maxData, minData, midData});
+    auto* layer = withBoxes(addIndented(BoxWhiskerLayer::create()), {boxTop, boxBottom, maxData, minData, midData});
     layer->setBoxColors(fillColors, names);
     layer->setWhiskerBrightness(whiskerBrightness);
     return layer;
@@ -230,7 +229,7 @@ BoxWhiskerLayer* XYChartImpl::addBoxLayer(DoubleArray boxTop, DoubleArray boxBot
 VectorLayer* XYChartImpl::addVectorLayer(DoubleArray xData, DoubleArray yData, DoubleArray lengths,
                                          DoubleArray directions, int lengthScale, int color, const char* name) {
     if (lengthScale != kEndPoints) plot_.setChartKind(ChartKind::kVector);
-    VectorLayer* layer = createVectorLayer();
+    VectorLayer* layer = VectorLayer::create();
     addLayer(layer);
     layer->addDataSet(yData, kAutoColor, name)->setDataColor(color, color, color, color);
     layer->setXData(xData);
@@ -240,7 +239,7 @@ VectorLayer* XYChartImpl::addVectorLayer(DoubleArray xData, DoubleArray yData, D
 
 ContourLayer* XYChartImpl::addContourLayer(DoubleArray xData, DoubleArray yData, DoubleArray zData) {
     plot_.setChartKind(ChartKind::kContour);
-    ContourLayer* layer = withDataSet(addArranged(createContourLayer()), yData, kAutoColor, nullptr);
+    ContourLayer* layer = withDataSet(addArranged(ContourLayer::create()), yData, kAutoColor, nullptr);
     layer->setXData(xData);
     layer->setZData(zData);
     return layer;
