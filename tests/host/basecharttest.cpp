@@ -1,0 +1,170 @@
+// What the chart classes add to the engine: ownership, nil and missing values, palettes and the shared methods.
+
+#include <zovella/chart.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "tests/host/hostfixture.h"
+
+namespace zovella::test {
+namespace {
+
+using standin::FileRoute;
+using testing::Contains;
+
+class HostChart : public HostTest {
+protected:
+    Object newChart() const {
+        const Object made = host.create("ZVXYChartRuv", 120, 90);
+        made.call("setPlotArea", 25, 10, 80, 60);
+        return made;
+    }
+
+    static std::vector<uint32_t> pixelsOf(const Object& c) { return c.call("makeChartPicture").asPicture().pixels; }
+    Object swatch(uint32_t color) const { return host.picture({5, 5, std::vector<uint32_t>(25, color)}); }
+
+    Object chart = newChart();
+};
+
+TEST_F(HostChart, PartsWorkWhateverWasReleasedBeforeThem) {
+    chart = {};
+    int order[] = {0, 1, 2, 3};
+    do {
+        std::vector<Object> objects = {newChart()};
+        objects.push_back(objects[0].call("addLineLayer", {3, 8}));
+        objects.push_back(objects[1].call("getDataSet", 0));
+        objects.push_back(objects[2].call("getUseYAxis").call("addMark", 5, 0));
+        const char* const getters[] = {"getWidth", "getDataSetCount", "getDataColor", "getLeftX"};
+        for (const int released : order) {
+            objects[released] = {};
+            for (size_t i = 0; i < objects.size(); ++i) {
+                if (!objects[i].isNil()) objects[i].call(getters[i]);
+            }
+        }
+        ASSERT_THAT(host.outstanding(), testing::IsEmpty());
+    } while (std::ranges::next_permutation(order).found);
+}
+
+TEST_F(HostChart, MultiChartKeepsItsMembersAndHandsThemBack) {
+    const Object multi = host.create("ZVMultiChartRuv", 130, 100);
+    multi.call("addChart", 0, 0, nullptr);
+    multi.call("addChart", 0, 0, host.instantiate("ZVXYChartRuv"));
+    EXPECT_EQ(multi.call("getChartCount").asInt(), 0);
+    EXPECT_TRUE(multi.call("getChart", -1).isNil());
+
+    multi.call("addChart", 7, 4, chart);
+    multi.call("setMainChart", multi);
+    multi.call("setMainChart", multi.call("getChart", 0));
+    multi.call("setMainChart", nullptr);
+    chart = {};
+    EXPECT_EQ(multi.call("getChart", -1).className(), "ZVXYChartRuv");
+    EXPECT_TRUE(multi.call("getChart", 1).isNil());
+
+    // The symbol outlives the borrowed chart object through which it was set.
+    multi.call("getChart", 0)
+        .call("addLineLayer", {3, 8, 5})
+        .call("getDataSet", 0)
+        .call("setDataSymbol", swatch(0x12AB34));
+    EXPECT_THAT(pixelsOf(multi), Contains(0x12AB34u));
+    EXPECT_EQ(multi.call("getChart", 0).call("getAbsOffsetX").asInt(), 7);
+}
+
+TEST_F(HostChart, PaintsWithPictures) {
+    chart.call("addLineLayer", {3, 8, 5}).call("getDataSet", 0).call("setDataSymbol", swatch(0x12AB34));
+    chart.call("setBackground", chart.call("patternColor", host.picture({2, 1, {0x102030, 0x405060}})));
+    const std::vector<uint32_t> pixels = pixelsOf(chart);
+    EXPECT_THAT(pixels, Contains(0x12AB34u));
+    EXPECT_EQ(pixels[0], 0x102030u);
+    EXPECT_EQ(pixels[1], 0x405060u);
+}
+
+TEST_F(HostChart, GivesNilForWhatDoesNotExist) {
+    const Object layer = chart.call("addBarLayer", {3, 8});
+    EXPECT_TRUE(chart.call("getLayer", 1).isNil());
+    EXPECT_TRUE(layer.call("getDataSet", 1).isNil());
+    EXPECT_TRUE(chart.call("yAxis").call("getTicks").isNil());
+    EXPECT_TRUE(chart.call("xAxis").call("getLabelTable").isNil());
+    EXPECT_TRUE(chart.call("addTable", 0, 0, kTopLeft, 1, 1).call("getCell", 1, 0).isNil());
+    EXPECT_TRUE(newChart().call("layoutLegend").isNil());
+    EXPECT_EQ(chart.call("getLayer", 0).className(), "ZVLayerRuv");
+}
+
+TEST_F(HostChart, DoesNothingWithAFolderItemThatHasNoPath) {
+    const Object nowhere = host.file("chart.png", FileRoute::None);
+    EXPECT_FALSE(chart.call("makeChart", nowhere).asBool());
+    EXPECT_EQ(chart.call("patternColor", nowhere).asInt(), kTransparent);
+    EXPECT_TRUE(host.call("GetPath", nowhere).isNil());
+    EXPECT_EQ(raisedBy([&] { chart.call("setWallpaper", nullptr); }), "NilObjectException: folderitem is nil");
+}
+
+TEST_F(HostChart, TakesAnAbsentAxisOrArrayObjectAsNotGiven) {
+    const Object layer = chart.call("addLineLayer", {3, 8});
+    layer.call("setXData", {10, 20});
+    layer.call("setXData", host.instantiate("ZVArrayRuv"));
+    layer.call("setUseYAxis2");
+    chart.call("yAxis").call("setLinearScale", 0, 100);
+    chart.call("layout");
+    EXPECT_EQ(layer.call("getXPosition", 1).asDouble(), 20);
+    EXPECT_EQ(layer.call("getYCoor", 5, host.instantiate("ZVAxisRuv")).asInt(),
+              layer.call("getYCoor", 5, true).asInt());
+    EXPECT_EQ(layer.call("getYCoor", 50, chart.call("yAxis")).asInt(), 40);
+}
+
+TEST_F(HostChart, InstallsPalettesWithoutTheirEndMarker) {
+    for (const char* setter : {"setDefaultColors", "setWhiteOnBlackColors", "setTransparentColors"}) {
+        const Object c = newChart();
+        c.call(setter);
+        const Object layer = c.call("addBarLayer");
+        for (int i = 0; i < 33; ++i) layer.call("addDataSet", {1, 2});
+        const auto colorOf = [&](int i) {
+            return c.call("getDrawArea").call("getARGBColor", layer.call("getDataSet", i).call("getDataColor")).asInt();
+        };
+        EXPECT_EQ(colorOf(32), colorOf(0)) << setter;
+    }
+    const std::vector<int> palette = host.call("defaultPalette").asInts();
+    ASSERT_EQ(palette.size(), 41u);
+    EXPECT_EQ(palette.back(), -1);
+}
+
+TEST_F(HostChart, FormatsNumbersWithTheFirstBytesOfTheSigns) {
+    chart.call("setNumberFormat", "'x", ",y", "!z");
+    EXPECT_EQ(chart.call("formatValue", -1234.5, "{value|1}").asString(), "!1'234,5");
+}
+
+TEST_F(HostChart, ComputesCodesInSharedMethods) {
+    const struct {
+        Value actual;
+        int expected;
+    } cases[] = {
+        {host.call("CrossShape"), 0x800008},
+        {host.call("CrossShape", -1), 8},
+        {host.call("CrossShape", NAN), 8},
+        {host.call("Cross2Shape", 2), 0xFFF009},
+        {host.call("PolygonShape", 150), 0x6400B},
+        {host.call("Polygon2Shape", -1), 12},
+        {host.call("RGB", 256, 2, 3), 0x1000203},
+        {host.call("RGB", 1, 2, 3, 255), static_cast<int>(0xFF010203)},
+        {host.call("ColorToInteger", standin::Color{0x123456}, 0x180), static_cast<int>(0x80123456)},
+        {host.call("getChartWeekDay", 0), 1},
+        {host.call("getChartWeekDay", host.call("chartTime", 2024, 2, 29, 23)), 4},
+        {host.call("getChartWeekDay", -3 * 86400), -2},
+        {host.call("brushedGoldColor"), Chart::metalColor(0xFFEE44, 90) | 0x80000},
+        {host.call("brushedMetalColor", 0x336699, INT_MAX, 45), Chart::metalColor(0x336699, 45) | 0xC0000},
+        {host.call("StartOfWeekFilter", 2), Chart::encodeFilter(3, 2, 0.05)},
+        {host.call("RegularSpacingFilter", 4, 3), Chart::encodeFilter(6, 4, 3 / 4095.0)},
+        {host.call("SelectItemFilter", 12), Chart::encodeFilter(9, 12, 0)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.actual.asInt(), c.expected) << "case " << &c - cases;
+    EXPECT_LT(std::abs(host.call("getChartWeekDay", 1e300).asInt()), 7);
+}
+
+TEST_F(HostChart, ReportsTheFontSearchInTheCallersVariable) {
+    std::string log = "before";
+    host.call("testFont", "nosuchfont.ttf", 0, 8, 8, 0, Value(&log));
+    EXPECT_THAT(log, testing::HasSubstr("nosuchfont"));
+}
+
+}  // namespace
+}  // namespace zovella::test
