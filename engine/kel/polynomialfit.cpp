@@ -56,15 +56,19 @@ void reflect(const Column& mirror, std::size_t k, Column& column) {
 }  // namespace
 
 PolynomialFit::PolynomialFit(std::span<const double> xs, std::span<const double> ys, int maxDegree) {
-    const int degree = countDistinct(xs, maxDegree + 1) - 1;
+    if (xs.empty()) return;
+    origin_ = xs[xs.size() / 2];
+    Column offsets(xs.begin(), xs.end());
+    for (double& x : offsets) x -= origin_;
+    const int degree = countDistinct(offsets, maxDegree + 1) - 1;
     if (degree < 1) return;
 
     // Looking first saves building a large matrix of infinities.
-    failed_ = !std::isfinite(std::pow(largestMagnitude(xs), degree));
+    failed_ = !std::isfinite(std::pow(largestMagnitude(offsets), degree));
     if (failed_) {
         coefficients_ = {kNaN};
     } else {
-        solve(factorize(designMatrix(xs, degree), Column(ys.begin(), ys.end())));
+        solve(factorize(designMatrix(offsets, degree), Column(ys.begin(), ys.end())));
         failed_ = !std::all_of(coefficients_.begin(), coefficients_.end(), [](double c) { return std::isfinite(c); });
     }
     for (std::size_t i = 0; i < xs.size(); ++i) {
@@ -100,17 +104,22 @@ void PolynomialFit::solve(Column rightSide) {
 
 double PolynomialFit::coefficient(int power) const {
     if (failed_) return kNaN;
-    return power < std::ssize(coefficients_) ? coefficients_[power] : 0;
+    if (power >= std::ssize(coefficients_)) return 0;
+    // Each synthetic division by x gives one more coefficient about 0, from the lowest up.
+    Column shifted = coefficients_;
+    for (int lowest = 0; lowest <= power; ++lowest)
+        for (auto k = std::ssize(shifted) - 1; k > lowest; --k) shifted[k - 1] -= origin_ * shifted[k];
+    return shifted[power];
 }
 
 double PolynomialFit::valueAt(double x) const {
     if (failed_) return kNaN;
     double value = 0;
-    for (auto c = coefficients_.rbegin(); c != coefficients_.rend(); ++c) value = value * x + *c;
+    for (auto c = coefficients_.rbegin(); c != coefficients_.rend(); ++c) value = value * (x - origin_) + *c;
     return value;
 }
 
-// The squared length of the z that solves transpose(R) z = (1, x, x^2, ...).
+// The squared length of the z that solves transpose(R) z = (1, d, d^2, ...), for the offset d of x.
 double PolynomialFit::leverage(double x) const {
     if (failed_) return kNaN;
     Column z;
@@ -120,7 +129,7 @@ double PolynomialFit::leverage(double x) const {
         for (std::size_t i = 0; i < z.size(); ++i) rest -= column[i] * z[i];
         z.push_back(rest / column.back());
         squares += z.back() * z.back();
-        power *= x;
+        power *= x - origin_;
     }
     return squares;
 }

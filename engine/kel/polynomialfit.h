@@ -28,8 +28,11 @@ private:
     Column factorize(std::vector<Column> design, Column ys);
     void solve(Column rightSide);
 
-    std::vector<double> coefficients_;
-    std::vector<Column> r_;  ///< The triangular factor; column j ends on the diagonal.
+    /// The fit is made in the offsets from this x of one of the points. The powers of x itself are too much alike to
+    /// tell apart for values that are large beside their spread, such as dates.
+    double origin_ = 0;
+    std::vector<double> coefficients_;  ///< Of the powers of the offset.
+    std::vector<Column> r_;             ///< The triangular factor; column j ends on the diagonal.
     double residualSquares_ = 0;
     bool failed_ = false;
 };

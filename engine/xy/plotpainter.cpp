@@ -11,7 +11,7 @@
 namespace zovella {
 namespace {
 
-int orElse(int setting, int fallback) { return setting == -1 ? fallback : setting; }
+int orElse(int setting, int fallback) { return setting == GridLook::kInherited ? fallback : setting; }
 
 /// A grid with its open settings filled in; the major ones come from `model`.
 GridLook resolved(GridLook grid, const GridLook& model) {
@@ -48,7 +48,7 @@ PlotPainter::PlotPainter(DrawArea& canvas, const PlotFrame& frame, const PlotLoo
       edgeColor_(orElse(look.edgeColor, axesAtOrigin ? kTransparent : kLineColor)) {}
 
 void PlotPainter::paintBack() const {
-    if (look_.altBgColor != -1 && look_.altBgColor != look_.bgColor)
+    if (look_.altBgColor != kAutoColor && look_.altBgColor != look_.bgColor)
         paintBands();
     else if (look_.bgColor != kTransparent)
         paintAllWalls(kTransparent, look_.bgColor);

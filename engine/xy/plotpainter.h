@@ -9,18 +9,21 @@
 
 namespace zovella {
 
-/// The grid of one direction. A setting of -1 follows another: minor lines follow the major ones, and the major lines
-/// of the x grid follow those of the y grid.
+/// The grid of one direction.
 struct GridLook {
-    int color = -1, minorColor = -1;
-    int width = -1, minorWidth = -1;
+    /// A setting that follows another: minor lines follow the major ones, and the major lines of the x grid follow
+    /// those of the y grid.
+    static constexpr int kInherited = -1;
+
+    int color = kInherited, minorColor = kInherited;
+    int width = kInherited, minorWidth = kInherited;
     const Axis* axis = nullptr;  ///< Gives the ticks in place of the standard axes.
 };
 
 struct PlotLook {
     int edgeColor = kAutoColor;
     int bgColor = kTransparent;
-    int altBgColor = kTransparent;  ///< -1 for no bands.
+    int altBgColor = kTransparent;  ///< `kAutoColor` for no bands.
     bool bandsAlongX = false;
     std::string imagePath;
     int imageAlignment = kCenter;  ///< Anything but the nine positions tiles the image.

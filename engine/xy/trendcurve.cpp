@@ -10,10 +10,7 @@
 namespace zovella {
 namespace {
 
-PointF unit(PointF v) {
-    const double length = std::sqrt(v.x * v.x + v.y * v.y);
-    return {v.x / length, v.y / length};
-}
+PointF unit(PointF v) { return v / length(v); }
 
 /// One point per column, thinned to those that shape the curve. Their x counts from the area's left edge.
 std::vector<PointF> sampleCurve(const kel::Regression& fit, Rect area, double tolerance) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/canvas/brush/colorbrush.h"
+#include "engine/kel/views.h"
 #include "engine/xy/layerframe.h"
 #include "engine/xy/xychartimpl.h"
 
@@ -28,7 +29,9 @@ public:
         const double firstCoor = exactCoor(first), lastCoor = exactCoor(last);
         if (firstCoor == lastCoor && coor != lastCoor) return NoValue;
         const double t = firstCoor == lastCoor ? 0.5 : (coor - firstCoor) / (lastCoor - firstCoor);
-        return axis_.resolveScaleType() == kLogScale ? first * std::pow(last / first, t) : first + (last - first) * t;
+        const bool logarithmic = axis_.resolveScaleType() == kLogScale;
+        // The x axis of a chart without data has no range to interpolate in.
+        return kel::dataValue(logarithmic ? first * std::pow(last / first, t) : first + (last - first) * t);
     }
 
 private:

@@ -35,7 +35,7 @@ public:
 
     /// Gives the layer a 3D depth and a gap to the next layer, in pixels. A depth of -1 follows the plot area's size.
     virtual void set3D(int d = -1, int zGap = 0) = 0;
-    /// The same with separate horizontal and vertical measures.
+    /// The same with separate measures along the x axis and the y axis. Call it before the axes are laid out.
     virtual void set3D(int xDepth, int yDepth, int xGap, int yGap) = 0;
     /// Sets the line width of the data sets that have none of their own; at first 1.
     virtual void setLineWidth(int width) = 0;
@@ -78,7 +78,7 @@ public:
 
     /// Binds the layer to the secondary y axis, or else to the primary one.
     virtual void setUseYAxis2(bool b = true) = 0;
-    /// Binds the layer to a y axis; null is the primary one.
+    /// Binds the layer to a y axis, which must live as long as the chart is used; null is the primary one.
     virtual void setUseYAxis(const Axis* axis) = 0;
     /// Sets the value from which bars and areas grow; at first 0.
     virtual void setBaseLine(double baseLine) = 0;
@@ -89,7 +89,7 @@ public:
     virtual void setXData(double minValue, double maxValue) = 0;
     /// The x value of item `i`, or `NoValue`.
     virtual double getXPosition(int i) const = 0;
-    /// Shifts the layer along the x axis onto one of the side-by-side bars of another layer.
+    /// Shifts the layer along the x axis onto one of the side-by-side bars of another layer of the same chart.
     virtual void alignLayer(const Layer* layer, int dataSet) = 0;
 
     // Coordinates, which mean something once the chart's axes are laid out

@@ -89,6 +89,16 @@ TEST(Regression, RecoversAPolynomial) {
     EXPECT_NEAR(curve->getCorr(), 1, 1e-12);
 }
 
+TEST(Regression, FitsAPolynomialToDatesAMinuteApart) {
+    constexpr double kStart = 6.3e10;
+    const auto parabola = [](double x) { return std::pow((x - kStart) / 60 - 4, 2); };
+    const auto curve = fit(2, sample(parabola, kStart, 60, 10));
+    EXPECT_NEAR(curve->getCorr(), 1, 1e-12);
+    EXPECT_NEAR(curve->getStdErr(), 0, 1e-9);
+    EXPECT_NEAR(curve->getParam(2), 1.0 / 3600, 1e-15);
+    EXPECT_NEAR(curve->getY(kStart + 600), 36, 1e-9);
+}
+
 TEST(Regression, PolynomialErrorsFollowTheLeverage) {
     // A parabola over -2 to 2 has the leverages 17/35 in the middle and 31/35 at the ends. These y are orthogonal to
     // it.

@@ -226,6 +226,20 @@ TEST_F(XYChartTest, TheKindOfChartDecidesTheRoomAroundTheData) {
     }
 }
 
+TEST_F(XYChartTest, PricesAreIndentedAndKeptAwayFromZero) {
+    const Values high = {130, 140}, low = {60, 70};
+    chart->yAxis()->setRounding(false, false);
+    chart->addHLOCLayer(kel::view(high), kel::view(low));
+    EXPECT_EQ(chart->xAxis()->getIndent(), 1);
+    EXPECT_NEAR(rangeOf(chart->yAxis()).low, 50, 1e-9);
+    EXPECT_NEAR(rangeOf(chart->yAxis()).high, 150, 1e-9);
+
+    reset();
+    chart->xAxis()->setIndent(false);
+    chart->addBarLayer(kel::view(high));
+    EXPECT_EQ(chart->xAxis()->getIndent(), 0);
+}
+
 TEST_F(XYChartTest, TheXAxesShareRangeAndIndent) {
     chart->xAxis2()->setLinearScale(-10, 30, 10);
     chart->xAxis2()->setIndent(true);
@@ -357,6 +371,8 @@ TEST_F(XYChartTest, MapsValuesToPixelsAndBack) {
 
 TEST_F(XYChartTest, FindsTheNearestXValueOfAllLayers) {
     EXPECT_EQ(chart->getNearestXValue(100), NoValue);
+    chart->layoutAxes();
+    EXPECT_EQ(chart->getXValue(100), NoValue) << "without data the axis has no range";
     reset();
     chart->xAxis()->setLinearScale(0, 300, 50);
     addProbe({1, 1}, {100, 200});
