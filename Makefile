@@ -6,7 +6,7 @@ SOURCES = $(shell find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h'
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= $(notdir $(wildcard fuzz/seeds/*))
 
-.PHONY: all packages $(PRESETS) test bench fuzz format check-format clean
+.PHONY: all packages $(PRESETS) gallery test bench fuzz format check-format clean
 .NOTPARALLEL:
 
 all: release
@@ -18,6 +18,11 @@ $(PRESETS): packages
 	cmake --preset $@ $(CMAKE_FLAGS)
 	cmake --build --preset $@
 	@ln -sf build/release/compile_commands.json .
+
+gallery: packages
+	cmake --preset release $(CMAKE_FLAGS)
+	cmake --build --preset release --target zovella_gallery
+	build/release/zovella_gallery build/gallery
 
 test: release sanitize thread
 	ctest --preset release --parallel $$(nproc)
