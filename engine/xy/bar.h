@@ -28,6 +28,8 @@ public:
     /// length count as going. `look` must outlive it.
     Bar(BarLook& look, BarShape shape, int first, int last, double base, bool growsToLarger);
 
+    double base() const { return base_; }
+
     /// Adds a segment that reaches to `coor` from the nearer end.
     BarStretch drawTo(double coor, BarColors colors);
     /// Draws the segments.

@@ -13,6 +13,7 @@ namespace zovella {
 namespace {
 
 constexpr int kAll = -1;
+constexpr int kDefaultIconSide = 10;
 
 /// An edge that nobody sets ends up as the line colour or, in a layer with bar shapes, as a shade of each face.
 constexpr int kUnsetEdge = kShadedEdge;
@@ -113,7 +114,7 @@ Size BarLayerImpl::iconSize(bool square) const {
     const auto [width, height] = iconSize_;
     if (width > 0 || height > 0) return {width > 0 ? width : height, height > 0 ? height : width};
 
-    const auto orDefault = [](int size) { return size > 0 ? size : 10; };
+    const auto orDefault = [](int size) { return size > 0 ? size : kDefaultIconSide; };
     const Size key{orDefault(legend().getPreferredKeyWidth()), orDefault(legend().getPreferredKeyHeight())};
     const int side = std::min(key.width, key.height) + 1;
     return square ? Size{side, side} : key;

@@ -48,6 +48,7 @@ private:
     double coor(double value, int dataSet) { return valueAxis(data_[dataSet].getUseYAxis()).mapping.exactCoor(value); }
     void setMainColor(int dataSet) const { layer_.setMainColor(data_[dataSet].getDataColor()); }
 
+    int stepToLargerPixels(int item) const;
     BarSpan placeBar(int item) const;
     void drawItem(int item);
     void drawSubBar(int item, std::span<const int> dataSets, BarSpan bar);
@@ -131,6 +132,15 @@ const BarLayerImpl::Painter::ValueAxis& BarLayerImpl::Painter::valueAxis(const A
     return valueAxes_.emplace(axis, ValueAxis{mapping, base, growsToLarger(axis, base)}).first->second;
 }
 
+// As the axis runs, unless the x values descend around the item.
+int BarLayerImpl::Painter::stepToLargerPixels(int item) const {
+    const auto xOrOwn = [&](int k) {
+        return k >= 0 && k < data_.pointCount() && data_.x(k) != NoValue ? data_.x(k) : data_.x(item);
+    };
+    const bool descends = xOrOwn(item + 1) < xOrOwn(item - 1);
+    return (xReversed_ == frame_.swapped) != descends ? 1 : -1;
+}
+
 BarSpan BarLayerImpl::Painter::placeBar(int item) const {
     const int center = xMapping_.coor(data_.x(item));
     const int start = center - widths_.bar / 2;
@@ -143,7 +153,7 @@ BarSpan BarLayerImpl::Painter::placeBar(int item) const {
         const double x = data_.x(neighbor);
         return x == NoValue ? edge : (center + xMapping_.coor(x)) / 2;
     };
-    const int towardsLarger = xReversed_ == frame_.swapped ? 1 : -1;
+    const int towardsLarger = stepToLargerPixels(item);
     const int a = meet(start, item - towardsLarger, frame_.xOrigin, 1);
     const int b = meet(start + widths_.bar - 1, item + towardsLarger, frame_.xEnd(), -1);
     return {std::min(a, b), std::abs(b - a) + 1};
@@ -207,7 +217,9 @@ void BarLayerImpl::Painter::drawOverlayBar(const SubBar& subBar) {
         if (position.value >= (highest ? highest->value : 0)) highest = position;
         if (position.value < (lowest ? lowest->value : 0)) lowest = position;
     }
-    std::ranges::stable_sort(positions_, {}, [](const BarPosition& position) { return std::abs(position.value); });
+    // In pixels, because the values may lie on different axes and the base line need not be 0.
+    const double base = valueAxis(mainAxis_).base;
+    std::ranges::stable_sort(positions_, {}, [&](const BarPosition& p) { return std::abs(limitCoor(p.coor) - base); });
     const Bar* bar = drawBarBody(subBar);
     if (!bar) return;
     if (highest) addAggregateLabel(*bar, subBar, *highest);
@@ -256,7 +268,7 @@ const Bar* BarLayerImpl::Painter::drawBarBody(const SubBar& subBar) {
 
 void BarLayerImpl::Painter::queueDataLabels(const Bar& bar, int item) {
     const int minSize = layer_.minLabelSize_;
-    double low = valueAxis(mainAxis_).base, high = low;
+    double low = bar.base(), high = low;
     for (const BarPosition& position : positions_) {
         const double start = low >= position.coor ? low : high;
         low = std::min(low, position.coor);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "engine/chart/alignment.h"
 #include "engine/chart/legendboximpl.h"
 #include "engine/xy/columnreducer.h"
 
@@ -31,8 +32,8 @@ struct LineSink {
 
 /// How far a label must move to clear a symbol.
 Point clearanceOf(int alignment, Size symbol) {
-    if (alignment >= kBottomLeft && alignment <= kBottomRight) return {0, -(symbol.height / 2)};
-    if (alignment >= kTopLeft && alignment <= kTopRight) return {0, symbol.height / 2};
+    if (isBottom(alignment)) return {0, -(symbol.height / 2)};
+    if (isTop(alignment)) return {0, symbol.height / 2};
     if (alignment == kLeft) return {symbol.width / 2, 0};
     if (alignment == kRight) return {-(symbol.width / 2), 0};
     return {};
@@ -40,9 +41,8 @@ Point clearanceOf(int alignment, Size symbol) {
 
 /// Keeps a label above or below a point at either end of the plot area from sticking out.
 int turnedInwards(int alignment, int x, const PlotArea& plot) {
-    const bool above = alignment >= kBottomLeft && alignment <= kBottomRight;
-    const bool below = alignment >= kTopLeft && alignment <= kTopRight;
-    if (!above && !below) return alignment;
+    const bool above = isBottom(alignment);
+    if (!above && !isTop(alignment)) return alignment;
     if (x <= plot.getLeftX() + 1) return above ? kBottomLeft : kTopLeft;
     if (x >= plot.getRightX() - 2) return above ? kBottomRight : kTopRight;
     return alignment;

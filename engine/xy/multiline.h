@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/chart/alignment.h"
 #include "engine/kel/geometry.h"
 
 namespace zovella {
@@ -47,8 +48,7 @@ enum class StepPlace { kStart, kMiddle, kEnd, kUnknown };
 
 /// Reads the column of a keypad alignment.
 constexpr StepPlace stepPlaceOf(int alignment) {
-    return alignment >= kBottomLeft && alignment <= kTopRight ? static_cast<StepPlace>((alignment - 1) % 3)
-                                                              : StepPlace::kUnknown;
+    return isKeypadAlignment(alignment) ? static_cast<StepPlace>((alignment - 1) % 3) : StepPlace::kUnknown;
 }
 
 /// The staircase through `points`, on whole pixels. `kUnknown` is drawn as `kEnd`.

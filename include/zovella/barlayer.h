@@ -26,6 +26,7 @@ public:
     /// The size in pixels of the legend icons of 3D and shaded bars. -1 follows the other measure or the legend, and 0
     /// asks for the legend's ordinary key.
     virtual void setIconSize(int height, int width = -1) = 0;
-    /// Makes neighbouring sub-bars overlap by a part of their width.
+    /// Makes neighbouring sub-bars overlap by a part of their width. With `firstOnTop` the leftmost one lies on top,
+    /// and otherwise the rightmost; with swapped axes it is the lowest one, and otherwise the highest.
     virtual void setOverlapRatio(double overlapRatio, bool firstOnTop = true) = 0;
 };

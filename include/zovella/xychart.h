@@ -120,8 +120,8 @@ public:
     virtual LineLayer* addScatterLayer(DoubleArray xData, DoubleArray yData, const char* name = nullptr,
                                        SymbolType symbol = kSquareSymbol, int symbolSize = 5,
                                        int fillColor = kAutoColor, int edgeColor = kAutoColor) = 0;
-    /// Fills between two lines of this chart: with `color12` where the first lies above the second, and elsewhere with
-    /// `color21` (-1: the same).
+    /// Fills between two lines of this chart: with `color12` where the first lies above the second on the canvas (with
+    /// swapped axes, left of it), and elsewhere with `color21` (-1: the same).
     virtual InterLineLayer* addInterLineLayer(LineObj* line1, LineObj* line2, int color12,
                                               int color21 = kAutoColor) = 0;
 

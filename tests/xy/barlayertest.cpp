@@ -2,6 +2,7 @@
 #include <zovella/barlayer.h>
 #include <zovella/chart.h>
 #include <zovella/legendbox.h>
+#include <zovella/linelayer.h>
 
 #include "engine/xy/barlook.h"
 #include "engine/xy/barspacing.h"
@@ -86,6 +87,32 @@ TEST(BarLayer, TouchingBarsShareOutThePlotArea) {
     }
 }
 
+TEST(BarLayer, TouchingEndBarsKeepTheirWidthWhenXDescends) {
+    Plot plot;
+    BarLayer* layer = Plot::fill(plot->addBarLayer(), {Plot::Values(4, 50)});
+    layer->setXData(kel::view(Plot::Values{3, 2, 1, 0}));
+    layer->setBarGap(DataBound);
+    plot->xAxis()->setLinearScale(0, 3, 1);
+    EXPECT_EQ(plot.hotSpot(layer, 0, 0), (Coords{200, 100, 250, 150}));
+    EXPECT_EQ(plot.hotSpot(layer, 0, 3), (Coords{50, 100, 100, 150}));
+}
+
+TEST(BarLayer, OverlaysValuesOutwardsFromTheBaseLine) {
+    Plot plot;
+    Plot::fill(plot->addBarLayer(kOverlay), {{10}, {30}})->setBaseLine(50);
+    EXPECT_EQ(plot.pixel(150, 110), Plot::kGreen);
+    EXPECT_EQ(plot.pixel(150, 130), Plot::kRed);
+}
+
+TEST(BarLayer, AlignsALineWithASubBar) {
+    Plot plot;
+    BarLayer* bars = Plot::fill(plot->addBarLayer(kSide), {{30}, {20}});
+    LineLayer* line = plot->addLineLayer(kel::view(Plot::Values{20}));
+    line->alignLayer(bars, 1);
+    const Coords spot = plot.hotSpot(bars, 1, 0);
+    EXPECT_NEAR(line->getXCoor(0), (spot.at(0) + spot.at(2)) / 2.0, 1);
+}
+
 TEST(BarLayer, OverlapsSubBarsInTheOrderAskedFor) {
     for (const bool firstOnTop : {false, true}) {
         Plot plot;
@@ -166,6 +193,17 @@ TEST(BarLayer, LabelsASegmentThatIsLongEnough) {
         const Rect label = plot.extentOf(kLabelColor);
         EXPECT_EQ(label.empty() ? 0 : label.top, c.shown ? 150 - c.value : 0) << c.value << ", " << c.minSize;
     }
+}
+
+TEST(BarLayer, LabelsAGroupOnTheSecondaryAxisInsideItsBar) {
+    Plot plot;
+    plot->yAxis2()->setLinearScale(-150, 50, NoValue, NoValue);
+    BarLayer* layer = Plot::fill(plot->addBarLayer(kStack), {{10}});
+    layer->addDataGroup("");
+    Plot::fill(layer, {{40}})->getDataSet(1)->setUseYAxis2();
+    layer->getDataSet(1)->setDataLabelStyle()->setBackground(kLabelColor);
+    EXPECT_EQ(plot.hotSpot(layer, 1, 0), (Coords{157, 60, 224, 100}));
+    EXPECT_EQ(plot.extentOf(kLabelColor).top, 60);
 }
 
 TEST(BarLayer, LabelsBothEndsOfAStack) {
