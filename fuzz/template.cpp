@@ -25,7 +25,7 @@ void zovella::fuzz(std::string_view input) {
         parser.fill(&formatter, [&](const char* name) {
             const int index = getAttrIndex(name, "field");
             if (index >= 0) parser.replaceNumber(formatter, kValues[index % std::size(kValues)]);
-            if (std::string_view(name) == "label") parser.replaceAttr("<*b*>a & 'b' \xC3\xA9 {=1}");
+            if (std::string_view(name) == "label") parser.replaceAttr("<*size=9*>a & 'b' \xC3\xA9 {=1}");
         });
     }
 }
