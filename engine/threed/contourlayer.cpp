@@ -14,6 +14,7 @@
 #include "engine/canvas/drawareaimpl.h"
 #include "engine/chart/series.h"
 #include "engine/threed/contourtracer.h"
+#include "engine/threed/fielddata.h"
 #include "engine/threed/gridinterpolator.h"
 #include "engine/threed/triangulation.h"
 #include "engine/xy/layerimpl.h"
@@ -31,25 +32,13 @@ constexpr double kContourTolerance = 0.33;
 /// Beyond all data, and short of `NoValue`.
 constexpr double kUnbounded = 1.69e308;
 
-/// From `NoValue` to `-NoValue`, and so empty, when there are no values.
-Interval rangeOf(std::span<const double> values) {
-    Interval range{NoValue, -NoValue};
-    for (const double v : values)
-        if (v != NoValue) range = {std::min(range.low, v), std::max(range.high, v)};
-    return range;
-}
-
 /// The raster positions of values along one axis. Those of missing values mean nothing.
 std::vector<int> rasterPositions(std::span<const double> values, const CoorMapping& mapping, int origin) {
     std::vector<int> positions(values.size());
-    std::ranges::transform(values, positions.begin(), [&](double v) {
-        const int position = kel::roundToInt((mapping.exactCoor(v) - origin) * kRasterScale);
-        return std::clamp(position, -kMaxRasterPosition, kMaxRasterPosition);
-    });
+    std::ranges::transform(values, positions.begin(),
+                           [&](double v) { return toRasterPosition((mapping.exactCoor(v) - origin) * kRasterScale); });
     return positions;
 }
-
-bool isComplete(std::span<const double> values) { return std::ranges::find(values, NoValue) == values.end(); }
 
 struct Pen {
     int color = static_cast<int>(0x80000000);
@@ -184,22 +173,14 @@ void ContourLayerImpl::fillRaster(std::vector<double> x, std::span<const double>
     const std::vector<int> rows = rasterPositions(y, yMapping(data()[0].getUseYAxis()), frame().yOrigin);
     const ValueRaster out{raster_, rasterSize_.width, kRasterScale};
 
-    std::vector<ScatteredPoint> points;
-    const auto addPoint = [&](std::size_t i, std::size_t j, double z) {
-        if (x[i] != NoValue && y[j] != NoValue && z != NoValue) points.push_back({columns[i], rows[j], z});
-    };
-    if (const auto nodes = std::uint64_t{x.size()} * y.size(); nodes <= z_.size()) {
-        const auto z = std::span(z_).first(nodes);
-        if (isComplete(x) && isComplete(y) && isComplete(z) && isMonotonic(x) && isMonotonic(y)) {
-            (smooth_ ? GridInterpolator::splineInterpolate : GridInterpolator::linearInterpolate)(columns, rows, z,
-                                                                                                  out);
-            return;
-        }
-        for (std::size_t k = 0; k < z.size(); ++k) addPoint(k % x.size(), k / x.size(), z[k]);
-    } else {
-        for (std::size_t k = 0; k < std::min({x.size(), y.size(), z_.size()}); ++k) addPoint(k, k, z_[k]);
-    }
-    Triangulation(std::move(points)).interpolate(out, smooth_);
+    const FieldView field{x, y, z_};
+    const auto isTidy = [](std::span<const double> values) { return !hasMissing(values) && isMonotonic(values); };
+    if (!field.isGrid() || !isTidy(x) || !isTidy(y) || hasMissing(field.z.first(x.size() * y.size())))
+        Triangulation(completePoints(field, columns, rows)).interpolate(out, smooth_);
+    else if (smooth_)
+        GridInterpolator::splineInterpolate(columns, rows, z_, out);
+    else
+        GridInterpolator::linearInterpolate(columns, rows, z_, out);
 }
 
 Interval ContourLayerImpl::resolveBounds() const {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <vector>
 
 namespace zovella {
@@ -208,10 +207,6 @@ void GridInterpolator::linearInterpolate(std::span<const int> x, std::span<const
 void GridInterpolator::splineInterpolate(std::span<const int> x, std::span<const int> y, std::span<const double> z,
                                          ValueRaster out) {
     resample<CubicPiece>(x, y, z, out);
-}
-
-bool isMonotonic(std::span<const double> values) {
-    return std::ranges::is_sorted(values) || std::ranges::is_sorted(values, std::greater());
 }
 
 }  // namespace zovella

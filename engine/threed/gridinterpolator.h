@@ -19,7 +19,4 @@ struct GridInterpolator {
                                   ValueRaster out);
 };
 
-/// Whether `values` only rise or only fall. Equal neighbours are allowed.
-bool isMonotonic(std::span<const double> values);
-
 }  // namespace zovella

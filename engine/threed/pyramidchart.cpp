@@ -239,7 +239,7 @@ void PyramidChartImpl::paintLabels() {
 
 const char* PyramidChartImpl::onGetHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr,
                                                 int offsetX, int offsetY) {
-    if (!solid_ || kel::textOf(url) == "{disable}") return nullptr;
+    if (!solid_ || solid_->slabs().empty() || kel::textOf(url) == "{disable}") return nullptr;
     const std::string link = urlJoin(kel::textOf(url), combineQuery(kel::textOf(queryFormat), kDefaultQuery));
     kel::ostrstream& out = outputStream();
     out.clear();

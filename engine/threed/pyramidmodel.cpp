@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/canvas/brightness.h"
 #include "engine/kel/angle.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/views.h"
@@ -78,7 +79,8 @@ PyramidBuilder::PyramidBuilder(ThreeDEngine& engine, DrawArea& canvas, const Pyr
         for (int k = 0; k < segments_; ++k)
             normals_.push_back(engine.createNormal(normalized({std::cos(angleOf(k)), 0.5, std::sin(angleOf(k))})));
     if (shape.isCone() ? shape.isFlat() : shape.shading != PyramidShape::Shading::kLighting)
-        gradientStops_ = {0, kel::toInt(shape.endBrightness * 1024), 256, kel::toInt(shape.startBrightness * 1024)};
+        gradientStops_ = {0, kel::toInt(shape.endBrightness * kUnitBrightness), 256,
+                          kel::toInt(shape.startBrightness * kUnitBrightness)};
 }
 
 void PyramidBuilder::build(std::span<PyramidSlab> slabs) {

@@ -1,6 +1,5 @@
 #include "engine/threed/scattergroup.h"
 
-#include <zovella/arraymath.h>
 #include <zovella/coloraxis.h>
 
 #include <cmath>
@@ -12,6 +11,7 @@
 #include "engine/chart/zvparser.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/views.h"
+#include "engine/threed/fielddata.h"
 
 namespace zovella {
 namespace {
@@ -23,10 +23,6 @@ int earlyColor(int color) { return color == kSameAsMainColor ? color : kAutoColo
 
 void include(Interval& range, Interval more) {
     range = {std::min(range.low, more.low), std::max(range.high, more.high)};
-}
-
-void include(Interval& range, const std::vector<double>& values) {
-    include(range, Interval{ArrayMath::min(kel::view(values)), ArrayMath::max(kel::view(values))});
 }
 
 /// The range of a grid's positions that count from 0, when the other side of the grid is `given`.
@@ -128,9 +124,9 @@ void ThreeDScatterGroupImpl::setLegendIcon(int width, int height, int color) {
 }
 
 void ThreeDScatterGroupImpl::widen(ScatterExtent& extent) const {
-    include(extent.x, x_);
-    include(extent.y, y_);
-    include(extent.z, z_);
+    include(extent.x, rangeOf(x_));
+    include(extent.y, rangeOf(y_));
+    include(extent.z, rangeOf(z_));
     if (x_.empty()) includeImplied(extent.x, y_, z_);
     if (y_.empty()) includeImplied(extent.y, x_, z_);
 }

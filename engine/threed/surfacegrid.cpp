@@ -1,6 +1,5 @@
 #include "engine/threed/surfacegrid.h"
 
-#include <zovella/arraymath.h>
 #include <zovella/coloraxis.h>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 
 #include "engine/axis/axismapping.h"
 #include "engine/kel/views.h"
+#include "engine/threed/fielddata.h"
 #include "engine/threed/gridinterpolator.h"
 #include "engine/threed/triangulation.h"
 
@@ -24,10 +24,6 @@ constexpr std::size_t kMaxSamples = 1 << 22;
 
 using Values = std::vector<double>;
 
-Interval rangeOf(const Values& values) {
-    return {ArrayMath::min(kel::view(values)), ArrayMath::max(kel::view(values))};
-}
-bool hasMissing(const Values& values) { return std::ranges::find(values, NoValue) != values.end(); }
 bool descends(const Values& values) { return values.back() < values.front(); }
 
 /// Numbers the columns or rows of a grid that was given without them. False when there would be fewer than two.
@@ -99,10 +95,8 @@ public:
     /// The raster position of each value. Those of missing values mean nothing.
     std::vector<int> positionsOf(const Values& values) const {
         std::vector<int> positions;
-        for (const double v : values) {
-            const int position = kel::roundToInt((mapping_.exactCoor(v) - origin_) * positionsPerPixel_);
-            positions.push_back(std::clamp(position, -kMaxRasterPosition, kMaxRasterPosition));
-        }
+        for (const double v : values)
+            positions.push_back(toRasterPosition((mapping_.exactCoor(v) - origin_) * positionsPerPixel_));
         return positions;
     }
 
@@ -133,19 +127,6 @@ Size sampleCounts(const SurfaceData& data, const Interpolation& interpolation, c
     return size;
 }
 
-/// The points that have all three values. `x` and `y` are the raster positions of the data's.
-std::vector<ScatteredPoint> completePoints(const SurfaceData& data, std::span<const int> x, std::span<const int> y) {
-    std::vector<ScatteredPoint> points;
-    const bool isGrid = data.isGrid();
-    const std::size_t count = isGrid ? x.size() * y.size() : std::min({x.size(), y.size(), data.z.size()});
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t column = isGrid ? i % x.size() : i, row = isGrid ? i / x.size() : i;
-        if (data.x[column] != NoValue && data.y[row] != NoValue && data.z[i] != NoValue)
-            points.push_back({x[column], y[row], data.z[i]});
-    }
-    return points;
-}
-
 SurfaceGrid resample(const SurfaceData& data, Size size, bool smooth, const ThreeDAxes& axes) {
     const Sampling columns(axes.x, data.x, size.width), rows(axes.y, data.y, size.height);
     SurfaceGrid grid{columns.coordinates(), rows.coordinates(), {}};
@@ -154,7 +135,7 @@ SurfaceGrid resample(const SurfaceData& data, Size size, bool smooth, const Thre
     const ValueRaster raster{grid.values, size.width, kPositionsPerSample};
     const std::vector<int> x = columns.positionsOf(data.x), y = rows.positionsOf(data.y);
     if (!data.isGrid() || hasMissing(data.z))
-        Triangulation(completePoints(data, x, y)).interpolate(raster, smooth);
+        Triangulation(completePoints({data.x, data.y, data.z}, x, y)).interpolate(raster, smooth);
     else if (smooth)
         GridInterpolator::splineInterpolate(x, y, data.z, raster);
     else

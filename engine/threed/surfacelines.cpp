@@ -16,6 +16,8 @@ constexpr int kBackSideShift = 5000000;
 constexpr int kBackSideThreshold = 3000000;
 
 constexpr int kCellsPerBlock = 16;
+/// The height of a node that lies on the level and is to count as below it.
+constexpr double kJustBelow = -1e-100;
 
 /// Where a coordinate lies among the lines of a grid: the fraction `t` of the way from line `index` to the next.
 struct Bracket {
@@ -163,7 +165,7 @@ void SurfaceLines::traceTriangle(CurveTracer& tracer, GridIndex cell, CellHalf h
     std::array<double, 3> heights;
     std::ranges::transform(corners, heights.begin(), [&](GridIndex node) {
         const double height = grid_.value(node) - level;
-        return isTopLevel && height == 0 ? -1e-100 : height;
+        return isTopLevel && height == 0 ? kJustBelow : height;
     });
     const bool above0 = heights[0] >= 0, above1 = heights[1] >= 0, above2 = heights[2] >= 0;
     if ((above0 == above1 && above1 == above2) || runsAlongRim(grid_, cell, half, heights)) return;

@@ -25,8 +25,9 @@ Number circleDeterminant(const ScatteredPoint& a, const ScatteredPoint& b, const
            term(c, d, a, b);
 }
 
-// A wrong answer could make edges cross, so the test is exact. Only for points on one circle, where either answer is
-// sound, does the rounding of doubles choose the diagonal.
+// Doubles misjudge close points that lie some 2^26 from the origin, as they can outside a zoomed plot area, and the
+// triangles then overlap. So the test is exact. Only for points on one circle, where either answer is sound, does the
+// rounding of doubles choose the diagonal.
 bool inCircle(const ScatteredPoint& a, const ScatteredPoint& b, const ScatteredPoint& c, const ScatteredPoint& d) {
     const auto exact = circleDeterminant<__int128>(a, b, c, d);
     return exact != 0 ? exact > 0 : circleDeterminant<double>(a, b, c, d) > 0;

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
+
+#include "engine/kel/convert.h"
 
 namespace zovella {
 
 /// The farthest from 0 that a position on a `ValueRaster` may lie, so that products of positions fit 64 bits.
 inline constexpr int kMaxRasterPosition = 1 << 29;
+
+inline int toRasterPosition(double exact) {
+    return std::clamp(kel::roundToInt(exact), -kMaxRasterPosition, kMaxRasterPosition);
+}
 
 /// The borrowed rows of samples that an interpolation fills. Samples that the data do not cover keep their content.
 ///

@@ -49,7 +49,6 @@ TEST(Pyramid, BandHeightsFollowTheMagnitudes) {
         {{1, -3}, 0, {{125, 50, 275, 200}, {100, 200, 300, 250}}},
         {{0, 1, NoValue, 1, NAN}, 0.2, {{160, 50, 240, 130}, {100, 170, 300, 250}}},
         {{1e20, 1}, 0, {{100, 50, 300, 250}}},
-        {{1, 1, 1}, 0.5, {}},
     };
     for (const auto& c : cases) {
         const auto chart = makePyramid(c.data);
@@ -57,6 +56,13 @@ TEST(Pyramid, BandHeightsFollowTheMagnitudes) {
         chart->setCenterLabel("{value}");
         EXPECT_EQ(boundsOf(*chart), c.fromTop) << &c - cases;
     }
+}
+
+TEST(Pyramid, GapsThatLeaveNoRoomGiveNoImageMap) {
+    const auto chart = makePyramid({1, 1, 1});
+    chart->setLayerGap(0.5);
+    chart->makeChart();
+    EXPECT_EQ(chart->getHTMLImageMap("u"), nullptr);
 }
 
 TEST(Pyramid, ASideViewIgnoresTheRotation) {
