@@ -40,7 +40,7 @@ inline Object newChart(const Host& host, const char* className, const char* titl
 
 inline void styleAxis(const Object& axis, int lineColor, const char* title = nullptr) {
     axis.call("setColors", lineColor, kMuted);
-    axis.call("setLabelStyle", "normal", 9, kMuted);
+    axis.call("setLabelStyle", "normal", 9, kMuted).call("setBackground", kClear);
     axis.call("setLabelGap", 5);
     if (title) axis.call("setTitle", title, "normal", 9, kMuted);
 }
@@ -61,5 +61,44 @@ inline Object addLegend(const Object& chart, int x = 24, int y = 68, bool vertic
     legend.call("setBackground", kClear, kClear);
     legend.call("setKeyBorder", kClear);
     legend.call("setMargin", 0);
+    if (vertical) legend.call("setKeySpacing", 0, 8);
     return legend;
+}
+
+/// Gives a 3D chart thin, pale walls.
+inline void styleBox(const Object& chart) {
+    chart.call("setWallThickness", 0);
+    chart.call("setWallColor", kMist, kMist, kMist, kGrid);
+    chart.call("setWallGrid", 0xD9DFE6, -1, -1, kClear, kClear, kClear);
+    for (const char* axis : {"xAxis", "yAxis", "zAxis"}) styleAxis(chart.call(axis), kSilver);
+}
+
+inline void styleColorAxis(const Object& axis, bool continuous, const std::vector<int>& colors) {
+    axis.call("setColorGradient", continuous, colors);
+    axis.call("setAxisBorder", kClear);
+    styleAxis(axis, kClear);
+}
+
+/// Made-up daily prices; the name is the seed.
+inline Object simulateShare(const Host& host, const char* name) {
+    return host.create("ZVFinanceSimulatorRuv", name, host.call("chartTime", 2024, 1, 8),
+                       host.call("chartTime", 2024, 7, 26), 86400);
+}
+
+/// A finance chart that holds such prices and has no panes yet. The first 50 days only fill the indicators' windows.
+inline Object newFinanceChart(const Host& host, const char* name, const char* subtitle) {
+    Object chart = host.create("ZVFinanceChartRuv", 640);
+    applyLook(chart, name, subtitle);
+    chart.call("setMargins", 40, 70, 52, 34);
+    chart.call("setPlotAreaStyle", kWhite, kGrid, kGrid, kMist, kMist);
+    chart.call("setPlotAreaBorder", 0xD9DFE6, 6);
+    chart.call("setLegendStyle", "normal", 8, kInk, kClear);
+    chart.call("setXAxisStyle", "normal", 8, kMuted, 0);
+    chart.call("setYAxisStyle", "normal", 8, kMuted, 16);
+
+    const Object share = simulateShare(host, name);
+    const auto series = [&](const char* getter) { return share.call(getter).call("Values"); };
+    chart.call("setData", series("getTimeStamps"), series("getHighData"), series("getLowData"), series("getOpenData"),
+               series("getCloseData"), series("getVolData"), 50);
+    return chart;
 }

@@ -23,9 +23,7 @@ static Object draw(const Host& host) {
     Object map = chart.call("addContourLayer", xs, ys, heights);
     map.call("setContourColor", faded(kWhite, 40));
     Object scale = map.call("setColorAxis", 556, 76, host.constant("kTopLeft"), 288, host.constant("kRight"));
-    scale.call("setColorGradient", false, {0x1D4E89, kTeal, 0xCFE3A4, kAmber, kCoral});
-    scale.call("setAxisBorder", kClear);
-    styleAxis(scale, kClear);
+    styleColorAxis(scale, false, {0x1D4E89, kTeal, 0xCFE3A4, kAmber, kCoral});
     return chart;
 }
 
