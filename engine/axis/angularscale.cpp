@@ -43,7 +43,8 @@ std::vector<PointF> walkPolygonGrid(const AngularScale& scale, std::span<const d
 
     const double start = wrapped(scale, startValue), end = wrapped(scale, endValue);
     const std::size_t first = firstSpokeFrom(start);
-    const std::size_t last = firstSpokeFrom(end) + (end < start ? spokes.size() : 0);
+    const bool crossesSeam = end < start || (end == start && endValue > startValue);
+    const std::size_t last = firstSpokeFrom(end) + (crossesSeam ? spokes.size() : 0);
     if (spoke(first) != start) addOnEdge(start, first);
     for (std::size_t i = first; i < last; ++i) add(spoke(i), 1);
     if (spoke(last) == end)

@@ -12,9 +12,6 @@ namespace {
 /// Data is limited to this, so that the width of any range is a finite number.
 constexpr double kMaxMagnitude = 8e307;
 
-/// How far below its far end a logarithmic scale starts when the data reaches 0.
-constexpr double kLogFallbackRatio = 10000;
-
 bool isSet(double setting) { return setting != NoValue && !std::isnan(setting); }
 double orElse(double setting, double fallback) { return isSet(setting) ? setting : fallback; }
 
@@ -86,7 +83,8 @@ Scale AutoScaler::autoScale(double lower, double upper, TickCounts counts) const
 
     Scale scale = ascendingScale(*this, {std::min(lower, upper), std::max(lower, upper)},
                                  {std::max(counts.major, 1), std::max(counts.minor, 1)});
-    if (upper < lower) std::swap(scale.lower, scale.upper);
+    // A single value gives an ascending scale, also when it is negative.
+    if (upper < lower || (negative && upper == lower)) std::swap(scale.lower, scale.upper);
     if (negative) {
         scale.lower = -scale.lower;
         scale.upper = -scale.upper;

@@ -16,7 +16,8 @@ inline constexpr int kRadial = kCenter;
 inline constexpr int kAutoAlignment = -1;
 inline constexpr int kNoIntersection = INT_MAX;
 
-/// The style that the labels of an axis copy. Without a wrap width, text wraps at the width of the box.
+/// The style that the labels of an axis copy. Without a wrap width it reports the width of the box; the copies are
+/// plain boxes, which wrap only after `setWidth` or `setMaxWidth`.
 class AxisLabelPrototype final : public TextBoxImpl2 {
 public:
     explicit AxisLabelPrototype(DrawArea* canvas);

@@ -156,9 +156,17 @@ private:
                                    [span](Span mark) { return span.overlaps(mark, kLabelOverlapTolerance); });
     }
 
+    void showLabel(TextBoxImpl2& box, AxisLabel& label) {
+        include(box);
+        if (canvas_) paintLabel(box, label, *canvas_);
+    }
+
     void drawLabels(const std::vector<Tick>& ticks) {
         const int alignment = innerLabelAlignment(look_.labelStyle, side_);
         const int distance = labelDistance();
+        // Laid-out texts are large, so they are kept only where a later label may still displace them.
+        const bool mayCollide =
+            side_.horizontal && std::ranges::any_of(ticks, [](Tick tick) { return tick.label->generated; });
         std::deque<TextBoxImpl2> boxes;
         std::vector<AxisLabel*> labels;
         std::vector<LabelClaim> claims;
@@ -175,19 +183,18 @@ private:
             const Span span = labelSpan(box, side_);
             if (coversMarkLabel(span)) {
                 boxes.pop_back();
-                continue;
+            } else if (mayCollide) {
+                claims.push_back({span, tick.label->generated ? tick.label->level : LabelClaim::kAlwaysShown});
+                labels.push_back(tick.label);
+            } else {
+                showLabel(box, *tick.label);
+                boxes.pop_back();
             }
-            const bool mayGiveWay = side_.horizontal && tick.label->generated;
-            claims.push_back({span, mayGiveWay ? tick.label->level : LabelClaim::kAlwaysShown});
-            labels.push_back(tick.label);
         }
         hideCollidingLabels(claims);
 
-        for (std::size_t i = 0; i < claims.size(); ++i) {
-            if (claims[i].isHidden()) continue;
-            include(boxes[i]);
-            if (canvas_) paintLabel(boxes[i], *labels[i], *canvas_);
-        }
+        for (std::size_t i = 0; i < claims.size(); ++i)
+            if (!claims[i].isHidden()) showLabel(boxes[i], *labels[i]);
     }
 
     void drawMarks() const {

@@ -80,8 +80,11 @@ Scale logAutoScale(const AutoScaler& settings, Interval values, TickCounts count
 
     const TickSteps steps = chooseSteps(decades / counts.major, counts.minor);
     double start = tickBelow(range.low, steps.major);
-    if (settings.minTickInc > 0 && start < std::log10(settings.minTickInc))
-        start = tickAbove(std::log10(settings.minTickInc), steps.major);
+    if (settings.minTickInc > 0 && start < std::log10(settings.minTickInc)) {
+        // A start above all the data would turn the scale round, or leave nothing of it.
+        const double raised = tickAbove(std::log10(settings.minTickInc), steps.major);
+        if (raised < range.high) start = raised;
+    }
 
     // An end is rounded only if a double can hold the result.
     const auto roundTo = [](double tick, double& end, double& value) {
@@ -106,7 +109,7 @@ Scale logAutoScale(const AutoScaler& settings, Interval values, TickCounts count
 
 Scale logScale(const AutoScaler& settings, Interval data, TickCounts counts) {
     data = spreadSingleValue(data);
-    if (data.low <= 0) data.low = std::max(data.high / 10000, std::nextafter(0.0, 1.0));
+    if (data.low <= 0) data.low = std::max(data.high / kLogFallbackRatio, std::nextafter(0.0, 1.0));
     return logAutoScale(settings, extend(data, settings.extensionsOr(settings.defaults)), counts);
 }
 

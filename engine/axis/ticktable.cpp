@@ -8,6 +8,12 @@
 #include "engine/axis/tickwalk.h"
 
 namespace zovella {
+namespace {
+
+/// The default minor offset of `Axis::setLabelStep`.
+constexpr int kSameAsMajorOffset = -0x7FFFFFFF;
+
+}  // namespace
 
 AxisLabel AxisLabel::ofValue(double value) {
     AxisLabel label;
@@ -85,7 +91,7 @@ void TickTable::makeTicks(const Ticks& ticks) {
 void TickTable::thin(int majorStep, int minorStep, int majorOffset, int minorOffset) {
     const std::int64_t step = std::max(majorStep, 1);
     const std::int64_t majorStart = (majorOffset % step + step) % step;
-    const std::int64_t givenMinorStart = minorOffset == -0x7FFFFFFF ? majorOffset : minorOffset;
+    const std::int64_t givenMinorStart = minorOffset == kSameAsMajorOffset ? majorOffset : minorOffset;
     const std::int64_t minorStart = givenMinorStart < 0 ? majorStart : givenMinorStart;
 
     std::int64_t index = 0;

@@ -106,6 +106,7 @@ TEST(AngularScale, ZonesFollowTheEdgesOfAPolygonGrid) {
         {corners, -45, 90, {{-0.5, -0.5}, {0, -1}, {1, 0}}},
         {corners, 0, 315, {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {-0.5, -0.5}}},
         {corners, 0, 360, {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {0, -1}}},
+        {corners, -90, 270, {{-1, 0}, {0, -1}, {1, 0}, {0, 1}, {-1, 0}}},
         {diagonals, 330, 0, {{-h * std::tan(M_PI / 6), -h}, {0, -h}}},
     };
     for (const auto& c : cases) {
