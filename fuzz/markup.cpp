@@ -13,7 +13,7 @@ void zovella::fuzz(std::string_view input) {
         double angle;
         bool vertical;
         int maxWidth, maxLines;
-    } kLayouts[] = {{0, false, 0, 0}, {0, false, 60, 0}, {0, false, 40, 2}, {30, false, 80, 3}, {0, true, 0, 0}};
+    } kLayouts[] = {{0, false, 0, 0}, {0, false, 60, 99}, {0, false, 40, 2}, {30, false, 80, 3}, {0, true, 0, 0}};
     const auto [angle, vertical, maxWidth, maxLines] = kLayouts[input.size() % std::size(kLayouts)];
 
     const Owned<DrawArea> canvas(DrawArea::create());

@@ -196,7 +196,7 @@ void LegendBoxImpl::layoutTexts(DrawArea* canvas, int contentWidth) {
     const TextBoxSettings& s = settings_;
     std::int64_t entryWidth = contentWidth;
     if (noOfCols_ == 0 || noOfCols_ == 1) {
-        if (s.truncateWidth < 1) entryWidth = kNoWrapping;
+        if (!limitsWidth(s.truncateWidth)) entryWidth = kNoWrapping;
     } else if (inColumns() && noOfCols_ > 1) {
         entryWidth = (entryWidth - std::int64_t{noOfCols_ - 1} * keySpacing_) / noOfCols_;
     }
@@ -274,7 +274,8 @@ void LegendBoxImpl::anchorAround(Size content) {
 
 void LegendBoxImpl::paint(DrawArea* canvas, int offsetX, int offsetY) {
     if (!canvas || !isPlaced()) return;
-    paintBox(canvas, offsetX, offsetY);
+    // A column without entries has no width, and its border would show as a bar.
+    if (settings_.width > 0 && settings_.height > 0) paintBox(canvas, offsetX, offsetY);
     const Point origin = contentOrigin() + Point{limitPixels(offsetX), limitPixels(offsetY)};
     for (const Entry& entry : std::span(entries_).first(laidOutCount_)) {
         canvas->setColorTable(&entry.color, 1, kSameAsMainColor);

@@ -93,6 +93,8 @@ IntArray TextBoxImpl::getPreciseCoor(int* buffer) const {
     return {4, buffer};
 }
 
+bool TextBoxImpl::limitsWidth(int maxWidth) { return maxWidth > 0 && maxWidth < kel::kMaxPixels; }
+
 void TextBoxImpl::layout(DrawArea* canvas) {
     TextBoxSettings& s = settings_;
     if (laidOutText_ || s.text.empty()) return;
@@ -101,7 +103,7 @@ void TextBoxImpl::layout(DrawArea* canvas) {
     margins = {getAdjustedMargin(margins.left, kLeftSide), getAdjustedMargin(margins.right, kRightSide),
                getAdjustedMargin(margins.top, kTopSide), getAdjustedMargin(margins.bottom, kBottomSide)};
     const int maxWidth = s.truncateWidth > 0 ? s.truncateWidth : s.width;
-    const int wrapWidth = maxWidth > 0 ? std::max(maxWidth - margins.left - margins.right, 1) : INT_MAX;
+    const int wrapWidth = limitsWidth(maxWidth) ? std::max(maxWidth - margins.left - margins.right, 1) : INT_MAX;
     laidOutText_.reset(canvas->textEx(s.text.c_str(), s.font.c_str(), s.fontIndex, s.fontHeight, s.fontWidth, s.angle,
                                       s.vertical, wrapWidth, s.maxLines));
     fitAround({limitPixels(laidOutText_->getWidth()), limitPixels(laidOutText_->getHeight())});

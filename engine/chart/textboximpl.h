@@ -80,6 +80,9 @@ public:
     void paintBox(DrawArea* canvas, int offsetX, int offsetY) const;
 
 protected:
+    /// `INT_MAX` asks for no limit, and has become `kel::kMaxPixels` on being stored.
+    static bool limitsWidth(int maxWidth);
+
     /// Gives each automatic dimension the size of `content` and the margins, growing from the alignment point.
     void fitAround(Size content);
 

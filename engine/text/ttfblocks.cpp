@@ -22,13 +22,6 @@ constexpr int kWidestLimit = 0x10000000;
 /// Spare pixels left and right of a block that is to be turned, for glyphs that reach out of their box.
 constexpr int kOverhang = 5;
 
-/// From 0 up to 360.
-double normalAngle(double degrees) {
-    if (!std::isfinite(degrees)) return 0;
-    const double angle = std::fmod(degrees, 360);
-    return angle < 0 ? angle + 360 : angle;
-}
-
 /// Calls `visit` with each stretch of `items` that shares a line.
 template <class Item, class Visit>
 void forEachLine(std::span<Item> items, Visit visit) {
@@ -73,7 +66,7 @@ int spaceAbove(int spare, BlockAlign align) {
 TTFBlocks::TTFBlocks(DrawArea* canvas, const BlockAttributes& attributes, BlockParser& source, TextParser& style,
                      Options options, int depth)
     : TextItem(canvas), attributes_(attributes) {
-    attributes_.angle = normalAngle(attributes.angle);
+    attributes_.angle = kel::normalizeDegrees(attributes.angle);
     attributes_.imageSource = {};
     init(source, style, options, depth);
 }

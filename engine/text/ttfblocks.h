@@ -24,6 +24,7 @@ public:
     TTFBlocks(DrawArea* canvas, const BlockAttributes& attributes, BlockParser& source, TextParser& style,
               Options options, int depth = 0);
 
+    int getLineWidth() const override { return uprightSize_.width; }
     int getLineHeight() const override;
     bool startLayout(int origin, int maxWidth, int maxLines) override;
     std::int64_t scratchPixels() const override { return scratchPixels_; }

@@ -1,5 +1,6 @@
 #include "engine/text/ttftextimpl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -42,7 +43,7 @@ InkBox inkOf(const Glyph& record) {
         return {limitPixels(kel::ceilToInt(record.x1)), limitPixels(kel::floorToInt(record.x1)),
                 limitPixels(kel::ceilToInt(record.y1)), limitPixels(kel::floorToInt(record.y1))};
     const int left = limitPixels(kel::toInt(record.x0)) + record.glyph->left;
-    const int top = limitPixels(kel::toInt(record.y0)) + record.glyph->top;
+    const int top = limitPixels(kel::toInt(record.y0)) + record.yOffset + record.glyph->top;
     return {left, left + record.glyph->width(), top - record.glyph->rows, top};
 }
 
@@ -180,9 +181,11 @@ double TTFTextImpl::positionRecords(int origin) {
 
 /// Sets the metrics, and gives the distance from the top of the line to its first baseline.
 int TTFTextImpl::measure(double length) {
-    if (measuresInk_ && skipWhiteSpace(end_) == recordCount()) {
+    // An underline needs the room below the baseline, since what lies outside a turned box is cut off.
+    const auto isUnderlined = [](const Glyph& record) { return record.underline > 0; };
+    if (measuresInk_ && skipWhiteSpace(end_) == recordCount() && std::ranges::none_of(line(), isUnderlined)) {
         const InkBox ink = inkOf(line());
-        const int height = ink.maxY - ink.minY;
+        const int height = kel::limitPixels(ink.maxY - ink.minY);
         metrics_ = {ink.maxX - ink.minX, height, height, 0, height};
         return ink.maxY;
     }

@@ -5,15 +5,14 @@
 /// A chart that shows other charts on its own canvas, in the order added.
 ///
 /// It does not own them. Either may be destroyed first: a chart that is gone is left out from then on.
-/// For vector output, call `enableVectorOutput` on the multi-chart and on each of its charts.
 class MultiChart : public virtual BaseChart {
 public:
     /// An empty multi-chart; the arguments are those of `setSize` and `setBackground`. Release it with `destroy()`.
     static MultiChart* create(int width, int height, int bgColor = kBackgroundColor, int edgeColor = kTransparent,
                               int raisedEffect = 0);
 
-    /// Shows `chart` with its top-left corner at (x, y). A null chart is ignored. In vector output it is an
-    /// embedded image, unless it has vector output itself.
+    /// Shows `chart` with its top-left corner at (x, y). A null chart is ignored. In the multi-chart's vector
+    /// output it is an embedded image, unless `enableVectorOutput` was called on it too.
     virtual void addChart(int x, int y, BaseChart* chart) = 0;
     /// The chart added as number `index`, counting from 0, or the main chart for -1; null when there is none.
     virtual BaseChart* getChart(int index) = 0;

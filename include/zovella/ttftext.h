@@ -42,7 +42,7 @@ public:
     virtual int getWidth() const = 0;
     /// The height of the upright box around the text, after any rotation.
     virtual int getHeight() const = 0;
-    /// The width of the widest line.
+    /// The width along the lines, which is `getWidth` before any rotation.
     virtual int getLineWidth() const { return getWidth(); }
     /// The height of the first line.
     virtual int getLineHeight() const { return getHeight(); }

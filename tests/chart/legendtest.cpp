@@ -82,6 +82,15 @@ TEST_F(Legend, SortsThenReversesAndSkipsHiddenAndLateKeys) {
     EXPECT_EQ(legend_.getImageCoor(3, 0, 0), nullptr);
 }
 
+TEST_F(Legend, AColumnWithoutEntriesPaintsNothing) {
+    const auto blank = test::pixelsOf(*canvas_);
+    legend_.setPos(50, 100);
+    legend_.setBackground(0xFF0000, 0);
+    layOut();
+    legend_.paint(canvas_.get());
+    EXPECT_TRUE(test::pixelsOf(*canvas_) == blank);
+}
+
 TEST_F(Legend, IconsAndLinesTogetherMakeLineKeys) {
     const auto icon = test::makeCanvas(11, 11);
     legend_.addKey(LegendBoxImpl::kHiddenKey, "", 0, 0, icon.get());

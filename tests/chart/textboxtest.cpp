@@ -59,6 +59,17 @@ TEST(TextBox, PlainBoxGrowsFromItsAlignmentPointOnce) {
     }
 }
 
+TEST(TextBox, PlainBoxIsNotCutWithoutAWidthLimit) {
+    const auto canvas = makeCanvas(10, 10);
+    TextBoxImpl whole;
+    whole.setText("one\ntwo");
+    TextBoxImpl unlimited = whole;
+    unlimited.setTruncate(INT_MAX, 1);
+    whole.layout(canvas.get());
+    unlimited.layout(canvas.get());
+    EXPECT_EQ(unlimited.getHeight(), whole.getHeight());
+}
+
 TEST(TextBox, WithoutTextPaintsOnlyAGivenSize) {
     const auto canvas = makeCanvas(9, 4);
     TextBoxImpl plain;
@@ -97,7 +108,7 @@ TEST(TextBox, CascadingBoxIsAnchoredAndLaidOutAgainAfterChanges) {
 }
 
 TEST(TextBox, SlantedOutlineHugsTheText) {
-    for (const double angle : {15, 165, 195, 345}) {
+    for (const double angle : {15, 45, 70, 120, 165, 210, 300}) {
         const auto canvas = makeCanvas(200, 200);
         TextBoxImpl2 box(canvas.get());
         box.setText("HHHHHHHHHHHH");

@@ -63,6 +63,16 @@ TEST_F(TextDrawing, PaintsFramesBackgroundsAndUnderlines) {
     EXPECT_EQ(boxOf(kRed), (Rect{0, distance, 9, distance + height - 1}));
 }
 
+TEST_F(TextDrawing, KeepsUnderlinesAndShiftedCharactersOfSlantedText) {
+    const auto redness = [&](const char* text, double angle) {
+        int sum = 0;
+        for (const int pixel : picture(layOut(text, 0, 1, angle), {20, 20})) sum += (pixel >> 16) - (pixel & 0xFF);
+        return sum;
+    };
+    for (const char* text : {"xx<*underline=1,color=FF0000*>   ", "x<*sub,color=FF0000*>8", "x<*super,color=FF0000*>8"})
+        EXPECT_NEAR(redness(text, 30), redness(text, 0), redness(text, 0) / 10) << text;
+}
+
 TEST_F(TextDrawing, SmoothsAsTheCanvasModeSays) {
     enum Look { Hard, Grey, Fringed };
     const auto lookOf = [&](int mode, double angle) {

@@ -1,17 +1,16 @@
 #include "engine/canvas/svg/svgtext.h"
 
+#include <zovella/constants.h>
+
 #include "engine/canvas/svg/svgpaints.h"
 #include "engine/kel/unicode.h"
 
 namespace zovella {
 namespace {
 
-constexpr bool isHighSurrogate(char32_t c) { return c >= 0xD800 && c < 0xDC00; }
-constexpr bool isLowSurrogate(char32_t c) { return c >= 0xDC00 && c < 0xE000; }
-
 constexpr bool isXmlCharacter(char32_t c) {
     if (c < ' ') return c == '\t' || c == '\n' || c == '\r';
-    return c < 0xD800 || (c >= 0xE000 && c < 0xFFFE) || (c >= 0x10000 && c <= 0x10FFFF);
+    return c < 0xD800 || (c >= 0xE000 && c < 0xFFFE) || (c >= 0x10000 && c <= kel::kLastCodePoint);
 }
 
 void writeReference(SVGBuilder& out, char32_t c) { out << "&#" << static_cast<int>(c) << ";"; }
@@ -19,9 +18,8 @@ void writeReference(SVGBuilder& out, char32_t c) { out << "&#" << static_cast<in
 void writeCharacters(SVGBuilder& out, std::u32string_view characters) {
     for (std::size_t i = 0; i < characters.size(); ++i) {
         char32_t c = characters[i];
-        if (isHighSurrogate(c) && i + 1 < characters.size() && isLowSurrogate(characters[i + 1])) {
-            c = 0x10000 + ((c & 0x3FF) << 10 | (characters[++i] & 0x3FF));
-        }
+        if (kel::isHighSurrogate(c) && i + 1 < characters.size() && kel::isLowSurrogate(characters[i + 1]))
+            c = kel::joinSurrogates(c, characters[++i]);
         if (c == '<' || c == '>' || c == '&') {
             writeReference(out, c);
         } else if (isXmlCharacter(c)) {
@@ -50,7 +48,7 @@ void textSpan(SVGBuilder& out, const SVGTextSpan& span, const SVGPaints& paints)
                      << span.pixelSize << "px ";
     writeFamily(out, span.family);
     (out << ";'").coor("x", span.origin.x).coor("y", span.origin.y);
-    if (span.color != -1) out.paint("fill", paints.resolve(span.color));
+    if (span.color != kAutoColor) out.paint("fill", paints.resolve(span.color));
     writeCharacters(out.content(), span.characters);
     out.close();
 }
