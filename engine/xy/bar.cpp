@@ -7,14 +7,9 @@
 
 #include "engine/chart/alignment.h"
 #include "engine/kel/convert.h"
+#include "engine/xy/pixelmeasures.h"
 
 namespace zovella {
-
-namespace {
-
-int nearestPixel(double coor) { return kel::limitPixels(kel::roundToInt(coor)); }
-
-}  // namespace
 
 Bar::Bar(BarLook& look, BarShape shape, int first, int last, double base, bool growsToLarger)
     : look_(look),
@@ -119,12 +114,12 @@ TextPos Bar::getOuterTextPos(double coor) const {
     const Point depth = look_.depth;
     if (look_.horizontal) {
         const int y = (first_ + last_) / 2;
-        if (towardsSmaller) return {{nearestPixel(bottom_), y}, kRight};
-        return {{nearestPixel(depth.x + top_), y - depth.y}, kLeft, true};
+        if (towardsSmaller) return {{roundPixels(bottom_), y}, kRight};
+        return {{roundPixels(depth.x + top_), y - depth.y}, kLeft, true};
     }
     const int x = (first_ + last_ + 1) / 2;
-    if (towardsSmaller) return {{x + depth.x, nearestPixel(top_ - depth.y)}, kBottom, true};
-    return {{x, nearestPixel(bottom_)}, kTop};
+    if (towardsSmaller) return {{x + depth.x, roundPixels(top_ - depth.y)}, kBottom, true};
+    return {{x, roundPixels(bottom_)}, kTop};
 }
 
 TextPos Bar::getInnerTextPos(int alignment, double from, double to) const {
@@ -133,7 +128,7 @@ TextPos Bar::getInnerTextPos(int alignment, double from, double to) const {
     if (isBelowBase(from) || isBelowBase(to) || (from == base_ && to == base_ && growsToLarger_ != look_.horizontal))
         alignment = look_.horizontal ? hReflectAlignment(alignment) : vReflectAlignment(alignment);
 
-    const Point start = at(first_, nearestPixel(std::min(from, to))), end = at(last_, nearestPixel(std::max(from, to)));
+    const Point start = at(first_, roundPixels(std::min(from, to))), end = at(last_, roundPixels(std::max(from, to)));
     const Point offset{DrawArea::alignX(end.x - start.x + 1, alignment),
                        DrawArea::alignY(end.y - start.y + 1, alignment)};
     return {start + offset, alignment};

@@ -2,11 +2,19 @@
 
 #include <zovella/xychart.h>
 
+#include "engine/kel/largebuffer.h"
 #include "engine/xy/layerimpl.h"
 
 namespace zovella {
 
-void DataSetImpl::setData(DoubleArray data) { setValues(kel::copyData(layer_.chart()->filterData(data))); }
+void DataSetImpl::setData(DoubleArray data) {
+    const auto shown = kel::elements(layer_.chart()->filterData(data));
+    std::vector<double> values;
+    kel::reserveLarge(values, shown.size());
+    values.assign(shown.begin(), shown.end());
+    for (double& v : values) v = kel::dataValue(v);
+    setValues(std::move(values));
+}
 
 void DataSetImpl::setValues(std::vector<double> values) {
     stored_ = std::move(values);

@@ -8,6 +8,7 @@
 
 #include "engine/chart/alignment.h"
 #include "engine/kel/geometry.h"
+#include "engine/kel/largebuffer.h"
 
 namespace zovella {
 
@@ -24,7 +25,7 @@ public:
     /// Leaves no corners, and room for `count`.
     void reset(std::size_t count) {
         points_.clear();
-        points_.reserve(count);
+        kel::reserveLarge(points_, count);
     }
     void addPoint(PointF p) { points_.push_back({p}); }
     /// Notes missing values after the last corner.

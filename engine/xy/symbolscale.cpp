@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/xy/layerimpl.h"
+#include "engine/xy/pixelmeasures.h"
 
 namespace zovella {
 
@@ -25,7 +26,7 @@ std::optional<int> SymbolScale::Dimension::measure(int item, PointF value, const
     const double pixels = type == kXAxisScale   ? span(mapping.x, value.x)
                           : type == kYAxisScale ? span(mapping.y, value.y)
                                                 : z;
-    return kel::limitPixels(kel::roundToInt(std::abs(pixels)));
+    return roundPixels(std::abs(pixels));
 }
 
 Size SymbolScale::sizeOf(int item, PointF value, const ItemMapping& mapping, const DrawArea* picture) const {

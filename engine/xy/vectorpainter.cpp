@@ -9,6 +9,7 @@
 #include "engine/kel/views.h"
 #include "engine/xy/hotspot.h"
 #include "engine/xy/layerframe.h"
+#include "engine/xy/pixelmeasures.h"
 
 namespace zovella {
 
@@ -33,8 +34,6 @@ Point pointOn(const Arrow& arrow, double across, double along) {
     return {kel::roundToInt(arrow.tail.x + across * cosine + along * sine),
             kel::roundToInt(arrow.tail.y + across * sine - along * cosine)};
 }
-
-int wholePixels(double v) { return kel::limitPixels(kel::toInt(v)); }
 
 class VectorShape final : public Shape {
 public:
@@ -146,17 +145,18 @@ std::array<int, 8> VectorPainter::getImageMap(Arrow arrow) const {
 std::unique_ptr<Shape> VectorPainter::getVectorIcon(const ArrowStyle& style) const {
     const bool headless = headSize_.width == 0;
     Size head{iconHeadWidth_ >= 1 ? iconHeadWidth_ : headSize_.width, 0};
-    if (!headless) head.height = wholePixels(static_cast<double>(head.width) * headSize_.height / headSize_.width);
+    if (!headless) head.height = truncatePixels(static_cast<double>(head.width) * headSize_.height / headSize_.width);
 
     int length = iconLength_;
     if (length < 1)
-        length = headless ? kHeadlessIconLength : wholePixels((headExtent_.maxY - headExtent_.minY) * head.height / 4);
+        length =
+            headless ? kHeadlessIconLength : truncatePixels((headExtent_.maxY - headExtent_.minY) * head.height / 4);
 
-    const int stem = std::max(0, length - wholePixels(head.height * headExtent_.maxY / 10));
+    const int stem = std::max(0, length - truncatePixels(head.height * headExtent_.maxY / 10));
     const Interval sides = sideways(head.width);
-    const int left = wholePixels(sides.low / 10), right = wholePixels(sides.high / 10);
-    const int back =
-        std::min(stem + wholePixels(head.height * headExtent_.minY / 10), wholePixels(stem * stemExtent_.minY / 100));
+    const int left = truncatePixels(sides.low / 10), right = truncatePixels(sides.high / 10);
+    const int back = std::min(stem + truncatePixels(head.height * headExtent_.minY / 10),
+                              truncatePixels(stem * stemExtent_.minY / 100));
     const Arrow pointingRight{{-back, -left}, 90, static_cast<double>(length)};
     return std::make_unique<VectorShape>(*this, Size{length + 1, right - left + 1}, pointingRight, head, style);
 }
