@@ -197,7 +197,11 @@ void PieChartImpl::computeGeometry() {
     std::vector<SectorShare> shares;
     for (const auto& sector : sectors_) shares.push_back(sector->share);
     const std::vector<SectorGeometry> geometries = layOutSectors(shape_, shares);
-    for (int i = 0; i < sectorCount(); ++i) sectors_[i]->geometry = geometries[i];
+    const bool oneValue = std::ranges::count_if(sectors_, &SectorImpl::hasValue) == 1;
+    for (int i = 0; i < sectorCount(); ++i) {
+        sectors_[i]->geometry = geometries[i];
+        sectors_[i]->alone = oneValue;
+    }
 }
 
 void PieChartImpl::resolveLabelDefaults() {

@@ -7,10 +7,6 @@ namespace {
 
 using kel::limitPixels;
 
-// A span stays strictly between nothing and a full turn, so that its two wrapped ends tell which of them it is near.
-constexpr double kMinSpan = 1e-9;
-constexpr double kMaxSpan = 6.28318530617958;
-
 double spanOf(double fraction) {
     const double span = 2 * fraction * kel::pi;
     return span > kMinSpan ? std::min(span, kMaxSpan) : kMinSpan;

@@ -13,6 +13,10 @@ namespace zovella {
 inline constexpr double kFullTurn = 2 * kel::pi;
 inline constexpr double kQuarterTurn = kel::pi / 2;
 
+// A span stays strictly between nothing and a full turn, so that its two wrapped ends tell which of them it is near.
+inline constexpr double kMinSpan = 1e-9;
+inline constexpr double kMaxSpan = 6.28318530617958;
+
 /// An angle reduced to one turn.
 inline double wrapRadians(double angle) {
     const double rest = std::fmod(angle, kFullTurn);

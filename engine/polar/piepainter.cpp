@@ -143,12 +143,11 @@ void paint(const SectorSurface& surface, DrawArea& canvas) {
 }  // namespace
 
 void paintSectors(const SectorList& sectors, DrawArea& canvas) {
-    const bool alone = std::ranges::count_if(sectors, &SectorImpl::isShown) == 1;
     std::vector<SectorSurface> surfaces;
     for (const auto& sector : sectors) {
         if (!sector->isShown()) continue;
         SurfaceCollector collector(*sector, canvas.isOpaque(sector->color), surfaces);
-        if (alone)
+        if (sector->alone)
             collector.addAsWholePie();
         else
             collector.addAsSlice();

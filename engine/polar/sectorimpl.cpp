@@ -73,8 +73,9 @@ void SectorImpl::setStyle(int shadingMethod, int edgeColor, int edgeWidth) {
 const char* SectorImpl::getImageCoor(int offsetX, int offsetY) {
     if (!hasValue()) return nullptr;
     const SectorGeometry& g = geometry;
+    const double end = alone ? g.arc.start + kMaxSpan : g.arc.end;
     int buffer[kMaxRingCoors];
-    imageCoor_ = makeImageCoor(getRingCoor(buffer, g.outer.x, g.outer.y, 0, 0, g.arc.start, g.arc.end),
+    imageCoor_ = makeImageCoor(getRingCoor(buffer, g.outer.x, g.outer.y, 0, 0, g.arc.start, end),
                                kel::saturate(std::int64_t{g.center.x} + offsetX),
                                kel::saturate(std::int64_t{g.center.y} + offsetY));
     return imageCoor_.c_str();

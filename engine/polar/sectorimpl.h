@@ -64,6 +64,7 @@ public:
     TextBoxImpl labelBox;
 
     SectorGeometry geometry;
+    bool alone = false;       ///< The only sector with a value fills the pie, whatever its share.
     Point joinPoint{-1, -1};  ///< Where the join line leaves the rim.
 
 private:

@@ -295,6 +295,18 @@ TEST(PieImageMap, HasAWedgeAndALabelForEachValue) {
     EXPECT_EQ(makePie({})->getHTMLImageMap("u"), nullptr);
 }
 
+TEST(PieImageMap, CoversTheWholePieThatALoneValueFills) {
+    for (const double value : {5, 0}) {
+        const auto chart = makeBarePie({value, NoValue, NoValue});
+        chart->layout();
+        const test::Area area = test::parseImageCoor(chart->sector(0)->getImageCoor());
+        for (const Point at : {Point{260, 90}, Point{260, 210}, Point{140, 210}, Point{140, 90}}) {
+            EXPECT_EQ(pixelAt(*chart, at.x, at.y), kRed);
+            EXPECT_TRUE(area.contains(at.x, at.y)) << value;
+        }
+    }
+}
+
 TEST(PieChart, DrawsTenThousandSectors) {
     const auto chart = makePie(std::vector<double>(10000, 1));
     chart->set3D();
