@@ -11,6 +11,7 @@ static Object newCard(const Host& host, const char* caption, int color, const Se
     card.call("xAxis").call("setColors", kClear, kClear);
     card.call("yAxis").call("setColors", kClear, kClear);
     card.call("yAxis").call("setRounding", false, false);
+    card.call("yAxis").call("setAutoScale", 0.05, 0.05, 0);
     card.call("addSplineLayer", values, color).call("setLineWidth", 2);
     return card;
 }

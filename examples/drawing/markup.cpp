@@ -22,7 +22,7 @@ static Object draw(const Host& host) {
               "<*img=@Circle,width=13,color=2F6DB5*> Planned<*advance=20*>"
               "<*img=@Diamond,width=15,color=F2B134*> Under way<*advance=20*>"
               "<*img=@Star(5),width=17,color=2BA6A0*> Done");
-    addSample("Scripts", "Grüße · Καλημέρα · Привет · שלום");
+    addSample("Scripts", "Grüße · Καλημέρα · Привет · Dzień dobry");
     addSample("Blocks",
               "<*block,valign=absmiddle*><*font=bold,size=22,color=2F6DB5*>98%<*/font*><*advance=12*>"
               "<*block,maxwidth=300*><*size=10*>of trains reached the terminus within five minutes of "

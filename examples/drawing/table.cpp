@@ -13,8 +13,9 @@ static Object draw(const Host& host) {
     Object table = chart.call("xAxis").call("makeLabelTable");
     table.call("getStyle").call("setBackground", kClear, kGrid);
     table.call("getStyle").call("setMargin", 6, 6, 4, 4);
-    table.call("getRowStyle", 0).call("setBackground", kMist, kGrid);
+    table.call("getStyle").call("setFontSize", 9);
     table.call("insertCol", 0).call("setAlignment", host.constant("kLeft"));
+    table.call("getCell", 0, 0).call("setBackground", kClear);
 
     int row = 0;
     const auto addHive = [&](const char* name, int color, const Series& yields) {

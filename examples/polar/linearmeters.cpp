@@ -18,7 +18,7 @@ static Object draw(const Host& host) {
         meter.call("addZone", low, from, kAmber, "Low");
         meter.call("addZone", from, to, kTeal, "Good").call("setFontColor", kWhite);
         meter.call("addZone", to, high, kCoral, "High").call("setFontColor", kWhite);
-        meter.call("addPointer", value, kInk).call("setShape", host.constant("kTriangularPointer"), 0.5, 1.5);
+        meter.call("addPointer", value, kInk).call("setShape", host.constant("kTriangularPointer"), 0.2, 1.2);
         meter.call("addText", 22, 44, caption, "normal", 10, kMuted, host.constant("kLeft"));
         panel.call("addChart", 0, top, meter);
         top += 100;

@@ -14,7 +14,9 @@ static Object draw(const Host& host) {
         pie.call("setData", {38, 27, 20, 15});
         pie.call("setSectorStyle", host.constant(shading), kWhite, 1);
         pie.call("setLabelFormat", " ");
-        pie.call("addText", 78, 132, shading, "normal", 8, kMuted, host.constant("kTop"));
+        const std::string name = shading;
+        pie.call("addText", 78, 132, name.substr(1, name.find("Shading") - 1), "normal", 9, kMuted,
+                 host.constant("kTop"));
         sheet.call("addChart", 8 + place % 4 * 156, 74 + place / 4 * 160, pie);
         ++place;
     }

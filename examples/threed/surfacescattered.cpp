@@ -27,6 +27,7 @@ static Object draw(const Host& host) {
     chart.call("setSurfaceAxisGrid", faded(kWhite, 65));
 
     Object scale = chart.call("setColorAxis", 570, 216, host.constant("kLeft"), 220, host.constant("kRight"));
+    scale.call("syncAxis", nullptr, 1, 0);  // Otherwise it keeps the range of the z axis.
     scale.call("setLinearScale", -35, 0, 5);
     styleColorAxis(scale, false, {0x1B3568, kBlue, kTeal, 0xA5D8B9, 0xFBEFCB});
     return chart;

@@ -4,7 +4,7 @@
 
 static Object newSaddle(const Host& host, const char* shading, const char* caption, double elevation) {
     Series steps, heights;
-    for (double step = -4; step <= 4; ++step) steps.push_back(step);
+    for (double step = -3; step <= 3; ++step) steps.push_back(step);
     for (double y : steps) {
         for (double x : steps) heights.push_back(x * x - y * y);
     }
@@ -12,9 +12,9 @@ static Object newSaddle(const Host& host, const char* shading, const char* capti
     applyLook(chart);
     chart.call("setData", steps, steps, heights);
     chart.call("setShadingMode", host.constant(shading));
-    chart.call("setLighting", 0.6, 0.45, 0.2, 8);
+    chart.call("setLighting", 0.5, 0.6, 0.3, 8);
     chart.call("setBackSideBrightness", 0.8);
-    chart.call("setPlotRegion", 102, 70, 124, 124, 84);
+    chart.call("setPlotRegion", 102, 74, 144, 144, 100);
     chart.call("setViewAngle", elevation, 28);
     chart.call("setWallVisibility", false, false, false);
     styleColorAxis(chart.call("colorAxis"), true, {kBlue, kTeal, kAmber, kCoral});
@@ -23,7 +23,7 @@ static Object newSaddle(const Host& host, const char* shading, const char* capti
 }
 
 static Object draw(const Host& host) {
-    Object sheet = newChart(host, "ZVMultiChartRuv", "A saddle roof, six ways", "Nine by nine points");
+    Object sheet = newChart(host, "ZVMultiChartRuv", "A saddle roof, six ways", "Seven by seven points");
     sheet.call("addChart", 14, 62, newSaddle(host, "kSmoothShading", "Smooth", 32));
     sheet.call("addChart", 218, 62, newSaddle(host, "kTriangularShading", "Triangles", 32));
     sheet.call("addChart", 422, 62, newSaddle(host, "kRectangularShading", "Rectangles", 32));

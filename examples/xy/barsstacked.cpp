@@ -13,7 +13,7 @@ static Object draw(const Host& host) {
 
     Object line = chart.call("addLineLayer");
     line.call("addDataSet", {470, 452, 421, 389, 352, 330, 301, 268}, kCoral, "Carbon per kWh")
-        .call("setDataSymbol", host.constant("kCircleSymbol"), 9, kWhite, kCoral, 2);
+        .call("setDataSymbol", host.constant("kCircleSymbol"), 9, kWhite, kCoral);
     line.call("setLineWidth", 2);
     line.call("setUseYAxis2");
 

@@ -38,6 +38,7 @@ public:
     /// Marks the points with a picture, which is not copied: keep it until the chart has been painted.
     virtual void setDataSymbol(const DrawArea* symbol) = 0;
     /// Marks the points with a `SymbolType` shape of `size` pixels. `kAutoColor` takes the data set's own colours.
+    /// `lineWidth` is for the two plain crosses only.
     virtual void setDataSymbol(int symbol, int size = 5, int fillColor = kAutoColor, int edgeColor = kAutoColor,
                                int lineWidth = 1) = 0;
     /// Marks the points with a polygon of x, y pairs: x from -500 to 500, and y from 0 at the bottom to 1000.
