@@ -44,7 +44,9 @@ public:
             return;
         }
 
-        const Object self = receiver ? *receiver : action.isConstructor() ? host().instantiate(action.type->name) : Object();
+        const Object self = receiver                 ? *receiver
+                            : action.isConstructor() ? host().instantiate(action.type->name)
+                                                     : Object();
         if (action.isConstructor()) objects_.push_back(self);
         const std::vector<Value> arguments = argumentsFor(call);
         trace(self, action.method->name, arguments);

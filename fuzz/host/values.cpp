@@ -232,7 +232,8 @@ Value ValueMaker::makeArray(const Action& action, const Parameter& parameter, bo
     } else if (parameter.type.kind == Kind::Integer && mentions(name, {"polygon", "shape", "coor"})) {
         for (int i = 0; i < length; ++i) elements.emplace_back(dice.between(-500, 1000));
     } else if (parameter.type.kind == Kind::Integer && mentions(lowered(action.method->name), {"gradientcolor"})) {
-        for (int i = 0; i < length; ++i) elements.emplace_back(i % 2 ? dice.below(0x1000000) : 512 * i / (length * 2 - 3));
+        for (int i = 0; i < length; ++i)
+            elements.emplace_back(i % 2 ? dice.below(0x1000000) : 512 * i / (length * 2 - 3));
     } else {
         for (int i = 0; i < length; ++i) elements.push_back(makeScalar(action, parameter, false, dice));
     }

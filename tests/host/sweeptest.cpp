@@ -1,6 +1,7 @@
 // Every method of every class, found through the registered records.
 
 #include <algorithm>
+#include <set>
 
 #include "tests/host/hostfixture.h"
 
@@ -32,7 +33,9 @@ protected:
         if (standin::isSameName(className, "date")) return host.date(2020, 1, n);
         if (standin::isSameName(className, "folderitem")) return host.file("/no such folder/file.png");
         if (standin::isSameName(className, "picture")) return host.picture({2, 1, {0xFF0000, 0x0000FF}});
-        return host.instantiate(className);
+        const auto live = std::ranges::find_if(
+            objects, [&](const Object& candidate) { return host.findClass(candidate.className()).isA(className); });
+        return live == objects.end() ? host.instantiate(className) : *live;
     }
 
     std::vector<Value> argumentsFor(const Method& method, Flavour flavour) {
@@ -54,17 +57,25 @@ protected:
         return arguments;
     }
 
+    Value callCounted(const Method& method, const Object& self, Flavour flavour) {
+        const auto [result, exception] = host.invoke(method, self, argumentsFor(method, flavour));
+        if (!exception) {
+            answered.insert(&method);
+        } else {
+            EXPECT_EQ(exception->className, "NilObjectException") << method.declaration;
+        }
+        return result;
+    }
+
     /// Calls each method that `self` answers once, and the same on the first result of each class not in `visited`.
     void exercise(const Object& self, Flavour flavour, std::vector<std::string>& visited) {
         visited.push_back(self.className());
+        objects.push_back(self);
         for (const Class* level = &host.findClass(self.className()); level; level = level->superclass) {
             for (const Method& method : level->methods) {
                 if (!isOrdinary(method)) continue;
-                SCOPED_TRACE(self.className() + '.' + method.declaration);
-                const auto [result, exception] = host.invoke(method, self, argumentsFor(method, flavour));
-                if (exception) {
-                    EXPECT_EQ(exception->className, "NilObjectException");
-                }
+                SCOPED_TRACE(self.className());
+                const Value result = callCounted(method, self, flavour);
                 if (result.kind() == Kind::Object && std::ranges::count(visited, result.className()) == 0) {
                     exercise(result, flavour, visited);
                 }
@@ -73,6 +84,9 @@ protected:
     }
 
     static bool isOrdinary(const Method& method) { return method.name != "Constructor" && method.name != "Destructor"; }
+
+    std::vector<Object> objects;       ///< Those exercised so far, which serve as arguments.
+    std::set<const Method*> answered;  ///< The methods that have returned without an exception.
 
 private:
     std::string variable_;
@@ -97,17 +111,35 @@ TEST_F(Sweep, EveryMethodOfAnUnconstructedObjectRaisesAndGivesZero) {
 }
 
 // A slot left unfilled shows as a not-initialised exception, and a reference left over when the host ends.
-TEST_F(Sweep, EveryReachableObjectAnswersAllItsMethods) {
+TEST_F(Sweep, EveryMethodAnswersOnALiveObject) {
     for (const Flavour flavour : {Flavour::Empty, Flavour::Ordinary}) {
         std::vector<std::string> visited;
         for (const Class* type : host.classes()) {
-            const auto constructor = std::ranges::find(type->methods, "Constructor", &Method::name);
-            if (constructor == type->methods.end() || constructor->flags & kEmptyConstructor) continue;
-            const Object self = host.instantiate(type->name);
-            host.invoke(*constructor, self, argumentsFor(*constructor, flavour));
-            exercise(self, flavour, visited);
+            for (const Method& method : type->sharedMethods) callCounted(method, nullptr, flavour);
+            for (const Method& method : type->methods) {
+                if (method.name != "Constructor") continue;
+                const Object self = host.instantiate(type->name);
+                callCounted(method, self, flavour);
+                if (!(method.flags & kEmptyConstructor) && std::ranges::count(visited, type->name) == 0)
+                    exercise(self, flavour, visited);
+            }
         }
     }
+
+    // Only the host calls a destructor, when it releases the objects.
+    for (const Object& self : objects) {
+        for (const Class* level = &host.findClass(self.className()); level; level = level->superclass) {
+            const auto destructor = std::ranges::find(level->methods, "Destructor", &Method::name);
+            if (destructor != level->methods.end()) answered.insert(&*destructor);
+        }
+    }
+    objects.clear();
+
+    for (const Class* type : host.classes()) {
+        for (const Method& method : type->methods)
+            EXPECT_TRUE(answered.contains(&method)) << type->name << '.' << method.declaration;
+    }
+    EXPECT_EQ(answered.size(), 1228u);
 }
 
 TEST_F(Sweep, EveryConstructorAndSharedMethodBalancesItsReferences) {
