@@ -38,7 +38,7 @@ public:
         const std::string key(kel::textOf(name)), text(kel::textOf(value));
         if (key.empty()) return;
         state_.setText(key, text);
-        if (key == ":metrics") setPlotArea(text.empty() ? ChartMetrics{0, 0, 0, 0, 0, 0} : readChartMetrics(text));
+        if (key == ":metrics") setPlotArea(text);
         if (key == ":state") state_.decodeJsAttributes(text);
     }
 
@@ -89,7 +89,10 @@ public:
     }
 
 private:
-    void setPlotArea(const ChartMetrics& metrics) {
+    void setPlotArea(std::string_view text) {
+        const bool clears = text.empty();
+        if (text.ends_with('=')) text.remove_suffix(1);  // A last key without a value changes nothing.
+        const ChartMetrics metrics = clears ? ChartMetrics{0, 0, 0, 0, 0, 0} : readChartMetrics(text);
         if (metrics.plotLeft) state_.setNumber(kPlotLeft, *metrics.plotLeft);
         if (metrics.plotTop) state_.setNumber(kPlotTop, *metrics.plotTop);
         if (metrics.plotWidth) state_.setNumber(kPlotWidth, *metrics.plotWidth);

@@ -1,6 +1,7 @@
 #include "engine/viewer/metrics.h"
 
 #include "engine/kel/numbertext.h"
+#include "engine/kel/text.h"
 
 namespace zovella {
 namespace {
@@ -19,11 +20,11 @@ std::optional<int>* fieldFor(ChartMetrics& metrics, std::string_view key) {
 
 ChartMetrics readChartMetrics(std::string_view text) {
     ChartMetrics metrics;
-    for (auto equals = text.find('='); equals != text.npos; equals = text.find('=')) {
-        const auto end = text.find('&', equals);
-        if (auto* field = fieldFor(metrics, text)) *field = kel::parseInt(text.substr(equals + 1, end - equals - 1));
-        if (end == text.npos) break;
-        text.remove_prefix(end + 1);
+    while (!text.empty()) {
+        const std::string_view segment = kel::takeUntil(text, "&");
+        const auto equals = segment.find('=');
+        if (equals == segment.npos) continue;
+        if (auto* field = fieldFor(metrics, segment)) *field = kel::parseInt(segment.substr(equals + 1));
     }
     return metrics;
 }

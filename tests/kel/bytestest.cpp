@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <climits>
 #include <random>
@@ -7,24 +6,12 @@
 #include "engine/kel/base64.h"
 #include "engine/kel/gzip.h"
 #include "engine/kel/ostream.h"
+#include "tests/support/gunzip.h"
 
 namespace kel {
 namespace {
 
-std::string gunzip(std::string member, std::size_t room) {
-    std::string bytes(room, '\0');
-    z_stream stream{};
-    inflateInit2(&stream, 16 + MAX_WBITS);
-    stream.next_in = reinterpret_cast<Bytef*>(member.data());
-    stream.avail_in = member.size();
-    stream.next_out = reinterpret_cast<Bytef*>(bytes.data());
-    stream.avail_out = room;
-    EXPECT_EQ(inflate(&stream, Z_FINISH), Z_STREAM_END);
-    EXPECT_EQ(stream.avail_in, 0u);
-    bytes.resize(stream.total_out);
-    inflateEnd(&stream);
-    return bytes;
-}
+using zovella::test::gunzip;
 
 TEST(Gzip, WritesWhatZlibReads) {
     std::string noise(100'000, '\0');

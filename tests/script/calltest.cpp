@@ -124,6 +124,50 @@ TEST_F(Calls, NameWhatCouldNotBeRead) {
     call("DevEreviDirera.destroy", {viewer});
 }
 
+TEST_F(Calls, PassNullToEveryOperationThatAllowsIt) {
+    const Value none = kNullObject;
+    const Value line = call("XYChart.addLineLayer", {chart_, Numbers{1, 2}, 0, "line", 0});
+    const Value set = call("Layer.getDataSet", {line, 0});
+    const Value plot = call("XYChart.setPlotArea", {chart_, 50, 30, 230, 140, -1, -1, -1, 0, 0});
+    const Value legend = call("BaseChart.getLegend", {chart_});
+    const Value multi = call("MultiChart.create", {50, 50, 0, 0, 0});
+    const Value polar = call("PolarChart.create", {50, 50, 0, 0, 0});
+    const Value scatter = call("ThreeDScatterChart.create", {50, 50, 0, 0, 0});
+    const Numbers one = {1};
+    const std::pair<const char*, std::vector<Value>> cases[] = {
+        {"Axis.syncAxis", {call("XYChart.yAxis2", {chart_}), none, 1.0, 0.0}},
+        {"Axis.copyAxis", {axis_, none}},
+        {"DataSet.setDataSymbol3", {set, none}},
+        {"DataSet.setUseYAxis", {set, none}},
+        {"Layer.alignLayer", {line, none, 0}},
+        {"Layer.moveFront", {line, none}},
+        {"Layer.moveBack", {line, none}},
+        {"Layer.getYCoor2", {line, 1.0, none}},
+        {"Layer.yZoneColor2", {line, 1.0, 0, 0, none}},
+        {"LegendBox.addKey", {legend, "a", 0, -1, none}},
+        {"LegendBox.addKey2", {legend, 0, "a", 0, -1, none}},
+        {"PlotArea.setGridAxis", {plot, none, none}},
+        {"PlotArea.moveGridBefore", {plot, none}},
+        {"XYChart.addInterLineLayer", {chart_, call("LineLayer.getLine", {line, 0}), none, 0, 0}},
+        {"XYChart.addInterLineLayer", {chart_, none, none, 0, 0}},
+        {"XYChart.getYCoor", {chart_, 1.0, none}},
+        {"XYChart.getYValue", {chart_, 1, none}},
+        {"XYChart.yZoneColor", {chart_, 1.0, 0, 0, none}},
+        {"MultiChart.addChart", {multi, 0, 0, none}},
+        {"MultiChart.setMainChart", {multi, none}},
+        {"PolarLayer.setDataSymbol3", {call("PolarChart.addLineLayer", {polar, one, 0, ""}), none}},
+        {"ThreeDScatterGroup.setDataSymbol3",
+         {call("ThreeDScatterChart.addScatterGroup", {scatter, one, one, one, "", 1, 5, 0, 0}), none}},
+    };
+    for (const auto& [name, values] : cases) call(name, values);
+    for (const Value& chart : {chart_, multi, polar, scatter}) {
+        call("BaseChart.makeChart3", {chart});
+        call("BaseChart.getHTMLImageMap", {chart, "url", "", "", 0, 0});
+        call("BaseChart.getJsChartModel", {chart, ""});
+        if (chart != chart_) call("BaseChart.destroy", {chart});
+    }
+}
+
 TEST_F(Calls, ReadPointerTextStrictly) {
     const Owned<DrawArea> source(DrawArea::create());
     const std::string good = pointerText("P8DrawArea", source.get());

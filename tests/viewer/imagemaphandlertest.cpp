@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+#include <zovella/axis.h>
 #include <zovella/imagemaphandler.h>
 #include <zovella/owned.h>
+#include <zovella/xychart.h>
 
 namespace {
 
@@ -70,6 +72,28 @@ TEST(ImageMapHandler, HasAttributesOnlyAfterAHit) {
     EXPECT_EQ(handler->getValue(-1), nullptr);
     EXPECT_EQ(handler->getHotSpot(15, 0), 0);
     EXPECT_EQ(handler->getValue("x"), nullptr);
+}
+
+TEST(ImageMapHandler, FindsEachBarOfAChartAtItsCentre) {
+    const double values[] = {30, 10, 20};
+    const char* const labels[] = {"R&D", "<1 km>", "it's"};
+    const zovella::Owned<XYChart> chart(XYChart::create(300, 200));
+    chart->setPlotArea(40, 10, 240, 160);
+    chart->addBarLayer(DoubleArray{3, values});
+    chart->xAxis()->setLabels(StringArray{3, labels});
+    chart->makeChart();
+
+    // The offset carries the first bar beyond the left edge.
+    constexpr int kOffset = -90;
+    const auto handler = handlerFor(chart->getHTMLImageMap("bar", "x={x}&v={value}", "title='{xLabel}'", kOffset));
+    for (int i = 0; i < 3; ++i) {
+        const int x = chart->getXCoor(i) + kOffset;
+        ASSERT_NE(handler->getHotSpot(x, chart->getYCoor(values[i] / 2)), 0) << i;
+        EXPECT_EQ(handler->getValue("x"), std::to_string(i));
+        EXPECT_EQ(std::stod(handler->getValue("v")), values[i]);
+        EXPECT_STREQ(handler->getValue("title"), labels[i]);
+        EXPECT_EQ(handler->getHotSpot(x, chart->getYCoor(values[i]) - 2), 0) << i;
+    }
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(ViewPort, TestsPointsAgainstTheMetrics) {
     EXPECT_TRUE(manager.inExtendedPlotArea(599, 333));
     EXPECT_FALSE(manager.inExtendedPlotArea(600, 333));
 
-    manager.setChartMetrics("vw=-20&other=1");
+    manager.setChartMetrics("&flag&vw=-20&other=1");
     EXPECT_TRUE(manager.inPlotArea(30, 330));
     manager.setChartMetrics(nullptr);
     EXPECT_EQ(manager.getPlotAreaHeight(), 0);

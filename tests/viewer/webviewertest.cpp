@@ -3,6 +3,8 @@
 #include <zovella/deverevidirera.h>
 #include <zovella/owned.h>
 
+#include "tests/support/gunzip.h"
+
 namespace {
 
 using testing::HasSubstr;
@@ -28,7 +30,7 @@ TEST_F(WebViewer, ConvertsBetweenNumbersAndTexts) {
 TEST_F(WebViewer, ReadsAPostedStateAndWritesItBack) {
     viewer->putAttrS("old", "gone");
     viewer->putAttrS(":state", "6*0.5\0364*0.25\0364*9\03623*1\03625*1\0368*\036*x*1\03624**x**abc\037y*2\037z**");
-    viewer->putAttrS(":metrics", "w=600&h=400&vl=50&vh=300");
+    viewer->putAttrS(":metrics", "w=600&h=400&vl=50&vh=300&vt=");
     EXPECT_THAT(viewer->renderHTML(nullptr, nullptr, nullptr),
                 HasSubstr("value='0*50\0363*300\0364*0.25\0366*0.5\03624**x**abc\037y*2' />"));
 }
@@ -78,7 +80,7 @@ TEST_F(WebViewer, EmbedsAnHtmlMapAndLoadsAnyOther) {
 TEST_F(WebViewer, CompressesMapsOrHandsThemBack) {
     const char* map = "<area>";
     const MemBlock compressed = viewer->compressMap(map, 6);
-    EXPECT_THAT(std::string(compressed.data, compressed.len), testing::StartsWith("\x1F\x8B"));
+    EXPECT_EQ(zovella::test::gunzip(std::string(compressed.data, compressed.len), 100), map);
     EXPECT_EQ(viewer->compressMap(map, 99).data, map);
     EXPECT_EQ(viewer->compressMap("", 6).len, 0);
 }
