@@ -1,5 +1,8 @@
 #include "host/chartblock.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "api/wrappers/basechart.h"
 #include "api/wrappers/drawarea.h"
 #include "host/conversions.h"
@@ -11,7 +14,8 @@ namespace zovella {
 
 struct ReleaseList {
     std::vector<std::unique_ptr<abc::DrawArea>> surfaces;
-    std::vector<ObjectReference> charts;
+    /// The charts given to a multi-chart, each with the object that owns it.
+    std::unordered_map<const abc::BaseChart*, ObjectReference> members;
 };
 
 namespace {
@@ -23,10 +27,32 @@ ReleaseList& releaseListOf(BaseChartClassData& block) {
     return *block.releaseList;
 }
 
-/// The object at the end of the chain of owners, which is the one that owns a wrapper.
-TAVLobject rootOf(TAVLobject chart) {
-    while (chartBlock(chart).owner) chart = chartBlock(chart).owner;
-    return chart;
+/// The object that owns the wrapper of `chart`. A borrowed chart is one that was given to its owner, or else one of the
+/// owner's own panes.
+TAVLobject keeperOf(TAVLobject chart) {
+    const BaseChartClassData& block = chartBlock(chart);
+    if (!block.owner) return chart;
+    const TAVLobject container = keeperOf(block.owner);
+    if (const ReleaseList* list = chartBlock(container).releaseList) {
+        const auto member = list->members.find(block.baseChart);
+        if (member != list->members.end()) return member->second.get();
+    }
+    return container;
+}
+
+/// Whether `container` keeps `chart` alive, directly or through its members.
+bool keeps(TAVLobject container, TAVLobject chart) {
+    std::unordered_set<TAVLobject> seen;
+    std::vector<TAVLobject> pending{container};
+    while (!pending.empty()) {
+        const ReleaseList* list = chartBlock(pending.back()).releaseList;
+        pending.pop_back();
+        if (!list) continue;
+        for (const auto& [wrapper, keeper] : list->members) {
+            if (seen.insert(keeper.get()).second) pending.push_back(keeper.get());
+        }
+    }
+    return seen.contains(chart);
 }
 
 /// A host object that only borrows its chart may go long before the chart does, so then the wrapper keeps the surface.
@@ -55,14 +81,17 @@ abc::DrawArea* makePictureSymbol(TAVLpicture picture, TAVLobject chart) {
     return AddDrawAreaReleaseLater(chartBlock(chart), std::move(surface));
 }
 
-// A borrowed chart lives as long as its root, so it is the roots that must hold one another.
-void keepChartAlive(TAVLobject chart, TAVLobject member) {
-    if (!member) return;
-    const TAVLobject keeper = rootOf(chart), kept = rootOf(member);
-    if (keeper == kept) return;
+// An object that only borrows its chart may go long before the chart does, so it is the keepers that hold one another.
+bool keepChartAlive(TAVLobject chart, TAVLobject member) {
+    const abc::BaseChart* const wrapper = wrapperOf<abc::BaseChart>(member);
+    if (!wrapper) return false;
+    const TAVLobject keeper = keeperOf(chart), kept = keeperOf(member);
+    if (keeper == kept) return true;
+    if (keeps(kept, keeper)) return false;
+    ObjectReference& reference = releaseListOf(chartBlock(keeper)).members[wrapper];
     TAVLLockObject(kept);
-    ObjectReference reference(kept);
-    releaseListOf(chartBlock(keeper)).charts.push_back(std::move(reference));
+    reference.reset(kept);
+    return true;
 }
 
 }  // namespace zovella

@@ -14,8 +14,10 @@ void BaseChartDestructor(TAVLobject chart);
 /// A nil picture raises "Picture parameter is nil". That, a nil chart and a picture without pixels give null.
 abc::DrawArea* makePictureSymbol(TAVLpicture picture, TAVLobject chart);
 
-/// Keeps the chart object `member` alive until `chart` goes, unless it is `chart` itself or an object that `chart`
-/// handed out: such a cycle would never be released.
-void keepChartAlive(TAVLobject chart, TAVLobject member);
+/// Makes sure that the chart of the object `member` lives as long as the multi-chart of the object `chart`.
+///
+/// False when `member` is nil or not initialised, and when it is another multi-chart that contains `chart`: two that
+/// held each other would never be released.
+bool keepChartAlive(TAVLobject chart, TAVLobject member);
 
 }  // namespace zovella

@@ -12,6 +12,7 @@
 //   TAVLpicture               picture                         from BMPDatatoPicture
 //   TAVLmemoryBlock           memoryblock                     from TAVLBuildMemoryblock
 //   abc::X*, const abc::X*    X's host class                  borrows the wrapper and keeps the receiver alive
+//   PartOf<abc::X>            X's host class                  borrows the wrapper and keeps another object alive
 //   std::unique_ptr<abc::X>   X's host class                  owns the wrapper and keeps the receiver alive
 //   ScatterLayerResult        ZVScatterLayerRuv
 //   RadialAxisResult          ZVRadialAxisRuv
@@ -27,6 +28,13 @@ struct ScatterLayerResult {
 
 struct RadialAxisResult {
     abc::Axis* wrapper;
+};
+
+/// A wrapper that belongs to `owner` rather than to the receiver.
+template <class Wrapper>
+struct PartOf {
+    TAVLobject owner;
+    Wrapper* wrapper;
 };
 
 namespace glue {
@@ -117,6 +125,11 @@ struct Result<Wrapper*> {
     using Changeable = std::remove_const_t<Wrapper>;
     static constexpr HostType type{HostClass<Changeable>::name};
     static Host toHost(Wrapper* wrapper, TAVLobject owner) { return wrap(const_cast<Changeable*>(wrapper), owner); }
+};
+
+template <class Wrapper>
+struct Result<PartOf<Wrapper>> : Result<Wrapper*> {
+    static TAVLobject toHost(PartOf<Wrapper> part, TAVLobject) { return wrap(part.wrapper, part.owner); }
 };
 
 template <class Wrapper>

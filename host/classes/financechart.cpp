@@ -12,12 +12,12 @@ void addThreshold(FinanceChart& c, XYChart& pane, abc::LineLayer& layer, double 
     c.addThreshold(&pane, &layer, topRange, topColor, bottomRange, bottomColor);
 }
 
-abc::BarLayer* addBarsToPane(FinanceChart& c, XYChart& pane, DoubleArray data, int color, const char* name) {
-    return c.addBarIndicator2(&pane, data, color, name);
-}
-
-abc::LineLayer* addLineToPane(FinanceChart& c, XYChart& pane, DoubleArray data, int color, const char* name) {
-    return c.addLineIndicator2(&pane, data, color, name);
+/// The pane can be any XY chart, so it is the pane that the layer must keep alive.
+template <class Layer, Layer* (FinanceChart::*add)(XYChart*, DoubleArray, int, const char*)>
+PartOf<Layer> addToPane(FinanceChart& c, Hosted<XYChart> pane, DoubleArray data, int color, const char* name) {
+    if (pane.wrapper) return {pane.object, (c.*add)(pane.wrapper, data, color, name)};
+    raiseNilObject(kNilMessage<XYChart>);
+    return {};
 }
 
 /// Both axis styles declare their last parameter as "bgColor". Here it is an angle, and for the y axis a margin.
@@ -34,12 +34,12 @@ const MethodTable FinanceChartMethods(FinanceChartClass, {
         "bottomRange as double, bottomColor as integer)",
         "addThreshold(chart as ZVXYChartRuv, layer as ZVLineLayerRuv, topRange as double, topColor as color, "
         "bottomRange as double, bottomColor as color)"),
-    method<addBarsToPane>(
+    method<addToPane<abc::BarLayer, &FinanceChart::addBarIndicator2>>(
         "addBarIndicator(chart as ZVXYChartRuv, data() as double, ColorValue as integer, "
         "name as string) as ZVBarLayerRuv",
         "addBarIndicator(chart as ZVXYChartRuv, data() as double, ColorValue as color, "
         "name as string) as ZVBarLayerRuv"),
-    method<addLineToPane>(
+    method<addToPane<abc::LineLayer, &FinanceChart::addLineIndicator2>>(
         "addLineIndicator(chart as ZVXYChartRuv, data() as double, ColorValue as integer, "
         "name as string) as ZVLineLayerRuv",
         "addLineIndicator(chart as ZVXYChartRuv, data() as double, ColorValue as color, "

@@ -8,15 +8,11 @@ namespace {
 using abc::MultiChart;
 
 void addChart(Hosted<MultiChart> self, int x, int y, Hosted<abc::BaseChart> chart) {
-    if (!chart.wrapper) return;
-    keepChartAlive(self.object, chart.object);
-    self->addChart(x, y, chart.wrapper);
+    if (keepChartAlive(self.object, chart.object)) self->addChart(x, y, chart.wrapper);
 }
 
 void setMainChart(Hosted<MultiChart> self, Hosted<abc::BaseChart> chart) {
-    if (!chart.wrapper) return;
-    keepChartAlive(self.object, chart.object);
-    self->setMainChart(chart.wrapper);
+    if (keepChartAlive(self.object, chart.object)) self->setMainChart(chart.wrapper);
 }
 
 // clang-format off

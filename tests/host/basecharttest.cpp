@@ -71,6 +71,21 @@ TEST_F(HostChart, MultiChartKeepsItsMembersAndHandsThemBack) {
     EXPECT_EQ(multi.call("getChart", 0).call("getAbsOffsetX").asInt(), 7);
 }
 
+TEST_F(HostChart, NestedMultiChartKeepsWhatItWasGivenThroughTheOuterOne) {
+    const Object inner = host.create("ZVMultiChartRuv");
+    Object outer = host.create("ZVMultiChartRuv");
+    outer.call("addChart", 0, 0, inner);
+    outer.call("addChart", 0, 0, host.create("ZVPolarChartRuv", 31, 20));
+    outer.call("getChart", 0).call("addChart", 0, 0, host.create("ZVPieChartRuv", 47, 20));
+    outer.call("getChart", 0).call("addChart", 0, 0, outer.call("getChart", 1));
+    inner.call("addChart", 0, 0, outer);  // Ignored: the two would hold each other for ever.
+    outer = {};
+
+    ASSERT_EQ(inner.call("getChartCount").asInt(), 2);
+    EXPECT_EQ(inner.call("getChart", 0).call("getWidth").asInt(), 47);
+    EXPECT_EQ(inner.call("getChart", 1).call("getWidth").asInt(), 31);
+}
+
 TEST_F(HostChart, PaintsWithPictures) {
     chart.call("addLineLayer", {3, 8, 5}).call("getDataSet", 0).call("setDataSymbol", swatch(0x12AB34));
     chart.call("setBackground", chart.call("patternColor", host.picture({2, 1, {0x102030, 0x405060}})));

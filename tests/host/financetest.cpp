@@ -74,6 +74,14 @@ TEST_F(HostFinance, GivesNilOrRaisesForWhatIsMissing) {
               "NilObjectException: The layer parameter is nil.");
 }
 
+TEST_F(HostFinance, LayersKeepTheChartThatTheyWereAddedTo) {
+    for (const char* adder : {"addLineIndicator", "addBarIndicator"}) {
+        const Object layer = chart.hosted.call(adder, host.create("ZVXYChartRuv"), {1.5, 2.5}, 0, "a");
+        EXPECT_THAT(host.outstanding(), testing::Contains(testing::HasSubstr("ZVXYChartRuv")));
+        EXPECT_EQ(layer.call("getDataSet", 0).call("getValue", 1).asDouble(), 2.5);
+    }
+}
+
 TEST_F(HostFinance, LivesOnInAMultiChartWithThePictureSymbolsOfItsPanes) {
     const uint32_t ink = 0x12EE34;
     chart.hosted.call("addMainChart", 120)

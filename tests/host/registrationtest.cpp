@@ -101,6 +101,26 @@ TEST_F(Registration, RegistersTheWholeBinding) {
     EXPECT_EQ(constants, 171u);
 }
 
+// Host programs are written against these texts, so they must not be made regular.
+TEST_F(Registration, KeepsTheIrregularDeclarations) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ZVArrayRuv", "getvalue(index as integer) as double"},
+        {"ZVDrawAreaRuv", "Pixel(x as integer, y as integer, c as integer)"},
+        {"ZVSectorRuv", "setJoinLine(joinLineColor as integer, joinLineWidth as integer = 1)"},
+        {"ZVInterLineLayerRuv", "setGapColor(gapColor12 as Color, gapColor21 as Color)"},
+        {"ZVPolarLayerRuv",
+         "setDataSymbol(polygon() as integer, size as integer, fillcolor as color, edgecolor as integer = -1)"},
+        {"ZVThreeDScatterGroupRuv",
+         "setDataSymbol(polygon() as Integer, size as integer = 11, fillColor as color, edgeColor as color)"},
+        {"ZVFinanceChartRuv",
+         "setXAxisStyle(font as string, fontSize as double, fontColor as color, bgColor as integer)"},
+    };
+    for (const auto& [className, declaration] : cases) {
+        EXPECT_THAT(host.findClass(className).methods,
+                    testing::Contains(testing::Field(&Method::declaration, declaration)));
+    }
+}
+
 TEST_F(Registration, GivesOnlyRootClassesInstanceData) {
     for (const Class* type : host.classes()) {
         EXPECT_EQ(type->record->dataSize > 0, type->superclass == nullptr) << type->name;
