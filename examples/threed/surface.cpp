@@ -14,7 +14,7 @@ static Object draw(const Host& host) {
             heights.push_back(4 * std::cos(std::hypot(x, y) / 3.2) * std::exp(-std::hypot(x, y) / 18));
     }
     chart.call("setData", steps, steps, heights);
-    chart.call("setInterpolation", 61);
+    chart.call("setInterpolation", 90);
     chart.call("setLighting", 0.65, 0.4, 0.25, 12);
 
     chart.call("setPlotRegion", 296, 208, 280, 280, 120);

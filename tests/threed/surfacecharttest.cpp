@@ -284,5 +284,17 @@ TEST(SurfaceChart, SurvivesDegenerateDataAndSettings) {
     }
 }
 
+TEST(SurfaceChart, GivesSliversNoGradientInSvg) {
+    // The ramp is edge-on from 45 degrees.
+    const auto hasGradient = [](double elevation) {
+        const Owned<SurfaceChart> chart = makePlainChart({{0, 10}, {0, 10}, {10, 10, 0, 0}}, elevation);
+        chart->enableVectorOutput();
+        const MemBlock svg = chart->makeChart(kSVG);
+        return std::string_view(svg.data, svg.len).find("gradientTransform") != std::string_view::npos;
+    };
+    EXPECT_TRUE(hasGradient(60));
+    EXPECT_FALSE(hasGradient(45.05));
+}
+
 }  // namespace
 }  // namespace zovella
