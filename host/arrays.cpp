@@ -99,7 +99,7 @@ TAVLmemoryBlock TAVLBuildMemoryblock(const void* bytes, int64_t length) {
     if (!bytes || length < 1) return nullptr;
     Reference<TAVLmemoryBlockStruct> block(length <= INT_MAX ? TAVLNewMemoryBlock(static_cast<int>(length)) : nullptr);
     if (!block) {
-        RaiseException("OutOfMemoryException", "Failed to allocate memory for memoryblock.");
+        raiseOutOfMemory("Failed to allocate memory for memoryblock.");
         return nullptr;
     }
     void* const storage = TAVLMemoryBlockGetPtr(block.get());

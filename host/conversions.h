@@ -50,6 +50,7 @@ TAVLmemoryBlock TAVLBuildMemoryblock(const void* bytes, int64_t length);
 void RaiseException(const char* className, const char* message);
 
 void raiseNilObject(const char* message);
+void raiseOutOfMemory(const char* message = "Failed to allocate memory.");
 
 /// Raises the exception for a method called on an object that holds no wrapper.
 void RaiseNotInitialzed();

@@ -24,6 +24,8 @@ void RaiseException(const char* className, const char* message) {
 
 void raiseNilObject(const char* message) { RaiseException(kNilObjectException, message); }
 
+void raiseOutOfMemory(const char* message) { RaiseException("OutOfMemoryException", message); }
+
 void RaiseNotInitialzed() {
     // Host programs know the class and the message by these spellings.
     raise(TAVLnewInstance(ZVNotInitialzedExceptionClass.name), "Object not initialzed correctly.", kUTF8);

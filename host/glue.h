@@ -15,7 +15,7 @@
 //
 // The C++ types choose the conversions (see parameters.h and results.h), and a declaration that doesn't fit them is a
 // compile error. A method on an object without a wrapper raises the not-initialised exception and gives 0, nil or
-// false.
+// false; one that runs out of memory does the same with an OutOfMemoryException.
 
 #include <initializer_list>
 

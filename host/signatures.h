@@ -3,6 +3,8 @@
 // The functions that the host calls. Each method has a two-line `entry` of its own, since the host passes no context;
 // the work is in `run`, which all methods of one signature share.
 
+#include <new>
+#include <stdexcept>
 #include <utility>
 
 #include "host/results.h"
@@ -33,6 +35,20 @@ struct ArgumentList<std::index_sequence<index...>, P...> : Argument<index, P>...
         }
     }
 };
+
+/// Gives the result of `action`, or raises the host's out-of-memory exception: the host cannot catch one of ours. Other
+/// exceptions pass, because the only ones are the host's own, when it unwinds the stack to raise.
+template <class Action>
+auto guardMemory(Action action) {
+    try {
+        return action();
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    // Outside the handlers, since the host need not come back.
+    raiseOutOfMemory();
+    return decltype(action())();
+}
 
 /// What the three kinds of method have in common.
 template <class R, class... P>
@@ -93,7 +109,7 @@ struct Method : Signature<R, P...> {
             return HostResult();
         }
         Self receiver = Receiver<Self>::of(self, wrapper);
-        return Base::call(body, self, typename Base::Arguments(values...), receiver);
+        return guardMemory([&] { return Base::call(body, self, typename Base::Arguments(values...), receiver); });
     }
 };
 
@@ -108,7 +124,7 @@ struct SharedMethod : Signature<R, P...> {
     }
 
     [[gnu::noinline]] static HostResult run(typename Parameter<P>::Host... values, R (*body)(P...)) {
-        return Base::call(body, nullptr, typename Base::Arguments(values...));
+        return guardMemory([&] { return Base::call(body, nullptr, typename Base::Arguments(values...)); });
     }
 };
 
@@ -116,9 +132,10 @@ template <class Wrapper, class... P>
 struct Constructor : Signature<void, P...> {
     template <class Source>
     static void entry(TAVLobject self, typename Parameter<P>::Host... values) {
-        const typename Constructor::Arguments arguments(values...);
-        if (!arguments.admit()) return;
-        std::unique_ptr<Wrapper> wrapper = arguments.passTo(+Source());
+        std::unique_ptr<Wrapper> wrapper = guardMemory([&] {
+            const typename Constructor::Arguments arguments(values...);
+            return arguments.admit() ? arguments.passTo(+Source()) : nullptr;
+        });
         if (!wrapper) return;
 
         // An earlier wrapper is not deleted: objects that were handed out may still point into it.

@@ -114,8 +114,9 @@ public:
     /// `addDrawObj` for an object that is still owned, keeping its type.
     template <class T>
     T* adopt(std::unique_ptr<T> object) {
-        addDrawObj(object.get());
-        return object.release();
+        T* const adopted = object.release();
+        addDrawObj(adopted);
+        return adopted;
     }
     /// The legend with its internal operations, made if there is none.
     LegendBoxImpl& ensureLegend();

@@ -67,6 +67,19 @@ TEST(GlueFailures, LeavesNothingBehindWhenAnExceptionUnwinds) {
     EXPECT_EQ(raisedBy([&] { host.instantiate("ZVXYChartRuv").call("bar"); }), kNotInitialised);
 }
 
+TEST(GlueFailures, RaisesAHostExceptionWhenMemoryRunsOut) {
+    const std::string expected = "OutOfMemoryException: Failed to allocate memory.";
+    for (const bool raiseUnwinds : {false, true}) {
+        const ProbeHost host({.raiseUnwinds = raiseUnwinds});
+        const Object chart = host.create("ZVXYChartRuv", 10, 10);
+        for (const double bytes : {1e15, 1e20}) {
+            EXPECT_EQ(raisedBy([&] { host.call("reserve", bytes); }), expected);
+            EXPECT_EQ(raisedBy([&] { host.create("ZVXYChartRuv", bytes); }), expected);
+            EXPECT_EQ(raisedBy([&] { chart.call("grow", bytes, std::string(100, 'x')); }), expected);
+        }
+    }
+}
+
 TEST(GlueFailures, GivesNilWhenTheHostMakesNoInstance) {
     const CheckedHost host({.refusedClasses = {"ZVTTFTextRuv", "ZVRanSeriesRuv", "ZVArrayRuv"}});
     EXPECT_TRUE(host.create("ZVDrawAreaRuv").call("text", "a", "", 10).isNil());

@@ -41,6 +41,13 @@ std::string decode(IntArray values, Encoding encoding) {
     return text;
 }
 
+/// Fails as the allocator would, which under the sanitizers ends the program instead.
+int reserve(double bytes) {
+    if (bytes > 1e19) throw std::length_error("longer than any container");
+    if (bytes > 1e12) throw std::bad_alloc();
+    return 1;
+}
+
 // clang-format off
 const SharedMethodTable conversions(BaseChartClass, {
     shared<show>("text(s as string) as string"),
@@ -61,6 +68,7 @@ const SharedMethodTable conversions(BaseChartClass, {
            [](IntArray a) { return BMPDatatoPicture({a.len, bytesOf(a).data()}); }),
     shared("need(c as ZVXYChartRuv, l as ZVLineLayerRuv, s as string) as integer",
            [](XYChart&, const abc::LineLayer&, const char*) { return 1; }),
+    shared<reserve>("reserve(bytes as double) as integer"),
     shared("kindOf(x as integer) as string", [](int) { return "integer"; }),
     shared("kindOf(x as color) as string", [](int) { return "color"; }),
     shared("kindOf(x as double) as string", [](double) { return "double"; }),
@@ -78,6 +86,10 @@ const MethodTable chartMethods(BaseChartClass, {
 
 const MethodTable xyMethods(XYChartClass, {
     constructor<XYChart, int, int>("Constructor(width as integer, height as integer)"),
+    constructorFrom("Constructor(bytes as double)",
+                    [](double bytes) { return std::make_unique<XYChart>(reserve(bytes), 1); }),
+    method("grow(bytes as double, s as string) as integer",
+           [](XYChart&, double bytes, const char*) { return reserve(bytes); }),
     method<showThree, nullIfEmpty(0, 2)>("show(a as string, b as string, c as string) as string"),
     method("bar as ZVLayerRuv", [](XYChart& c) -> abc::Layer* { return c.addBarLayer(kSide, 0); }),
     method("spline as ZVLayerRuv", [](XYChart& c) -> abc::Layer* { return c.addSplineLayer({}, -1, nullptr); }),

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <latch>
+#include <thread>
+
+#include "tests/api/samplecharts.h"
+#include "tests/support/svgcheck.h"
+
+namespace zovella::test {
+namespace {
+
+TEST(ThreadsCharts, EightThreadsDrawWhatOneDoes) {
+    constexpr int kThreads = 8;
+    ChartOutput outputs[kThreads][kSampleChartCount];
+
+    // The threads go first, so that they also race to fill the caches. They start in pairs on the same chart.
+    std::latch start(kThreads);
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        threads.emplace_back([&, thread] {
+            start.arrive_and_wait();
+            for (int i = 0; i < kSampleChartCount; ++i) {
+                const int chart = (i + thread / 2) % kSampleChartCount;
+                outputs[thread][chart] = drawSampleChart(chart);
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+
+    for (int chart = 0; chart < kSampleChartCount; ++chart) {
+        SCOPED_TRACE(chart);
+        const ChartOutput alone = drawSampleChart(chart);
+        ASSERT_FALSE(alone.raster.empty() || alone.svg.empty());
+        for (const auto& ofThread : outputs) {
+            EXPECT_TRUE(ofThread[chart].raster == alone.raster);
+            EXPECT_TRUE(renumberIds(ofThread[chart].svg) == renumberIds(alone.svg));
+            EXPECT_EQ(ofThread[chart].imageMap, alone.imageMap);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zovella::test
