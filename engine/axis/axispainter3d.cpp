@@ -16,7 +16,6 @@ const double kNearlyAll = std::sin(kel::toRadians(80));
 /// A component below this puts it within 10 degrees of the other direction.
 const double kNearlyNone = std::cos(kel::toRadians(80));
 
-int signOf(double v) { return (v > 0) - (v < 0); }
 int roundedPixel(double v) { return kel::limitPixels(kel::roundToInt(v)); }
 int truncatedPixel(double v) { return kel::limitPixels(kel::toInt(v)); }
 int flippedIf(bool flip, int alignment) { return flip ? vReflectAlignment(alignment) : alignment; }
@@ -28,7 +27,7 @@ void anchor(TextBoxImpl2& box, PointF at, int alignment) {
 struct AxisFrame {
     enum Kind { kUnknown, kOnFloor, kUpright };
 
-    explicit AxisFrame(const AxisLook& look) : sign(signOf(look.orientation)) {
+    explicit AxisFrame(const AxisLook& look) : sign(kel::signOf(look.orientation)) {
         const PointF start = toPointF(look.origin());
         origin = {start.x, start.y, static_cast<double>(look.referenceZ)};
         const double side = sign;
@@ -208,7 +207,7 @@ private:
     void placeFloorTitle(int distance) const {
         const auto [ux, uy] = direction_;
         const bool level = std::abs(uy) <= 0.0001;
-        int side = level ? signOf(ux) * (viewTick_.y < 0 ? 1 : -1) : frame_.sign * (uy > 0 ? -1 : 1);
+        int side = level ? kel::signOf(ux) * (viewTick_.y < 0 ? 1 : -1) : frame_.sign * (uy > 0 ? -1 : 1);
         // The orientation knows nothing of a twist, which can tip the axis past the horizontal.
         const bool tipped = pointsIntoBox(PointF{-uy, ux} * side);
         if (tipped) side = -side;
@@ -217,7 +216,7 @@ private:
         int alignment = kTopCenter;
         if (std::abs(uy) > kNearlyNone) {
             const bool steep = std::abs(ux) <= std::sin(kel::toRadians(30));
-            if (steep) offset.x = signOf(offset.x) * std::abs(distance);
+            if (steep) offset.x = kel::signOf(offset.x) * std::abs(distance);
             alignment = steep ? kLeft : kTopLeft;
             if ((frame_.sign < 0) != tipped) alignment = hReflectAlignment(alignment);
         }

@@ -43,4 +43,12 @@ inline constexpr int kMaxPixels = 1 << 24;
 /// Limits a caller's pixel measure where it is stored, so that layout arithmetic can stay in plain `int`.
 constexpr int limitPixels(int v) { return v > kMaxPixels ? kMaxPixels : v < -kMaxPixels ? -kMaxPixels : v; }
 
+// A computed measure as whole pixels within that limit.
+constexpr int truncatePixels(double v) { return limitPixels(toInt(v)); }
+constexpr int roundPixels(double v) { return limitPixels(roundToInt(v)); }
+constexpr int saturatePixels(std::int64_t v) { return limitPixels(saturate(v)); }
+
+/// -1, 0 or 1.
+constexpr int signOf(double v) { return (v > 0) - (v < 0); }
+
 }  // namespace kel

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/kel/convert.h"
+
 namespace zovella {
 
 /// A pixel position or offset. x grows to the right and y downwards.
@@ -29,6 +31,9 @@ struct PointF {
     friend constexpr double cross(PointF a, PointF b) { return a.x * b.y - a.y * b.x; }
     friend double length(PointF v) { return std::sqrt(dot(v, v)); }
 };
+
+/// A caller's position or offset, limited as by `kel::limitPixels`.
+constexpr Point limitPoint(int x, int y) { return {kel::limitPixels(x), kel::limitPixels(y)}; }
 
 constexpr PointF toPointF(Point p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
 

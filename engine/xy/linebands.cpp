@@ -17,8 +17,6 @@ constexpr double kReversal = 1e-10;
 /// The grid of a curved ribbon's corners. Products of such numbers are exact, which merging relies on.
 constexpr double kRibbonGrid = 1.0 / 256;
 
-int signOf(double v) { return (v > 0) - (v < 0); }
-
 /// A quarter turn to the left, as seen on the canvas.
 PointF leftOf(PointF direction) { return {direction.y, -direction.x}; }
 
@@ -31,7 +29,7 @@ void outlineArm(std::vector<PointF>& outline, PointF centre, PointF end, double 
 }
 
 /// Which face of its ribbon a segment shows: -1 or 1, or 0 when the ribbon is seen edge on.
-int facingOf(PointF from, PointF to, PointF depth) { return signOf(cross(to - from, depth)); }
+int facingOf(PointF from, PointF to, PointF depth) { return kel::signOf(cross(to - from, depth)); }
 
 std::vector<PointF> faceOf(std::span<const PointF> front, PointF depth) {
     std::vector<PointF> face;
@@ -60,7 +58,7 @@ std::vector<PointF> snapToGrid(std::span<const PointF> curve, PointF depth) {
         const PointF snapped{snap(p.x), snap(p.y)};
         if (points.empty() || snapped != points.back()) points.push_back(snapped);
     }
-    if (points.size() == 1) points.push_back(points[0] + toPointF({signOf(-depth.y), signOf(depth.x)}));
+    if (points.size() == 1) points.push_back(points[0] + toPointF({kel::signOf(-depth.y), kel::signOf(depth.x)}));
     return points;
 }
 
@@ -75,7 +73,7 @@ std::vector<int> settleFacings(std::vector<PointF>& points, PointF depth) {
     for (std::size_t i = 0; i < facings.size(); ++i) {
         if (facings[i] == 0) {
             facings[i] = current;
-            shift -= current * signOf(depth.x) * kRibbonGrid;
+            shift -= current * kel::signOf(depth.x) * kRibbonGrid;
         }
         current = facings[i];
         points[i + 1].y += shift;
