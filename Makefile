@@ -6,7 +6,7 @@ SOURCES = $(shell find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h'
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= $(notdir $(wildcard fuzz/seeds/*))
 
-.PHONY: all packages $(PRESETS) gallery test bench fuzz format check-format clean
+.PHONY: all packages $(PRESETS) gallery docs test bench fuzz format check-format clean
 .NOTPARALLEL:
 
 all: release
@@ -23,6 +23,12 @@ gallery: packages
 	cmake --preset release $(CMAKE_FLAGS)
 	cmake --build --preset release --target zovella_gallery
 	build/release/zovella_gallery build/gallery
+
+docs: packages
+	cmake --preset release $(CMAKE_FLAGS)
+	cmake --build --preset release --target zovella_reference
+	build/release/zovella_reference > build/reference.md
+	mv build/reference.md docs/reference.md
 
 test: release sanitize thread
 	ctest --preset release --parallel $$(nproc)
