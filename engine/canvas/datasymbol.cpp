@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/color.h"
+#include "engine/canvas/scopedcolor.h"
 #include "engine/canvas/symbolpolygon.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/views.h"
@@ -17,24 +18,9 @@ constexpr std::size_t kLeastPolygonInts = 6;
 /// A larger shape gets a picture of one pixel and is drawn in place, where it costs no more than the canvas has pixels.
 constexpr int kMaxPictureSide = 4096;
 
-/// A dynamic colour that is needed only while one symbol is drawn.
-class ScopedColor {
-public:
-    ScopedColor(DrawArea& canvas, int color) : canvas_(canvas), color_(color) {}
-    ScopedColor(const ScopedColor&) = delete;
-    ScopedColor& operator=(const ScopedColor&) = delete;
-    ~ScopedColor() { canvas_.freeColor(color_); }
-
-    int get() const { return color_; }
-
-private:
-    DrawArea& canvas_;
-    int color_;
-};
-
 /// The ellipse that fills a symbol's box.
-struct Ellipse {
-    Ellipse(Point corner, Size size)
+struct InscribedEllipse {
+    InscribedEllipse(Point corner, Size size)
         : rx(size.width / 2), ry(size.height / 2), cx(corner.x + rx), cy(corner.y + ry), top(corner.y) {}
 
     int rx, ry, cx, cy, top;
@@ -46,7 +32,7 @@ bool isSphere(int type) { return type == kGlassSphereShape || type == kGlassSphe
 bool needsCentrePixel(int type) { return type == kCircleSymbol || type == kCrossSymbol || isSphere(type); }
 
 /// The fill, darkening towards the rim.
-int sphereBodyColor(DrawArea& canvas, int type, const Ellipse& e, int fill) {
+int sphereBodyColor(DrawArea& canvas, int type, const InscribedEllipse& e, int fill) {
     static constexpr int kRim[] = {0, 1024, 208, 1024, 256, 640};
     static constexpr int kDeepRim[] = {0, 1024, 180, 1024, 200, 980, 220, 930, 240, 800, 256, 384};
     const IntArray rim = type == kGlassSphere2Shape ? kel::view(kDeepRim) : kel::view(kRim);
@@ -54,7 +40,7 @@ int sphereBodyColor(DrawArea& canvas, int type, const Ellipse& e, int fill) {
 }
 
 /// The body under the light: glass glows from below, and a solid sphere is lit from above.
-int sphereLitColor(DrawArea& canvas, int type, const Ellipse& e, int body) {
+int sphereLitColor(DrawArea& canvas, int type, const InscribedEllipse& e, int body) {
     static constexpr int kGlow[] = {0, 1024, 256, 512};
     static constexpr int kRisingGlow[] = {0, 384, 176, 1000, 256, 1280};
     static constexpr int kSpot[] = {0, 4096, 256, 512};
@@ -69,20 +55,20 @@ int sphereLitColor(DrawArea& canvas, int type, const Ellipse& e, int body) {
 }
 
 /// The reflection in the upper half of a glass sphere: white that fades downwards, the fainter the clearer the fill.
-void drawHighlight(DrawArea& canvas, const Ellipse& e, int fill) {
+void drawHighlight(DrawArea& canvas, const InscribedEllipse& e, int fill) {
     const int ry = e.ry / 2;
     int cy = e.top + 6 * e.ry / 10;
     if (cy - ry == e.top) ++cy;
     const int fillOpacity = canvas.isDynamic(fill) ? 255 : 255 - transparencyOf(fill);
     const int white = static_cast<int>(withTransparency(kWhite, 255 - fillOpacity * 191 / 255));
     const ScopedColor glare(canvas, canvas.linearGradientColor(0, cy - ry, 0, cy + ry / 2, white, kTransparent));
-    canvas.ringEx(e.cx, cy, 13 * e.rx / 20, ry, 0, 0, glare.get(), glare.get(), 1, glare.get(), true);
+    canvas.ringEx(e.cx, cy, 13 * e.rx / 20, ry, 0, 0, glare, glare, 1, glare, true);
 }
 
-void drawSphere(DrawArea& canvas, int type, const Ellipse& e, int fill) {
+void drawSphere(DrawArea& canvas, int type, const InscribedEllipse& e, int fill) {
     const ScopedColor body(canvas, sphereBodyColor(canvas, type, e, fill));
-    const ScopedColor lit(canvas, sphereLitColor(canvas, type, e, body.get()));
-    canvas.circle(e.cx, e.cy, e.rx, e.ry, lit.get(), lit.get());
+    const ScopedColor lit(canvas, sphereLitColor(canvas, type, e, body));
+    canvas.circle(e.cx, e.cy, e.rx, e.ry, lit, lit);
     if (type != kSolidSphereShape) drawHighlight(canvas, e, fill);
 }
 
@@ -163,7 +149,7 @@ void DataSymbol::draw(DrawArea* canvas, int x, int y, int width, int height) {
 }
 
 void DataSymbol::drawShape(DrawArea& canvas, Point corner, Size size) {
-    const Ellipse e(corner, size);
+    const InscribedEllipse e(corner, size);
     const Rect box = Rect::at(corner, size);
     if (type_ == kCrossSymbol) {
         canvas.line(e.cx, box.top, e.cx, e.cy + e.ry, fillColor_, lineWidth_);

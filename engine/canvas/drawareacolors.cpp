@@ -5,6 +5,7 @@
 #include "engine/canvas/brightness.h"
 #include "engine/canvas/brush/brushes.h"
 #include "engine/canvas/drawareaimpl.h"
+#include "engine/canvas/metal.h"
 #include "engine/canvas/svg/drawsvg.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/views.h"
@@ -12,22 +13,6 @@
 namespace zovella {
 
 namespace {
-
-/// What a metal word holds.
-struct MetalLook {
-    Color base;
-    double lightAngle;
-    int textureStrength;
-};
-
-MetalLook decodeMetal(Color metal) {
-    constexpr int kStrengths[] = {0, 24, 36, 48};
-    const auto nibble = [=](int position) { return (metal >> 4 * position & 0xF) * 17; };
-    // An invisible base would be of no use, so that transparency says that the other nibbles hold a reference.
-    const Color base = nibble(3) < 255 ? makeColor(nibble(3), nibble(2), nibble(1), nibble(0))
-                                       : (metal & 0x800 ? kPaletteBase : kDynamicBase) | (metal & 0x7FF);
-    return {base, (metal >> 16 & 3) * 45.0, kStrengths[metal >> 18 & 3]};
-}
 
 constexpr int kMetalLighting[] = {0, 1024, 48, 2048, 128, 4096, 208, 2048, 256, 1024};
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/canvas/anchor.h"
 #include "engine/canvas/codec/imagefile.h"
 #include "engine/canvas/codec/outputcache.h"
 #include "engine/canvas/codec/palette.h"
+#include "engine/canvas/codec/pngcodec.h"
 #include "engine/canvas/codec/searchpath.h"
 #include "engine/canvas/drawareaimpl.h"
 #include "engine/canvas/svg/drawsvg.h"
@@ -79,8 +81,7 @@ void DrawAreaImpl::clone(DrawArea* target, int x, int y, int align, int newWidth
     if (!target) return;
     const Size size{newWidth == -1 ? getWidth() : kel::limitPixels(newWidth),
                     newHeight == -1 ? getHeight() : kel::limitPixels(newHeight)};
-    const Point topLeft{kel::limitPixels(x) - alignX(size.width, align),
-                        kel::limitPixels(y) - alignY(size.height, align)};
+    const Point topLeft = alignedCorner(x, y, size, align);
     paintScaled(of(*target).surface_, surface_.view(), topLeft, size, filter, blur);
     if (DrawSVG* targetRecorder = of(*target).recorder()) targetRecorder->merge(recorder(), topLeft, size, 0);
 }
@@ -236,3 +237,7 @@ const DrawArea* DrawAreaImpl::getDrawAreaCache(const char* name) const { return 
 void DrawAreaImpl::putDrawAreaCache(const char* name, const DrawArea* image) { namedImages_.put(name, image); }
 
 }  // namespace zovella
+
+bool DrawArea::encodePNG(kel::ostream& out, const int* pixels, int width, int height) {
+    return pixels && zovella::encodePNG(out, {reinterpret_cast<const zovella::Color*>(pixels), width, height});
+}

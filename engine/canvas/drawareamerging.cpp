@@ -1,5 +1,6 @@
 // Painting other pictures on the canvas at their own size.
 
+#include "engine/canvas/anchor.h"
 #include "engine/canvas/compositing.h"
 #include "engine/canvas/drawareaimpl.h"
 #include "engine/canvas/svg/drawsvg.h"
@@ -30,8 +31,7 @@ void DrawAreaImpl::merge(const DrawArea* source, int x, int y, int align, int tr
     if (!source || transparency >= 255) return;
     const DrawAreaImpl& picture = of(*source);
     const Size size{picture.getWidth(), picture.getHeight()};
-    const Point corner{kel::limitPixels(x) - alignX(size.width, align),
-                       kel::limitPixels(y) - alignY(size.height, align)};
+    const Point corner = alignedCorner(x, y, size, align);
     if (recorder_) recorder_->merge(picture.recorder(), corner, size, std::max(transparency, 0));
 
     if (source == this)

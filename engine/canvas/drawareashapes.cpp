@@ -23,7 +23,7 @@ std::vector<double> toDoubles(IntArray values) {
 
 /// Maps each pixel of a depth face to the point of the front edge whose colour it takes.
 PixelMap shearAlongDepth(PointF from, PointF to, Point depth, bool followDepth) {
-    constexpr int kOne = 4096;
+    constexpr int kOne = PixelMap::kOne;
     const auto shear = [&](int sideways, int away) {
         return followDepth && away != 0 ? kel::saturate(std::int64_t{sideways} * kOne / away) : kOne;
     };
@@ -42,10 +42,8 @@ public:
         if (!isDynamicColor(color)) return;
         ColorTable& colors = canvas.colors();
         word_ = colors.holds(color) ? colors.add(createTransformedBrush(colors, color, map)) : kClear;
-        if (!canvas.recorder() || word_ == kClear) return;
-        const auto exact = [](auto coefficient) { return static_cast<double>(coefficient); };
-        canvas.recorder()->paints().transformedColor(
-            word_, color, {exact(map.a), exact(map.b), exact(map.c), exact(map.d), exact(map.e), exact(map.f)});
+        if (canvas.recorder() && word_ != kClear)
+            canvas.recorder()->paints().transformedColor(word_, color, map.exact());
     }
     MappedColor(const MappedColor&) = delete;
     MappedColor& operator=(const MappedColor&) = delete;

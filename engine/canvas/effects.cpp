@@ -4,7 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/canvas/color.h"
+#include "engine/canvas/brightness.h"
+#include "engine/canvas/raster/raisedeffect.h"
 #include "engine/kel/convert.h"
 
 namespace zovella {
@@ -26,16 +27,18 @@ double brightnessAt(const PhongLighting& light, double cosine) {
     return cosine > 0.707 ? matte + light.specular * std::pow(2 * cosine * cosine - 1, light.shininess) : matte;
 }
 
-int glareSide(int direction) { return direction == kLeft ? 1 : direction == kBottom ? 2 : direction == kRight ? 3 : 0; }
+GlareSide glareSide(int direction) {
+    switch (direction) {
+        case kLeft: return GlareSide::Left;
+        case kBottom: return GlareSide::Bottom;
+        case kRight: return GlareSide::Right;
+        default: return GlareSide::Top;
+    }
+}
 
 int oppositeSide(int direction) {
     return direction == kLeft ? kRight : direction == kRight ? kLeft : direction == kBottom ? kTop : kBottom;
 }
-
-/// The nearest of 0, 45, 90 and 135 degrees, as 0 to 3.
-Color metalDirection(int angle) { return ((angle % 180 + 180) % 180 + 22) / 45 % 4; }
-
-Color toNibble(int channel) { return (channel + 8) / 17; }
 
 }  // namespace
 
@@ -73,7 +76,7 @@ std::vector<int> getShearedCylinderLighting(int code, int dx, int dy) {
         const double height = std::sqrt(std::max(1 - across * across, 0.0));
         const double cosine = dx / length * height + dy / length * across;
         stops.push_back(i * 256 / steps);
-        stops.push_back(kel::roundToInt(brightnessAt(light, cosine) * 1024));
+        stops.push_back(kel::roundToInt(brightnessAt(light, cosine) * kUnitBrightness));
     }
     return stops;
 }
@@ -109,24 +112,10 @@ int Chart::glassEffect(int glareSize, int glareDirection, int raisedEffect) {
     constexpr int kNegativeLevels = 50, kMaxLevel = 4095;
     const int depth = std::clamp(raisedEffect, -kNegativeLevels, kMaxLevel - kNegativeLevels);
     const int level = depth > 0 ? depth + kNegativeLevels : -depth;
-    return kGlassMark | glareSide(glareDirection) << 18 | std::clamp(glareSize, 0, 3) << 16 | level;
+    return kGlassMark | static_cast<int>(glareSide(glareDirection)) << RaisedEffect::kGlareSideShift |
+           std::clamp(glareSize, 0, 3) << RaisedEffect::kGlareSizeShift | level;
 }
 
 int Chart::softLighting(int direction, int raisedEffect) {
     return glassEffect(kNoGlare, oppositeSide(direction), raisedEffect);
-}
-
-int Chart::metalColor(int color, int angle) {
-    // A transparency of 15 would be invisible, so it marks a base colour that is given by its index.
-    constexpr Color kDynamicMark = 0xF000, kPaletteMark = 0xF800, kIndexMask = 0x7FF;
-    const auto base = static_cast<Color>(color);
-    const Color metal = kMetalBase | metalDirection(angle) << 16;
-    if (isDynamicColor(base)) return static_cast<int>(metal | kDynamicMark | (base & kIndexMask));
-    if (isPaletteColor(base) && colorIndex(base) < 0x8000)
-        return static_cast<int>(metal | kPaletteMark | (base & kIndexMask));
-
-    const Color transparency = toNibble(transparencyOf(base));
-    if (transparency == 15) return kTransparent;
-    return static_cast<int>(metal | transparency << 12 | toNibble(redOf(base)) << 8 | toNibble(greenOf(base)) << 4 |
-                            toNibble(blueOf(base)));
 }

@@ -9,6 +9,7 @@
 #include "engine/kel/mutex.h"
 #include "engine/kel/numbertext.h"
 #include "engine/kel/text.h"
+#include "engine/kel/views.h"
 
 namespace zovella {
 namespace {
@@ -60,7 +61,7 @@ using zovella::fontPaths;
 
 void DrawArea::setCustomFontSearchPath(const char* path) {
     const std::lock_guard lock(fontPaths().mutex);
-    fontPaths().custom = path ? path : "";
+    fontPaths().custom = kel::textOf(path);
 }
 
 const char* DrawArea::getCustomFontSearchPath() {
@@ -70,7 +71,7 @@ const char* DrawArea::getCustomFontSearchPath() {
 
 void DrawArea::setFontSearchPath(const char* path) {
     const std::lock_guard lock(fontPaths().mutex);
-    fontPaths().engine = path ? path : "";
+    fontPaths().engine = kel::textOf(path);
 }
 
 const char* DrawArea::getFontSearchPath() {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/kel/numbertext.h"
+#include "engine/kel/views.h"
 
 namespace zovella {
 namespace {
@@ -14,13 +15,13 @@ constexpr int kMaxEntries = 256;
 void FontTable::set(int index, const char* font) {
     if (index < 0 || index >= kMaxEntries) return;
     // Copied first, since `font` may be one of the entries.
-    std::string name = font ? font : "";
+    std::string name(kel::textOf(font));
     if (index >= std::ssize(entries_)) entries_.resize(index + 1);
     entries_[index] = std::move(name);
 }
 
 const char* FontTable::resolve(const char* name) const {
-    std::string_view font = name ? name : "";
+    std::string_view font = kel::textOf(name);
     if (font.empty() || font == "normal") return entries_[0].c_str();
     if (font.find('.') != font.npos) return name;
 

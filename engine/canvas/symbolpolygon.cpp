@@ -81,7 +81,7 @@ Outline makeStar(int points) {
 }
 
 /// A cross's parameter is the width of its arms in 4095ths of the symbol's size.
-int halfArmWidth(int parameter) { return parameter * kRadius / 4095; }
+int halfArmWidth(int parameter) { return parameter * kRadius / kMaxShapeParameter; }
 
 Outline makeCross(int parameter) {
     const int w = halfArmWidth(parameter), low = 500 - w, high = 500 + w;

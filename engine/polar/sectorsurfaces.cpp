@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/canvas/scopedcolor.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/views.h"
 
@@ -34,21 +35,6 @@ constexpr auto kCylinderProfile = [] {
 
 /// The pixels per position that stretch a profile over `extent`.
 constexpr double scaleFor(int extent) { return static_cast<double>(extent) / kProfileLength; }
-
-/// A dynamic colour made for one surface. A canvas holds only so many, and a pie may have more surfaces than that.
-class PassingColor {
-public:
-    PassingColor(DrawArea& canvas, int color) : canvas_(canvas), color_(color) {}
-    PassingColor(const PassingColor&) = delete;
-    PassingColor& operator=(const PassingColor&) = delete;
-    ~PassingColor() { canvas_.freeColor(color_); }
-
-    operator int() const { return color_; }
-
-private:
-    DrawArea& canvas_;
-    int color_;
-};
 
 class FacePainter {
 public:
@@ -99,17 +85,17 @@ private:
 
     void paintFace(int fill) const { paintBand(g_.inner, g_.outer, faceOutline(fill), fill); }
 
-    PassingColor litDownwards(Profile profile, int top, int height) const {
+    ScopedColor litDownwards(Profile profile, int top, int height) const {
         return {canvas_, canvas_.lightingColor(kel::view(profile), {}, sector_.color, 0, scaleFor(height), 0, top)};
     }
 
-    PassingColor litOutwards(Profile profile) const {
+    ScopedColor litOutwards(Profile profile) const {
         return {canvas_, canvas_.radialLightingColor(kel::view(profile), {}, sector_.color, g_.center.x, g_.center.y,
                                                      g_.outer.x, g_.outer.y)};
     }
 
     /// A gradient over the height of this face alone.
-    PassingColor localGradient() const {
+    ScopedColor localGradient() const {
         const auto crossesTop = [](double start, double end) { return start > end; };
         const auto halfTurnOn = [](double angle) { return std::fmod(angle + kel::pi, kFullTurn); };
         const bool whole = arc_ == kWholePie;
@@ -128,7 +114,7 @@ private:
         const PieRadii bowl{9 * g_.outer.x / 10, 9 * g_.outer.y / 10};
         if (g_.inner.x >= bowl.x) return paintFace(sector_.color);
 
-        const PassingColor light = litDownwards(kConcaveProfile, g_.center.y - bowl.y, 2 * bowl.y);
+        const ScopedColor light = litDownwards(kConcaveProfile, g_.center.y - bowl.y, 2 * bowl.y);
         if (sector_.visibleEdgeColor() != kSameAsMainColor && sector_.style.edgeWidth > 1)
             paintBand({std::min(g_.inner.x + 1, bowl.x), std::min(g_.inner.y + 1, bowl.y)}, bowl, {}, light);
         else
@@ -148,8 +134,8 @@ private:
         const PieRadii glare{crest(g_.outer.x), crest(g_.outer.y)};
         if (glare.x <= g_.inner.x || glare.y <= g_.inner.y) return;
         const int y = g_.center.y;
-        const PassingColor sheen(canvas_,
-                                 canvas_.linearGradientColor(0, y - glare.y, 0, y, kHalfClearWhite, kTransparent));
+        const ScopedColor sheen(canvas_,
+                                canvas_.linearGradientColor(0, y - glare.y, 0, y, kHalfClearWhite, kTransparent));
         paintBand(g_.inner, glare, {}, sheen);
     }
 
@@ -167,7 +153,7 @@ bool hasLitWalls(const SectorImpl& sector) {
 }
 
 /// `color` lit like an upright cylinder, from the side on which the arc begins.
-PassingColor litLikeCylinder(DrawArea& canvas, int color, Point center, int radius, double startDegrees) {
+ScopedColor litLikeCylinder(DrawArea& canvas, int color, Point center, int radius, double startDegrees) {
     constexpr double kRightwards = 90, kLeftwards = 270;
     const double start = kel::normalizeDegrees(startDegrees);
     const bool fromRight = start < 90 || start >= 270;

@@ -83,7 +83,7 @@ void arabicShape(std::span<wchar_t> codes) {
         *letter = contextualForm(*letter, previous == end ? None : joiningOf(*previous), nextType);
         if (const wchar_t ligature = next ? lamAlefLigature(*letter, *next) : 0) {
             *next = ligature;
-            *letter = 0xFFFF;
+            *letter = kMeltedLetter;
         }
         next = &*letter;
         nextType = type;

@@ -13,8 +13,10 @@ enum class BidiType : std::uint8_t { ON, L, R, AL, NSM, EN, AN, ES, ET, CS };
 
 BidiType getBidiType(int c);
 
-/// Replaces the Arabic letters of `codes`, which are in logical order, by the forms that join their neighbours. A LAM
-/// that melts into a ligature with the following ALEF leaves 0xFFFF in its place.
+/// What a LAM leaves in its place when it melts into a ligature with the following ALEF.
+inline constexpr wchar_t kMeltedLetter = 0xFFFF;
+
+/// Replaces the Arabic letters of `codes`, which are in logical order, by the forms that join their neighbours.
 void arabicShape(std::span<wchar_t> codes);
 
 }  // namespace kel

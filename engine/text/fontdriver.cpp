@@ -1,11 +1,13 @@
 #include "engine/text/fontdriver.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/kel/text.h"
 #include "engine/text/words.h"
 
 namespace zovella {
@@ -34,8 +36,7 @@ std::string describeFailure(const std::string& path, FT_Error error) {
 bool LibTTFFontDriver::IgnoringCase::operator()(const FontId& a, const FontId& b) const {
     if (a.index != b.index) return a.index < b.index;
     if (a.name.size() != b.name.size()) return a.name.size() < b.name.size();
-    return std::ranges::lexicographical_compare(a.name, b.name,
-                                                [](char x, char y) { return foldCase(x) < foldCase(y); });
+    return kel::compareIgnoreCase(a.name, b.name) < 0;
 }
 
 Seconds LibTTFFontDriver::steadyClock() {
@@ -48,7 +49,7 @@ LibTTFFontDriver::LibTTFFontDriver(std::vector<std::string> searchList, Clock cl
 
 std::shared_ptr<FontFace> LibTTFFontDriver::openFace(std::string_view name, int index, FontSize size) {
     const Seconds now = clock_();
-    name = trimStart(name);
+    name = kel::trimLeft(name, kBlanks);
     size = withoutNegatives(size);
     auto face = name.empty() ? nullptr : mappedOpenFace(name, index, size, now);
     if (!face) face = mappedOpenFace(kDefaultFont, 0, size, now);
@@ -94,7 +95,7 @@ void LibTTFFontDriver::flushCache(Seconds now) {
 }
 
 bool LibTTFFontDriver::testFont(std::string& report, std::string_view name, int index) {
-    name = trimStart(name);
+    name = kel::trimLeft(name, kBlanks);
     const auto candidates = name.empty() ? fontCandidates(kDefaultFont, 0) : fontCandidates(name, index);
     const bool found = std::ranges::any_of(candidates, [&](const FontChoice& file) { return testFile(report, file); });
     flushCache(clock_());

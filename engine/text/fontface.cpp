@@ -1,10 +1,11 @@
 #include "engine/text/fontface.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <span>
 
+#include "engine/kel/text.h"
 #include "engine/text/glyphbitmap.h"
-#include "engine/text/words.h"
 
 namespace zovella {
 namespace {
@@ -18,7 +19,7 @@ int toPixels(double points) { return kel::toInt(points * 96 + 36) / 72; }
 
 /// Goes by the extension: .pfa, .pfb and the like.
 bool isType1Path(std::string_view path) {
-    return path.size() > 4 && startsWithWord(path.substr(path.size() - 4), ".pf");
+    return path.size() > 4 && kel::startsWithIgnoreCase(path.substr(path.size() - 4), ".pf");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/canvas/codec/searchpath.h"
+#include "engine/kel/text.h"
 #include "engine/text/words.h"
 
 namespace zovella {
@@ -29,14 +30,15 @@ std::optional<StandardFont> mapStdFont(std::string_view name, FontStyle style) {
     static constexpr std::string_view kFamilies[] = {"Arial",        "Times New Roman", "Courier New", "Verdana",
                                                      "Arial Narrow", "Georgia",         "Trebuchet MS"};
 
-    name = trimEnd(name);
+    name = kel::trimRight(name, kBlanks);
     for (const auto& [stem, family] : kFileStems) {
-        if (!startsWithWord(name, stem)) continue;
+        if (!kel::startsWithIgnoreCase(name, stem)) continue;
         for (const auto& file : kFileEndings)
-            if (isWord(name.substr(stem.size()), file.ending)) return StandardFont{family, file.style, style};
+            if (kel::equalsIgnoreCase(name.substr(stem.size()), file.ending))
+                return StandardFont{family, file.style, style};
     }
     for (const std::string_view family : kFamilies)
-        if (isWord(name, family)) return StandardFont{family, style, {}};
+        if (kel::equalsIgnoreCase(name, family)) return StandardFont{family, style, {}};
     return std::nullopt;
 }
 
@@ -51,7 +53,7 @@ std::string styledFileName(std::string_view family, FontStyle style) {
 }
 
 bool hasExtension(std::string_view name, std::string_view extension) {
-    return name.size() > extension.size() && isWord(name.substr(name.size() - extension.size()), extension);
+    return name.size() > extension.size() && kel::endsWithIgnoreCase(name, extension);
 }
 
 /// The nearest of the font suitcases that macOS always has. Only Times has italic faces.
@@ -72,7 +74,7 @@ void addFileNameGuesses(std::vector<FontChoice>& candidates, std::string_view wr
 
     candidates.push_back({std::string(written) + ".ttf", 0, style});
     std::string usual = styledFileName(parsed.name, style);
-    if (!isStandard && !isWord(std::string_view(usual), candidates.back().name))
+    if (!isStandard && !kel::equalsIgnoreCase(usual, candidates.back().name))
         candidates.push_back({std::move(usual), 0, style});
 }
 
@@ -94,12 +96,12 @@ void appendUsualFolders(std::vector<std::string>& list, std::string_view default
 
 FontChoice parseFont(std::string_view name, int index) {
     FontStyle style;
-    name = trimEnd(name);
-    for (std::size_t blank; (blank = name.find_last_of(" \t")) != name.npos; name = name.substr(0, blank)) {
+    name = kel::trimRight(name, kBlanks);
+    for (std::size_t blank; (blank = name.find_last_of(kBlanks)) != name.npos; name = name.substr(0, blank)) {
         const std::string_view word = name.substr(blank + 1);
-        if (isWord(word, "bold"))
+        if (kel::equalsIgnoreCase(word, "bold"))
             style.bold = true;
-        else if (isWord(word, "italic"))
+        else if (kel::equalsIgnoreCase(word, "italic"))
             style.italic = true;
         else
             break;
@@ -123,7 +125,8 @@ std::vector<FontChoice> fontCandidates(std::string_view name, int index) {
         candidates.push_back({std::string(standard->family), faceIndexOf(standard->style), standard->imitated});
         candidates.push_back({styledFileName(standard->family, standard->style), 0, standard->imitated});
     }
-    const bool triedAlready = standard && standard->style.isRegular() && isWord(standard->family, parsed.name);
+    const bool triedAlready =
+        standard && standard->style.isRegular() && kel::equalsIgnoreCase(standard->family, parsed.name);
     if (!triedAlready) candidates.push_back(parsed);
     if (!hasExtension(parsed.name, ".ttf") && !hasExtension(parsed.name, ".dfont"))
         addFileNameGuesses(candidates, name, parsed, standard.has_value());

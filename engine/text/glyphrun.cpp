@@ -30,6 +30,7 @@ std::vector<kel::BidiType> bidiTypesOf(const std::vector<Glyph>& glyphs) {
 void shapeGlyphs(std::span<Glyph> rightToLeft) {
     std::vector<wchar_t> forms(rightToLeft.size());
     std::ranges::transform(rightToLeft, forms.begin(), [](const Glyph& record) { return mirrored(record.code); });
+    static_assert(kel::kMeltedLetter == Glyph::kSpacer, "a melted letter must take no room");
     kel::arabicShape(forms);
     for (std::size_t i = 0; i < forms.size(); ++i)
         if (forms[i] != rightToLeft[i].code) makeGlyph(rightToLeft[i], forms[i]);

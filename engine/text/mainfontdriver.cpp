@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/kel/views.h"
 #include "engine/text/fontdriver.h"
 
 namespace zovella {
@@ -18,9 +19,8 @@ constinit std::unique_ptr<LibTTFFontDriver> fontDriver;
 LibTTFFontDriver& driver() {
     if (!fontDriver) {
         const char* environmentPath = std::getenv("FONTPATH");
-        fontDriver = std::make_unique<LibTTFFontDriver>(fontSearchList(DrawArea::getFontSearchPath(),
-                                                                       DrawArea::getCustomFontSearchPath(),
-                                                                       environmentPath ? environmentPath : ""));
+        fontDriver = std::make_unique<LibTTFFontDriver>(fontSearchList(
+            DrawArea::getFontSearchPath(), DrawArea::getCustomFontSearchPath(), kel::textOf(environmentPath)));
     }
     return *fontDriver;
 }

@@ -1,5 +1,6 @@
 #include "engine/text/markup.h"
 
+#include <algorithm>
 #include <cwchar>
 
 #include "engine/kel/convert.h"
@@ -31,7 +32,7 @@ std::wstring_view takeCommand(std::wstring_view& text) {
 Attribute takeAttribute(std::wstring_view& list) {
     std::wstring_view attribute = takeUntil(list, L",");
     const std::wstring_view key = takeUntil(attribute, L"=");
-    return {trimEnd(trimStart(key)), attribute};
+    return {trimBlanks(key), attribute};
 }
 
 bool Attribute::is(std::string_view word) const { return isWord(key, word); }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/canvas/anchor.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/geometry.h"
 
@@ -29,9 +30,7 @@ public:
 
     void draw(int x, int y, int color, int alignment) const final { drawOn(canvas_, x, y, color, alignment); }
     void drawOn(DrawArea* canvas, int x, int y, int color, int alignment) const final {
-        if (!canvas) return;
-        const Point anchor{DrawArea::alignX(metrics_.width, alignment), DrawArea::alignY(metrics_.height, alignment)};
-        paint(*canvas, Point{kel::limitPixels(x), kel::limitPixels(y)} - anchor, color, alignment);
+        if (canvas) paint(*canvas, alignedCorner(x, y, {metrics_.width, metrics_.height}, alignment), color, alignment);
     }
 
     /// The most pixels that drawing this item holds in temporary canvases at one time.

@@ -38,7 +38,7 @@ std::vector<Glyph> TextParser::parse(std::wstring_view text) {
     records.reserve(text.size());
     while (!text.empty()) {
         if (text.starts_with(kCommandStart)) {
-            processCmd(takeCommand(text));
+            applyCommand(takeCommand(text));
             continue;
         }
         if (text.starts_with(L"<<*")) text.remove_prefix(1);
@@ -73,7 +73,7 @@ void TextParser::appendDueSpace(std::vector<Glyph>& records) {
     style_.advance = style_.advanceTo = 0;
 }
 
-void TextParser::processCmd(std::wstring_view attributes) {
+void TextParser::applyCommand(std::wstring_view attributes) {
     while (!attributes.empty()) apply(takeAttribute(attributes));
 }
 
@@ -94,7 +94,7 @@ void TextParser::apply(const Attribute& attribute) {
     if (attribute.is("size")) setFontSize(attribute.decimal(), 0);
     if (attribute.is("height")) setFontSize(attribute.decimal(), style_.fontWidth);
     if (attribute.is("width")) setFontSize(style_.fontHeight, attribute.decimal());
-    if (attribute.is("font")) pushFont(trimEnd(trimStart(attribute.value)));
+    if (attribute.is("font")) pushFont(trimBlanks(attribute.value));
     if (attribute.is("/font")) popFont();
     if (attribute.is("sub")) shiftToScript(-1);
     if (attribute.is("super")) shiftToScript(+1);

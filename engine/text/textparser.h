@@ -41,7 +41,7 @@ public:
     std::vector<Glyph> parse(std::wstring_view text);
 
 private:
-    void processCmd(std::wstring_view attributes);
+    void applyCommand(std::wstring_view attributes);
     void apply(const Attribute& attribute);
     void setFontSize(double height, double width);
     void pushFont(std::wstring_view name);

@@ -68,10 +68,10 @@ TTFBlocks::TTFBlocks(DrawArea* canvas, const BlockAttributes& attributes, BlockP
     : TextItem(canvas), attributes_(attributes) {
     attributes_.angle = kel::normalizeDegrees(attributes.angle);
     attributes_.imageSource = {};
-    init(source, style, options, depth);
+    readItems(source, style, options, depth);
 }
 
-void TTFBlocks::init(BlockParser& source, TextParser& style, Options options, int depth) {
+void TTFBlocks::readItems(BlockParser& source, TextParser& style, Options options, int depth) {
     using enum BlockParser::Boundary;
     int line = 1;
     const auto add = [&](std::unique_ptr<TextItem> item) { items_.push_back({std::move(item), line}); };

@@ -45,7 +45,7 @@ private:
         int descender = 0, lineDistance = 0;
     };
 
-    void init(BlockParser& source, TextParser& style, Options options, int depth);
+    void readItems(BlockParser& source, TextParser& style, Options options, int depth);
 
     void placeUnbroken();
     bool placeWrapped(int maxWidth, int maxLines);

@@ -5,7 +5,9 @@
 
 #include "engine/canvas/datasymbol.h"
 #include "engine/canvas/shape.h"
+#include "engine/canvas/symbolpolygon.h"
 #include "engine/kel/numbertext.h"
+#include "engine/kel/text.h"
 #include "engine/kel/unicode.h"
 #include "engine/text/words.h"
 
@@ -15,7 +17,6 @@ namespace {
 constexpr int kNotSet = BlockAttributes::kNotSet;
 constexpr int kDefaultSymbolSize = 7;
 constexpr std::size_t kMaxPathLength = 511;
-constexpr int kParameterShift = 12;
 
 constexpr struct {
     std::string_view name;
@@ -48,7 +49,8 @@ std::optional<double> symbolArgument(std::string_view text) {
 int symbolParameter(SymbolType type, std::optional<double> argument) {
     switch (type) {
         case kCrossSymbol:
-        case kCross2Symbol: return std::clamp(kel::roundToInt(argument.value_or(0.5) * 0xFFF), 0, 0xFFF);
+        case kCross2Symbol:
+            return std::clamp(kel::roundToInt(argument.value_or(0.5) * kMaxShapeParameter), 0, kMaxShapeParameter);
         case kZovel_PolygonSymbol:
         case kZovel_Polygon2Symbol:
         case kZovel_StarSymbol: return std::clamp(kel::toInt(argument.value_or(5)), 0, 100);
@@ -59,10 +61,10 @@ int symbolParameter(SymbolType type, std::optional<double> argument) {
 /// The symbol code for a source such as "@star(5)"; nothing when it names no built-in symbol.
 std::optional<int> symbolCode(std::string_view source) {
     if (!source.starts_with('@')) return std::nullopt;
-    source = trimStart(source.substr(1));
+    source = kel::trimLeft(source.substr(1), kBlanks);
     const std::string_view word = source.substr(0, source.find_first_of(" \t("));
     for (const auto& [name, type] : kSymbols)
-        if (isWord(word, name)) return symbolParameter(type, symbolArgument(source)) << kParameterShift | type;
+        if (kel::equalsIgnoreCase(word, name)) return shapeCode(type, symbolParameter(type, symbolArgument(source)));
     return std::nullopt;
 }
 

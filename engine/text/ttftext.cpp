@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/kel/unicode.h"
+#include "engine/kel/views.h"
 #include "engine/text/mainfontdriver.h"
 #include "engine/text/textparser.h"
 #include "engine/text/ttfblocks.h"
@@ -25,14 +26,14 @@ bool isSlanted(double angle) {
 
 TTFText* TTFText::create(DrawArea* canvas, const char* text, const char* font, int fontIndex, double fontHeight,
                          double fontWidth, double angle, bool vertical, int antiAliasType, int maxWidth, int maxLines) {
-    return create(canvas, kel::toWCS(text ? text : "").c_str(), font, fontIndex, fontHeight, fontWidth, angle, vertical,
-                  antiAliasType, maxWidth, maxLines);
+    return create(canvas, kel::toWCS(kel::textOf(text)).c_str(), font, fontIndex, fontHeight, fontWidth, angle,
+                  vertical, antiAliasType, maxWidth, maxLines);
 }
 
 TTFText* TTFText::create(DrawArea* canvas, const wchar_t* text, const char* font, int fontIndex, double fontHeight,
                          double fontWidth, double angle, bool vertical, int antiAliasType, int maxWidth, int maxLines) {
     using namespace zovella;
-    TextParser style(*canvas, {.fontName = font ? font : "",
+    TextParser style(*canvas, {.fontName = std::string(kel::textOf(font)),
                                .fontIndex = fontIndex,
                                .fontHeight = saneFontSize(fontHeight),
                                .fontWidth = saneFontSize(fontWidth),
@@ -51,7 +52,7 @@ TTFText* TTFText::create(DrawArea* canvas, const wchar_t* text, const char* font
 bool TTFText::test(const char* font, int fontIndex, double, double, double, char* buffer, int bufferSize) {
     const std::lock_guard lock(zovella::TTFMutex);
     std::string report;
-    const bool found = zovella::MainFontDriver::testFont(report, font ? font : "", fontIndex);
+    const bool found = zovella::MainFontDriver::testFont(report, kel::textOf(font), fontIndex);
     if (buffer && bufferSize > 0) buffer[report.copy(buffer, bufferSize - 1)] = '\0';
     return found;
 }

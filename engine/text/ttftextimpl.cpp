@@ -107,7 +107,7 @@ bool TTFTextImpl::startLayout(int origin, int maxWidth, int maxLines) {
 TextItem* TTFTextImpl::getNextLine() {
     if (!continuation_)
         if (const int start = skipWhiteSpace(end_); start < recordCount())
-            continuation_.reset(new TTFTextImpl(*this, start));
+            continuation_ = std::make_unique<TTFTextImpl>(*this, start);
     return continuation_.get();
 }
 

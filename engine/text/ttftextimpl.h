@@ -16,15 +16,14 @@ public:
     /// A `vertical` run stacks its characters. A run that `measuresInk` is as large as its pixels rather than its font,
     /// if it fits in one line; slanted labels sit closer to their ticks that way.
     TTFTextImpl(DrawArea* canvas, GlyphRun run, bool vertical, bool measuresInk);
+    /// The line after `previous`, from the record `start` on.
+    TTFTextImpl(const TTFTextImpl& previous, int start);
     ~TTFTextImpl() override;
 
     bool startLayout(int origin, int maxWidth, int maxLines) override;
     TextItem* getNextLine() override;
 
 private:
-    /// The line after `previous`, from the record `start` on.
-    TTFTextImpl(const TTFTextImpl& previous, int start);
-
     int recordCount() const { return static_cast<int>(run_.glyphs.size()); }
     std::span<Glyph> line() const { return std::span(run_.glyphs).subspan(start_, end_ - start_); }
     int skipWhiteSpace(int from) const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zovella/drawarea.h>
 
 #include "engine/canvas/codec/gifcodec.h"
 #include "engine/canvas/codec/imagefile.h"
@@ -85,6 +86,15 @@ TEST(ImageWriters, TransparencyFollowsTheSettingsAndNotThePixels) {
 
     const OutputSettings dithered{.ditherMethod = kOrderedDither, .transparentColor = kBlack};
     EXPECT_EQ(decodeIndependently(encoded(noise(30, 30, 900), kPng, dithered)).at(0, 0), kClear);
+}
+
+TEST(ImageWriters, LoosePixelsBecomeAPngWithAlpha) {
+    const int pixels[] = {0x112233, 0x40445566, kTransparent, 0};
+    kel::ostrstream out;
+    EXPECT_FALSE(DrawArea::encodePNG(out, nullptr, 2, 2));
+    EXPECT_FALSE(DrawArea::encodePNG(out, pixels, -2, 2));
+    ASSERT_TRUE(DrawArea::encodePNG(out, pixels, 2, 2));
+    EXPECT_EQ(pixelsOf(decodeIndependently(out.release())), (Pixels{0x112233, 0x40445566, kClear, 0}));
 }
 
 TEST(ImageWriters, JpegIsCloseAndRemembersWhetherItIsProgressive) {

@@ -221,8 +221,8 @@ TEST(SvgPaints, MirrorTheBrushes) {
          "<image x='0' y='0' width='2' height='1' xlink:href='data:image/png;base64,iVBORw0KGgo"},
         {[&](DrawArea& d) {
              SVGPaints& paints = recorderOf(d).paints();
-             paints.transformedColor(0xFFFE0100, gradient(d), {8192, 4096, 4096, 4096, 4096, 0});
-             paints.transformedColor(0xFFFE0101, 0xFFFE0100, {4096, 4096, 0, -4096, 4096, 8192});
+             paints.transformedColor(0xFFFE0100, gradient(d), {2, 1, 1, 1, 1, 0});
+             paints.transformedColor(0xFFFE0101, 0xFFFE0100, {1, 1, 0, -1, 1, 2});
              recorderOf(d).line({0, 0}, {9, 9}, 0xFFFE0101, 1);
          },
          "<linearGradient id='b1' xlink:href='#b0' "

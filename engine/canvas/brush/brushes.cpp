@@ -189,7 +189,7 @@ public:
     }
 
     void getColors(int x, int y, std::span<Color> out) override {
-        const bool keepsRows = map_.a == PixelMap{}.a && map_.d == 0;
+        const bool keepsRows = map_.a == PixelMap::kOne && map_.d == 0;
         const Point source = mapped(x, y);
         if (keepsRows && source.x == kel::limitPixels(source.x))
             colors_.resolveSpan(base_, source.x, source.y, out);
@@ -200,8 +200,8 @@ public:
 private:
     Point mapped(int x, int y) const {
         const std::int64_t u = kel::limitPixels(x), v = kel::limitPixels(y);
-        return {kel::saturate((u * map_.a + v * map_.b + map_.c) >> 12),
-                kel::saturate((u * map_.d + v * map_.e + map_.f) >> 12)};
+        return {kel::saturate((u * map_.a + v * map_.b + map_.c) >> PixelMap::kFractionBits),
+                kel::saturate((u * map_.d + v * map_.e + map_.f) >> PixelMap::kFractionBits)};
     }
 
     ColorTable& colors_;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/canvas/affinemap.h"
 #include "engine/canvas/brush/colorbrush.h"
 #include "engine/canvas/brush/ramp.h"
 #include "engine/canvas/image.h"
@@ -31,11 +32,6 @@ std::unique_ptr<ColorBrush> createPatternBrush(Image tile, Point anchor);
 /// Gives `color` or nothing, by how many connected pixels have been drawn. The bytes of `pattern`, highest first, are
 /// lengths on, off, on, off.
 std::unique_ptr<ColorBrush> createDashLineBrush(Color color, int pattern);
-
-/// The map from (x, y) to (a x + b y + c, d x + e y + f), with coefficients in 1/4096.
-struct PixelMap {
-    int a = 4096, b = 0, c = 0, d = 0, e = 4096, f = 0;
-};
 
 /// Gives each pixel the colour that `base` has at the mapped position.
 std::unique_ptr<ColorBrush> createTransformedBrush(ColorTable& colors, Color base, PixelMap map);

@@ -7,7 +7,7 @@ namespace zovella {
 
 namespace {
 
-constexpr double kOne = 4096;
+constexpr double kOne = 1 << kRampFractionBits;
 
 /// Keeps the position of any pixel within 64 bits. A step this large is noise anyway.
 std::int64_t limitStep(std::int64_t step) { return std::clamp<std::int64_t>(step, -(1 << 29), 1 << 29); }

@@ -12,6 +12,9 @@
 
 namespace zovella {
 
+/// Ramps keep their positions per pixel in fixed point.
+inline constexpr int kRampFractionBits = 12;
+
 /// Positions that grow evenly along a direction.
 class LinearRamp {
 public:
@@ -21,13 +24,13 @@ public:
     static LinearRamp along(double degrees, double scale, Point origin, bool repeat);
 
     int at(int x, int y) const {
-        const std::int64_t position = (((x - originX_) * stepX_ + (y - originY_) * stepY_) >> kFractionBits) + offset_;
+        const std::int64_t position =
+            (((x - originX_) * stepX_ + (y - originY_) * stepY_) >> kRampFractionBits) + offset_;
         return static_cast<int>(repeat_ ? position & 255 : std::clamp<std::int64_t>(position, 0, 255));
     }
 
 private:
     friend class RelativeRamp;
-    static constexpr int kFractionBits = 12;
 
     /// Positions per pixel, in fixed point.
     std::int64_t stepX_ = 0, stepY_ = 0;
@@ -70,14 +73,15 @@ public:
     }
 
 private:
+    /// From here on the position is 255 or more.
     static constexpr std::int64_t kRimSquared = 64960;
 
     static std::int64_t distance(std::int64_t pixels, std::int64_t scale) {
-        return std::clamp<std::int64_t>(pixels * scale >> 12, -(1 << 30), 1 << 30);
+        return std::clamp<std::int64_t>(pixels * scale >> kRampFractionBits, -(1 << 30), 1 << 30);
     }
 
     std::int64_t centreX_, centreY_;
-    /// Positions per pixel, in 1/4096.
+    /// Positions per pixel, in fixed point.
     std::int64_t scaleX_, scaleY_;
     bool repeat_;
 };

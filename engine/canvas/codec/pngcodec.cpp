@@ -215,7 +215,8 @@ bool writePng(kel::ostream& out, PixelView image, const OutputSettings& settings
 }
 
 bool encodePNG(kel::ostream& out, PixelView image) {
-    return writePng(out, image, {.transparentColor = OutputSettings::kUseAlpha});
+    return image.width >= 1 && image.height >= 1 &&
+           writePng(out, image, {.transparentColor = OutputSettings::kUseAlpha});
 }
 
 std::optional<Image> readPng(std::string_view file) { return PngReader(file).read(); }

@@ -13,7 +13,8 @@ namespace zovella {
 /// allow.
 bool writePng(kel::ostream& out, PixelView image, const OutputSettings& settings);
 
-/// Writes `image` as a PNG file with an alpha channel and without interlacing, the form that documents embed.
+/// Writes `image` as a PNG file with an alpha channel and without interlacing, the form that documents embed. False
+/// when a side is below 1.
 bool encodePNG(kel::ostream& out, PixelView image);
 
 /// Decodes a PNG file of any kind; nothing when it is damaged or too large.

@@ -54,7 +54,8 @@ double depthInside(Rect box, CornerRadii radii, PointF point) {
 Color ringTransparency(int ring, int count, bool fading) {
     static constexpr int kFade[] = {184, 216, 240, 250};
     constexpr int last = std::size(kFade) - 1;
-    if (!fading) return 96;
+    constexpr Color kEven = 96;
+    if (!fading) return kEven;
     if (count == 1) return kFade[0];
 
     const double position = static_cast<double>(ring) * last / (count - 1);
@@ -112,7 +113,8 @@ Color BoxPainter::softLighting(Rect box, Color fillColor, RaisedEffect effect) {
 }
 
 void BoxPainter::drawGlare(Rect box, CornerRadii radii, bool hasEdge, Color fillColor, RaisedEffect effect) {
-    const int sizePercent = effect.glareSize() == kReducedGlare ? 35 : 48;
+    constexpr int kReducedPercent = 35, kNormalPercent = 48;
+    const int sizePercent = effect.glareSize() == kReducedGlare ? kReducedPercent : kNormalPercent;
     const GlareBand band = layOutGlare(box, radii, hasEdge, sizePercent, effect.glareSide());
     const Color outer = glareTransparency(fillColor), inner = std::max<Color>(128, outer + 64);
     const int stops[] = {0, static_cast<int>(withTransparency(kWhite, outer)), 256,

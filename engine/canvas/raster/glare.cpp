@@ -1,5 +1,7 @@
 #include "engine/canvas/raster/glare.h"
 
+#include "engine/kel/numeric.h"
+
 namespace zovella {
 namespace {
 
@@ -19,12 +21,10 @@ struct BandMeasures {
     int span;  ///< The length of that side.
 };
 
-constexpr int median(int a, int b, int c) { return std::clamp(c, std::min(a, b), std::max(a, b)); }
-
 BandMeasures measureBand(int span, int depth, int smallerRadius, bool hasEdge, int sizePercent) {
     const int shorter = std::min(span, depth);
     const int gap =
-        median(smallerRadius / 5 + 2, shorter < 41 ? (shorter + 5) / 10 : shorter / 20 + 2, hasEdge ? 1 : 2);
+        kel::median(smallerRadius / 5 + 2, shorter < 41 ? (shorter + 5) / 10 : shorter / 20 + 2, hasEdge ? 1 : 2);
     return {gap, std::max(sizePercent * depth / 100 - gap, 2), span};
 }
 

@@ -157,7 +157,7 @@ void shadeTriangle(Surface& surface, const ShadedVertex& v1, const ShadedVertex&
                    Color color) {
     const Ink ink(surface.colors(), color);
     const PointF to2 = v2.position - v1.position, to3 = v3.position - v1.position;
-    const double area = (to2.x * to3.y - to2.y * to3.x) / kUnitBrightness;
+    const double area = cross(to2, to3) / kUnitBrightness;
     if (ink.isClear() || !std::isfinite(area) || std::abs(area) < (surface.antiAlias() ? 1e-10 : 1e-5)) return;
 
     Shader shader(ink, v1, v2, v3, area);

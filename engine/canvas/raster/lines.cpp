@@ -6,6 +6,7 @@
 #include "engine/canvas/raster/coordinates.h"
 #include "engine/canvas/raster/ink.h"
 #include "engine/canvas/raster/surface.h"
+#include "engine/kel/numeric.h"
 
 // A line is walked along the axis on which it is longer. In this file that major axis is u, held in the `x` of points,
 // and the minor one is v, held in their `y`.
@@ -173,7 +174,7 @@ public:
         const Rect clip = frame_.clip;
         if (u < clip.left || u > clip.right) return;
 
-        const Color opacity = 255 - (color >> 24);
+        const Color opacity = 255 - transparencyOf(color);
         const auto paint = [&](int position, Color intensity) {
             if (position < clip.top || position > clip.bottom) return;
             const Color transparency = 255 - (opacity * intensity + 15) / 16;
@@ -229,7 +230,7 @@ void drawSmoothLine(Surface& surface, PointF from, PointF to, const Ink& ink, in
 
 /// Such a line passes through pixel centres only, and is crisper without anti-aliasing.
 bool isWholeDiagonal(PointF from, PointF to) {
-    const auto isWhole = [](double v) { return std::floor(v) == v; };
+    using kel::isWhole;
     return std::abs(from.x - to.x) == std::abs(from.y - to.y) && isWhole(from.x) && isWhole(to.x) && isWhole(from.y);
 }
 

@@ -15,12 +15,14 @@ enum class GlareSide { Top, Left, Bottom, Right };
 /// negative code gives the sunken look.
 class RaisedEffect {
 public:
+    static constexpr int kGlareSizeShift = 16, kGlareSideShift = 18;
+
     constexpr explicit RaisedEffect(int code)
         : bits_(code < 0 ? 0 - static_cast<unsigned>(code) : static_cast<unsigned>(code)), sunken_(code < 0) {}
 
     /// 0 for an unlit fill, otherwise a `GlareSize`.
-    constexpr int glareSize() const { return static_cast<int>(bits_ >> 16 & 3); }
-    constexpr GlareSide glareSide() const { return static_cast<GlareSide>(bits_ >> 18 & 3); }
+    constexpr int glareSize() const { return static_cast<int>(bits_ >> kGlareSizeShift & 3); }
+    constexpr GlareSide glareSide() const { return static_cast<GlareSide>(bits_ >> kGlareSideShift & 3); }
 
     /// The 3D edge is made of this many rings, each one pixel wide.
     constexpr int ringCount(int shorterSide) const {

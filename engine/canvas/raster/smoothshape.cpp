@@ -4,16 +4,17 @@
 #include <tuple>
 
 #include "engine/canvas/raster/lines.h"
+#include "engine/kel/numeric.h"
 
 namespace zovella {
 namespace {
+
+using kel::square;
 
 /// Differences up to this are taken for rounding errors of the caller's arithmetic.
 constexpr double kNoise = 0.001;
 
 double snap(double v) { return snapToWhole(v, kNoise); }
-
-double square(double v) { return v * v; }
 
 }  // namespace
 

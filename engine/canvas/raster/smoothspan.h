@@ -5,6 +5,7 @@
 #include "engine/canvas/raster/ink.h"
 #include "engine/canvas/raster/spans.h"
 #include "engine/canvas/raster/surface.h"
+#include "engine/kel/numeric.h"
 
 namespace zovella {
 
@@ -45,9 +46,9 @@ public:
 
     [[gnu::always_inline]] Span measure(const Crossing& left, const Crossing& right) const {
         const double h = inset_;
-        const int leftEnd = floorCoordinate(h + median(left.maxX + h, left.x + 0.5 / left.k, left.minX));
+        const int leftEnd = floorCoordinate(h + kel::median(left.maxX + h, left.x + 0.5 / left.k, left.minX));
         const int rightStart =
-            std::max(leftEnd + 1, ceilCoordinate(median(right.x - 0.5 / right.k, right.minX - h, right.maxX) - h));
+            std::max(leftEnd + 1, ceilCoordinate(kel::median(right.x - 0.5 / right.k, right.minX - h, right.maxX) - h));
         const int l = std::min(leftEnd, high_), r = std::max(rightStart, low_);
         return {.left = {.start = l,
                          .limit = std::max(ceilCoordinate(left.minX), low_),
@@ -81,8 +82,6 @@ public:
     void fill(int row, const Crossing& left, const Crossing& right) const { paint(row, measure(left, right)); }
 
 private:
-    static double median(double a, double b, double c) { return std::max(std::min(a, b), std::min(std::max(a, b), c)); }
-
     template <class PaintPart>
     void paintWith(const Span& span, int row, PaintPart paintPart) const {
         paintFade<-1>(span.left, row, paintPart);

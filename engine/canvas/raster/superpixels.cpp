@@ -9,7 +9,7 @@ namespace zovella {
 namespace {
 
 constexpr int kSampleCount = 16;
-constexpr std::size_t kMaxRecords = 1 << 22;  // What the index in a reference can hold.
+constexpr std::size_t kMaxRecords = kSampledPixelBase - kTwoColorPixelBase;
 constexpr int kByteShifts[] = {0, 8, 16, 24};
 
 constexpr Color clearIfInvisible(Color c) { return isInvisible(c) ? kClear : c; }

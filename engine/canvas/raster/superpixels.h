@@ -13,8 +13,12 @@ namespace zovella {
 using SampleMask = std::uint16_t;
 inline constexpr SampleMask kAllSamples = 0xFFFF;
 
+/// A reference to a super pixel is one of these words plus the index of its record. Stored words have no other use for
+/// them, because metal, dynamic and palette colours are resolved before they are stored.
+inline constexpr Color kTwoColorPixelBase = 0xFF800000, kSampledPixelBase = 0xFFC00000;
+
 /// Whether a stored word refers to a super pixel instead of being a colour.
-constexpr bool isSuperPixel(Color word) { return word >= 0xFF800000; }
+constexpr bool isSuperPixel(Color word) { return word >= kTwoColorPixelBase; }
 
 /// The pixels that shaded triangles cover in part. Each keeps a colour per sample until it is committed, so that
 /// triangles that share an edge leave no seam.
@@ -69,8 +73,8 @@ private:
     Color paintSamples(Color reference, TwoColors& pixel, Color color, SampleMask samples);
     Color average(Color reference);
 
-    Store<TwoColors, 0xFF800000> twoColors_;
-    Store<Samples, 0xFFC00000> sampled_;
+    Store<TwoColors, kTwoColorPixelBase> twoColors_;
+    Store<Samples, kSampledPixelBase> sampled_;
 };
 
 }  // namespace zovella

@@ -47,8 +47,7 @@ public:
         document().setSize({width, height});
         document_.setBgColor(bgColor);
     }
-    int getWidth() const override { return document_.size().width; }
-    int getHeight() const override { return document_.size().height; }
+
     void setBgColor(Color color) override { document_.setBgColor(color); }
     void setClipRect(Rect clip) override { document().setClipRect(clip); }
     void resize(int width, int height) override { document().resize({std::max(width, 1), std::max(height, 1)}); }
@@ -231,7 +230,7 @@ SVGShape DrawSVGImpl::outlineOfSides(Rect box, CornerRadii radii, SideColors sid
 void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, PointF p3, double g3, Color color) {
     constexpr double kLeastArea = 0.001, kLeastSlope = 1e-9;
     const PointF d2 = p2 - p1, d3 = p3 - p1;
-    const double determinant = d2.x * d3.y - d2.y * d3.x;
+    const double determinant = cross(d2, d3);
     if (!(std::abs(determinant) >= kLeastArea)) return;
 
     const PointF slope = {(d3.y * (g2 - g1) - d2.y * (g3 - g1)) / determinant,
@@ -253,7 +252,7 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
 void DrawSVGImpl::vFill(bool transpose, LineObj* line1, LineObj* line2, Color color1, Color color2, Color flaggedColor1,
                         Color flaggedColor2, int positionOffset, int valueOffset, int count, int limit) {
     if (!line1 || !line2) return;
-    // Step 0 serves only as the neighbour of step 1, and steps beyond the canvas cannot be seen.
+    // The first sample serves only as a neighbour, and those beyond the canvas cannot be seen.
     const std::int64_t firstVisible = -std::int64_t{positionOffset};
     const int extent = transpose ? canvas_.getHeight() : canvas_.getWidth();
     const BandRequest request = {
@@ -279,7 +278,7 @@ void DrawSVGImpl::text(std::span<const SVGTextSpan> spans, Color color) {
     SVGBuilder element;
     // A span with a fill of its own shows by itself as well as through the "use", which would double a translucent one.
     const bool hidden = std::ranges::any_of(spans, [&](const SVGTextSpan& span) {
-        const Color own = span.color == -1 ? kClear : paints().resolve(span.color);
+        const Color own = span.color == kAutoColor ? kClear : paints().resolve(span.color);
         return !isOpaqueColor(own) && !isInvisible(own);
     });
     if (hidden) element.tag("defs");
@@ -320,7 +319,7 @@ void DrawSVGImpl::merge(DrawSVG* source, PointF origin, double angle) {
 
 void DrawSVGImpl::merge(PixelView pixels, Point topLeft) {
     kel::ostrstream png;
-    if (pixels.width < 1 || pixels.height < 1 || !encodePNG(png, pixels)) return;
+    if (!encodePNG(png, pixels)) return;
     SVGBuilder element;
     makeImageTag(element, topLeft, {pixels.width, pixels.height}, png.block());
     document().append(element.toString());

@@ -34,8 +34,6 @@ public:
     virtual ~DrawSVG() = default;
 
     virtual void setSize(int width, int height, Color bgColor) = 0;
-    virtual int getWidth() const = 0;
-    virtual int getHeight() const = 0;
     virtual void setBgColor(Color color) = 0;
     /// Clips what is drawn from now on.
     virtual void setClipRect(Rect clip) = 0;

@@ -76,17 +76,15 @@ void SVGTransformedBrush::shade(SVGShading& shading, std::string_view transform)
     shading.shade(brush_, compose(transform_, transform));
 }
 
-std::string SVGTransformedBrush::getTransform(const SVGBrushMap& map) {
-    constexpr double unit = 4096;
-    const double a = map.a / unit, b = map.b / unit, c = map.c / unit;
-    const double d = map.d / unit, e = map.e / unit, f = map.f / unit;
-    const double determinant = a * e - b * d;
-    if (determinant == 0) return {};
+std::string SVGTransformedBrush::getTransform(const AffineMap& map) {
+    const std::optional<AffineMap> inverse = map.inverse();
+    if (!inverse) return {};
+    const auto [a, b, c, d, e, f] = *inverse;
 
     SVGBuilder out;
     const char* separator = "matrix(";
-    for (double term : {e, -d, -b, a, b * f - e * c, d * c - a * f}) {
-        (out << separator).add(term / determinant, 4);
+    for (double term : {a, d, b, e, c, f}) {
+        (out << separator).add(term, 4);
         separator = ",";
     }
     return (out << ")").text();

@@ -82,11 +82,11 @@ private:
 
 class SVGTransformedBrush final : public SVGBrush {
 public:
-    SVGTransformedBrush(Color brush, const SVGBrushMap& map) : brush_(brush), transform_(getTransform(map)) {}
+    SVGTransformedBrush(Color brush, const AffineMap& map) : brush_(brush), transform_(getTransform(map)) {}
     void shade(SVGShading& shading, std::string_view transform) override;
 
-    /// The SVG transform from the brush's plane to the canvas; empty when `map` has no inverse.
-    static std::string getTransform(const SVGBrushMap& map);
+    /// The SVG transform that undoes `map`; empty when that has no inverse.
+    static std::string getTransform(const AffineMap& map);
     /// `inner` followed by `outer`, which may be empty.
     static std::string compose(std::string_view inner, std::string_view outer);
 

@@ -1,6 +1,7 @@
 #include "engine/canvas/svg/svgdocument.h"
 
 #include "engine/canvas/svg/svgshape.h"
+#include "engine/canvas/transform/dropshadow.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/ostream.h"
 
@@ -20,9 +21,6 @@ constexpr const char* kDrawingGroup =
 
 constexpr const char *kShadowPrefix = "s", *kCornersPrefix = "p", *kSymbolPrefix = "g";
 
-/// How far a shadow reaches beyond the picture on the side towards which it is moved by `offset`.
-int shadowMargin(int radius, int offset) { return std::max(radius + offset, 0); }
-
 SVGBuilder& writeViewBox(SVGBuilder& out, Size size) {
     return out << " viewBox='0 0 " << size.width << " " << size.height << "'";
 }
@@ -30,10 +28,9 @@ SVGBuilder& writeViewBox(SVGBuilder& out, Size size) {
 }  // namespace
 
 Size SVGDocument::viewport() const {
-    const auto grown = [&](std::int64_t side, int offset) {
-        return kel::saturate(side + shadowMargin(shadow_.radius, -offset) + shadowMargin(shadow_.radius, offset));
-    };
-    return {grown(size_.width, shadow_.offset.x), grown(size_.height, shadow_.offset.y)};
+    const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
+    return {kel::saturate(std::int64_t{size_.width} + margins.left + margins.right),
+            kel::saturate(std::int64_t{size_.height} + margins.top + margins.bottom)};
 }
 
 SVGDocument::Backdrop SVGDocument::backdropOf(Color color) const {
@@ -129,7 +126,8 @@ void SVGDocument::clear(Size size) {
 
 void SVGDocument::outDropShadow(SVGBuilder& out) const {
     const auto [color, offset, radius] = shadow_;
-    const Point picture = {shadowMargin(radius, -offset.x), shadowMargin(radius, -offset.y)};
+    const Margins margins = shadowMargins(offset, radius);
+    const Point picture = {margins.left, margins.top};
     const Point silhouette = picture + offset;
 
     out.tag("filter", idText(id_, kShadowPrefix));

@@ -15,7 +15,6 @@ public:
     explicit SVGDocument(std::shared_ptr<SVGPaints> paints) : paints_(std::move(paints)) {}
 
     const std::shared_ptr<SVGPaints>& paints() const { return paints_; }
-    Size size() const { return size_; }
     /// The size with the margins of the shadow.
     Size viewport() const;
 

@@ -1,9 +1,9 @@
 #include "engine/canvas/svg/svggradients.h"
 
+#include "engine/canvas/brightness.h"
+
 namespace zovella {
 namespace {
-
-constexpr int kNeutralBrightness = 1024;
 
 double offsetAt(double position) { return position / 2.56 / 100; }
 double offsetJustAfter(double position) { return (position / 2.56 + 0.001) / 100; }
@@ -65,11 +65,9 @@ void writeColorStops(SVGBuilder& out, std::span<const int> stops) {
 
 void writeLightingStops(SVGBuilder& out, std::span<const int> stops) {
     writeStops(
-        stops, kNeutralBrightness,
-        [&](double offset, double brightness) { writeVeilStop(out, offset, brightness / kNeutralBrightness); },
-        [&](double offset, int neighbour) {
-            writeVeilStop(out, offset, neighbour > kNeutralBrightness ? 1.001 : 0.999);
-        });
+        stops, kUnitBrightness,
+        [&](double offset, double brightness) { writeVeilStop(out, offset, brightness / kUnitBrightness); },
+        [&](double offset, int neighbour) { writeVeilStop(out, offset, neighbour > kUnitBrightness ? 1.001 : 0.999); });
 }
 
 }  // namespace zovella

@@ -160,9 +160,11 @@ private:
 
         const std::vector<double> thresholds = thresholdsOf(gradient_);
         const ScaleRange range(thresholds.front(), thresholds.back());
-        const double scale = ScaleRange::kPositions * 4096 / (range.last - range.first);
-        planeTransform_ =
-            SVGTransformedBrush::getTransform({a * scale, b * scale, 4096 - range.first * scale + c * scale, -b, a, 0});
+        const double scale = range.positionsPerUnit();
+        // The gradient is the same at every y, so the second row need only be perpendicular to the first.
+        const PointF sideways = PointF{-b, a} / PixelMap::kOne;
+        planeTransform_ = SVGTransformedBrush::getTransform(
+            {a * scale, b * scale, 1 - range.first * scale + c * scale, sideways.x, sideways.y, 0});
         // No transform can spread one point of the gradient over a whole shape.
         levelColor_ = planeTransform_.empty() ? std::optional(colorOf(c)) : std::nullopt;
     }

@@ -18,6 +18,8 @@ namespace zovella {
 namespace {
 
 constexpr int kMaxPatternSide = 65536;
+/// The scale of `brightnessRamp` along x.
+constexpr double kUnitsPerBrightness = 256;
 
 std::vector<int> twoStops(Color first, Color last) { return {0, static_cast<int>(first), 256, static_cast<int>(last)}; }
 
@@ -36,8 +38,7 @@ SVGSizedDefinition relativeGradient(SVGId id, IntArray stops, PointF direction, 
     };
 }
 
-/// Position 32 k stands for brightness k: black at 0, clear at 1, then ever more white. It is 256 units to a
-/// brightness.
+/// Position 32 k stands for brightness k: black at 0, clear at 1, then ever more white.
 SVGBuilder brightnessRamp(SVGId id) {
     static constexpr int stops[] = {
         0,   0x00000000,
@@ -51,7 +52,7 @@ SVGBuilder brightnessRamp(SVGId id) {
         256, 0x20FFFFFF,
     };
     SVGBuilder out;
-    openLinearGradient(out, id, toDocument({0, 0}), toDocument({2048, 0}), false);
+    openLinearGradient(out, id, toDocument({0, 0}), toDocument({8 * kUnitsPerBrightness, 0}), false);
     writeColorStops(out, stops);
     return out;
 }
@@ -68,7 +69,7 @@ void SVGPaints::dashLineColor(Color word, Color color, int dash) {
 
 void SVGPaints::brushedTextureColor(Color word, Color color) { adjustBrightness(word, color, 1); }
 
-void SVGPaints::transformedColor(Color word, Color brush, const SVGBrushMap& map) {
+void SVGPaints::transformedColor(Color word, Color brush, const AffineMap& map) {
     addBrush(word, std::make_shared<SVGTransformedBrush>(brush, map));
 }
 
@@ -220,11 +221,11 @@ void SVGPaints::shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, doub
         SVGBuilder ramp = brightnessRamp(brightnessRamp_);
         definitions_.add(brightnessRamp_, ramp);
     }
-    constexpr double scale = 256 * 4096;
-    const auto [a, b] = slope * scale;
+
+    const auto [a, b] = slope * kUnitsPerBrightness;
     SVGShading(*this, out, shape, true, false)
         .shadeRef(kLinearGradient, brightnessRamp_,
-                  SVGTransformedBrush::getTransform({a, b, atOrigin * scale, -b, a, 0}));
+                  SVGTransformedBrush::getTransform({a, b, atOrigin * kUnitsPerBrightness, -b, a, 0}));
 }
 
 }  // namespace zovella

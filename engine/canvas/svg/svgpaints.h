@@ -6,6 +6,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/canvas/affinemap.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/svg/svgdefinitions.h"
 #include "engine/kel/geometry.h"
@@ -19,11 +20,6 @@ class SplitLine;
 class SVGBrush;
 class SVGLiveBrush;
 class TransformableGradient;
-
-/// The map u = a x + b y + c, v = d x + e y + f from the canvas to a brush's own plane, each coefficient times 4096.
-struct SVGBrushMap {
-    double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
-};
 
 /// The paint servers of a vector recorder: the SVG equivalents of its canvas's dynamic colours.
 ///
@@ -54,7 +50,8 @@ public:
     void radialLightingColor(Color word, IntArray stops, Color base, Point centre, int rx, int ry);
     /// SVG has no brushed metal: the word paints `color` without the texture.
     void brushedTextureColor(Color word, Color color);
-    void transformedColor(Color word, Color brush, const SVGBrushMap& map);
+    /// `map` leads from the canvas to the plane of `brush`.
+    void transformedColor(Color word, Color brush, const AffineMap& map);
 
     // These borrow from the canvas's brush until `release`. They read it as late as they can, because axes are laid out
     // after their colours are made.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/kel/angle.h"
+
 namespace zovella {
 namespace {
 
@@ -41,8 +43,7 @@ void SVGShape::arcEdge(PointF centre, int rx, int ry, PointF start, PointF end, 
 
 void SVGShape::arcEdge(PointF centre, int rx, int ry, double startAngle, double endAngle, PointF start, PointF end,
                        Color color, bool reverse) {
-    double span = std::fmod(endAngle - startAngle, 360);
-    if (span < 0) span += 360;
+    const double span = kel::normalizeDegrees(endAngle - startAngle);
     if (reverse) std::swap(start, end);
     const auto addArc = [&](PointF from, PointF to, bool large) {
         edges_.push_back({onEllipse(centre, from), onEllipse(centre, to), color, SVGEdge::Arc{rx, ry, large, reverse}});

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <span>
+#include <zovella/constants.h>
+
 #include <string>
 
 #include "engine/canvas/svg/svgbuilder.h"
@@ -14,8 +15,8 @@ struct SVGTextSpan {
     std::string family;
     int pixelSize = 0;
     bool bold = false, italic = false;
-    PointF origin;   ///< The start of the baseline, on the canvas.
-    int color = -1;  ///< -1 inherits the colour of the whole text.
+    PointF origin;           ///< The start of the baseline, on the canvas.
+    int color = kAutoColor;  ///< `kAutoColor` inherits the colour of the whole text.
     std::u32string characters;
 };
 

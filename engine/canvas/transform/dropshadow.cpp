@@ -8,13 +8,15 @@
 
 namespace zovella {
 
+Margins shadowMargins(Point offset, int blurRadius) {
+    const auto reach = [=](int shift) { return std::max(0, blurRadius + shift); };
+    return {.left = reach(-offset.x), .right = reach(offset.x), .top = reach(-offset.y), .bottom = reach(offset.y)};
+}
+
 std::optional<Image> withDropShadow(PixelView picture, const DropShadow& shadow) {
     const int radius = std::max(0, kel::limitPixels(shadow.blurRadius));
     const int dx = kel::limitPixels(shadow.offset.x), dy = kel::limitPixels(shadow.offset.y);
-    const Margins margins{.left = std::max(0, radius - dx),
-                          .right = std::max(0, radius + dx),
-                          .top = std::max(0, radius - dy),
-                          .bottom = std::max(0, radius + dy)};
+    const Margins margins = shadowMargins({dx, dy}, radius);
     std::optional<Image> result = tryMakeImage(margins.left + picture.width + margins.right,
                                                margins.top + picture.height + margins.bottom, kClear);
     if (!result) return std::nullopt;

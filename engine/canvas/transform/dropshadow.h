@@ -17,6 +17,9 @@ struct DropShadow {
     std::optional<CornerRadii> outline;
 };
 
+/// How far a shadow reaches beyond each side of its picture.
+Margins shadowMargins(Point offset, int blurRadius);
+
 /// `picture` over its shadow over the outer colour, with margins for the shadow; nothing when that would be too large.
 std::optional<Image> withDropShadow(PixelView picture, const DropShadow& shadow);
 

@@ -5,17 +5,18 @@
 
 #include "engine/canvas/transform/subpixelsampler.h"
 #include "engine/kel/angle.h"
+#include "engine/kel/numeric.h"
 
 namespace zovella {
 namespace {
+
+using kel::isWhole;
 
 /// Where a pixel comes from, and how many source pixels it spans in each direction. A NaN position is no source.
 struct Source {
     double x, y;
     double scaleX = 1, scaleY = 1;
 };
-
-bool isWhole(double v) { return v == std::floor(v); }
 
 /// One direction of a picture that is wrapped round a curved body and seen from the front.
 class Wrapping {
@@ -151,9 +152,7 @@ void Warper::reverseAffine(const AffineMap& toSource) {
 }
 
 void Warper::affine(const AffineMap& toTarget) {
-    const auto [a, b, c, d, e, f] = toTarget;
-    const double det = a * e - b * d;
-    if (det != 0) reverseAffine({e / det, -b / det, (b * f - c * e) / det, -d / det, a / det, (d * c - a * f) / det});
+    if (const auto toSource = toTarget.inverse()) reverseAffine(*toSource);
 }
 
 void Warper::shear(double xShear, double yShear) { reverseAffine({1 + xShear * yShear, -xShear, 0, -yShear, 1, 0}); }

@@ -1,17 +1,11 @@
 #pragma once
 
+#include "engine/canvas/affinemap.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/transform/colorfield.h"
 #include "engine/canvas/transform/filter.h"
 
 namespace zovella {
-
-/// Takes (x, y) to (a x + b y + c, d x + e y + f).
-struct AffineMap {
-    double a, b, c, d, e, f;
-
-    PointF operator()(int x, int y) const { return {a * x + b * y + c, d * x + e * y + f}; }
-};
 
 /// A ripple with a `period` in pixels; the angles are degrees.
 struct Wave {
