@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 #include <zovella/contourlayer.h>
 
-#include <cmath>
 #include <vector>
 
 #include "bench/xycharts.h"
@@ -13,8 +12,6 @@
 namespace zovella::bench {
 namespace {
 
-double heightAt(double x, double y) { return x * std::sin(y) + y * std::sin(x); }
-
 void timeContours(benchmark::State& state, Output output, std::span<const double> x, std::span<const double> y,
                   std::span<const double> z) {
     timeXYChart(state, output, [&](XYChart& chart) {
@@ -23,19 +20,15 @@ void timeContours(benchmark::State& state, Output output, std::span<const double
 }
 
 void contour(benchmark::State& state, Output output) {
-    constexpr int kNodes = 100;
-    std::vector<double> axis, z;
-    for (int i = 0; i < kNodes; ++i) axis.push_back(-5 + 10.0 * i / (kNodes - 1));
-    for (const double y : axis)
-        for (const double x : axis) z.push_back(heightAt(x, y));
-    timeContours(state, output, axis, axis, z);
+    const HillGrid grid;
+    timeContours(state, output, grid.positions, grid.positions, grid.heights);
 }
 
 void contourScattered(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
     const std::vector<double> x = uniform(count, -5, 5, 1), y = uniform(count, -5, 5, 2);
     std::vector<double> z;
-    for (int i = 0; i < count; ++i) z.push_back(heightAt(x[i], y[i]));
+    for (int i = 0; i < count; ++i) z.push_back(hillsAt(x[i], y[i]));
     timeContours(state, Output::kPng, x, y, z);
 }
 

@@ -9,7 +9,7 @@
 namespace zovella::bench {
 namespace {
 
-void pie(benchmark::State& state, bool encode) {
+void pie(benchmark::State& state, Output output) {
     const char* const labels[] = {"Sector 0", "Sector 1", "Sector 2", "Sector 3",
                                   "Sector 4", "Sector 5", "Sector 6", "Sector 7"};
     constexpr int kCount = std::size(labels);
@@ -19,15 +19,12 @@ void pie(benchmark::State& state, bool encode) {
         chart->addTitle("Quarterly figures");
         chart->setPieSize(kWidth / 2, kHeight / 2, 220);
         chart->setData(kCount, values.data(), labels);
-        if (encode)
-            benchmark::DoNotOptimize(chart->makeChart(kPNG));
-        else
-            benchmark::DoNotOptimize(chart->makeChart());
+        render(*chart, output);
     }
 }
 
-BENCHMARK_CAPTURE(pie, png, true)->Name("pie")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pie, pixels, false)->Name("pie/drawing")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pie, png, Output::kPng)->Name("pie")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pie, pixels, Output::kPixels)->Name("pie/drawing")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zovella::bench

@@ -10,13 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/workload.h"
 #include "engine/canvas/codec/palette.h"
 #include "engine/canvas/drawareaimpl.h"
 
-namespace zovella {
+namespace zovella::bench {
 namespace {
-
-constexpr int kWidth = 800, kHeight = 600;
 
 enum class Picture {
     kFewColors,
@@ -110,4 +109,4 @@ BENCHMARK_CAPTURE(pngZovella, rgba, Picture::kTranslucent)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(pngLibpng, rgba, Picture::kTranslucent)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace zovella
+}  // namespace zovella::bench

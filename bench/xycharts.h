@@ -8,8 +8,6 @@
 
 namespace zovella::bench {
 
-enum class Output { kPixels, kPng };
-
 /// Times an XY chart with a title, a grid and automatic axes from its creation to its destruction. `addLayers` takes
 /// the chart.
 template <class AddLayers>
@@ -19,10 +17,7 @@ void timeXYChart(benchmark::State& state, Output output, AddLayers addLayers) {
         chart->addTitle("Quarterly figures");
         chart->setPlotArea(80, 60, 640, 480, kTransparent, kAutoColor, kAutoColor, 0xC0C0C0, 0xC0C0C0);
         addLayers(*chart);
-        if (output == Output::kPng)
-            benchmark::DoNotOptimize(chart->makeChart(kPNG));
-        else
-            benchmark::DoNotOptimize(chart->makeChart());
+        render(*chart, output);
     }
 }
 

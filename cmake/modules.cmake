@@ -3,10 +3,6 @@
 # Makes one folder of libzovella.a the target zovella_<name>.
 function(zovella_module name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES;LIBRARIES")
-    if(NOT arg_SOURCES)
-        add_library(zovella_${name} INTERFACE)
-        return()
-    endif()
     list(TRANSFORM arg_USES PREPEND zovella_)
     add_library(zovella_${name} OBJECT ${arg_SOURCES})
     target_include_directories(zovella_${name} PRIVATE ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR})

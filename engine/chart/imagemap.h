@@ -45,6 +45,8 @@ IntArray getRingCoor(int* buffer, double outerRadiusX, double outerRadiusY, doub
 /// Exchanges x and y in place and returns a view of the values.
 IntArray swapXYCoor(std::span<int> coords);
 
+/// Whether a caller's URL asks for no areas at all.
+constexpr bool isMapDisabled(std::string_view url) { return url == "{disable}"; }
 /// `url` with `query` appended, or put in place of "{queryParam}". No URL gives no link.
 std::string urlJoin(std::string_view url, std::string_view query);
 /// The user's query with "{default}" replaced, or the default query when the user gave none.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/chart/textboximpl.h"
+#include "engine/kel/convert.h"
 #include "engine/kel/ostream.h"
 
 namespace zovella {
@@ -28,8 +29,12 @@ class LegendBoxImpl final : public LegendBox, public TextBoxImpl {
 public:
     /// The position of a key that is not shown and only takes part in sizing the keys.
     static constexpr int kHiddenKey = INT_MAX;
+    static constexpr std::int64_t kSeriesSpacing = 10000;
     /// The coordinates of a legend that nobody has placed.
     static constexpr int kUnplaced = -8388607;
+
+    /// The position of a chart's layer, sector or group. There is room between two for the caller's own keys.
+    static constexpr int positionOfSeries(int index) { return kel::saturate(kSeriesSpacing * (index + 1)); }
 
     LegendBoxImpl();
     ~LegendBoxImpl() override;

@@ -19,7 +19,7 @@ MapTemplates MapTemplates::of(const char* url, const char* query, const char* ex
 std::optional<AreaTemplates> combineTemplates(const MapTemplates& own, const MapTemplates& given,
                                               std::string_view defaultQuery) {
     const std::string url = combineQuery(own.url, given.url);
-    if (url == "{disable}") return std::nullopt;
+    if (isMapDisabled(url)) return std::nullopt;
     const std::string query = combineQuery(combineQuery(own.query, given.query), defaultQuery);
     return AreaTemplates{urlJoin(withoutNone(url), withoutNone(query)),
                          withoutNone(combineQuery(own.extraAttr, given.extraAttr))};

@@ -55,10 +55,18 @@ private:
     Painter painter_;
 };
 
+constexpr int kDiamond[] = {0, -100, -50, -50, 0, 1000, 50, -50};
+constexpr int kTriangle[] = {-50, -50, 50, -50, 0, 1000};
+constexpr int kArrow[] = {-20, -150, 20, -150, 20, 800, 64, 800, 0, 1000, -64, 800, -20, 800};
+constexpr int kBarbed[] = {-75, -250, 0, -100, 75, -250, 20, 750, 75, 650, 0, 1000, -75, 650, -20, 750};
+constexpr int kLine[] = {-5, -50, 5, -50, 5, 1000, -5, 1000};
+constexpr int kPencil[] = {0, -100, -35, -50, -20, 800, 0, 1000, 20, 800, 35, -50};
+constexpr PointerOutlines kOutlines{kDiamond, kTriangle, kArrow, kBarbed, kLine, kPencil};
+
 class AngularPointer final : public MeterPointerImpl {
 public:
     AngularPointer(const BaseMeterImpl& meter, const Dial& dial)
-        : MeterPointerImpl(kDiamondPointer, 1), meter_(meter), dial_(dial) {}
+        : MeterPointerImpl(kOutlines, kDiamondPointer, 1), meter_(meter), dial_(dial) {}
 
     void paint(DrawArea* canvas) override {
         if (!canvas) return;
@@ -68,23 +76,6 @@ public:
     }
 
 private:
-    std::span<const int> builtInOutline(int type) const override {
-        static constexpr int kDiamond[] = {0, -100, -50, -50, 0, 1000, 50, -50};
-        static constexpr int kTriangle[] = {-50, -50, 50, -50, 0, 1000};
-        static constexpr int kArrow[] = {-20, -150, 20, -150, 20, 800, 64, 800, 0, 1000, -64, 800, -20, 800};
-        static constexpr int kBarbed[] = {-75, -250, 0, -100, 75, -250, 20, 750, 75, 650, 0, 1000, -75, 650, -20, 750};
-        static constexpr int kLine[] = {-5, -50, 5, -50, 5, 1000, -5, 1000};
-        static constexpr int kPencil[] = {0, -100, -35, -50, -20, 800, 0, 1000, 20, 800, 35, -50};
-        switch (type) {
-            case kTriangularPointer: return kTriangle;
-            case kArrowPointer: return kArrow;
-            case kArrowPointer2: return kBarbed;
-            case kLinePointer: return kLine;
-            case kPencilPointer: return kPencil;
-            default: return kDiamond;
-        }
-    }
-
     const BaseMeterImpl& meter_;
     const Dial& dial_;
 };
@@ -99,7 +90,7 @@ public:
     }
 
     void setMeter(int cx, int cy, int radius, double startAngle, double endAngle) override {
-        dial_ = {{limitPixels(cx), limitPixels(cy)}, limitPixels(radius), startAngle, endAngle};
+        dial_ = {limitPoint(cx, cy), limitPixels(radius), startAngle, endAngle};
     }
 
     void setCap(int radius, int fillColor, int edgeColor) override {
@@ -191,8 +182,7 @@ private:
         const int edge = dial_.radius + labelDistance(majorTickLength());
         const int radius = kel::toInt(labelsInside() ? edge - fontSize : edge + fontSize);
         const PointF at = polarPoint(dial_.center, radius, kel::normalizeDegrees(getExactCoor(value)));
-        label.setPos(limitPixels(kel::roundToInt(at.x)) + label.getLeftX(),
-                     limitPixels(kel::roundToInt(at.y)) + label.getTopY());
+        label.setPos(kel::roundPixels(at.x) + label.getLeftX(), kel::roundPixels(at.y) + label.getTopY());
     }
 
     Dial dial_;

@@ -11,6 +11,7 @@ using kel::limitPixels;
 constexpr char kMinorMark = '-', kMicroMark = ':', kNoTickMark = '~', kEscapeMark = '\\';
 constexpr std::string_view kAutoLabel = "^";
 constexpr char kPlainFormat[] = "{value}";
+constexpr int kMaxMajorTicks = 2000, kMaxMinorTicks = 10000, kMaxMicroTicks = 50000;
 
 /// The step between ticks of one kind, of which there are at most `maxCount`; 0 when there are none.
 double tickStep(double increment, double range, int maxCount) {
@@ -82,10 +83,10 @@ void BaseMeterImpl::setScale(double lowerLimit, double upperLimit, double majorT
                              double microTickInc) {
     if (!setLimits(lowerLimit, upperLimit)) return;
     const auto [low, high] = std::minmax(lowerLimit, upperLimit);
-    const double major = tickStep(majorTickInc, high - low, 2000);
+    const double major = tickStep(majorTickInc, high - low, kMaxMajorTicks);
     if (major == 0) return;
-    labels_ = regularTicks({low, high}, major, tickStep(minorTickInc, high - low, 10000),
-                           tickStep(microTickInc, high - low, 50000), isCircular());
+    labels_ = regularTicks({low, high}, major, tickStep(minorTickInc, high - low, kMaxMinorTicks),
+                           tickStep(microTickInc, high - low, kMaxMicroTicks), isCircular());
 }
 
 void BaseMeterImpl::setScale(double lowerLimit, double upperLimit, StringArray labels) {

@@ -72,10 +72,18 @@ private:
     double startValue_, endValue_;
 };
 
+constexpr int kDiamond[] = {0, -150, -50, 0, 0, 1000, 50, 0};
+constexpr int kTriangle[] = {-60, 0, 60, 0, 0, 1000};
+constexpr int kArrow[] = {-20, 0, 20, 0, 20, 650, 50, 650, 0, 1000, -50, 650, -20, 700};
+constexpr int kBarbed[] = {-20, 0, 20, 0, 20, 650, 50, 500, 0, 1000, -50, 500, -20, 650};
+constexpr int kLine[] = {-5, -50, 5, -50, 5, 1000, -5, 1000};
+constexpr int kPencil[] = {-30, 0, 30, 0, 30, 768, 0, 1000, -30, 768};
+constexpr PointerOutlines kOutlines{kDiamond, kTriangle, kArrow, kBarbed, kLine, kPencil};
+
 class LinearPointer final : public MeterPointerImpl {
 public:
     LinearPointer(const BaseMeter& meter, const MeterBar& bar)
-        : MeterPointerImpl(kPencilPointer, 0.75), meter_(meter), bar_(bar) {}
+        : MeterPointerImpl(kOutlines, kPencilPointer, 0.75), meter_(meter), bar_(bar) {}
 
     void paint(DrawArea* canvas) override {
         if (!canvas) return;
@@ -86,8 +94,8 @@ public:
         const std::span<const int> pairs = outline();
         std::vector<int> xs, ys;
         for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
-            const int along = limitPixels(kel::toInt(widthScale * pairs[i] + position));
-            const int offRail = limitPixels(kel::toInt(lengthScale * pairs[i + 1]));
+            const int along = kel::truncatePixels(widthScale * pairs[i] + position);
+            const int offRail = kel::truncatePixels(lengthScale * pairs[i + 1]);
             const Point corner = bar_.toCanvas(along, bar_.rail() + bar_.outwards() * offRail);
             xs.push_back(corner.x);
             ys.push_back(corner.y);
@@ -96,23 +104,6 @@ public:
     }
 
 private:
-    std::span<const int> builtInOutline(int type) const override {
-        static constexpr int kDiamond[] = {0, -150, -50, 0, 0, 1000, 50, 0};
-        static constexpr int kTriangle[] = {-60, 0, 60, 0, 0, 1000};
-        static constexpr int kArrow[] = {-20, 0, 20, 0, 20, 650, 50, 650, 0, 1000, -50, 650, -20, 700};
-        static constexpr int kBarbed[] = {-20, 0, 20, 0, 20, 650, 50, 500, 0, 1000, -50, 500, -20, 650};
-        static constexpr int kLine[] = {-5, -50, 5, -50, 5, 1000, -5, 1000};
-        static constexpr int kPencil[] = {-30, 0, 30, 0, 30, 768, 0, 1000, -30, 768};
-        switch (type) {
-            case kTriangularPointer: return kTriangle;
-            case kArrowPointer: return kArrow;
-            case kArrowPointer2: return kBarbed;
-            case kLinePointer: return kLine;
-            case kPencilPointer: return kPencil;
-            default: return kDiamond;
-        }
-    }
-
     const BaseMeter& meter_;
     const MeterBar& bar_;
 };
@@ -127,7 +118,7 @@ public:
     }
 
     void setMeter(int leftX, int topY, int width, int height, int axisPos, bool isReversed) override {
-        bar_.corner = {limitPixels(leftX), limitPixels(topY)};
+        bar_.corner = limitPoint(leftX, topY);
         bar_.size = {limitPixels(width), limitPixels(height)};
         bar_.axisSide = axisPos == kRight || axisPos == kTop || axisPos == kBottom ? axisPos : kLeft;
         bar_.reversed = isReversed;

@@ -9,7 +9,23 @@
 
 namespace zovella {
 
-/// The settings of a pointer. Each kind of meter adds its built-in outlines and the painting.
+/// The built-in shapes of the pointers of one kind of meter, as x, y pairs.
+struct PointerOutlines {
+    std::span<const int> diamond, triangle, arrow, barbed, line, pencil;
+
+    std::span<const int> of(int type) const {
+        switch (type) {
+            case kTriangularPointer: return triangle;
+            case kArrowPointer: return arrow;
+            case kArrowPointer2: return barbed;
+            case kLinePointer: return line;
+            case kPencilPointer: return pencil;
+            default: return diamond;
+        }
+    }
+};
+
+/// The settings of a pointer. Each kind of meter adds the painting.
 class MeterPointerImpl : public MeterPointer {
 public:
     void setColor(int fillColor, int edgeColor) override {
@@ -31,18 +47,18 @@ protected:
     /// The y of an outline's tip.
     static constexpr double kOutlineLength = 1000;
 
-    MeterPointerImpl(PointerShape type, double lengthRatio) : lengthRatio_(lengthRatio), type_(type) {}
+    MeterPointerImpl(const PointerOutlines& builtIn, PointerShape type, double lengthRatio)
+        : lengthRatio_(lengthRatio), builtIn_(builtIn), type_(type) {}
 
     /// The x, y pairs to draw.
-    std::span<const int> outline() const { return customOutline_.empty() ? builtInOutline(type_) : customOutline_; }
+    std::span<const int> outline() const { return customOutline_.empty() ? builtIn_.of(type_) : customOutline_; }
 
     double value_ = 0;
     int fillColor_ = kLineColor, edgeColor_ = kLineColor;
     double lengthRatio_, widthRatio_ = 1;
 
 private:
-    virtual std::span<const int> builtInOutline(int type) const = 0;
-
+    const PointerOutlines& builtIn_;
     int type_;
     std::vector<int> customOutline_;
 };

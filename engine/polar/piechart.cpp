@@ -40,7 +40,7 @@ public:
     void setPieSize(int x, int y, int r) override { setDonutSize(x, y, r, 0); }
 
     void setDonutSize(int x, int y, int r, int r2) override {
-        shape_.center = {limitPixels(x), limitPixels(y)};
+        shape_.center = limitPoint(x, y);
         shape_.radius = limitPixels(std::max({r, r2, 1}));
         shape_.innerRadius = limitPixels(std::max(std::min(r, r2), 0));
     }
@@ -184,11 +184,10 @@ void PieChartImpl::onLayoutLegend() {
     computeFractions();
     LegendBoxImpl* legend = findLegend();
     if (!legend) return;
-    constexpr std::int64_t kKeySpacing = 10000, kLastKey = LegendBoxImpl::kHiddenKey - 1;
     for (int i = 0; i < sectorCount(); ++i) {
         const SectorImpl& sector = *sectors_[i];
         if (!sector.hasValue() || sector.name.empty()) continue;
-        legend->addEntry(static_cast<int>(std::min(kKeySpacing * (i + 1), kLastKey)),
+        legend->addEntry(std::min(LegendBoxImpl::positionOfSeries(i), LegendBoxImpl::kHiddenKey - 1),
                          std::make_unique<SectorLegend>(*this, i), sector.color, 0, nullptr);
     }
 }
@@ -249,7 +248,7 @@ void PieChartImpl::onPaint() {
 const char* PieChartImpl::onGetHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr,
                                             int offsetX, int offsetY) {
     constexpr std::string_view kDefaultQuery = "sector={sector}&label={label}&value={value}&percent={percent}";
-    if (sectors_.empty() || kel::textOf(url) == "{disable}") return nullptr;
+    if (sectors_.empty() || isMapDisabled(kel::textOf(url))) return nullptr;
     ZVParser linkParser(urlJoin(kel::textOf(url), combineQuery(kel::textOf(queryFormat), kDefaultQuery)), kEscapeUrl);
     ZVParser attributeParser(extraAttr, kEscapeHtml);
 

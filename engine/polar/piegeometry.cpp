@@ -5,7 +5,7 @@
 namespace zovella {
 namespace {
 
-using kel::limitPixels;
+constexpr int kAutoDistance = -1;
 
 double spanOf(double fraction) {
     const double span = 2 * fraction * kel::pi;
@@ -13,19 +13,19 @@ double spanOf(double fraction) {
 }
 
 /// An offset whose vertical part is rounded as a distance upwards.
-Point roundedOffset(double right, double up) {
-    return {limitPixels(kel::roundToInt(right)), -limitPixels(kel::roundToInt(up))};
-}
+Point roundedOffset(double right, double up) { return {kel::roundPixels(right), -kel::roundPixels(up)}; }
 
 Point depthOffset(double direction, double depth) {
     return roundedOffset(std::sin(direction) * depth, std::cos(direction) * depth);
 }
 
 void shift(SectorGeometry& sector, Point by) {
-    sector.center = {limitPixels(sector.center.x + by.x), limitPixels(sector.center.y + by.y)};
+    sector.center = limitPoint(sector.center.x + by.x, sector.center.y + by.y);
 }
 
-int resolveExplodeDistance(int distance, const PieShape& shape) { return distance == -1 ? shape.radius / 4 : distance; }
+int resolveExplodeDistance(int distance, const PieShape& shape) {
+    return distance == kAutoDistance ? shape.radius / 4 : distance;
+}
 
 /// What all sectors have in common.
 SectorGeometry wholePie(const PieShape& shape) {
@@ -79,7 +79,7 @@ void explodeGroups(std::span<SectorGeometry> sectors, const PieShape& shape) {
     for (ExplodeGroup group : shape.explodeGroups) {
         group.distance = resolveExplodeDistance(group.distance, shape);
         if (group.distance <= 0) continue;
-        if (group.first == -1 && group.last == -1) {
+        if (group.first == ExplodeGroup::kEachSector && group.last == ExplodeGroup::kEachSector) {
             for (int i = 0; i < std::ssize(sectors); ++i)
                 explodeRun(sectors, {i, i, group.distance}, shape.isClockwise());
         } else {

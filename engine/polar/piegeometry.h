@@ -43,6 +43,9 @@ struct PieRadii {
 
 /// A run of sectors that leaves the centre as one piece.
 struct ExplodeGroup {
+    /// As both ends of the run: every sector by itself.
+    static constexpr int kEachSector = -1;
+
     int first, last, distance;
 };
 

@@ -14,7 +14,7 @@ PolarChartImpl::PolarChartImpl()
 PolarChartImpl::~PolarChartImpl() = default;
 
 void PolarChartImpl::setPlotArea(int x, int y, int r, int bgColor, int edgeColor, int edgeWidth) {
-    plot_ = {{kel::limitPixels(x), kel::limitPixels(y)}, std::max(kel::limitPixels(r), 1)};
+    plot_ = {limitPoint(x, y), std::max(kel::limitPixels(r), 1)};
     background_.color1 = bgColor;
     grid_.edge = {edgeColor, kel::limitPixels(edgeWidth)};
 }

@@ -1,5 +1,6 @@
 #include "engine/polar/polarlayerimpl.h"
 
+#include "engine/canvas/maincolor.h"
 #include "engine/canvas/shape.h"
 #include "engine/chart/alignment.h"
 #include "engine/chart/imagemap.h"
@@ -12,8 +13,6 @@ namespace zovella {
 namespace {
 
 constexpr int kWholeLayer = -1;
-/// Layers leave room in the legend's order for the caller's own keys.
-constexpr std::int64_t kLegendSpacing = 10000;
 
 class PolarLegend final : public LegendText {
 public:
@@ -95,13 +94,13 @@ void PolarLayerImpl::layoutLegend() {
     LegendBoxImpl* legend = chart_.findLegend();
     if (!legend || name_.empty()) return;
     Key key = getLegendKey();
-    legend->addEntry(kel::saturate(kLegendSpacing * (index_ + 1)), std::make_unique<PolarLegend>(*this), color_,
+    legend->addEntry(LegendBoxImpl::positionOfSeries(index_), std::make_unique<PolarLegend>(*this), color_,
                      key.lineWidth, std::move(key.icon));
 }
 
 void PolarLayerImpl::layoutChart() {
     // The symbol may be rendered now, so `kSameAsMainColor` must already mean this layer.
-    canvas().setColorTable(&color_, 1, kSameAsMainColor);
+    setMainColor(canvas(), color_);
     symbol_.layoutChart(&canvas(), color_, borderColor_);
 
     const int valueCount = static_cast<int>(radii_.size());
@@ -129,7 +128,7 @@ std::optional<int> PolarLayerImpl::scaledSymbolSize(int item) const {
         pixels = std::abs(axis.getExactCoor(radiusAt(item) + half) - axis.getExactCoor(radiusAt(item) - half));
     }
     const bool fitsInt = std::floor(pixels + 0.5) <= INT_MAX;
-    return fitsInt ? std::optional(kel::limitPixels(kel::roundToInt(pixels))) : std::nullopt;
+    return fitsInt ? std::optional(kel::roundPixels(pixels)) : std::nullopt;
 }
 
 Size PolarLayerImpl::symbolSize(int item) const {
@@ -142,13 +141,13 @@ Size PolarLayerImpl::symbolSize(int item) const {
 
 void PolarLayerImpl::paint() {
     if (itemCount() == 0) return;
-    canvas().setColorTable(&color_, 1, kSameAsMainColor);
+    setMainColor(canvas(), color_);
     onPaint();
 
     for (std::size_t k = 0; k < points_.size(); ++k) {
         const PointF at = points_[k].at;
         if (std::isnan(at.x) || std::isnan(at.y)) continue;
-        const Point center{kel::limitPixels(kel::roundToInt(at.x)), kel::limitPixels(kel::roundToInt(at.y))};
+        const Point center{kel::roundPixels(at.x), kel::roundPixels(at.y)};
         const Size size = symbolSize(pointItems_[k]);
         symbol_.paint(&canvas(), center.x, center.y, size.width, size.height);
         paintLabel(pointItems_[k], center, size);

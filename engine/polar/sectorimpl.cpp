@@ -2,6 +2,7 @@
 
 #include <zovella/drawarea.h>
 
+#include "engine/canvas/maincolor.h"
 #include "engine/chart/imagemap.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/views.h"
@@ -90,6 +91,6 @@ bool SectorImpl::showsLabel() const {
     return isShown() && !label.text.empty() && label.text != " " && label.fontColor != kTransparent;
 }
 
-void SectorImpl::makeMainColor(DrawArea& canvas) const { canvas.setColorTable(&color, 1, kSameAsMainColor); }
+void SectorImpl::makeMainColor(DrawArea& canvas) const { setMainColor(canvas, color); }
 
 }  // namespace zovella

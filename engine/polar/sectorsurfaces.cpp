@@ -50,9 +50,10 @@ public:
             case kConcaveShading: return paintConcave();
             case kRoundedEdgeNoGlareShading: return paintFace(litOutwards(kRoundedEdgeProfile));
             case kRoundedEdgeShading: paintFace(litOutwards(kRoundedEdgeProfile)); return paintGlare();
-            case kRadialShading: return paintFace(litOutwards(std::array{0, 1536, hole, 1536, 256, 720}));
+            case kRadialShading: return paintFace(litOutwards(std::array{0, 1536, hole, 1536, kProfileLength, 720}));
             case kRingShading:
-                return paintFace(litOutwards(std::array{0, 512, hole, 512, (hole + 256) / 2, 1280, 256, 512}));
+                return paintFace(
+                    litOutwards(std::array{0, 512, hole, 512, (hole + kProfileLength) / 2, 1280, kProfileLength, 512}));
             default: return paintFace(sector_.color);
         }
     }

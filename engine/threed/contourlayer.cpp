@@ -174,13 +174,11 @@ void ContourLayerImpl::fillRaster(std::vector<double> x, std::span<const double>
     const ValueRaster out{raster_, rasterSize_.width, kRasterScale};
 
     const FieldView field{x, y, z_};
-    const auto isTidy = [](std::span<const double> values) { return !hasMissing(values) && isMonotonic(values); };
-    if (!field.isGrid() || !isTidy(x) || !isTidy(y) || hasMissing(field.z.first(x.size() * y.size())))
+    if (!field.isGrid() || !areGridPositions(x) || !areGridPositions(y) ||
+        hasMissing(field.z.first(x.size() * y.size())))
         Triangulation(completePoints(field, columns, rows)).interpolate(out, smooth_);
-    else if (smooth_)
-        GridInterpolator::splineInterpolate(columns, rows, z_, out);
     else
-        GridInterpolator::linearInterpolate(columns, rows, z_, out);
+        GridInterpolator::interpolate(columns, rows, z_, out, smooth_);
 }
 
 Interval ContourLayerImpl::resolveBounds() const {

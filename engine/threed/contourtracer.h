@@ -8,11 +8,7 @@
 namespace zovella {
 
 /// Where a region that lies exactly at the level is outlined.
-enum class PlateauEdges {
-    kTowardsHigher = -1,
-    kAll = 0,
-    kTowardsLower = 1,
-};
+enum class PlateauEdges { kTowardsHigher, kAll, kTowardsLower };
 
 /// Finds the iso-lines of a regular grid by marching squares. Their coordinates are (column, row).
 class ContourTracer : public CurveTracer {

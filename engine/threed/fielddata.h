@@ -14,6 +14,10 @@ Interval rangeOf(std::span<const double> values);
 bool hasMissing(std::span<const double> values);
 /// Whether `values` only rise or only fall. Equal neighbours are allowed.
 bool isMonotonic(std::span<const double> values);
+/// Whether `positions` can be the columns or the rows of a grid just as they are.
+inline bool areGridPositions(std::span<const double> positions) {
+    return !hasMissing(positions) && isMonotonic(positions);
+}
 
 /// Scattered points, or the columns, the rows and the heights of a grid, row by row.
 struct FieldView {

@@ -17,6 +17,11 @@ struct GridInterpolator {
     /// Cubic pieces along the rows and then along the columns, with tangents from the neighbouring nodes.
     static void splineInterpolate(std::span<const int> x, std::span<const int> y, std::span<const double> z,
                                   ValueRaster out);
+
+    static void interpolate(std::span<const int> x, std::span<const int> y, std::span<const double> z, ValueRaster out,
+                            bool smooth) {
+        (smooth ? splineInterpolate : linearInterpolate)(x, y, z, out);
+    }
 };
 
 }  // namespace zovella

@@ -32,7 +32,7 @@ PlotBox::PlotBox(const PlotRegion& region, const ViewSettings& view)
     if (view.perspective != 0) engine_.setPerspective(eyeDistance(region, view.perspective));
     engine_.setDisplayScale(1, -1, region.center.x, region.center.y);
 
-    for (int index = 1; index < 8; ++index)
+    for (int index = 1; index <= (kWide | kDeep | kUpright); ++index)
         if (engine_.transformPoint(cornerAt(index)).z < cornerInView().z) farCorner_ = index;
 }
 

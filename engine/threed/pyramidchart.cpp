@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/canvas/maincolor.h"
 #include "engine/canvas/shape.h"
 #include "engine/chart/basechartimpl.h"
 #include "engine/chart/imagemap.h"
@@ -22,7 +23,6 @@ namespace zovella {
 namespace {
 
 constexpr std::string_view kDefaultQuery = "index={index}&label={label}&value={value}&percent={percent}";
-constexpr std::int64_t kLegendSpacing = 10000;
 
 class PyramidLegend final : public LegendText {
 public:
@@ -126,7 +126,7 @@ private:
 };
 
 void PyramidChartImpl::setPyramidSize(int cx, int cy, int radius, int height) {
-    shape_.center = {kel::limitPixels(cx), kel::limitPixels(cy)};
+    shape_.center = limitPoint(cx, cy);
     shape_.radius = kel::limitPixels(radius);
     shape_.height = kel::limitPixels(height);
 }
@@ -203,8 +203,8 @@ void PyramidChartImpl::onLayoutLegend() {
     if (!legend) return;
     for (const PyramidLayerImpl* layer : layers_)
         if (layer->hasLegendEntry())
-            legend->addEntry(kel::saturate(kLegendSpacing * (layer->index() + 1)),
-                             std::make_unique<PyramidLegend>(*layer), layer->color(), 0, nullptr);
+            legend->addEntry(LegendBoxImpl::positionOfSeries(layer->index()), std::make_unique<PyramidLegend>(*layer),
+                             layer->color(), 0, nullptr);
 }
 
 void PyramidChartImpl::onPaint() {
@@ -227,7 +227,7 @@ void PyramidChartImpl::paintLabels() {
     LabelColumn right(*solid_, LabelSide::kRight), left(*solid_, LabelSide::kLeft);
     for (const PyramidSlab& slab : solid_->slabs()) {
         PyramidLayerImpl& layer = *layers_[slab.index];
-        canvas()->setColorTable(&slab.color, 1, kSameAsMainColor);
+        setMainColor(*canvas(), slab.color);
         if (const auto center = solid_->centerAnchor(slab); center && layer.centerLabel().isVisible()) {
             layer.centerLabel().setOrigin(center->x, center->y, kCenter);
             layer.centerLabel().paint(canvas());
@@ -239,7 +239,7 @@ void PyramidChartImpl::paintLabels() {
 
 const char* PyramidChartImpl::onGetHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr,
                                                 int offsetX, int offsetY) {
-    if (!solid_ || solid_->slabs().empty() || kel::textOf(url) == "{disable}") return nullptr;
+    if (!solid_ || solid_->slabs().empty() || isMapDisabled(kel::textOf(url))) return nullptr;
     const std::string link = urlJoin(kel::textOf(url), combineQuery(kel::textOf(queryFormat), kDefaultQuery));
     kel::ostrstream& out = outputStream();
     out.clear();

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <utility>
 
+#include "engine/canvas/maincolor.h"
 #include "engine/kel/convert.h"
 #include "engine/threed/curvetracer.h"
 
@@ -14,6 +15,7 @@ namespace zovella {
 namespace {
 
 constexpr double kNegligible = 0.000001;
+constexpr double kUpperFaceBias = 0.00001;
 
 bool facesViewer(const Surface3D* face) { return face && face->getNormal().z > 0; }
 
@@ -80,7 +82,7 @@ void PyramidSolid::aimLight() {
     const auto faces = slabs_.front().band(0);
     for (std::size_t i = 0; i < faces.size(); ++i) {
         const Point3D normal = faces[i]->getNormal();
-        if (normal.z > 0 && (!frontFace_ || normal.z + 0.00001 * normal.y > faces[*frontFace_]->getNormal().z))
+        if (normal.z > 0 && (!frontFace_ || normal.z + kUpperFaceBias * normal.y > faces[*frontFace_]->getNormal().z))
             frontFace_ = i;
     }
     if (!frontFace_) return;
@@ -113,7 +115,7 @@ void PyramidSolid::paint(DrawArea& canvas, bool translucent) {
 }
 
 void PyramidSolid::paintSlab(DrawArea& canvas, const PyramidSlab& slab, Facing facing) const {
-    canvas.setColorTable(&slab.color, 1, kSameAsMainColor);
+    setMainColor(canvas, slab.color);
     const int borderColor = canvas.getARGBColor(slab.borderColor);
 
     std::vector<std::span<Surface3D* const>> parts;
@@ -139,7 +141,7 @@ void PyramidSolid::paintSlab(DrawArea& canvas, const PyramidSlab& slab, Facing f
 
 Point PyramidSolid::toPixel(Point3D p) const {
     const PointF exact = engine_.toDisplay(p);
-    return {kel::limitPixels(kel::toInt(exact.x)), kel::limitPixels(kel::toInt(exact.y))};
+    return {kel::truncatePixels(exact.x), kel::truncatePixels(exact.y)};
 }
 
 int PyramidSolid::extremeX(LabelSide side) const {
@@ -182,7 +184,7 @@ std::vector<int> PyramidSolid::outlineOf(std::span<Surface3D* const> faces) cons
     std::vector<int> coords;
     for (const Point3D vertex : verticesOf(getSilhouette(faces))) {
         const PointF p = engine_.toDisplay(vertex);
-        for (const double v : {p.x, p.y}) coords.push_back(kel::limitPixels(kel::roundToInt(v)));
+        for (const double v : {p.x, p.y}) coords.push_back(kel::roundPixels(v));
     }
     return coords;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/canvas/maincolor.h"
 #include "engine/canvas/shape.h"
 #include "engine/chart/formatter.h"
 #include "engine/chart/legendboximpl.h"
@@ -15,8 +16,6 @@
 
 namespace zovella {
 namespace {
-
-constexpr std::int64_t kLegendPositionStep = 10000;
 
 /// A symbol keeps only `kSameAsMainColor`, which follows each point. Other colours are handed over at the layout.
 int earlyColor(int color) { return color == kSameAsMainColor ? color : kAutoColor; }
@@ -136,7 +135,7 @@ std::vector<ScatterItem> ThreeDScatterGroupImpl::items() const {
     const auto add = [&](double x, double y) {
         items.push_back({x, y, z_[items.size()], static_cast<int>(items.size())});
     };
-    if (z_.size() < x_.size() * y_.size()) {
+    if (!FieldView{x_, y_, z_}.isGrid()) {
         for (std::size_t i = 0; i < std::min({x_.size(), y_.size(), z_.size()}); ++i) add(x_[i], y_[i]);
     } else if (!x_.empty() || !y_.empty()) {
         const std::size_t columns = x_.empty() ? z_.size() / y_.size() : x_.size();
@@ -166,8 +165,8 @@ void ThreeDScatterGroupImpl::layoutLegend() {
     } else if (picture()) {
         icon = std::make_unique<KeyIcon>(*this, Size{picture()->getWidth(), picture()->getHeight()}, false);
     }
-    legend->addEntry(kel::saturate(kLegendPositionStep * (index_ + 1)), std::make_unique<KeyText>(*this), kTransparent,
-                     0, std::move(icon));
+    legend->addEntry(LegendBoxImpl::positionOfSeries(index_), std::make_unique<KeyText>(*this), kTransparent, 0,
+                     std::move(icon));
 }
 
 void ThreeDScatterGroupImpl::layoutChart() {
@@ -178,15 +177,14 @@ void ThreeDScatterGroupImpl::layoutChart() {
 }
 
 void ThreeDScatterGroupImpl::usePointColor(double z) const {
-    const int color = mainColor_ == kSameAsMainColor ? chart_.colorAxis()->getColor(z) : mainColor_;
-    canvas_.setColorTable(&color, 1, kSameAsMainColor);
+    setMainColor(canvas_, mainColor_ == kSameAsMainColor ? chart_.colorAxis()->getColor(z) : mainColor_);
 }
 
 void ThreeDScatterGroupImpl::useIconColor() const {
     if (iconColor_ == kAutoColor)
         usePointColor(middleOfScale(*chart_.colorAxis()));
     else
-        canvas_.setColorTable(&iconColor_, 1, kSameAsMainColor);
+        setMainColor(canvas_, iconColor_);
 }
 
 void ThreeDScatterGroupImpl::paintSymbol(Point center, double z) {

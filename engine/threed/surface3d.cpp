@@ -53,9 +53,9 @@ int Lighting3D::getColor(const ThreeDEngine& engine, DrawArea& canvas, const Sur
 
     const PointF from = engine.toDisplay(*start_);
     const PointF to = engine.toDisplay(std::isfinite(t) ? *start_ + offset * t : *end_);
-    const auto pixel = [](double v) { return kel::limitPixels(kel::toInt(v)); };
-    return canvas.linearLightingColor(kel::view(stops_), {}, face.color(), pixel(from.x), pixel(from.y), pixel(to.x),
-                                      pixel(to.y));
+    return canvas.linearLightingColor(kel::view(stops_), {}, face.color(), kel::truncatePixels(from.x),
+                                      kel::truncatePixels(from.y), kel::truncatePixels(to.x),
+                                      kel::truncatePixels(to.y));
 }
 
 void Lighting3D::freeColor(DrawArea& canvas, int color) const { canvas.freeColor(color); }

@@ -7,7 +7,6 @@
 
 #include "engine/axis/axismapping.h"
 #include "engine/kel/views.h"
-#include "engine/threed/fielddata.h"
 #include "engine/threed/gridinterpolator.h"
 #include "engine/threed/triangulation.h"
 
@@ -63,8 +62,7 @@ std::vector<std::size_t> ascendingOrder(const Values& values) {
 
 /// Removes the columns and rows of a grid that have no position, and sorts the others unless they are in order.
 void compactData(SurfaceData& data) {
-    const auto isTidy = [](const Values& positions) { return !hasMissing(positions) && isMonotonic(positions); };
-    if (isTidy(data.x) && isTidy(data.y)) return;
+    if (areGridPositions(data.x) && areGridPositions(data.y)) return;
 
     const std::vector<std::size_t> columns = ascendingOrder(data.x);
     SurfaceData compact;
@@ -135,11 +133,9 @@ SurfaceGrid resample(const SurfaceData& data, Size size, bool smooth, const Thre
     const ValueRaster raster{grid.values, size.width, kPositionsPerSample};
     const std::vector<int> x = columns.positionsOf(data.x), y = rows.positionsOf(data.y);
     if (!data.isGrid() || hasMissing(data.z))
-        Triangulation(completePoints({data.x, data.y, data.z}, x, y)).interpolate(raster, smooth);
-    else if (smooth)
-        GridInterpolator::splineInterpolate(x, y, data.z, raster);
+        Triangulation(completePoints(data.view(), x, y)).interpolate(raster, smooth);
     else
-        GridInterpolator::linearInterpolate(x, y, data.z, raster);
+        GridInterpolator::interpolate(x, y, data.z, raster, smooth);
 
     // Infinite data interpolate to NaN.
     for (double& z : grid.values) z = kel::dataValue(z);

@@ -2,15 +2,17 @@
 
 #include <vector>
 
+#include "engine/threed/fielddata.h"
 #include "engine/threed/plotbox.h"
 
 namespace zovella {
 
-/// The values of a surface: scattered points, or the columns, the rows and the heights of a grid, row by row.
+/// The values of a surface, arranged as in a `FieldView`.
 struct SurfaceData {
     std::vector<double> x, y, z;
 
-    bool isGrid() const { return z.size() >= x.size() * y.size(); }
+    FieldView view() const { return {x, y, z}; }
+    bool isGrid() const { return view().isGrid(); }
 };
 
 struct Interpolation {

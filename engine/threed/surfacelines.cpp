@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/canvas/maincolor.h"
 #include "engine/threed/curvetracer.h"
 
 namespace zovella {
@@ -141,8 +142,7 @@ void SurfaceLines::findBlocks() {
 
 void SurfaceLines::drawContours(const std::vector<GuideLine>& levels, const ColorAxis& colors) {
     for (const GuideLine level : levels) {
-        const int mainColor = colors.getColor(level.value);
-        canvas_.setColorTable(&mainColor, 1, kSameAsMainColor);
+        setMainColor(canvas_, colors.getColor(level.value));
         if (level.color != kTransparent)
             drawContour(level, level.value == std::max(levels.front().value, levels.back().value));
     }

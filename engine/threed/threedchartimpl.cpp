@@ -45,7 +45,7 @@ Owned<Axis> ThreeDChartImpl::makeAxis(int majorTickSpacing, int minorTickSpacing
 
 void ThreeDChartImpl::setPlotRegion(int cx, int cy, int xWidth, int yDepth, int zHeight) {
     using kel::limitPixels;
-    region_ = {{limitPixels(cx), limitPixels(cy)}, limitPixels(xWidth), limitPixels(yDepth), limitPixels(zHeight)};
+    region_ = {limitPoint(cx, cy), limitPixels(xWidth), limitPixels(yDepth), limitPixels(zHeight)};
 }
 
 void ThreeDChartImpl::setViewAngle(double elevation, double rotation, double twist) {

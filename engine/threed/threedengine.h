@@ -27,10 +27,11 @@ public:
     void setTranslate(Point3D translation) { translation_ = translation; }
     void setTransform(const Matrix3D& view);
     const Matrix3D& getTransform() const { return view_; }
-    /// The distance of the eye from the origin. A million or more gives a parallel projection, as is the default.
+    /// The distance of the eye from the origin. From `kParallelDistance` on it gives a parallel projection, as is the
+    /// default.
     void setPerspective(double distance) { eyeDistance_ = distance; }
     double getPerspective() const { return eyeDistance_; }
-    bool isParallel() const { return !(eyeDistance_ < 1e6); }
+    bool isParallel() const { return !(eyeDistance_ < kParallelDistance); }
     void setDisplayScale(double scaleX, double scaleY, double offsetX, double offsetY);
     /// Both directions are in view space, and point at the viewer by default.
     void setLightDirection(Point3D direction) { lightDirection_ = normalized(direction); }
@@ -52,6 +53,8 @@ public:
     double computeBrightness(Point3D normal, const Reflection& reflection) const;
 
 private:
+    static constexpr double kParallelDistance = 1e6;
+
     std::deque<Point3D> points_, vectors_, normals_;
     std::deque<Edge3D> edges_;
     std::deque<Surface3D> surfaces_;

@@ -8,8 +8,9 @@
 
 #include "engine/axis/axismapping.h"
 #include "engine/chart/imagemap.h"
+#include "engine/chart/maptemplates.h"
 #include "engine/chart/zvparser.h"
-#include "engine/kel/text.h"
+#include "engine/kel/views.h"
 #include "engine/threed/scattergroup.h"
 #include "engine/threed/threedchartimpl.h"
 
@@ -29,7 +30,7 @@ struct PlacedPoint {
     ScatterItem item;
     Projected head, foot;  ///< The point itself, and the end of its drop line.
 
-    Point pixel() const { return {AxisMapping::toPixel(head.at.x), AxisMapping::toPixel(head.at.y)}; }
+    Point pixel() const { return {kel::roundPixels(head.at.x), kel::roundPixels(head.at.y)}; }
 };
 
 /// Draws drop lines from far to near by their feet, each no later than its own symbol.
@@ -132,11 +133,10 @@ void ThreeDScatterChartImpl::onPaintContents(const PlotBox& box) {
 
 const char* ThreeDScatterChartImpl::onGetHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr,
                                                       int offsetX, int offsetY) {
-    if (kel::textOf(url) == "{disable}") return nullptr;
-    const auto withoutNone = [](std::string_view text) { return kel::replaceString(text, "{none}", ""); };
-    const std::string query = combineQuery(kel::textOf(queryFormat), kDefaultQuery);
-    ZVParser link(urlJoin(withoutNone(kel::textOf(url)), withoutNone(query)), kEscapeUrl);
-    ZVParser attributes(withoutNone(kel::textOf(extraAttr)), kEscapeHtml);
+    const std::optional<AreaTemplates> templates =
+        combineTemplates({}, MapTemplates::of(url, queryFormat, extraAttr), kDefaultQuery);
+    if (!templates) return nullptr;
+    ZVParser link(templates->link, kEscapeUrl), attributes(templates->attributes, kEscapeHtml);
 
     kel::ostrstream& out = outputStream();
     out.clear();

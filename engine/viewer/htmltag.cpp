@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/kel/text.h"
+#include "engine/kel/unicode.h"
 
 namespace zovella {
 namespace {
@@ -27,7 +28,7 @@ void UTF16toUTF8(std::string& out, std::uint32_t code) {
         out += static_cast<char>(code);
         return;
     }
-    if (code >> 31) code = 0xFFFD;
+    if (code >> 31) code = kel::kReplacementCharacter;
     int trailing = 1;
     while (code >> (5 * trailing + 6)) ++trailing;
     out += static_cast<char>(0xFF80 >> trailing | code >> 6 * trailing);

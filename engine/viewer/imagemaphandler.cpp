@@ -10,7 +10,7 @@ namespace {
 
 bool inCircle(PointF center, double radius, PointF p) {
     const PointF d = p - center;
-    return d.x * d.x + d.y * d.y <= radius * radius;
+    return dot(d, d) <= radius * radius;
 }
 
 /// By the even-odd rule. A last number without a partner is ignored.

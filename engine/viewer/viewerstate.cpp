@@ -11,6 +11,7 @@ namespace {
 constexpr char kNumericSeparator = '\x1E';
 constexpr char kNamedSeparator = '\x1F';
 constexpr std::string_view kSeparators = "\x1E\x1F";
+constexpr int kSignificantDigits = 20;
 
 // Numeric names with a meaning of their own.
 constexpr int kNeverRead = 23;
@@ -18,12 +19,12 @@ constexpr int kNamedEntries = 24;
 constexpr char kNeverWritten[] = "25";
 
 bool isSpecial(std::string_view name) { return name.starts_with(':'); }
-bool isNumeric(std::string_view name) { return name[0] >= '0' && name[0] <= '9'; }
+bool isNumeric(std::string_view name) { return kel::isDigit(name[0]); }
 
 }  // namespace
 
 const std::string& ViewerState::NumberOrString::asText() {
-    if (text.empty()) text = kel::formatGeneral(number, 20);
+    if (text.empty()) text = kel::formatGeneral(number, kSignificantDigits);
     return text;
 }
 

@@ -13,17 +13,17 @@
 #include "engine/kel/views.h"
 #include "tests/canvas/secondopinion.h"
 #include "tests/canvas/testimages.h"
+#include "tests/support/bytes.h"
 #include "tests/support/picture.h"
 
 namespace zovella {
 namespace {
 
+using test::bytesOf;
 using test::makeCanvas;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
-
-std::string contentOf(MemBlock block) { return {block.data, static_cast<std::size_t>(block.len)}; }
 
 class CanvasFiles : public testing::Test {
 protected:
@@ -79,7 +79,7 @@ TEST_F(CanvasFiles, ReachTheRecorderOnlyWhenTheyAreSound) {
 
     std::filesystem::resize_file(path("a.jpg"), std::filesystem::file_size(path("a.jpg")) - 9);
     EXPECT_FALSE(reader->load(path("a.jpg").c_str()));
-    EXPECT_THAT(contentOf(reader->outSVG()), HasSubstr("data:image/jpeg;base64,"));
+    EXPECT_THAT(bytesOf(reader->outSVG()), HasSubstr("data:image/jpeg;base64,"));
     EXPECT_EQ(reader->outPNG().data[28], 1) << "a progressive file turns interlacing on";
 }
 
@@ -91,11 +91,11 @@ TEST(SearchPath, SplitsAtColonsOnlyAfterTheLastSemicolon) {
 TEST(CanvasOutput, InMemoryIsReplacedByTheNextOrMovesToTheCache) {
     const auto canvas = makeCanvas(3, 2, 0x123456);
     EXPECT_FALSE(canvas->cacheOutput("nothing yet"));
-    EXPECT_THAT(contentOf(canvas->outSVG()), HasSubstr("data:image/png;base64,"));
+    EXPECT_THAT(bytesOf(canvas->outSVG()), HasSubstr("data:image/png;base64,"));
 
     MemBlock block;
     ASSERT_TRUE(canvas->outBMP(&block.data, &block.len));
-    EXPECT_EQ(pixelsOf(decodeIndependently(contentOf(block))), Pixels(6, 0x123456));
+    EXPECT_EQ(pixelsOf(decodeIndependently(bytesOf(block))), Pixels(6, 0x123456));
     const std::string name = "output " + std::to_string(testing::UnitTest::GetInstance()->start_timestamp());
     EXPECT_FALSE(canvas->cacheOutput(nullptr));
     EXPECT_TRUE(canvas->cacheOutput(name.c_str()));
@@ -164,7 +164,7 @@ TEST(CanvasImages, ShadowOverATransparentPageAsksForAlpha) {
     for (const int outer : {0xFFFFFF, kTransparent}) {
         const auto canvas = makeCanvas(100, 80, 0xFFFFFF);
         canvas->addDropShadow(0xAAAAAA, 5, 5, 5, outer);
-        const Image image = decodeIndependently(contentOf(canvas->outPNG()));
+        const Image image = decodeIndependently(bytesOf(canvas->outPNG()));
         ASSERT_EQ(image.bounds(), Rect::at({}, {110, 90}));
         EXPECT_EQ(image.at(99, 79), kWhite);
         EXPECT_EQ(image.at(109, 0), outer == kTransparent ? 0xFEAAAAAA : 0xFEFEFE);

@@ -10,12 +10,6 @@
 namespace zovella::test {
 namespace {
 
-Owned<DrawArea> plainCanvas(int width, int height) {
-    auto canvas = makeCanvas(width, height);
-    canvas->setAntiAlias(false, kAutoAntiAlias);
-    return canvas;
-}
-
 TEST(PlainLine, HasTheNearestPixelOfEachColumnFromEitherEnd) {
     std::mt19937 random(1);
     for (int round = 0; round < 100; ++round) {

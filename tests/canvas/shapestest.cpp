@@ -15,12 +15,6 @@ namespace {
 constexpr int kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kHalfBlack = static_cast<int>(0x80000000);
 const std::map<Color, char> kOneCoat{{0x808080, 'o'}};
 
-Owned<DrawArea> plainCanvas(int width, int height) {
-    auto canvas = makeCanvas(width, height);
-    canvas->setAntiAlias(false, kAutoAntiAlias);
-    return canvas;
-}
-
 void polygon(DrawArea& canvas, std::vector<double> x, std::vector<double> y, int edge, int fill) {
     canvas.polygon(kel::view(x), kel::view(y), edge, fill);
 }

@@ -11,6 +11,7 @@
 #include "engine/canvas/svg/drawsvg.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/views.h"
+#include "tests/support/bytes.h"
 #include "tests/support/commalocale.h"
 #include "tests/support/svgcheck.h"
 
@@ -34,7 +35,7 @@ DrawSVG& recorderOf(DrawArea& canvas) { return *DrawAreaImpl::of(canvas).recorde
 std::string svgOf(DrawArea& canvas) {
     const MemBlock svg = canvas.outSVG();
     EXPECT_TRUE(isSoundSvg(svg));
-    return renumberIds({svg.data, static_cast<std::size_t>(svg.len)});
+    return renumberIds(test::bytesOf(svg));
 }
 
 /// What stands inside the drawing group.

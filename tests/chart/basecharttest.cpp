@@ -10,12 +10,14 @@
 #include "engine/chart/basechartimpl.h"
 #include "engine/chart/imagemap.h"
 #include "tests/support/areas.h"
+#include "tests/support/bytes.h"
 #include "tests/support/json.h"
 #include "tests/support/picture.h"
 
 namespace zovella {
 namespace {
 
+using test::bytesOf;
 using test::picture;
 using test::Picture;
 
@@ -67,8 +69,6 @@ Owned<BaseChart> makeProbe(int size = 100, int color = 0xFFFFFF) {
 Owned<MultiChart> makeMulti(int width = 100, int height = 100) {
     return Owned<MultiChart>(MultiChart::create(width, height));
 }
-
-std::string bytesOf(MemBlock block) { return {block.data, static_cast<std::size_t>(block.len)}; }
 
 TEST(BaseChart, LaysOutOnceAndPaintsInZBands) {
     ProbeChart chart;

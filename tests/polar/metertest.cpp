@@ -39,16 +39,7 @@ std::string labelsOf(const BaseMeter& meter) {
     return labels;
 }
 
-/// The smallest rectangle around the pixels of a colour.
-Rect extentOf(BaseMeter& meter, Color color) {
-    const std::vector<Color> pixels = test::pixelsOf(*meter.makeChart());
-    Rect extent;
-    for (int i = 0; i < std::ssize(pixels); ++i) {
-        const Rect pixel = Rect::at({i % meter.getWidth(), i / meter.getWidth()}, {1, 1});
-        if (pixels[i] == color) extent = extent.empty() ? pixel : extent.united(pixel);
-    }
-    return extent;
-}
+Rect extentOf(BaseMeter& meter, Color color) { return test::extentOf(*meter.makeChart(), color); }
 
 TEST(MeterScale, PlacesTicksByIncrements) {
     const struct {

@@ -13,6 +13,7 @@
 #include "engine/kel/views.h"
 #include "engine/polar/polarpath.h"
 #include "tests/support/areas.h"
+#include "tests/support/picture.h"
 
 namespace zovella {
 namespace {
@@ -39,13 +40,7 @@ protected:
     }
     int pixel(int x, int y) { return chart->makeChart()->getPixel(x, y); }
     /// The box around the pixels of one colour.
-    Rect extentOf(int color) {
-        Rect box{INT_MAX, INT_MAX, 0, 0};
-        for (int y = 0; y < 240; ++y)
-            for (int x = 0; x < 240; ++x)
-                if (pixel(x, y) == color) box = box.united({x, y, x, y});
-        return box;
-    }
+    Rect extentOf(int color) { return test::extentOf(*chart->makeChart(), color); }
 
     Owned<PolarChart> chart;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/kel/geometry.h"
+#include "tests/support/printers.h"
 
 namespace zovella::test {
 

@@ -23,6 +23,12 @@ Owned<DrawArea> makeCanvas(int width, int height, int color) {
     return canvas;
 }
 
+Owned<DrawArea> plainCanvas(int width, int height) {
+    auto canvas = makeCanvas(width, height);
+    canvas->setAntiAlias(false, kAutoAntiAlias);
+    return canvas;
+}
+
 std::ostream& operator<<(std::ostream& out, const Picture& picture) {
     for (const std::string& row : picture.rows) out << "\n\"" << row << '"';
     return out;
@@ -42,6 +48,18 @@ std::vector<Color> pixelsOf(const DrawArea& canvas) {
     for (int y = 0; y < canvas.getHeight(); ++y)
         for (int x = 0; x < canvas.getWidth(); ++x) pixels.push_back(canvas.getPixel(x, y));
     return pixels;
+}
+
+Rect extentOf(const DrawArea& canvas, Color color) {
+    Rect extent;
+    for (int y = 0; y < canvas.getHeight(); ++y) {
+        for (int x = 0; x < canvas.getWidth(); ++x) {
+            if (static_cast<Color>(canvas.getPixel(x, y)) != color) continue;
+            const Rect pixel{x, y, x, y};
+            extent = extent.empty() ? pixel : extent.united(pixel);
+        }
+    }
+    return extent;
 }
 
 }  // namespace zovella::test

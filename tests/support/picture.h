@@ -9,11 +9,15 @@
 #include <vector>
 
 #include "engine/canvas/color.h"
+#include "tests/support/printers.h"
 
 namespace zovella::test {
 
 /// A canvas of one colour.
 Owned<DrawArea> makeCanvas(int width, int height, int color = 0xFFFFFF);
+
+/// A white canvas that draws shapes without anti-aliasing.
+Owned<DrawArea> plainCanvas(int width, int height);
 
 /// A small drawing as rows of characters, for `EXPECT_EQ(picture(*canvas), Picture({"#.", ".#"}))`.
 struct Picture {
@@ -31,5 +35,8 @@ Picture picture(const DrawArea& canvas, const std::map<Color, char>& legend = {}
 
 /// The stored words of a canvas, row by row.
 std::vector<Color> pixelsOf(const DrawArea& canvas);
+
+/// The smallest rectangle around the pixels of one colour; empty when there are none.
+Rect extentOf(const DrawArea& canvas, Color color);
 
 }  // namespace zovella::test

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/canvas/shape.h"
+#include "tests/support/bytes.h"
 #include "tests/text/textfixture.h"
 
 namespace zovella {
@@ -30,8 +31,7 @@ protected:
     std::string svgOf(const std::string& text, int maxWidth = 0) {
         canvas->enableVectorOutput();
         layOut(text, maxWidth, 1)->draw(0, 0, 0);
-        const MemBlock svg = canvas->outSVG();
-        return {svg.data, static_cast<std::size_t>(svg.len)};
+        return test::bytesOf(canvas->outSVG());
     }
 };
 

@@ -10,28 +10,17 @@
 #include <vector>
 
 #include "engine/kel/geometry.h"
+#include "tests/support/picture.h"
 
 namespace zovella {
 
 /// The default fonts have no Arabic; this one has.
 inline constexpr char kDejaVuSans[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-inline void PrintTo(Size size, std::ostream* out) { *out << size.width << " x " << size.height; }
-inline void PrintTo(Rect r, std::ostream* out) {
-    *out << r.left << ',' << r.top << " to " << r.right << ',' << r.bottom;
-}
-
 inline std::string repeated(const std::string& text, int count) {
     std::string all;
     while (count-- > 0) all += text;
     return all;
-}
-
-inline std::vector<int> pixelsOf(const DrawArea& canvas) {
-    std::vector<int> pixels;
-    for (int y = 0; y < canvas.getHeight(); ++y)
-        for (int x = 0; x < canvas.getWidth(); ++x) pixels.push_back(canvas.getPixel(x, y));
-    return pixels;
 }
 
 /// A white canvas, and text in 12-point Courier New, whose characters are all 10 pixels wide in lines of 18.
@@ -51,20 +40,14 @@ protected:
     static Size sizeOf(const Owned<TTFText>& text) { return {text->getWidth(), text->getHeight()}; }
 
     /// Clears the canvas, draws the text in black and gives all pixels.
-    std::vector<int> picture(const Owned<TTFText>& text, Point at = {}, int align = kTopLeft) {
+    std::vector<Color> picture(const Owned<TTFText>& text, Point at = {}, int align = kTopLeft) {
         canvas->setBgColor(0xFFFFFF);
         text->draw(at.x, at.y, 0, align);
-        return pixelsOf(*canvas);
+        return test::pixelsOf(*canvas);
     }
 
     /// The box around the canvas's pixels of one colour.
-    Rect boxOf(int color) const {
-        Rect box;
-        for (int y = 0; y < canvas->getHeight(); ++y)
-            for (int x = 0; x < canvas->getWidth(); ++x)
-                if (canvas->getPixel(x, y) == color) box = box.empty() ? Rect{x, y, x, y} : box.united({x, y, x, y});
-        return box;
-    }
+    Rect boxOf(int color) const { return test::extentOf(*canvas, color); }
 
     Owned<DrawArea> canvas{DrawArea::create()};
 };

@@ -7,7 +7,7 @@
 namespace zovella {
 namespace {
 
-std::vector<int> drawSheet(int variant) {
+std::vector<Color> drawSheet(int variant) {
     const Owned<DrawArea> canvas(DrawArea::create());
     canvas->setSize(120, 80, 0xFFFFFF);
     canvas->enableVectorOutput();
@@ -20,12 +20,12 @@ std::vector<int> drawSheet(int variant) {
     }
     char report[2048];
     EXPECT_TRUE(Chart::testFont("Arial", 0, 10, 10, 0, report));
-    return pixelsOf(*canvas);
+    return test::pixelsOf(*canvas);
 }
 
 TEST(ThreadsText, DrawsOnSeveralCanvasesAtOnce) {
     constexpr int kThreads = 6;
-    std::vector<int> sheets[kThreads];
+    std::vector<Color> sheets[kThreads];
     {
         std::vector<std::jthread> threads;
         for (int i = 0; i < kThreads; ++i) threads.emplace_back([&sheets, i] { sheets[i] = drawSheet(i); });

@@ -34,7 +34,7 @@ Samples resample(const std::vector<int>& x, const std::vector<int>& y, const Fie
     for (const int row : y)
         for (const int column : x) z.push_back(field(column, row));
     Samples samples;
-    (smooth ? GridInterpolator::splineInterpolate : GridInterpolator::linearInterpolate)(x, y, z, samples.raster());
+    GridInterpolator::interpolate(x, y, z, samples.raster(), smooth);
     return samples;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/kel/views.h"
 #include "engine/xy/multiline.h"
 #include "tests/support/areas.h"
+#include "tests/support/picture.h"
 #include "tests/support/svgcheck.h"
 
 namespace zovella {
@@ -42,14 +43,7 @@ struct Plot {
     int pixel(int x, int y) const { return chart->makeChart()->getPixel(x, y); }
 
     /// The box around all pixels of a colour.
-    Rect extentOf(int color) const {
-        Rect box;
-        const DrawArea* canvas = chart->makeChart();
-        for (int y = 0; y < canvas->getHeight(); ++y)
-            for (int x = 0; x < canvas->getWidth(); ++x)
-                if (canvas->getPixel(x, y) == color) box = box.empty() ? Rect{x, y, x, y} : box.united({x, y, x, y});
-        return box;
-    }
+    Rect extentOf(int color) const { return test::extentOf(*chart->makeChart(), color); }
 
     test::Area hotSpot(Layer* layer, int dataSet, int item) const {
         chart->layout();

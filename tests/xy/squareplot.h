@@ -12,6 +12,7 @@
 
 #include "engine/kel/views.h"
 #include "tests/support/areas.h"
+#include "tests/support/picture.h"
 
 namespace zovella::test {
 
@@ -49,14 +50,7 @@ public:
     }
 
     /// The box around the pixels of one colour.
-    Rect extentOf(int color) const {
-        const DrawArea* canvas = chart_->makeChart();
-        Rect box;
-        for (int y = 0; y < canvas->getHeight(); ++y)
-            for (int x = 0; x < canvas->getWidth(); ++x)
-                if (canvas->getPixel(x, y) == color) box = box.empty() ? Rect{x, y, x, y} : box.united({x, y, x, y});
-        return box;
-    }
+    Rect extentOf(int color) const { return test::extentOf(*chart_->makeChart(), color); }
 
 private:
     Owned<XYChart> chart_;
