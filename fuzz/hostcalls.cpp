@@ -21,8 +21,8 @@ const bool kTraces = std::getenv("ZOVELLA_FUZZ_TRACE") != nullptr;
 
 /// Whether the method is documented to borrow an object that the host program must keep alive.
 bool borrowsArguments(const standin::Method& method) {
-    return method.name == "setDataSymbol" || method.name == "addKey" || method.name == "syncAxis" ||
-           method.name == "copyAxis" || method.name.ends_with("AxisWithViewPort");
+    constexpr std::string_view kBorrowers[] = {"setDataSymbol", "addKey", "syncAxis", "copyAxis", "setUseYAxis", "setGridAxis", "yZoneColor", "alignLayer", "addInterLineLayer", "addThreshold"};
+    return std::ranges::count(kBorrowers, method.name) > 0 || method.name.ends_with("AxisWithViewPort");
 }
 
 /// The length of a simulated history is a requested count, given as a span of time.
@@ -38,35 +38,40 @@ public:
         const Action& action = actionOf(call);
         Object* const receiver = action.needsReceiver() ? find(action.type->name, call.receiver) : nullptr;
         if (action.needsReceiver() && !receiver) return;
-        if (!action.method) {
-            if (kTraces) std::fprintf(stderr, "%s = nullptr\n", nameOf(*receiver).c_str());
-            *receiver = nullptr;
-            return;
-        }
+        if (!action.method) return release(*receiver);
+        const size_t origin = receiver ? origins_[receiver - objects_.data()] : objects_.size();
 
         const Object self = receiver                 ? *receiver
                             : action.isConstructor() ? host().instantiate(action.type->name)
                                                      : Object();
-        if (action.isConstructor()) objects_.push_back(self);
+        if (action.isConstructor()) keep(self, origin);
         const std::vector<Value> arguments = argumentsFor(call);
         trace(self, action.method->name, arguments);
         const Value result = host().invoke(*action.method, self, arguments).result;
         if (result.kind() == Kind::Integer) values_.remember(*action.method, result.asInt());
         if (result.kind() == Kind::Object && host().findClass(result.className()).record) {
-            objects_.push_back(result);
+            keep(result, origin);
             if (kTraces) std::fprintf(stderr, "    -> %s, a %s\n", nameOf(result).c_str(), result.className().c_str());
         }
     }
 
-    void makeCharts() const {
+    /// Makes the charts that are left. After each, releases it with all that came from it, so that a later chart which
+    /// still points into it is caught.
+    void makeCharts() {
         constexpr int kMaxCharts = 3;
         int made = 0;
-        for (const Object& object : objects_) {
-            if (!isA(object, "ZVBaseChartRuv") || ++made > kMaxCharts) continue;
+        const bool newestFirst = objects_.size() % 4 < 2;
+        for (size_t n = 0; n < objects_.size() && made < kMaxCharts; ++n) {
+            const size_t index = newestFirst ? objects_.size() - 1 - n : n;
+            if (!isA(objects_[index], "ZVBaseChartRuv")) continue;
             try {
-                makeChart(object);
+                makeChart(objects_[index]);
+                ++made;
             } catch (const standin::HostException&) {
                 // A chart from an empty constructor is not initialised.
+            }
+            for (size_t i = index; i < objects_.size(); ++i) {
+                if (origins_[i] == index) release(objects_[i]);
             }
         }
     }
@@ -74,6 +79,16 @@ public:
 private:
     static bool isA(const Object& object, std::string_view className) {
         return !object.isNil() && host().findClass(object.className()).isA(className);
+    }
+
+    void keep(const Object& object, size_t origin) {
+        objects_.push_back(object);
+        origins_.push_back(origin);
+    }
+
+    void release(Object& object) const {
+        if (kTraces && !object.isNil()) std::fprintf(stderr, "%s = nullptr\n", nameOf(object).c_str());
+        object = nullptr;
     }
 
     void makeChart(const Object& chart) const {
@@ -135,6 +150,7 @@ private:
 
     std::vector<Object> borrowed_;  ///< Released last.
     std::vector<Object> objects_;   ///< Nil once released.
+    std::vector<size_t> origins_;  ///< For each object, the constructed one that it came from.
     ValueMaker values_;
     std::string variable_;
 };

@@ -33,13 +33,19 @@ const Opening kOpenings[] = {
     {"ZVDrawAreaRuv", {"setSize", "circle"}},
 };
 
+bool involvesObjects(const Action& action) {
+    const auto isOurs = [](const standin::Type& type) { return type.className.starts_with("ZV"); };
+    return !action.method || isOurs(action.method->result) ||
+           std::ranges::any_of(action.method->parameters, isOurs, &standin::Parameter::type);
+}
+
 class Mutator {
 public:
     Mutator(Script& script, Dice& dice) : script_(script), dice_(dice), hostility_(dice.pick(kHostilities)) {}
 
     void mutate() {
-        if (script_.empty() || dice_.oneIn(40)) {
-            if (!dice_.oneIn(3)) script_.clear();
+        if (script_.empty() || dice_.oneIn(30)) {
+            if (dice_.oneIn(3)) script_.clear();
             return open(dice_.pick(kOpenings));
         }
         const size_t at = dice_.below(script_.size());
@@ -103,9 +109,12 @@ private:
         if (types.empty() || dice_.oneIn(10))
             return insert(at, hostility_, [](const Action& action) { return !action.needsReceiver(); });
 
+        // Objects that are handed out, or passed to one another, are what the deeper calls and the lifetimes turn on.
+        const bool wantsObjects = dice_.oneIn(4);
         // Choosing the class first gives the few methods of a layer as much attention as the many of a chart.
         const Class* const type = dice_.oneIn(2) ? dice_.pick(types) : nullptr;
         insert(at, hostility_, [&](const Action& action) {
+            if (wantsObjects && !involvesObjects(action)) return false;
             return action.needsReceiver() && (type ? action.type == type : std::ranges::count(types, action.type) > 0);
         });
     }

@@ -101,14 +101,20 @@ bool isPictureSize(const Action& action, const std::string& name) {
 }
 
 /// Asking for a vast picture or for millions of values rightly takes time and memory.
-int largestInteger(const Action& action, const std::string& name) {
-    if (isPictureSize(action, name)) return kMaxPictureSize;
+int modestInteger(int value, const Action& action, const std::string& name) {
+    if (isPictureSize(action, name)) return std::min(value, kMaxPictureSize);
+    // The picture grows to hold its shadow.
+    if (action.method->name == "setDropShadow" && name != "colorvalue")
+        return std::clamp(value, -kMaxPictureSize, kMaxPictureSize);
     const bool makesValues = action.type->name == "ZVRanSeriesRuv" || action.method->name == "insert";
     const bool isCount = isOneOf(name, {"noofrows", "xsamples", "ysamples", "iteration"}) ||
                          (makesValues && name == "len") || (action.isConstructor() && name == "noofcols") ||
                          (action.method->name == "addTable" && isOneOf(name, {"col", "row"}));
-    return isCount ? kMaxCount : INT_MAX;
+    return isCount ? std::min(value, kMaxCount) : value;
 }
+
+/// A blur is the number of pixels that are averaged in each direction. One far beyond any picture costs nothing.
+double modestNumber(double value, const std::string& name) { return name == "blur" && value > 5 && value < 1e5 ? 5 : value; }
 
 double plausibleNumber(const std::string& name, Dice& dice) {
     if (mentions(name, {"font"}) && !mentions(name, {"angle"})) return dice.between(6, 14);
@@ -211,9 +217,9 @@ Value ValueMaker::makeScalar(const Action& action, const Parameter& parameter, b
         case Kind::Boolean: return dice.oneIn(2);
         case Kind::Integer:
         case Kind::Color:
-            if (hostile) return std::min(dice.pick(kHostileIntegers), largestInteger(action, name));
+            if (hostile) return modestInteger(dice.pick(kHostileIntegers), action, name);
             return isPictureSize(action, name) ? dice.between(120, 220) : plausibleInteger(name, dice);
-        case Kind::Double: return hostile ? dice.pick(kHostileNumbers) : plausibleNumber(name, dice);
+        case Kind::Double: return hostile ? modestNumber(dice.pick(kHostileNumbers), name) : plausibleNumber(name, dice);
         case Kind::String:
             if (!hostile) return plausibleText(name, dice);
             return dice.oneIn(6) ? Value() : dice.oneIn(12) ? Value(std::string(300, 'W')) : dice.pick(kHostileTexts);
