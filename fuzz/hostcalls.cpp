@@ -21,7 +21,9 @@ const bool kTraces = std::getenv("ZOVELLA_FUZZ_TRACE") != nullptr;
 
 /// Whether the method is documented to borrow an object that the host program must keep alive.
 bool borrowsArguments(const standin::Method& method) {
-    constexpr std::string_view kBorrowers[] = {"setDataSymbol", "addKey", "syncAxis", "copyAxis", "setUseYAxis", "setGridAxis", "yZoneColor", "alignLayer", "addInterLineLayer", "addThreshold"};
+    constexpr std::string_view kBorrowers[] = {"setDataSymbol",     "addKey",      "syncAxis",   "copyAxis",
+                                               "setUseYAxis",       "setGridAxis", "yZoneColor", "alignLayer",
+                                               "addInterLineLayer", "addThreshold"};
     return std::ranges::count(kBorrowers, method.name) > 0 || method.name.ends_with("AxisWithViewPort");
 }
 
@@ -150,7 +152,7 @@ private:
 
     std::vector<Object> borrowed_;  ///< Released last.
     std::vector<Object> objects_;   ///< Nil once released.
-    std::vector<size_t> origins_;  ///< For each object, the constructed one that it came from.
+    std::vector<size_t> origins_;   ///< For each object, the constructed one that it came from.
     ValueMaker values_;
     std::string variable_;
 };

@@ -1,6 +1,9 @@
 // How an axis comes by its range and its ticks: from the caller, from the data or from the axis that it follows.
 
+#include <zovella/basechart.h>
+
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -14,6 +17,8 @@ namespace {
 
 constexpr int kSpacingAlongLabels = 50;
 constexpr int kSpacingAcrossLabels = 20;
+/// An axis longer than both this and its chart is mostly out of sight, and gets no more ticks for its length.
+constexpr int kAssuredLength = 32768;
 
 bool isGiven(double limit) { return limit != NoValue && std::isfinite(limit); }
 
@@ -151,7 +156,8 @@ int AxisImpl::majorTickSpacing() const {
 }
 
 TickCounts AxisImpl::tickCounts() const {
-    const int usable = length_ - topMargin_ - bottomMargin_;
+    const int longest = chart_ ? std::max({kAssuredLength, chart_->getWidth(), chart_->getHeight()}) : INT_MAX;
+    const int usable = std::min(length_ - topMargin_ - bottomMargin_, longest);
     const int major = std::max(usable / majorTickSpacing(), 1);
     return {major, density_.minor > 0 ? std::max(usable / major / density_.minor, 1) : 1};
 }

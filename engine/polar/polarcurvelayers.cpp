@@ -1,6 +1,11 @@
 #include "engine/polar/polarcurvelayers.h"
 
 namespace zovella {
+namespace {
+
+Size sizeOf(const DrawArea& canvas) { return {canvas.getWidth(), canvas.getHeight()}; }
+
+}  // namespace
 
 void PolarLineLayerImpl::stroke(std::span<const PolarPoint> path) const {
     DrawArea& target = canvas();
@@ -28,12 +33,12 @@ void PolarAreaLayerImpl::fill(std::span<const PolarPoint> outline) const {
 }
 
 void PolarSplineLineLayerImpl::onPaint() {
-    if (points().size() >= kMinSplinePoints) stroke(splineThrough(points(), tension_, isClosed()));
+    if (points().size() >= kMinSplinePoints) stroke(splineThrough(points(), tension_, isClosed(), sizeOf(canvas())));
 }
 
 void PolarSplineAreaLayerImpl::onPaint() {
     if (points().size() < kMinSplinePoints) return;
-    std::vector<PolarPoint> outline = splineThrough(points(), tension_, true);
+    std::vector<PolarPoint> outline = splineThrough(points(), tension_, true, sizeOf(canvas()));
     outline.pop_back();  // A polygon closes itself.
     fill(outline);
 }

@@ -12,7 +12,16 @@ namespace {
 // enough samples to cross a large canvas at the full density.
 constexpr std::size_t kMaxSegmentSamples = 65536;
 constexpr std::size_t kAssuredSegmentSamples = 1024;
-constexpr std::size_t kSampleBudget = 1 << 22;
+constexpr std::size_t kSampleBudget = 1 << 20;
+
+/// How far beyond the canvas a path keeps all its samples.
+constexpr double kDetailMargin = 4096;
+
+/// One bit for each side of the canvas that `point` lies far beyond.
+unsigned farSides(PointF point, Size canvas) {
+    return (point.x < -kDetailMargin) | (point.x > canvas.width + kDetailMargin) << 1 |
+           (point.y < -kDetailMargin) << 2 | (point.y > canvas.height + kDetailMargin) << 3;
+}
 
 /// The cubic that leads from `p1` to `p2`.
 class CardinalSegment {
@@ -33,7 +42,7 @@ private:
 
 }  // namespace
 
-std::vector<PolarPoint> splineThrough(std::span<const PolarPoint> points, double tension, bool closed) {
+std::vector<PolarPoint> splineThrough(std::span<const PolarPoint> points, double tension, bool closed, Size canvas) {
     const std::size_t count = points.size(), segments = closed ? count : count - 1;
     const int maxSamples =
         static_cast<int>(std::clamp(kSampleBudget / segments, kAssuredSegmentSamples, kMaxSegmentSamples));
@@ -45,7 +54,19 @@ std::vector<PolarPoint> splineThrough(std::span<const PolarPoint> points, double
         const PointF chord = around(k + 1) - around(k);
         const int samples = std::min(kel::ceilToInt(0.5 * std::max(std::abs(chord.x), std::abs(chord.y))), maxSamples);
         path.push_back(points[k]);
-        for (int i = 1; i < samples; ++i) path.push_back({segment.at(static_cast<double>(i) / samples), points[k].gap});
+        unsigned beforeLast = 0, last = farSides(around(k), canvas);
+        for (int i = 1; i < samples; ++i) {
+            const PointF sample = segment.at(static_cast<double>(i) / samples);
+            const unsigned sides = farSides(sample, canvas);
+            // A stretch that stays beyond one side shows no more than the straight line between its ends.
+            if (beforeLast & last & sides) {
+                path.back().at = sample;
+            } else {
+                path.push_back({sample, points[k].gap});
+                beforeLast = last;
+            }
+            last = sides;
+        }
     }
     path.push_back(points[segments % count]);
     return path;

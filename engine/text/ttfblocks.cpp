@@ -21,6 +21,8 @@ constexpr int kMaxDepth = 256;
 constexpr int kWidestLimit = 0x10000000;
 /// Spare pixels left and right of a block that is to be turned, for glyphs that reach out of their box.
 constexpr int kOverhang = 5;
+/// A block is turned on a scratch canvas. One larger than this is left out if it also dwarfs the canvas it is for.
+constexpr std::int64_t kAssuredScratchPixels = 1 << 22;
 
 /// Calls `visit` with each stretch of `items` that shares a line.
 template <class Item, class Visit>
@@ -226,7 +228,8 @@ Size TTFBlocks::scratchSize() const {
 
 void TTFBlocks::paint(DrawArea& canvas, Point corner, int color, int alignment) const {
     if (attributes_.angle == 0) return paintUpright(canvas, corner, color, alignment);
-    if (scratchPixels_ > kMaxImagePixels) return;
+    const std::int64_t canvasPixels = std::int64_t{canvas.getWidth()} * canvas.getHeight();
+    if (scratchPixels_ > std::clamp(4 * canvasPixels, kAssuredScratchPixels, kMaxImagePixels)) return;
 
     const Owned<DrawArea> upright(canvas.subDrawArea(scratchSize().width, scratchSize().height));
     paintUpright(*upright, {kOverhang, 0}, color, alignment);

@@ -114,7 +114,9 @@ int modestInteger(int value, const Action& action, const std::string& name) {
 }
 
 /// A blur is the number of pixels that are averaged in each direction. One far beyond any picture costs nothing.
-double modestNumber(double value, const std::string& name) { return name == "blur" && value > 5 && value < 1e5 ? 5 : value; }
+double modestNumber(double value, const std::string& name) {
+    return name == "blur" && value > 5 && value < 1e5 ? 5 : value;
+}
 
 double plausibleNumber(const std::string& name, Dice& dice) {
     if (mentions(name, {"font"}) && !mentions(name, {"angle"})) return dice.between(6, 14);
@@ -219,7 +221,8 @@ Value ValueMaker::makeScalar(const Action& action, const Parameter& parameter, b
         case Kind::Color:
             if (hostile) return modestInteger(dice.pick(kHostileIntegers), action, name);
             return isPictureSize(action, name) ? dice.between(120, 220) : plausibleInteger(name, dice);
-        case Kind::Double: return hostile ? modestNumber(dice.pick(kHostileNumbers), name) : plausibleNumber(name, dice);
+        case Kind::Double:
+            return hostile ? modestNumber(dice.pick(kHostileNumbers), name) : plausibleNumber(name, dice);
         case Kind::String:
             if (!hostile) return plausibleText(name, dice);
             return dice.oneIn(6) ? Value() : dice.oneIn(12) ? Value(std::string(300, 'W')) : dice.pick(kHostileTexts);

@@ -55,7 +55,7 @@ public:
 
     /// Binds the data set to the secondary y axis, or else to the primary one.
     virtual void setUseYAxis2(bool b = true) = 0;
-    /// Binds the data set to a y axis; null is the layer's.
+    /// Binds the data set to a y axis, which must live as long as the chart is used; null is the layer's.
     virtual void setUseYAxis(const Axis* axis) = 0;
     /// The y axis in force: the data set's own, else the layer's, else the chart's primary one.
     virtual const Axis* getUseYAxis() const = 0;

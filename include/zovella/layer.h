@@ -109,7 +109,7 @@ public:
     virtual int xZoneColor(double threshold, int belowColor, int aboveColor) = 0;
     /// A colour that changes at a value of the primary y axis, or with false of the secondary one.
     virtual int yZoneColor(double threshold, int belowColor, int aboveColor, bool yAxis) = 0;
-    /// A colour that changes at a value of a y axis; null is the layer's.
+    /// A colour that changes at a value of a y axis, which must live as long as it is used; null is the layer's.
     virtual int yZoneColor(double threshold, int belowColor, int aboveColor, const Axis* yAxis = nullptr) = 0;
 
     // Image maps of the painted chart. Each text is valid until the next of these calls on the layer.

@@ -26,7 +26,7 @@ public:
     /// Sets their widths in pixels; -1 works as for the colours.
     virtual void setGridWidth(int hGridWidth, int vGridWidth = -1, int minorHGridWidth = -1,
                               int minorVGridWidth = -1) = 0;
-    /// Names the axes whose ticks the grid follows; null keeps one as it is.
+    /// Names the axes whose ticks the grid follows, which must live as long as the chart is used; null keeps one.
     virtual void setGridAxis(const Axis* xGridAxis, const Axis* yGridAxis) = 0;
     /// Draws the grid in front of a layer and of those behind it; null puts it behind all layers.
     virtual void moveGridBefore(Layer* layer = nullptr) = 0;

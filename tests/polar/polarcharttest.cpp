@@ -149,17 +149,18 @@ TEST_F(PolarChartTest, LinesBridgeMissingPointsInTheGapColour) {
 
 TEST(PolarSpline, IsCatmullRomWithTheEndsAsNeighbours) {
     const PolarPoint square[] = {{{0, 0}}, {{16, 0}, true}, {{16, 16}}, {{0, 16}}};
-    const std::vector<PolarPoint> open = splineThrough(square, 0, false);
+    const std::vector<PolarPoint> open = splineThrough(square, 0, false, {});
     ASSERT_EQ(open.size(), 25u);
     // Halfway, a Catmull-Rom segment is at (-p0 + 9 p1 + 9 p2 - p3) / 16.
     EXPECT_EQ(open[4].at, (PointF{8, -2}));
     EXPECT_EQ(open[12].at, (PointF{18, 8}));
     EXPECT_EQ(open.back().at, square[3].at);
     for (std::size_t k = 0; k < 24; ++k) EXPECT_EQ(open[k].gap, k / 8 == 1);
-    EXPECT_EQ(splineThrough(square, 0, true).back().at, square[0].at);
+    EXPECT_EQ(splineThrough(square, 0, true, {}).back().at, square[0].at);
 
-    const PolarPoint far[] = {{{0, 0}}, {{1e15, 0}}, {{1e15, 1}}};
-    EXPECT_EQ(splineThrough(far, 0, false).size(), 65536u + 2);
+    const PolarPoint far[] = {{{0, 0}}, {{1e9, 0}}, {{1e9, 1}}};
+    EXPECT_EQ(splineThrough(far, 0, false, {INT_MAX, INT_MAX}).size(), 65536u + 2);
+    EXPECT_LT(splineThrough(far, 0, false, {500, 500}).size(), 5000u);
 }
 
 TEST_F(PolarChartTest, HotSpotsFollowTheSymbolScale) {
