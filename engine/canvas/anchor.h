@@ -14,7 +14,7 @@ inline Point anchorOffset(Size box, int alignment) {
 
 /// The top-left corner of a box that has the point `alignment` at a caller's (x, y).
 inline Point alignedCorner(int x, int y, Size box, int alignment) {
-    return Point{kel::limitPixels(x), kel::limitPixels(y)} - anchorOffset(box, alignment);
+    return limitPoint(x, y) - anchorOffset(box, alignment);
 }
 
 }  // namespace zovella

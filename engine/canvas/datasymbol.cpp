@@ -139,13 +139,13 @@ void DataSymbol::paint(DrawArea* canvas, int x, int y, int width, int height) {
         return;
     }
     const Size size{kel::limitPixels(width), kel::limitPixels(height)};
-    const Point centre{kel::limitPixels(x), kel::limitPixels(y)};
+    const Point centre = limitPoint(x, y);
     drawShape(*canvas, centre - Point{size.width / 2, size.height / 2}, size);
 }
 
 void DataSymbol::draw(DrawArea* canvas, int x, int y, int width, int height) {
     using kel::limitPixels;
-    drawShape(*canvas, {limitPixels(x), limitPixels(y)}, {limitPixels(width), limitPixels(height)});
+    drawShape(*canvas, limitPoint(x, y), {limitPixels(width), limitPixels(height)});
 }
 
 void DataSymbol::drawShape(DrawArea& canvas, Point corner, Size size) {

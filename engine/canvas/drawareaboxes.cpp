@@ -16,7 +16,7 @@ void DrawAreaImpl::rect(int x1, int y1, int x2, int y2, int edgeColor, int fillC
 
 void DrawAreaImpl::roundedRect(int x1, int y1, int x2, int y2, int r1, int r2, int r3, int r4, int edgeColor,
                                int fillColor, int raisedEffect) {
-    const Rect box = Rect::between({limitPixels(x1), limitPixels(y1)}, {limitPixels(x2), limitPixels(y2)});
+    const Rect box = Rect::between(limitPoint(x1, y1), limitPoint(x2, y2));
     BoxPainter(*this, surface_, shapes_, recorder())
         .roundedRect(box, {r1, r2, r3, r4}, edgeColor, fillColor, raisedEffect);
 }

@@ -43,7 +43,7 @@ void DrawAreaImpl::merge(const DrawArea* source, int x, int y, int align, int tr
 void DrawAreaImpl::merge(IntArray pixels, int width, int x, int y) {
     if (width < 1 || std::ssize(kel::elements(pixels)) < width) return;
     const PixelView picture{reinterpret_cast<const Color*>(pixels.data), width, pixels.len / width};
-    const Point corner{kel::limitPixels(x), kel::limitPixels(y)};
+    const Point corner = limitPoint(x, y);
     blend(surface_, picture, corner, 0);
     if (recorder_) recorder_->merge(picture, corner);
 }

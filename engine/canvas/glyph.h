@@ -79,8 +79,8 @@ struct Glyph {
 
     /// The canvas pixel of the character's pen, for a line whose top left corner is at `origin`.
     Point penAt(Point origin) const {
-        return {kel::limitPixels(origin.x) + kel::limitPixels(kel::roundToInt(x0 + xOffset)),
-                kel::limitPixels(origin.y) - kel::limitPixels(kel::roundToInt(y0 + yOffset))};
+        return {kel::limitPixels(origin.x) + kel::roundPixels(x0 + xOffset),
+                kel::limitPixels(origin.y) - kel::roundPixels(y0 + yOffset)};
     }
 };
 

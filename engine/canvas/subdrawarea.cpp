@@ -41,7 +41,7 @@ public:
 
     void mergeParent(int x, int y, double angle) override {
         raster().commitSuperPixels();
-        const Point corner{kel::limitPixels(x), kel::limitPixels(y)};
+        const Point corner = limitPoint(x, y);
         const double degrees = kel::normalizeDegrees(angle);
         const auto turn = asQuarterTurn(degrees, corner, {getWidth(), getHeight()});
         const PointF origin = turn ? paintTurned(*turn) : paintResampled(corner, degrees);

@@ -36,12 +36,6 @@ bool endsWithIgnoreCase(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && equalsIgnoreCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
-std::size_t findIgnoreCase(std::string_view text, std::string_view part, std::size_t from) {
-    for (std::size_t i = from; i <= text.size(); ++i)
-        if (startsWithIgnoreCase(text.substr(i), part)) return i;
-    return std::string_view::npos;
-}
-
 std::string_view trimLeft(std::string_view text, std::string_view unwanted) {
     return text.substr(std::min(text.find_first_not_of(unwanted), text.size()));
 }

@@ -12,8 +12,6 @@ namespace kel {
 
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-/// A blank, tab, line feed, vertical tab, form feed or carriage return.
-constexpr bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 /// The value of a hexadecimal digit, or -1.
 constexpr int hexDigitValue(char c) {
@@ -33,10 +31,8 @@ int compareIgnoreCase(std::string_view a, std::string_view b);
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 bool startsWithIgnoreCase(std::string_view text, std::string_view prefix);
 bool endsWithIgnoreCase(std::string_view text, std::string_view suffix);
-/// The first position of `part` at or after `from`, or `npos`.
-std::size_t findIgnoreCase(std::string_view text, std::string_view part, std::size_t from = 0);
 
-/// The characters for which `isSpace` holds.
+/// White space in the C locale.
 inline constexpr std::string_view kSpaces = " \t\n\v\f\r";
 
 std::string_view trimLeft(std::string_view text, std::string_view unwanted = kSpaces);

@@ -34,7 +34,7 @@ Margins readMargins(std::wstring_view value) {
     for (std::string_view rest = numbers; count < 4; ++count) {
         const auto number = kel::readDouble(rest);
         if (number.length == 0) break;
-        sides[count] = kel::limitPixels(kel::roundToInt(number.value));
+        sides[count] = kel::roundPixels(number.value);
         rest.remove_prefix(number.length);
     }
     if (count == 1) return {sides[0], sides[0], sides[0], sides[0]};

@@ -48,7 +48,7 @@ LibTTFSizedFontFace::LibTTFSizedFontFace(std::shared_ptr<OpenFont> font, FontSiz
     autoAntiAlias_ = font_->isType1() || size.height >= smoothFrom || size.width >= smoothFrom;
 
     font_->selectSize(pixels_);
-    const auto wholePixels = [](FT_Pos measure) { return kel::limitPixels(kel::saturate(measure >> 6)); };
+    const auto wholePixels = [](FT_Pos measure) { return kel::saturatePixels(measure >> 6); };
     ascender = wholePixels(face->size->metrics.ascender);
     descender = std::abs(wholePixels(face->size->metrics.descender));
     height = wholePixels(face->size->metrics.height);

@@ -39,7 +39,7 @@ bool Attribute::is(std::string_view word) const { return isWord(key, word); }
 
 double Attribute::decimal() const { return kel::atofCLocale(kel::toUTF8(value)); }
 
-int Attribute::pixels(int base) const { return kel::limitPixels(kel::saturate(readInteger(value, base))); }
+int Attribute::pixels(int base) const { return kel::saturatePixels(readInteger(value, base)); }
 
 int Attribute::integer() const { return kel::saturate(readInteger(value, 10)); }
 

@@ -122,7 +122,7 @@ void TextParser::popFont() {
 void TextParser::shiftToScript(int direction) {
     setFontSize(scriptSize(style_.fontHeight), scriptSize(style_.fontWidth));
     const double size = style_.fontHeight > 0 ? style_.fontHeight : style_.fontWidth;
-    style_.yOffset = direction * kel::limitPixels(kel::roundToInt(0.4 * size));
+    style_.yOffset = direction * kel::roundPixels(0.4 * size);
 }
 
 }  // namespace zovella

@@ -181,7 +181,7 @@ void TTFBlocks::arrangeLine(std::span<PlacedItem> line, Content& content) const 
         x = limitPixels(x + item->getWidth());
         top = std::min(top, corner.y);
         bottom = std::max(bottom, corner.y + item->getHeight());
-        const int distance = limitPixels(kel::roundToInt(item->getLineDistance() * attributes_.lineSpacing));
+        const int distance = kel::roundPixels(item->getLineDistance() * attributes_.lineSpacing);
         advance = std::max(advance, corner.y + distance);
     }
 

@@ -10,13 +10,13 @@
 namespace zovella {
 namespace {
 
+using kel::roundPixels;
+
 constexpr int kEllipsisDots = 3;
 
 bool isWhiteSpace(const Glyph& record) {
     return record.code == ' ' || record.code == '\t' || (record.code >= 0x2000 && record.code <= 0x200B);
 }
-
-int nearestPixel(double v) { return kel::limitPixels(kel::roundToInt(v)); }
 
 /// Puts the pen before `record` at (x, y) and works out where it is afterwards, with y growing along a vertical run. A
 /// spacer's target counts from the start of the block's line, which lies `origin` before the run.
@@ -42,8 +42,8 @@ InkBox inkOf(const Glyph& record) {
     if (!record.glyph)
         return {limitPixels(kel::ceilToInt(record.x1)), limitPixels(kel::floorToInt(record.x1)),
                 limitPixels(kel::ceilToInt(record.y1)), limitPixels(kel::floorToInt(record.y1))};
-    const int left = limitPixels(kel::toInt(record.x0)) + record.glyph->left;
-    const int top = limitPixels(kel::toInt(record.y0)) + record.yOffset + record.glyph->top;
+    const int left = kel::truncatePixels(record.x0) + record.glyph->left;
+    const int top = kel::truncatePixels(record.y0) + record.yOffset + record.glyph->top;
     return {left, left + record.glyph->width(), top - record.glyph->rows, top};
 }
 
@@ -191,11 +191,11 @@ int TTFTextImpl::measure(double length) {
     }
 
     const FontExtent fonts = fontExtentOf(line());
-    int width = nearestPixel(length), ascender = fonts.ascender;
+    int width = roundPixels(length), ascender = fonts.ascender;
     if (vertical_) {
         const InkBox ink = inkOf(line());
         width = ink.maxX - ink.minX;
-        ascender = nearestPixel(length) - fonts.descender;
+        ascender = roundPixels(length) - fonts.descender;
     }
     metrics_ = {width, ascender + fonts.descender, ascender, fonts.descender, ascender + fonts.lineBelow};
     return fonts.ascender;
@@ -224,9 +224,9 @@ void TTFTextImpl::paint(DrawArea& canvas, Point corner, int color, int) const {
 void TTFTextImpl::paintBackgrounds(DrawArea& canvas, Point corner) const {
     for (const Glyph& record : line()) {
         if (record.bgColor == kTransparent) continue;
-        const int baseline = corner.y - nearestPixel(record.y0);
+        const int baseline = corner.y - roundPixels(record.y0);
         const int top = !vertical_ ? corner.y : baseline - (record.face ? record.face->ascender : 0);
-        canvas.rect(corner.x + nearestPixel(record.x0), top, corner.x + nearestPixel(record.x1) - 1,
+        canvas.rect(corner.x + roundPixels(record.x0), top, corner.x + roundPixels(record.x1) - 1,
                     baseline + metrics_.descender - 1, record.bgColor, record.bgColor, 0);
     }
 }
@@ -241,7 +241,7 @@ void TTFTextImpl::paintUnderlines(DrawArea& canvas, Point corner, int color) con
     };
     for (const Glyph& record : line()) {
         if (record.underline <= 0) continue;
-        const Underline next{corner.x + nearestPixel(record.x0), corner.x + nearestPixel(record.x1) - 1,
+        const Underline next{corner.x + roundPixels(record.x0), corner.x + roundPixels(record.x1) - 1,
                              record.colorOr(color), record.underline};
         if (pending && pending->isContinuedBy(next)) {
             pending->right = next.right;

@@ -370,7 +370,7 @@ public:
     virtual int patternColor(IntArray pixels, int height, int x = 0, int y = 0) = 0;
     /// A tiling of an image file, with a tile's corner at (x, y).
     virtual int patternColor(const char* path, int x = 0, int y = 0) = 0;
-    /// The next operation, for a list that ends with its first position above 255.
+    /// A repeating gradient as for an `IntArray`, from a list of stops that ends with its first position above 255.
     virtual int gradientColor(const int* stops, double angle = 90, double scale = 1, int x = 0, int y = 0) = 0;
     /// A repeating gradient from (x, y), `scale` pixels per position. Angle 0 runs downwards and 90 to the left.
     virtual int gradientColor(IntArray stops, double angle = 90, double scale = 1, int x = 0, int y = 0) = 0;

@@ -26,7 +26,6 @@ TEST(Text, ComparesOnlyAsciiWithoutCase) {
     EXPECT_GT(compareIgnoreCase("\xC4", "z"), 0);
     EXPECT_TRUE(endsWithIgnoreCase("chart.PNG", ".png"));
     EXPECT_FALSE(endsWithIgnoreCase("g", ".png"));
-    EXPECT_EQ(findIgnoreCase("abcABC", "bc", 2), 4u);
 }
 
 TEST(Text, TrimsSplitsAndReplaces) {

@@ -19,9 +19,7 @@ PointF offsetAt(const Ellipse& ellipse, double degrees) {
 }  // namespace
 
 Ellipse makeEllipse(int cx, int cy, int rx, int ry) {
-    return {{kel::limitPixels(cx), kel::limitPixels(cy)},
-            std::clamp(rx, 0, kel::kMaxPixels),
-            std::clamp(ry, 0, kel::kMaxPixels)};
+    return {limitPoint(cx, cy), std::clamp(rx, 0, kel::kMaxPixels), std::clamp(ry, 0, kel::kMaxPixels)};
 }
 
 Arc makeArc(const Ellipse& ellipse, double startAngle, double endAngle) {

@@ -26,7 +26,7 @@ Ellipse shrunk(const Ellipse& ellipse, int width) {
 }
 
 Ellipse grown(const Ellipse& ellipse, int width, double aspect) {
-    const int height = kel::limitPixels(kel::roundToInt(aspect * width));
+    const int height = kel::roundPixels(aspect * width);
     return makeEllipse(ellipse.center.x, ellipse.center.y, ellipse.rx + width, ellipse.ry + height);
 }
 

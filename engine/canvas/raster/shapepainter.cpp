@@ -181,7 +181,7 @@ void ShapePainter::cylinder(const Arc& front, Point depth, Color edgeColor, Colo
     fillColor = surface_.colors().resolve(fillColor);
     if (isOffCanvas(front.ellipse) || (edgeColor == kClear && fillColor == kClear)) return;
 
-    depth = {kel::limitPixels(depth.x), kel::limitPixels(depth.y)};
+    depth = limitPoint(depth.x, depth.y);
     Arc back = front;
     back.ellipse.center = front.ellipse.center + depth;
     const PointF start = front.ellipse.at(front.start), end = front.ellipse.at(front.end);

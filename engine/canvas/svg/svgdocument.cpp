@@ -111,7 +111,7 @@ void SVGDocument::clipRoundedCorners(CornerRadii radii, Color outerColor) {
 bool SVGDocument::hasRoundedCorners() const { return corners_ != CornerRadii{}; }
 
 void SVGDocument::addDropShadow(Color color, Point offset, int radius, Color outerColor) {
-    shadow_ = {color, {kel::limitPixels(offset.x), kel::limitPixels(offset.y)}, std::clamp(radius, 0, kel::kMaxPixels)};
+    shadow_ = {color, limitPoint(offset.x, offset.y), std::clamp(radius, 0, kel::kMaxPixels)};
     outside_ = backdropOf(outerColor);
 }
 
