@@ -32,7 +32,7 @@ public:
     virtual int getBoxWidth() = 0;
     virtual int getBoxHeight() = 0;
     /// The colour of a value; transparent until the chart is laid out.
-    virtual int getColor(double z) const = 0;
+    virtual int getColor(double z) const = 0;  // NOLINT(bugprone-virtual-near-miss)
 
     // The rest is for the engine's charts.
 

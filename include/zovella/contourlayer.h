@@ -13,7 +13,7 @@ public:
     static ContourLayer* create();
 
     /// Replaces the z values.
-    virtual void setZData(DoubleArray zData) = 0;
+    virtual void setZData(DoubleArray zData) = 0;  // NOLINT(bugprone-virtual-near-miss)
     /// Limits the interpolated values, which may overshoot the data. `NoValue` is no limit, and `DataBound` the
     /// smallest or largest z value.
     virtual void setZBounds(double minZ, double maxZ) = 0;
