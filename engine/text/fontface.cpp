@@ -11,6 +11,7 @@ namespace zovella {
 namespace {
 
 constexpr Seconds kIdleLimit = 60;
+constexpr std::size_t kMaxCachedGlyphBytes = 1 << 15;
 
 bool isIdle(Seconds lastUsed, Seconds now) { return std::abs(now - lastUsed) >= kIdleLimit; }
 
@@ -74,8 +75,14 @@ std::shared_ptr<const FontGlyph> LibTTFSizedFontFace::getGlyph(int code, int ant
     const std::uint64_t key = static_cast<std::uint64_t>(type) << 32 | static_cast<std::uint32_t>(code);
     auto entry = glyphs_.find(key);
     if (entry == glyphs_.end()) {
+        if (const auto large = largeGlyphs_.find(key); large != largeGlyphs_.end())
+            if (auto glyph = large->second.lock()) return glyph;
         auto glyph = render(code, type);
         if (!glyph) return nullptr;
+        if (glyph->bitmap.size() > kMaxCachedGlyphBytes) {
+            largeGlyphs_[key] = glyph;
+            return glyph;
+        }
         entry = glyphs_.emplace(key, CachedGlyph{std::move(glyph)}).first;
     }
     entry->second.lastUsed = timeStamp_;

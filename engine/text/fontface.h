@@ -70,6 +70,8 @@ private:
     Seconds lastUsed_ = 0;
     Seconds timeStamp_ = 0;  ///< The latest time that the driver told; it saves reading the clock for every glyph.
     std::unordered_map<std::uint64_t, CachedGlyph> glyphs_;
+    /// Shared only while some text shows them: a minute's worth of them could fill the memory.
+    std::unordered_map<std::uint64_t, std::weak_ptr<const FontGlyph>> largeGlyphs_;
 };
 
 /// A face of a font file that has been found, with its sizes in use. It is closed while it has none.

@@ -43,7 +43,10 @@ void copyCoverage(FontGlyph& glyph, const FT_Bitmap& source) {
     const int firstRow = source.pitch < 0 ? glyph.rows - 1 : 0;
     rebuildRows(glyph, glyph.rowBytes, [&](int y, Byte* row) {
         const Byte* in = source.buffer + static_cast<std::ptrdiff_t>(y - firstRow) * source.pitch;
-        for (int x = 0; x < glyph.rowBytes; ++x) row[x] = !isMono ? in[x] : in[x / 8] & 0x80 >> x % 8 ? 255 : 0;
+        if (isMono)
+            for (int x = 0; x < glyph.rowBytes; ++x) row[x] = in[x / 8] & 0x80 >> x % 8 ? 255 : 0;
+        else
+            std::copy_n(in, glyph.rowBytes, row);
     });
 }
 

@@ -33,7 +33,7 @@ public:
         if (canvas) paint(*canvas, alignedCorner(x, y, {metrics_.width, metrics_.height}, alignment), color, alignment);
     }
 
-    /// The most pixels that drawing this item holds in temporary canvases at one time.
+    /// The pixels of all the temporary canvases that drawing this item takes.
     virtual std::int64_t scratchPixels() const { return 0; }
 
 protected:

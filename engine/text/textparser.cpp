@@ -21,6 +21,13 @@ double scriptSize(double points) {
     return size < 7 ? std::floor(2 * size + 0.5) / 2 : std::floor(size + 0.5);
 }
 
+/// Known before the glyph is rendered, and more than nearly any glyph takes.
+std::int64_t pixelsPerCharacter(const TextStyle& style) {
+    constexpr double kPixelsPerPoint = 96.0 / 72;
+    const double side = std::max(style.fontHeight, style.fontWidth) * kPixelsPerPoint;
+    return kel::toInt(side * side);
+}
+
 }  // namespace
 
 void makeGlyph(Glyph& record, wchar_t shown) {
@@ -44,7 +51,7 @@ std::vector<Glyph> TextParser::parse(std::wstring_view text) {
         if (text.starts_with(L"<<*")) text.remove_prefix(1);
         appendDueSpace(records);
         Glyph record = makeRecord(text.front(), style_.xOffset, style_.yOffset);
-        makeGlyph(record, record.code);
+        if (budget_.characters.take(pixelsPerCharacter(style_))) makeGlyph(record, record.code);
         if (record.glyph) records.push_back(std::move(record));
         text.remove_prefix(1);
     }

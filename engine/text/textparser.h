@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/canvas/glyph.h"
+#include "engine/text/textbudget.h"
 
 class DrawArea;
 
@@ -32,10 +33,12 @@ struct TextStyle {
 /// Turns text with inline commands into glyph records. The style carries on from one piece of text to the next.
 class TextParser {
 public:
-    /// `canvas` gives font names their meaning.
-    TextParser(const DrawArea& canvas, TextStyle style) : canvas_(canvas), style_(std::move(style)) {}
+    /// `canvas` gives font names their meaning. Characters that `budget` has no room for are left out.
+    TextParser(const DrawArea& canvas, TextStyle style, TextBudget& budget)
+        : canvas_(canvas), style_(std::move(style)), budget_(budget) {}
 
     const TextStyle& style() const { return style_; }
+    TextBudget& budget() const { return budget_; }
 
     /// The records for `text`, not yet positioned. The caller holds `TTFMutex`.
     std::vector<Glyph> parse(std::wstring_view text);
@@ -53,6 +56,7 @@ private:
 
     const DrawArea& canvas_;
     TextStyle style_;
+    TextBudget& budget_;
     std::vector<TextStyle> saved_;
 };
 

@@ -24,6 +24,12 @@ constexpr int kOverhang = 5;
 /// A block is turned on a scratch canvas. One larger than this is left out if it also dwarfs the canvas it is for.
 constexpr std::int64_t kAssuredScratchPixels = 1 << 22;
 
+/// The most pixels of temporary canvases through which one text on `canvas` is turned.
+std::int64_t scratchLimit(const DrawArea& canvas) {
+    const std::int64_t canvasPixels = std::int64_t{canvas.getWidth()} * canvas.getHeight();
+    return std::clamp(4 * canvasPixels, kAssuredScratchPixels, kMaxImagePixels);
+}
+
 /// Calls `visit` with each stretch of `items` that shares a line.
 template <class Item, class Visit>
 void forEachLine(std::span<Item> items, Visit visit) {
@@ -91,11 +97,11 @@ void TTFBlocks::readItems(BlockParser& source, TextParser& style, Options option
         } else if (boundary == End && ignoredBlocks > 0) {
             --ignoredBlocks;
         } else if (boundary == Block) {
-            TextParser innerStyle(*canvas_, style.style());
+            TextParser innerStyle(*canvas_, style.style(), style.budget());
             add(std::make_unique<TTFBlocks>(canvas_, parseAVList(attributes), source, innerStyle,
                                             Options{.vertical = options.vertical}, depth + 1));
         } else if (boundary == Image) {
-            add(std::make_unique<TTFImage>(canvas_, parseAVList(attributes)));
+            add(std::make_unique<TTFImage>(canvas_, parseAVList(attributes), style.budget().images));
         } else {
             // A space gives an empty line the height of the current font.
             if (items_.empty() || items_.back().line != line) addRun(L" ", false);
@@ -123,7 +129,7 @@ bool TTFBlocks::startLayout(int, int maxWidth, int maxLines) {
     fitBox(content);
 
     scratchPixels_ = 0;
-    for (const PlacedItem& placed : placed_) scratchPixels_ = std::max(scratchPixels_, placed.item->scratchPixels());
+    for (const PlacedItem& placed : placed_) scratchPixels_ += placed.item->scratchPixels();
     if (attributes_.angle != 0) turnBox();
     return stopped;
 }
@@ -219,7 +225,8 @@ void TTFBlocks::turnBox() {
     const auto [width, height] = uprightSize_;
     const int turnedHeight = extent(height * cosine, width * sine);
     metrics_ = {extent(height * sine, width * cosine), turnedHeight, turnedHeight, 0, turnedHeight};
-    scratchPixels_ += std::int64_t{scratchSize().width} * scratchSize().height;
+    // Anything over the limit is as good as any other amount, and keeps the sums small.
+    scratchPixels_ += std::min(std::int64_t{scratchSize().width} * scratchSize().height, std::int64_t{INT_MAX});
 }
 
 Size TTFBlocks::scratchSize() const {
@@ -228,8 +235,7 @@ Size TTFBlocks::scratchSize() const {
 
 void TTFBlocks::paint(DrawArea& canvas, Point corner, int color, int alignment) const {
     if (attributes_.angle == 0) return paintUpright(canvas, corner, color, alignment);
-    const std::int64_t canvasPixels = std::int64_t{canvas.getWidth()} * canvas.getHeight();
-    if (scratchPixels_ > std::clamp(4 * canvasPixels, kAssuredScratchPixels, kMaxImagePixels)) return;
+    if (scratchPixels_ > scratchLimit(canvas)) return;
 
     const Owned<DrawArea> upright(canvas.subDrawArea(scratchSize().width, scratchSize().height));
     paintUpright(*upright, {kOverhang, 0}, color, alignment);
@@ -242,11 +248,13 @@ void TTFBlocks::paintUpright(DrawArea& canvas, Point corner, int color, int alig
     paintFrame(canvas, corner);
     const Point origin = corner + Point{attributes_.margins.left, attributes_.margins.top};
     const bool isMirrored = attributes_.direction == TextDirection::RightToLeft;
+    PixelBudget scratch(scratchLimit(canvas));
     forEachLine(std::span(placed_), [&](auto line) {
         const int width = widthOfLine(line);
         const int shift = DrawArea::alignX(uprightSize_.width - width + 1, alignment);
         const int mirrorSum = width + 2 * line.front().corner.x;
         for (const auto& [item, number, offset] : line) {
+            if (!scratch.take(item->scratchPixels())) continue;
             const int x = isMirrored ? mirrorSum - offset.x - item->getWidth() : offset.x;
             item->drawOn(&canvas, origin.x + x + shift, origin.y + offset.y, color, kTopLeft);
         }

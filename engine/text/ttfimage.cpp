@@ -79,25 +79,29 @@ Size scaledSize(Size natural, Size wanted) {
     return wanted;
 }
 
-Owned<DrawArea> loadImage(DrawArea& parent, std::string_view path, Size wanted) {
+std::int64_t pixelsIn(Size size) { return std::int64_t{std::max(size.width, 1)} * std::max(size.height, 1); }
+
+/// Null when the budget has no room for it.
+Owned<DrawArea> loadImage(DrawArea& parent, std::string_view path, Size wanted, PixelBudget& budget) {
     Owned<DrawArea> image(parent.subDrawArea(1, 1));
     image->load(std::string(path).c_str());
     const Size natural{image->getWidth(), image->getHeight()};
-    if (const Size size = scaledSize(natural, wanted); size != natural)
-        image->resize(size.width, size.height, kLinearFilter, 1);
+    const Size size = scaledSize(natural, wanted);
+    if (!budget.take(pixelsIn(size))) return nullptr;
+    if (size != natural) image->resize(size.width, size.height, kLinearFilter, 1);
     return image;
 }
 
 }  // namespace
 
-TTFImage::TTFImage(DrawArea* canvas, const BlockAttributes& attributes) : TextItem(canvas) {
+TTFImage::TTFImage(DrawArea* canvas, const BlockAttributes& attributes, PixelBudget& budget) : TextItem(canvas) {
     const std::string source = kel::toUTF8(attributes.imageSource);
     if (source.starts_with("@@"))
         shape_ = canvas->getRegisteredShape(kel::parseInt(source.substr(2)));
     else if (const auto code = symbolCode(source))
-        makeSymbol(*code, attributes);
+        makeSymbol(*code, attributes, budget);
     else if (!source.empty())
-        loadFile(std::string_view(source).substr(0, kMaxPathLength), {attributes.width, attributes.height});
+        loadFile(std::string_view(source).substr(0, kMaxPathLength), {attributes.width, attributes.height}, budget);
 
     const Size size = shape_   ? Size{shape_->getWidth(), shape_->getHeight()}
                       : image_ ? Size{image_->getWidth(), image_->getHeight()}
@@ -108,27 +112,27 @@ TTFImage::TTFImage(DrawArea* canvas, const BlockAttributes& attributes) : TextIt
 
 TTFImage::~TTFImage() = default;
 
-void TTFImage::makeSymbol(int code, const BlockAttributes& attributes) {
+void TTFImage::makeSymbol(int code, const BlockAttributes& attributes, PixelBudget& budget) {
     const auto firstSet = [](int a, int b) { return a != kNotSet ? a : b != kNotSet ? b : kDefaultSymbolSize; };
     const int width = firstSet(attributes.width, attributes.height);
-    if (width < 1) return;
+    const int height = firstSet(attributes.height, attributes.width);
+    if (width < 1 || !budget.take(pixelsIn({width, height}))) return;
 
     const int fill = attributes.bgColor, edge = attributes.edgeColor;
     symbol_ = std::make_unique<DataSymbol>();
-    symbol_->setSymbol(code, width, firstSet(attributes.height, attributes.width), fill,
-                       edge == kAutoColor ? fill : edge, 1);
+    symbol_->setSymbol(code, width, height, fill, edge == kAutoColor ? fill : edge, 1);
     symbol_->layoutLegend(canvas_);
     symbol_->layoutChart(canvas_, fill, edge);
     image_ = symbol_->getSymbol();
 }
 
-void TTFImage::loadFile(std::string_view source, Size wanted) {
+void TTFImage::loadFile(std::string_view source, Size wanted, PixelBudget& budget) {
     const bool isCached = !source.starts_with('*');
     std::string_view path = source.substr(isCached ? 0 : 1);
     if (path.starts_with("\\@")) path.remove_prefix(1);
 
     if (!isCached) {
-        uncachedImage_ = loadImage(*canvas_, path, wanted);
+        uncachedImage_ = loadImage(*canvas_, path, wanted, budget);
         image_ = uncachedImage_.get();
         return;
     }
@@ -136,8 +140,8 @@ void TTFImage::loadFile(std::string_view source, Size wanted) {
         std::string(source) + ':' + std::to_string(wanted.width) + ',' + std::to_string(wanted.height);
     image_ = canvas_->getDrawAreaCache(key.c_str());
     if (image_) return;
-    image_ = loadImage(*canvas_, path, wanted).release();
-    canvas_->putDrawAreaCache(key.c_str(), image_);
+    image_ = loadImage(*canvas_, path, wanted, budget).release();
+    if (image_) canvas_->putDrawAreaCache(key.c_str(), image_);
 }
 
 void TTFImage::paint(DrawArea& canvas, Point corner, int, int) const {

@@ -33,12 +33,15 @@ TTFText* TTFText::create(DrawArea* canvas, const char* text, const char* font, i
 TTFText* TTFText::create(DrawArea* canvas, const wchar_t* text, const char* font, int fontIndex, double fontHeight,
                          double fontWidth, double angle, bool vertical, int antiAliasType, int maxWidth, int maxLines) {
     using namespace zovella;
-    TextParser style(*canvas, {.fontName = std::string(kel::textOf(font)),
-                               .fontIndex = fontIndex,
-                               .fontHeight = saneFontSize(fontHeight),
-                               .fontWidth = saneFontSize(fontWidth),
-                               .face = nullptr,
-                               .antiAliasType = antiAliasTypeAt(angle, antiAliasType)});
+    TextBudget budget;
+    TextParser style(*canvas,
+                     {.fontName = std::string(kel::textOf(font)),
+                      .fontIndex = fontIndex,
+                      .fontHeight = saneFontSize(fontHeight),
+                      .fontWidth = saneFontSize(fontWidth),
+                      .face = nullptr,
+                      .antiAliasType = antiAliasTypeAt(angle, antiAliasType)},
+                     budget);
     BlockParser source(text ? text : L"");
     BlockAttributes attributes;
     attributes.angle = angle;

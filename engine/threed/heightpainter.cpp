@@ -8,6 +8,7 @@
 
 #include "engine/canvas/brightness.h"
 #include "engine/canvas/brush/colorbrush.h"
+#include "engine/canvas/svg/svgsliver.h"
 #include "engine/kel/convert.h"
 
 namespace zovella {
@@ -17,8 +18,6 @@ namespace {
 constexpr double kEdgeOnArea = 1e-9;
 /// A line that is shorter both ways gets a single colour.
 constexpr double kShortestRamp = 0.01;
-/// A shape whose heights all lie within this many pixels gets a single colour in vector output.
-constexpr double kSliverWidth = 0.5;
 
 /// Opens two sides of a triangle that lie along one line by a fraction of a pixel.
 void spreadApart(PointF& side1, PointF& side2) {
@@ -56,10 +55,8 @@ public:
     bool isSmooth() override { return colors_.isSmooth(); }
 
     bool getParam(double* a, double* b, double* c, double* brightness) override {
-        // A sliver's gradient is too steep for the fixed-point numbers of some SVG renderers, which then reject the
-        // whole document. One colour looks the same.
         const Interval& range = plane_->range;
-        const bool sliver = range.high - range.low < kSliverWidth * std::hypot(plane_->perColumn, plane_->perRow);
+        const bool sliver = isSliver(range.high - range.low, {plane_->perColumn, plane_->perRow});
         *a = sliver ? 0 : plane_->perColumn;
         *b = sliver ? 0 : plane_->perRow;
         *c = sliver ? (range.low + range.high) / 2 : plane_->atOrigin;

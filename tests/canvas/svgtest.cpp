@@ -235,6 +235,9 @@ TEST(SvgPaints, MirrorTheBrushes) {
          "<stop offset='0.5' stop-color='#0000ff'/><stop offset='0.999996' stop-color='#0000ff'/>"},
         {[](DrawArea& d) { d.gouraudShading(0, 0, 2, 10, 0, 2, 0, 10, 2, kRed); },
          "fill='#ff0000'/><use xlink:href='#b0' fill='#ffffff' fill-opacity='0.498'/>"},
+        // A sliver gets its middle brightness in place of a gradient.
+        {[](DrawArea& d) { d.gouraudShading(0, 0, 1, 0.01, 0, 3, 0, 10, 1, kRed); },
+         "fill='#ff0000'/><use xlink:href='#b0' fill='#ffffff' fill-opacity='0.498'/>"},
         {[](DrawArea& d) { d.gouraudShading(0, 0, 0.5, 64, 0, 1.5, 0, 10, 0.5, kRed); },
          "<linearGradient id='b1' xlink:href='#b0' gradientTransform='matrix(0.25,0,-0,0.25,-32,-0)'/>"},
     };
@@ -251,11 +254,14 @@ TEST(SvgPaints, FollowEachFacetOfAColourScale) {
     const int color = canvas->zColor(scale);
     scale->slope = 20.0 / 254;
     fillBox(*canvas, color), fillBox(*canvas, color);
+    scale->slope = 1e6, scale->offset = -1e8, scale->changed = true;
+    fillBox(*canvas, color);
     scale->slope = 0, scale->offset = 15, scale->changed = true;
     fillBox(*canvas, color);
 
     const std::string svg = svgOf(*canvas);
     EXPECT_EQ(countOf(svg, "xlink:href='#b0' gradientTransform='matrix(1,"), 2);
+    EXPECT_THAT(svg, HasSubstr("matrix(0.0009766,0,-0,0.5,")) << "the steepest gradient is a quarter of a pixel long";
     EXPECT_THAT(svg, testing::EndsWith("fill='#0000ff'/></g></svg>")) << "a level facet has one colour";
 }
 

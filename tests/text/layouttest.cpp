@@ -109,6 +109,17 @@ TEST_F(TextLayout, TakesTimeInProportionToLength) {
         EXPECT_LT(secondsFor(unit, 1 << 20), 100 * secondsFor(unit, 1 << 16) + 0.1) << unit;
 }
 
+TEST_F(TextLayout, LeavesOutWhatWouldExhaustTheMemory) {
+    const int hugeWidth = layOut("<*size=4096*>.")->getWidth();
+    const std::string hugeDots = "<*size=4096*>" + repeated("<*block*>.<*/*>", 50);
+    EXPECT_NEAR(layOut(hugeDots + "<*size=12*>ab")->getWidth(), hugeWidth + 20, 1);
+
+    const std::string hugeSymbol = "<*img=@square,width=2000,color=FF0000*>";
+    picture(layOut(hugeSymbol + hugeSymbol), {-1900, 0});
+    EXPECT_LT(boxOf(0xFF0000).right, 102);
+    EXPECT_EQ(sizeOf(layOut("<*img=missing,width=16000,height=16000*>")), (Size{16000, 16000}));
+}
+
 TEST_F(TextLayout, SurvivesMalformedMarkupAndExtremeArguments) {
     const char* const pieces[] = {
         "<*",       "*>",           "<*block,", "<*img=@",      "<*/*>",      ",",          "=",

@@ -52,7 +52,8 @@ protected:
         TextStyle style;
         style.fontName = font;
         style.fontHeight = size;
-        TextParser parser(*canvas, style);
+        TextBudget budget;
+        TextParser parser(*canvas, style, budget);
         return makeGlyphRun(parser, text, TextDirection::Automatic).glyphs;
     }
     std::wstring codes(std::wstring_view text) {

@@ -123,7 +123,7 @@ TEST_F(TextDrawing, WritesOneSvgSpanPerStyle) {
     EXPECT_THAT(svg, testing::ContainsRegex("<tspan style='font:bold 16px Liberation Sans;' x='0' y='[0-9]+' "
                                             "fill='#ff0000'>a b</tspan>"));
     EXPECT_THAT(svg, HasSubstr("fill='#000000'>&#60;\U0001F600</tspan>"));
-    EXPECT_THAT(svg, testing::ContainsRegex("y='[0-9]+'>c</tspan></text>"));
+    EXPECT_THAT(svg, testing::ContainsRegex("y='[0-9]+'>c</tspan></text></defs><use "));  // Shown once.
 }
 
 TEST_F(TextDrawing, WritesSvgCharactersInDisplayOrderWithRealDots) {

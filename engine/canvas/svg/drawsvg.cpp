@@ -1,4 +1,5 @@
 #include "engine/canvas/svg/drawsvg.h"
+#include "engine/canvas/svg/svgsliver.h"
 
 #include <zovella/drawarea.h>
 
@@ -235,9 +236,11 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
 
     const PointF slope = {(d3.y * (g2 - g1) - d2.y * (g3 - g1)) / determinant,
                           (d2.x * (g3 - g1) - d3.x * (g2 - g1)) / determinant};
-    const bool even = std::abs(slope.x) < kLeastSlope && std::abs(slope.y) < kLeastSlope;
-    if (even && g1 != 1) {
-        paints().adjustBrightness(kScratchColor, color, g1);
+    const auto [darkest, brightest] = std::minmax({g1, g2, g3});
+    const bool even =
+        (std::abs(slope.x) < kLeastSlope && std::abs(slope.y) < kLeastSlope) || isSliver(brightest - darkest, slope);
+    if (const double middle = (darkest + brightest) / 2; even && middle != 1) {
+        paints().adjustBrightness(kScratchColor, color, middle);
         color = kScratchColor;
     }
     const double x[] = {p1.x, p2.x, p3.x}, y[] = {p1.y, p2.y, p3.y};
@@ -276,10 +279,9 @@ void DrawSVGImpl::vFill(bool transpose, LineObj* line1, LineObj* line2, Color co
 void DrawSVGImpl::text(std::span<const SVGTextSpan> spans, Color color) {
     const SVGId id = getUniqueId();
     SVGBuilder element;
-    // A span with a fill of its own shows by itself as well as through the "use", which would double a translucent one.
+    // A span with a fill of its own shows by itself as well as through the "use", and so would look too heavy.
     const bool hidden = std::ranges::any_of(spans, [&](const SVGTextSpan& span) {
-        const Color own = span.color == kAutoColor ? kClear : paints().resolve(span.color);
-        return !isOpaqueColor(own) && !isInvisible(own);
+        return span.color != kAutoColor && !isInvisible(paints().resolve(span.color));
     });
     if (hidden) element.tag("defs");
     element.tag("text", id);

@@ -137,6 +137,27 @@ private:
     DynamicGradient& gradient_;
 };
 
+/// Widens a gradient about its middle to at least a quarter of a pixel. That still looks like a step, and a much
+/// steeper one makes some renderers reject the whole document.
+void limitSteepness(AffineMap& map) {
+    constexpr double kLength = 256, kSteepest = 4 * kLength;
+    const double excess = std::hypot(map.a, map.b) / kSteepest;
+    if (!(excess > 1)) return;
+    map.a /= excess;
+    map.b /= excess;
+    map.c = kLength / 2 + (map.c - kLength / 2) / excess;
+}
+
+/// Renderers with 16.16 numbers cope with a large offset only if the second axis neither collapses nor overflows. It
+/// runs across the gradient, so its scale changes no colour.
+void balanceAxes(AffineMap& map) {
+    constexpr double kLargeOffset = 8192, kCrossScale = 2;
+    const double slope = std::hypot(map.a, map.b);
+    if (std::abs(map.c) < kLargeOffset || slope == 0) return;
+    map.d = -map.b / slope * kCrossScale;
+    map.e = map.a / slope * kCrossScale;
+}
+
 /// Its gradient is fixed along x, and each shape refers to it through the transform of its own plane of values.
 class SVGTransformedZColor final : public SVGLiveBrush {
 public:
@@ -163,8 +184,10 @@ private:
         const double scale = range.positionsPerUnit();
         // The gradient is the same at every y, so the second row need only be perpendicular to the first.
         const PointF sideways = PointF{-b, a} / PixelMap::kOne;
-        planeTransform_ = SVGTransformedBrush::getTransform(
-            {a * scale, b * scale, 1 - range.first * scale + c * scale, sideways.x, sideways.y, 0});
+        AffineMap map{a * scale, b * scale, 1 - range.first * scale + c * scale, sideways.x, sideways.y, 0};
+        limitSteepness(map);
+        balanceAxes(map);
+        planeTransform_ = SVGTransformedBrush::getTransform(map);
         // No transform can spread one point of the gradient over a whole shape.
         levelColor_ = planeTransform_.empty() ? std::optional(colorOf(c)) : std::nullopt;
     }
