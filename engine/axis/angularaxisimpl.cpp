@@ -310,7 +310,7 @@ const char* AngularAxisImpl::getAxisImageMap(int noOfSegments, int mapWidth, con
         const double start = i * 360 / count + scale_.startAngle;
         const auto radians = [](double angle) { return kel::toRadians(kel::normalizeDegrees(angle)); };
         int outline[kMaxRingCoors];
-        areas.write(*this, snapToWhole(scale_.valueAt(start + degrees / 2.0), tolerance),
+        areas.write(*this, snapToIndex(scale_.valueAt(start + degrees / 2.0), tolerance),
                     getRingCoor(outline, outer, outer, inner, inner, radians(start), radians(start + degrees)));
     }
     return areas.text();

@@ -17,7 +17,7 @@ inline constexpr int kMaxAxisSegments = 100'000;
 inline bool isDisabled(const ImageMapRequest& request) { return kel::textOf(request.url) == "{disable}"; }
 
 /// The whole number that lies within `tolerance` of `v`, or else `v`.
-inline double snapToWhole(double v, double tolerance) {
+inline double snapToIndex(double v, double tolerance) {
     if (v - std::floor(v) <= tolerance) return std::floor(v);
     return std::ceil(v) - v <= tolerance ? std::ceil(v) : v;
 }

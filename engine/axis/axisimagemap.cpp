@@ -37,7 +37,7 @@ const char* getAxisImageMap(const Axis& axis, const AxisLook& look, int noOfSegm
         const double from = length * i / count, to = length * (i + 1) / count;
         const Point a = pixelAlongAxis(look, from), b = pixelAlongAxis(look, to);
         int corners[8];
-        areas.write(axis, snapToWhole(axis.getValue((from + to) * 0.5), tolerance),
+        areas.write(axis, snapToIndex(axis.getValue((from + to) * 0.5), tolerance),
                     getLineCoor(corners, a.x, a.y, b.x, b.y, kel::limitPixels(mapWidth)));
     }
     return areas.text();

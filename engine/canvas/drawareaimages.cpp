@@ -195,11 +195,11 @@ std::FILE* DrawAreaImpl::urlfopen(const char* path, const char* mode) { return o
 
 // Writing
 
-bool DrawAreaImpl::outFile(const char* path, Encoding encoding) {
+bool DrawAreaImpl::outFile(const char* path, ImageEncoding encoding) {
     return writeImageFile(path, sourceOf(*this), encoding);
 }
 
-MemBlock DrawAreaImpl::outMemory(Encoding encoding) {
+MemBlock DrawAreaImpl::outMemory(ImageEncoding encoding) {
     outputBuffer_.clear();
     if (!writeImage(outputBuffer_, sourceOf(*this), encoding)) outputBuffer_.clear();
     return outputBuffer_.block();

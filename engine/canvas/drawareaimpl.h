@@ -20,7 +20,7 @@ namespace zovella {
 
 class DrawSVG;
 enum class ImageFormat;
-struct Encoding;
+struct ImageEncoding;
 
 /// The raster canvas, and the only kind of `DrawArea`. It holds the parts that do the work, passes each call on to one
 /// of them, and mirrors it to the vector recorder when there is one.
@@ -257,8 +257,8 @@ private:
     void restore(Image snapshot);
 
     bool loadFile(const char* path, ImageFormat format);
-    bool outFile(const char* path, Encoding encoding);
-    MemBlock outMemory(Encoding encoding);
+    bool outFile(const char* path, ImageEncoding encoding);
+    MemBlock outMemory(ImageEncoding encoding);
 
     /// Null on a child canvas.
     std::unique_ptr<ColorTable> ownColors_;

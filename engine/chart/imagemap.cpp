@@ -135,11 +135,6 @@ IntArray getRingCoor(int* buffer, double outerRadiusX, double outerRadiusY, doub
     return {count, buffer};
 }
 
-IntArray swapXYCoor(std::span<int> coords) {
-    for (std::size_t i = 0; i + 1 < coords.size(); i += 2) std::swap(coords[i], coords[i + 1]);
-    return kel::view(coords);
-}
-
 std::string urlJoin(std::string_view url, std::string_view query) {
     constexpr std::string_view kQueryField = "{queryParam}";
     // The whole query travels as the value of one parameter, so its own separators give way to another byte.

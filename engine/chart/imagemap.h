@@ -42,9 +42,6 @@ inline constexpr int kMaxRingCoors = 52;
 IntArray getRingCoor(int* buffer, double outerRadiusX, double outerRadiusY, double innerRadiusX, double innerRadiusY,
                      double startAngle, double endAngle);
 
-/// Exchanges x and y in place and returns a view of the values.
-IntArray swapXYCoor(std::span<int> coords);
-
 /// Whether a caller's URL asks for no areas at all.
 constexpr bool isMapDisabled(std::string_view url) { return url == "{disable}"; }
 /// `url` with `query` appended, or put in place of "{queryParam}". No URL gives no link.

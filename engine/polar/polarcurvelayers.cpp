@@ -33,11 +33,11 @@ void PolarAreaLayerImpl::fill(std::span<const PolarPoint> outline) const {
 }
 
 void PolarSplineLineLayerImpl::onPaint() {
-    if (points().size() >= kMinSplinePoints) stroke(splineThrough(points(), tension_, isClosed(), sizeOf(canvas())));
+    if (points().size() >= kMinPolarSplinePoints) stroke(splineThrough(points(), tension_, isClosed(), sizeOf(canvas())));
 }
 
 void PolarSplineAreaLayerImpl::onPaint() {
-    if (points().size() < kMinSplinePoints) return;
+    if (points().size() < kMinPolarSplinePoints) return;
     std::vector<PolarPoint> outline = splineThrough(points(), tension_, true, sizeOf(canvas()));
     outline.pop_back();  // A polygon closes itself.
     fill(outline);

@@ -14,10 +14,10 @@ struct PolarPoint {
     bool gap = false;  ///< The segment that starts here bridges missing data.
 };
 
-inline constexpr std::size_t kMinSplinePoints = 3;
+inline constexpr std::size_t kMinPolarSplinePoints = 3;
 
-/// The cardinal spline through `kMinSplinePoints` or more, with a sample about every two pixels. It runs from the first
-/// point to the last, or if `closed` on to the first again. Either way the two ends count as neighbours.
+/// The cardinal spline through `kMinPolarSplinePoints` or more, with a sample about every two pixels. It runs from the
+/// first point to the last, or if `closed` on to the first again. Either way the two ends count as neighbours.
 /// Stretches far outside a canvas of the given size are straightened.
 std::vector<PolarPoint> splineThrough(std::span<const PolarPoint> points, double tension, bool closed, Size canvas);
 

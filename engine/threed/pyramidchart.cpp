@@ -39,7 +39,7 @@ private:
 /// Stands the labels of one side in a column, and pushes each towards the solid's top until it clears those before.
 class LabelColumn {
 public:
-    LabelColumn(const PyramidSolid& solid, LabelSide side) : solid_(solid), side_(side) {}
+    LabelColumn(const PyramidSolid& solid, PyramidSide side) : solid_(solid), side_(side) {}
 
     /// Paints a label with its join line, and gives whether there was one to paint.
     bool paint(DrawArea& canvas, TextBoxTemplate& label, const PyramidSlab& slab, const PyramidLayerStyle& style) {
@@ -48,7 +48,7 @@ public:
         const int outwards = static_cast<int>(side_);
         const int lineEnd = solid_.extremeX(side_) + outwards * style.pyramidMargin;
         const auto place = [&](int y) {
-            label.setOrigin(lineEnd + outwards * style.textGap, y, side_ == LabelSide::kRight ? kLeft : kRight);
+            label.setOrigin(lineEnd + outwards * style.textGap, y, side_ == PyramidSide::kRight ? kLeft : kRight);
         };
 
         place(anchor->y);
@@ -70,7 +70,7 @@ private:
     static int bottomOf(const TextBoxTemplate& label) { return label.getTopY() + label.getHeight() - 1; }
 
     const PyramidSolid& solid_;
-    LabelSide side_;
+    PyramidSide side_;
     int top_ = kFarAway, bottom_ = -kFarAway;  // The rows that the labels so far take.
 };
 
@@ -224,7 +224,7 @@ void PyramidChartImpl::onPaint() {
 }
 
 void PyramidChartImpl::paintLabels() {
-    LabelColumn right(*solid_, LabelSide::kRight), left(*solid_, LabelSide::kLeft);
+    LabelColumn right(*solid_, PyramidSide::kRight), left(*solid_, PyramidSide::kLeft);
     for (const PyramidSlab& slab : solid_->slabs()) {
         PyramidLayerImpl& layer = *layers_[slab.index];
         setMainColor(*canvas(), slab.color);

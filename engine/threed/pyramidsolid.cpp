@@ -29,7 +29,7 @@ Point3D meanOf(std::span<const Point3D> points) {
 Point3D middleOf(const Edge3D& edge) { return (*edge.first + *edge.second) * 0.5; }
 
 /// Higher for an edge that lies farther out. One between two visible faces is marked down, and height breaks ties.
-double anchorMerit(const Edge3D& edge, LabelSide side) {
+double anchorMerit(const Edge3D& edge, PyramidSide side) {
     const Point3D middle = middleOf(edge);
     const double penalty = facesViewer(edge.firstFace) && facesViewer(edge.secondFace) ? 0.25 * std::abs(middle.x) : 0;
     return static_cast<int>(side) * middle.x + (middle.y * kNegligible - penalty);
@@ -144,8 +144,8 @@ Point PyramidSolid::toPixel(Point3D p) const {
     return {kel::truncatePixels(exact.x), kel::truncatePixels(exact.y)};
 }
 
-int PyramidSolid::extremeX(LabelSide side) const {
-    return toPixel({side == LabelSide::kLeft ? extent_.low : extent_.high, 0, 0}).x;
+int PyramidSolid::extremeX(PyramidSide side) const {
+    return toPixel({side == PyramidSide::kLeft ? extent_.low : extent_.high, 0, 0}).x;
 }
 
 std::optional<Point> PyramidSolid::centerAnchor(const PyramidSlab& slab) const {
@@ -162,7 +162,7 @@ std::optional<Point> PyramidSolid::centerAnchor(const PyramidSlab& slab) const {
     return toPixel(anchor);
 }
 
-std::optional<Point> PyramidSolid::sideAnchor(const PyramidSlab& slab, LabelSide side) const {
+std::optional<Point> PyramidSolid::sideAnchor(const PyramidSlab& slab, PyramidSide side) const {
     const Edge3D* best = nullptr;
     for (const Surface3D* face : slab.faces) {
         if (!face->isFlagged() || !facesViewer(face)) continue;

@@ -9,7 +9,7 @@
 namespace zovella {
 
 /// The side of the solid on which a label stands, as the direction of x.
-enum class LabelSide : int { kLeft = -1, kRight = 1 };
+enum class PyramidSide : int { kLeft = -1, kRight = 1 };
 
 /// A pyramid, a cone or a funnel in view space: how it is painted, and where its labels and hot spots lie.
 class PyramidSolid {
@@ -27,11 +27,11 @@ public:
     void paint(DrawArea& canvas, bool translucent);
 
     /// The solid's farthest column on one side.
-    int extremeX(LabelSide side) const;
+    int extremeX(PyramidSide side) const;
     /// The middle of the face that is turned most towards the viewer.
     std::optional<Point> centerAnchor(const PyramidSlab& slab) const;
     /// The middle of the outermost visible upright edge.
-    std::optional<Point> sideAnchor(const PyramidSlab& slab, LabelSide side) const;
+    std::optional<Point> sideAnchor(const PyramidSlab& slab, PyramidSide side) const;
     /// The polygons around what shows of a slab, as x, y pairs. Some may be empty.
     std::vector<std::vector<int>> hotSpots(const PyramidSlab& slab) const;
 

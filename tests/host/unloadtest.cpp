@@ -25,8 +25,12 @@ void loadDrawAndUnload() {
 
 // A thread-local object with a destructor, or an exported unique symbol, would pin the module.
 TEST(Unloading, RemovesThePluginAndAllThatItAllocated) {
-    EXPECT_LE(heapGrowth(5, loadDrawAndUnload), heapNoise());
+    const std::ptrdiff_t growth = heapGrowth(5, loadDrawAndUnload);
     EXPECT_FALSE(isPluginLoaded());
+    // The address sanitizer keeps an exit handler of its own for each static destructor. Its leak check judges there.
+    if (!isSanitized()) {
+        EXPECT_LE(growth, heapNoise());
+    }
 }
 
 }  // namespace

@@ -173,6 +173,13 @@ TEST(PiePainting, ShowsTheWallsThatFaceTheViewer) {
     exploded->sector(1)->setExplode(60);
     EXPECT_EQ(pixelAt(*exploded, 250, 160), kDarkRed);
     EXPECT_EQ(pixelAt(*exploded, 250, 175), kPaper);
+
+    const auto whole = makeBarePie({1});
+    whole->setDonutSize(200, 150, 100, 60);
+    whole->set3D(20, 60);
+    EXPECT_EQ(pixelAt(*whole, 220, 208), kDarkRed);
+    EXPECT_EQ(pixelAt(*whole, 180, 131), kDarkRed);
+    EXPECT_EQ(pixelAt(*whole, 200, 160), kPaper);
 }
 
 TEST(PiePainting, FarWallsShowThroughTranslucentSectors) {

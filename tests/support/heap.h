@@ -9,8 +9,10 @@ extern "C" [[gnu::weak, gnu::visibility("default")]] std::size_t __sanitizer_get
 
 namespace zovella::test {
 
+inline bool isSanitized() { return __sanitizer_get_current_allocated_bytes != nullptr; }
+
 inline std::ptrdiff_t bytesAllocated() {
-    if (__sanitizer_get_current_allocated_bytes) return __sanitizer_get_current_allocated_bytes();
+    if (isSanitized()) return __sanitizer_get_current_allocated_bytes();
     const struct mallinfo2 heap = mallinfo2();
     return heap.uordblks + heap.hblkhd;
 }
@@ -25,6 +27,6 @@ std::ptrdiff_t heapGrowth(int rounds, Action action) {
 }
 
 /// The growth that means nothing. The C library counts the freed blocks that it keeps for reuse; a sanitizer is exact.
-inline std::ptrdiff_t heapNoise() { return __sanitizer_get_current_allocated_bytes ? 0 : 256 * 1024; }
+inline std::ptrdiff_t heapNoise() { return isSanitized() ? 0 : 256 * 1024; }
 
 }  // namespace zovella::test

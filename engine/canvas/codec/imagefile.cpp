@@ -48,7 +48,7 @@ ImageFormat svgFormatOf(std::string_view options) {
     return options.find("compress") == std::string_view::npos ? kSvg : kCompressedSvg;
 }
 
-bool writeImage(kel::ostream& out, const ImageSource& source, Encoding encoding) {
+bool writeImage(kel::ostream& out, const ImageSource& source, ImageEncoding encoding) {
     const auto& [pixels, settings, writeSvg] = source;
     switch (encoding.format) {
         case kGif: return writeGif(out, makePaletteImage(pixels, settings), settings.interlace);
@@ -62,7 +62,7 @@ bool writeImage(kel::ostream& out, const ImageSource& source, Encoding encoding)
     return false;
 }
 
-bool writeImageFile(const char* path, const ImageSource& source, Encoding encoding) {
+bool writeImageFile(const char* path, const ImageSource& source, ImageEncoding encoding) {
     kel::ofstream file(path);
     return !file.failed() && writeImage(file, source, encoding) && file.close();
 }

@@ -21,7 +21,7 @@ std::optional<ImageFormat> formatOfPath(std::string_view path);
 ImageFormat svgFormatOf(std::string_view options);
 
 /// A format and what it needs besides the canvas's settings.
-struct Encoding {
+struct ImageEncoding {
     ImageFormat format;
     int jpegQuality = 80;
 };
@@ -35,10 +35,10 @@ struct ImageSource {
 };
 
 /// False when the format cannot hold the image or the stream has failed.
-bool writeImage(kel::ostream& out, const ImageSource& source, Encoding encoding);
+bool writeImage(kel::ostream& out, const ImageSource& source, ImageEncoding encoding);
 
 /// The same to a file, which is created or replaced.
-bool writeImageFile(const char* path, const ImageSource& source, Encoding encoding);
+bool writeImageFile(const char* path, const ImageSource& source, ImageEncoding encoding);
 
 struct DecodedImage {
     Image image;
