@@ -33,7 +33,8 @@ void PolarAreaLayerImpl::fill(std::span<const PolarPoint> outline) const {
 }
 
 void PolarSplineLineLayerImpl::onPaint() {
-    if (points().size() >= kMinPolarSplinePoints) stroke(splineThrough(points(), tension_, isClosed(), sizeOf(canvas())));
+    if (points().size() >= kMinPolarSplinePoints)
+        stroke(splineThrough(points(), tension_, isClosed(), sizeOf(canvas())));
 }
 
 void PolarSplineAreaLayerImpl::onPaint() {
