@@ -227,9 +227,9 @@ void AngularAxisImpl::paint(int cx, int cy, int radius) {
         const PointF at = polarPoint({cx, cy}, static_cast<double>(radius) + labelGap_, angle);
         box.setText(text.c_str());
         box.setAlignment(alignment);
-        box.setOrigin(kel::limitPixels(kel::toInt(at.x)), kel::limitPixels(kel::toInt(at.y)), alignment);
+        box.setOrigin(kel::truncatePixels(at.x), kel::truncatePixels(at.y), alignment);
         box.paint(canvas_);
-        int corners[8];
+        int corners[kMaxQuadCoors];
         outlines_[position] = kel::toVector(box.getPreciseCoor(corners));
     }
 }

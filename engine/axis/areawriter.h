@@ -31,7 +31,7 @@ public:
                         combineQuery(kel::textOf(request.queryFormat), "value={value}&label={label}")),
                 kEscapeUrl),
           attributes_(request.extraAttr, kEscapeHtml),
-          offset_(origin + Point{kel::limitPixels(request.offset.x), kel::limitPixels(request.offset.y)}),
+          offset_(origin + limitPoint(request.offset.x, request.offset.y)),
           buffer_(buffer) {
         buffer_.clear();
     }

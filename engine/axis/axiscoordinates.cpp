@@ -11,6 +11,12 @@ namespace {
 
 const AxisMapping kFlatMapping{.links = {}, .values = {.kind = ValueScale::kFlat}, .pixels = {}};
 
+/// The share of its width by which a value may lie outside a range and still count as in it.
+constexpr double kRangeSlack = 0.0001;
+
+/// An offset of this magnitude is a multiple of `TickInc`.
+constexpr Interval kOffsetsInSteps{1e194, 1e206};
+
 AxisMapping behind(SyncFormula formula, AxisMapping leaderMapping) {
     leaderMapping.links.insert(leaderMapping.links.begin(), formula);
     return leaderMapping;
@@ -81,7 +87,7 @@ bool AxisImpl::isInRange(double v) const {
     const double start = getMinValue(), end = getMaxValue();
     const double indent = indent_.value_or(false) ? 0.5 : 0;
     const double low = std::min(start, end) - indent, high = std::max(start, end) + indent;
-    const double slack = 0.0001 * (high - low);
+    const double slack = kRangeSlack * (high - low);
     return v >= low - slack && v <= high + slack;
 }
 
@@ -133,7 +139,7 @@ double AxisImpl::effectiveOffset(double AxisImpl::*offset) const {
 }
 
 double AxisImpl::offsetAsValue(double offset) const {
-    const bool inSteps = std::abs(offset) >= 1e194 && std::abs(offset) <= 1e206;
+    const bool inSteps = std::abs(offset) >= kOffsetsInSteps.low && std::abs(offset) <= kOffsetsInSteps.high;
     return inSteps ? offset / TickInc * labels_.majorTickInc() : offset;
 }
 

@@ -36,7 +36,7 @@ const char* getAxisImageMap(const Axis& axis, const AxisLook& look, int noOfSegm
     for (int i = 0; i < count; ++i) {
         const double from = length * i / count, to = length * (i + 1) / count;
         const Point a = pixelAlongAxis(look, from), b = pixelAlongAxis(look, to);
-        int corners[8];
+        int corners[kMaxQuadCoors];
         areas.write(axis, snapToIndex(axis.getValue((from + to) * 0.5), tolerance),
                     getLineCoor(corners, a.x, a.y, b.x, b.y, kel::limitPixels(mapWidth)));
     }
@@ -49,7 +49,7 @@ const char* getLabelImageMap(const Axis& axis, const AxisLook& look, const Image
     AreaWriter areas(request, {}, buffer);
     // A table makes its cells and styles on demand, so even reading them is not const.
     if (auto* table = const_cast<ZVMLTable*>(axis.getLabelTable())) {
-        int corners[8];
+        int corners[kMaxQuadCoors];
         for (const LabelCell cell : findLabelCells(*table, look.isVertical()))
             areas.write(axis, cell.value, cell.box->getPreciseCoor(corners));
     } else {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/chart/alignment.h"
 #include "engine/chart/jsonbuilder.h"
 #include "engine/kel/angle.h"
 #include "engine/kel/views.h"
@@ -14,11 +15,6 @@ Axis* Axis::create(BaseChart* chart, DrawArea* drawArea, const zovella::Formatte
 }
 
 namespace zovella {
-namespace {
-
-Point limited(int x, int y) { return {kel::limitPixels(x), kel::limitPixels(y)}; }
-
-}  // namespace
 
 AxisImpl::AxisImpl(BaseChart* chart, DrawArea* drawArea, const Formatter* formatter)
     : chart_(chart), drawArea_(drawArea), formatter_(formatter), look_(drawArea) {}
@@ -84,11 +80,11 @@ void AxisImpl::setLength(int length) { length_ = kel::limitPixels(length); }
 void AxisImpl::setAngle(double angle) { look_.angle = kel::normalizeDegrees(angle); }
 
 void AxisImpl::setRefPos(int x, int y, int z) {
-    look_.reference = limited(x, y);
+    look_.reference = limitPoint(x, y);
     look_.referenceZ = kel::limitPixels(z);
 }
 
-void AxisImpl::setOffset(int x, int y) { look_.offset = limited(x, y); }
+void AxisImpl::setOffset(int x, int y) { look_.offset = limitPoint(x, y); }
 
 bool AxisImpl::getVisible() const {
     return look_.visible || !look_.marks.empty() || look_.hasTitle() || !labels_.empty();
@@ -185,16 +181,16 @@ void AxisImpl::paint3DFront(const Projection3D* projection) { draw3DFront(*this,
 const char* AxisImpl::getAxisImageMap(int noOfSegments, int mapWidth, const char* url, const char* queryFormat,
                                       const char* extraAttr, int offsetX, int offsetY) const {
     return zovella::getAxisImageMap(*this, look_, noOfSegments, kel::limitPixels(mapWidth),
-                                    {url, queryFormat, extraAttr, limited(offsetX, offsetY)}, mapBuffer_);
+                                    {url, queryFormat, extraAttr, limitPoint(offsetX, offsetY)}, mapBuffer_);
 }
 
 const char* AxisImpl::getHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr, int offsetX,
                                       int offsetY) const {
-    return getLabelImageMap(*this, look_, {url, queryFormat, extraAttr, limited(offsetX, offsetY)}, mapBuffer_);
+    return getLabelImageMap(*this, look_, {url, queryFormat, extraAttr, limitPoint(offsetX, offsetY)}, mapBuffer_);
 }
 
 void AxisImpl::JSONize(JSONBuilder& json) {
-    const bool horizontal = look_.orientation == kBottom || look_.orientation == kTop;
+    const bool horizontal = isHorizontalSide(look_.orientation);
     const auto pixel = [&](double v) {
         return kel::roundToInt(horizontal ? getX() + getExactCoor(v) : getY() - getExactCoor(v));
     };

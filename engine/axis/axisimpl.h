@@ -111,7 +111,7 @@ public:
     double getMaxValue() const override;
     bool isReversed() const override { return getMinValue() > getMaxValue(); }
     bool isInRange(double v) const override;
-    int getCoor(double v) const override { return AxisMapping::toPixel(getExactCoor(v)); }
+    int getCoor(double v) const override { return kel::roundPixels(getExactCoor(v)); }
     double getExactCoor(double v) const override;
     double getValue(double coor) const override;
     double getAbsScale(double v) const override;

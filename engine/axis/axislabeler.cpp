@@ -90,8 +90,6 @@ void layoutLabels(const Axis& axis, TickTable& labels, const LabelFormats& forma
     followPlan(pending, formats.getFormatPlan(values), templates);
 }
 
-const char* fullDateFormat(double t) { return std::fmod(t, kDay) == 0 ? "mmm dd, yyyy" : "mmm dd, yyyy hh:nn:ss"; }
-
 Owned<ZVMLTable> tabulateLabels(const Axis& axis, DrawArea* canvas) {
     const double labelOffset = axis.getLabelOffset();
     std::vector<double> positions = kel::toVector(axis.getTicks());

@@ -36,9 +36,6 @@ private:
 void layoutLabels(const Axis& axis, TickTable& labels, const LabelFormats& formats, const Formatter& formatter,
                   bool twoLines);
 
-/// The date format for a single value: with the time, unless that is midnight.
-const char* fullDateFormat(double t);
-
 /// A table of the visible labels of `axis`, in the order in which they stand on the chart. The style of each label's
 /// column or row holds its position as the text "*!position".
 Owned<ZVMLTable> tabulateLabels(const Axis& axis, DrawArea* canvas);

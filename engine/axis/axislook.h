@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/axis/markimpl.h"
+#include "engine/chart/alignment.h"
 #include "engine/chart/textboximpl2.h"
 
 namespace zovella {
@@ -80,7 +81,7 @@ struct AxisLook {
 
     /// The start of the axis: its left or bottom end, or the centre of a polar plot.
     Point origin() const { return reference + offset; }
-    bool isVertical() const { return orientation == kLeft || orientation == kRight; }
+    bool isVertical() const { return isVerticalSide(orientation); }
     bool hasTitle() const { return *title.getText() != '\0'; }
     TickStyle minorTick() const;
     /// Whether label texts lie along the axis rather than across it, so that each needs more of its length.

@@ -77,15 +77,13 @@ struct AxisMapping {
         return pixels.coor(values.fraction(v));
     }
     /// As `Axis::getCoor`, which stays within `kel::kMaxPixels` of the axis.
-    int coor(double v) const { return toPixel(exactCoor(v)); }
+    int coor(double v) const { return kel::roundPixels(exactCoor(v)); }
     /// As `Axis::getValue`.
     double value(double exactCoor) const {
         double v = values.value(pixels.fraction(exactCoor));
         for (auto link = links.rbegin(); link != links.rend(); ++link) v = link->fromLeader(v);
         return v;
     }
-
-    static int toPixel(double exactCoor) { return kel::limitPixels(kel::roundToInt(exactCoor)); }
 };
 
 }  // namespace zovella

@@ -61,8 +61,6 @@ public:
     }
 
 private:
-    static bool isSide(int code) { return code == kLeft || code == kRight || code == kTop || code == kBottom; }
-
     /// Relative to the origin. `across` grows downwards or to the right.
     Point pointAt(int coor, int across) const { return side_.horizontal ? Point{coor, across} : Point{across, -coor}; }
 

@@ -16,11 +16,9 @@ const double kNearlyAll = std::sin(kel::toRadians(80));
 /// A component below this puts it within 10 degrees of the other direction.
 const double kNearlyNone = std::cos(kel::toRadians(80));
 
-int roundedPixel(double v) { return kel::limitPixels(kel::roundToInt(v)); }
-int truncatedPixel(double v) { return kel::limitPixels(kel::toInt(v)); }
 int flippedIf(bool flip, int alignment) { return flip ? vReflectAlignment(alignment) : alignment; }
 void anchor(TextBoxImpl2& box, PointF at, int alignment) {
-    box.setOrigin(roundedPixel(at.x), roundedPixel(at.y), alignment);
+    box.setOrigin(kel::roundPixels(at.x), kel::roundPixels(at.y), alignment);
 }
 
 /// How an axis lies in the space of a 3D chart.
@@ -79,8 +77,7 @@ public:
         major_.length += extraLength;
         minor_.length += extraLength / 2;
         const PointF run = end_ - start_;
-        const double length = std::sqrt(run.x * run.x + run.y * run.y);
-        if (length > 0) direction_ = {run.x / length, run.y / length};
+        if (length(run) > 0) direction_ = run / length(run);
     }
 
     void draw() {
@@ -176,7 +173,7 @@ private:
             placeFloorTitle(distance);
         else if (frame_.kind == AxisFrame::kUnknown)
             look_.title.setOrigin(0, 0, alignment);
-        else if (alignment == kLeft || alignment == kRight)
+        else if (isVerticalSide(alignment))
             placeTitleBesideAxis(distance);
         else
             placeTitleAtEnd();
@@ -192,8 +189,8 @@ private:
         look_.title.setDefaultFontAngle(0);
         const bool below = (viewAlong_.y <= 0) != (viewAlong_.z < 0);
         const PointF end = viewAlong_.z >= 0 ? end_ : start_;
-        const int clearance = roundedPixel(2 * look_.labelStyle.getFontHeight());
-        look_.title.setOrigin(truncatedPixel(end.x), truncatedPixel(end.y) + (below ? clearance : -clearance),
+        const int clearance = kel::roundPixels(2 * look_.labelStyle.getFontHeight());
+        look_.title.setOrigin(kel::truncatePixels(end.x), kel::truncatePixels(end.y) + (below ? clearance : -clearance),
                               flippedIf(below, ticksPointLeft() ? kBottomRight : kBottomLeft));
     }
 

@@ -1,5 +1,6 @@
 #include "engine/axis/axisparts.h"
 
+#include "engine/chart/imagemap.h"
 #include "engine/kel/views.h"
 
 namespace zovella {
@@ -16,7 +17,7 @@ std::vector<Tick> beginTickPass(Axis& axis) {
 
 void paintLabel(TextBoxImpl2& box, AxisLabel& label, DrawArea& d) {
     box.paint(&d);
-    int corners[8];
+    int corners[kMaxQuadCoors];
     label.outline = kel::toVector(box.getPreciseCoor(corners));
 }
 

@@ -114,7 +114,7 @@ void ColorAxisImpl::setColorGradient(bool isContinuous, IntArray colors, int und
 }
 
 void ColorAxisImpl::setAxisPos(int x, int y, int alignment) {
-    position_ = {kel::limitPixels(x), kel::limitPixels(y)};
+    position_ = limitPoint(x, y);
     positionAlignment_ = alignment;
 }
 
@@ -201,7 +201,7 @@ Margins ColorAxisImpl::boxMargins() {
     // The side of the bar without labels gets up to half as much again.
     const auto margin = [this](double fontSize, int labelsOpposite, int overhang) {
         const bool bare = getOrientation() == labelsOpposite;
-        return kel::limitPixels(kel::toInt(bare ? std::max(fontSize, 1.5 * fontSize - overhang) : fontSize));
+        return kel::truncatePixels(bare ? std::max(fontSize, 1.5 * fontSize - overhang) : fontSize);
     };
     const Bounds bounds = contentBounds();
     const double fontWidth = look().labelStyle.getFontWidth(), fontHeight = look().labelStyle.getFontHeight();

@@ -9,8 +9,8 @@
 namespace zovella {
 namespace {
 
-constexpr int defaultColors[] = {0x0000C0, 0x0000FF, 0x0030FF, 0x0060FF, 0x0090FF, 0x00C0FF, 0x00FFFF, 0x30FFC0,
-                                 0x60FF90, 0x90FF60, 0xC0FF30, 0xFFFF00, 0xFFCC00, 0xFF8800, 0xFF5500, 0xFF0000};
+constexpr int kDefaultColors[] = {0x0000C0, 0x0000FF, 0x0030FF, 0x0060FF, 0x0090FF, 0x00C0FF, 0x00FFFF, 0x30FFC0,
+                                  0x60FF90, 0x90FF60, 0xC0FF30, 0xFFFF00, 0xFFCC00, 0xFF8800, 0xFF5500, 0xFF0000};
 
 /// A continuous gradient has at least this many bands.
 constexpr std::size_t kSmoothBands = 1023;
@@ -58,7 +58,7 @@ ColorMapper::ColorMapper(std::vector<double> thresholds, const ColorGradient& gr
     top += std::abs(top) / 1e12;
     if (top == 0) top = 1e-300;
 
-    const auto colors = gradient.colors.empty() ? std::span<const int>(defaultColors) : gradient.colors;
+    const auto colors = gradient.colors.empty() ? std::span<const int>(kDefaultColors) : gradient.colors;
     const auto lastColor = static_cast<double>(colors.size() - 1);
     const auto bands = static_cast<double>(boundaries_.size() - 1);
     bandColors_.reserve(boundaries_.size() + 1);

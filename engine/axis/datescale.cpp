@@ -13,7 +13,7 @@ struct TimeTicks {
     std::array<double, 3> minors;
 };
 
-constexpr TimeTicks timeTicksTable[] = {
+constexpr TimeTicks kTimeTicks[] = {
     {15, {1, 5}},
     {20, {1, 5, 10}},
     {30, {5, 10, 15}},
@@ -49,8 +49,8 @@ constexpr TimeTicks timeTicksTable[] = {
 
 /// The steps for major intervals of at least `seconds`.
 TickSteps stepsOfAtLeast(double seconds, int minorCount) {
-    if (seconds < timeTicksTable[0].major) return findNiceNumber(seconds, minorCount);
-    for (const TimeTicks& row : timeTicksTable) {
+    if (seconds < kTimeTicks[0].major) return findNiceNumber(seconds, minorCount);
+    for (const TimeTicks& row : kTimeTicks) {
         if (row.major < seconds) continue;
         for (const double minor : row.minors)
             if (minor > seconds / minorCount) return {row.major, minor};

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/axis/tickwalk.h"
+#include "engine/chart/filtercode.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/text.h"
 #include "engine/kel/views.h"
@@ -15,15 +16,6 @@ namespace zovella {
 namespace {
 
 using Values = std::span<const double>;
-
-/// The fields of a code from `Chart::encodeFilter`.
-struct Filter {
-    static constexpr double kMaxMargin = 4095;
-
-    unsigned tag, margin, count;
-
-    explicit Filter(unsigned id) : tag(id >> 28), margin(id >> 16 & 0xFFF), count(id & 0xFFFF) {}
-};
 
 /// The values that start one of every `step` periods of the calendar.
 std::vector<double> periodStarts(Values values, ArrayMath* (ArrayMath::*select)(int, double), unsigned step,
@@ -182,8 +174,8 @@ std::vector<int> LabelFormats::getFormatPlan(Values values) const {
 }
 
 std::vector<double> applyFilter(int filterId, Values values) {
-    const Filter filter(static_cast<unsigned>(filterId));
-    const auto margin = [share = filter.margin / Filter::kMaxMargin](double period) {
+    const FilterCode filter = FilterCode::unpack(filterId);
+    const auto margin = [share = filter.margin / double{FilterCode::kMaxMargin}](double period) {
         return std::floor(share * period + 0.5);
     };
     switch (filter.tag) {

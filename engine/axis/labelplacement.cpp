@@ -26,8 +26,6 @@ int anchorEnd(int anchor, LabelSide side) {
     return side.horizontal ? isRight(anchor) - isLeft(anchor) : isBottom(anchor) - isTop(anchor);
 }
 
-int wholePixels(double fontSize) { return kel::limitPixels(kel::toInt(fontSize)); }
-
 bool collide(const LabelClaim& a, const LabelClaim& b) { return a.span.overlaps(b.span, kLabelOverlapTolerance); }
 
 /// Settles the collisions of one label with its neighbours on both sides.
@@ -80,7 +78,7 @@ void layoutLabel(TextBoxImpl2& box, Point at, LabelSide side, const AxisLook& lo
     int& along = side.horizontal ? position.x : position.y;
     if (const int end = anchorEnd(anchor, side)) {
         // The middle of the slanted line of text, not its corner, is to point at the tick.
-        along += end * ((wholePixels(box.getFontHeight()) + 1) / 2);
+        along += end * ((kel::truncatePixels(box.getFontHeight()) + 1) / 2);
     } else if (isAtCrossing(look, along)) {
         const int towardsFarEnd = side.horizontal ? box.getWidth() / 2 : -(box.getHeight() / 2);
         const bool atFarEnd = (side.horizontal ? at.x : -at.y) == axisLength;
@@ -92,7 +90,7 @@ void layoutLabel(TextBoxImpl2& box, Point at, LabelSide side, const AxisLook& lo
 Span labelSpan(const TextBoxImpl2& box, LabelSide side) {
     const int first = side.horizontal ? box.getLeftX() : box.getTopY();
     const int last = first + (side.horizontal ? box.getWidth() : box.getHeight()) - 1;
-    const int band = wholePixels(side.horizontal ? box.getFontWidth() : box.getFontHeight());
+    const int band = kel::truncatePixels(side.horizontal ? box.getFontWidth() : box.getFontHeight());
     const int end = anchorEnd(outerLabelAlignment(box, side), side);
     const int start = end > 0 ? last - band : first;
     return {start, std::max(start, end < 0 ? first + band : last)};

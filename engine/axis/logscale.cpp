@@ -11,6 +11,8 @@ namespace {
 /// How far from a tick a logarithm may lie and still count as on it.
 constexpr double kTolerance = 1e-6;
 
+/// A range of fewer decades than this gets the ticks of a linear scale.
+constexpr double kMinDecades = 0.8;
 /// The values that extensions stop at. They leave room for rounding to a step of many decades.
 constexpr Interval kExtensionLimits{1e-300, 1e300};
 
@@ -35,7 +37,7 @@ double tickBelow(double x, double step) {
     const double decade = std::floor(x), rest = x - decade;
     if (step == LinearTick) return decade + std::log10(std::floor(std::pow(10, rest + kTolerance)));
     if (step == LogTick) {
-        for (const double stop : {1.0, log5Value, log2Value})
+        for (const double stop : {1.0, kLog5, kLog2})
             if (rest > stop - kTolerance) return decade + stop;
     }
     return decade;
@@ -46,7 +48,7 @@ double tickAbove(double x, double step) {
     const double decade = std::floor(x), rest = x - decade;
     if (step == LinearTick) return decade + std::log10(std::ceil(std::pow(10, rest - kTolerance)));
     if (step != LogTick) return std::ceil(x - kTolerance);
-    for (const double stop : {0.0, log2Value, log5Value})
+    for (const double stop : {0.0, kLog2, kLog5})
         if (rest <= stop + kTolerance) return decade + stop;
     return decade + 1;
 }
@@ -73,7 +75,7 @@ TickSteps chooseSteps(double decadesPerInterval, int minorCount) {
 Scale logAutoScale(const AutoScaler& settings, Interval values, TickCounts counts) {
     Interval range{std::log10(values.low), std::log10(values.high)};
     const double decades = range.high - range.low;
-    if (decades < 0.8) {
+    if (decades < kMinDecades) {
         Scale scale = linearAutoScale(settings, values, counts);
         if (scale.lower != 0) return scale;
     }

@@ -66,7 +66,7 @@ private:
 
     Span place(TextBoxImpl2& box, double value) const {
         const PointF exact = along_ * axis_.getExactCoor(value) + across_ * labelDistanceOf(look_);
-        const Point at{kel::limitPixels(kel::toInt(exact.x)), kel::limitPixels(kel::toInt(exact.y))};
+        const Point at{kel::truncatePixels(exact.x), kel::truncatePixels(exact.y)};
         if (labelsLieOnAxis())
             box.setOrigin(look_.origin().x + at.x, look_.origin().y + at.y, kCenter);
         else

@@ -11,6 +11,8 @@ namespace zovella {
 namespace {
 
 constexpr int kMaxWalkSteps = 10000;
+/// How far below a tick a logarithm may lie and still count as on it.
+constexpr double kLogTolerance = 0.0001;
 
 double stepBack(double bound, double start, double step) { return start - step * std::ceil((start - bound) / step); }
 
@@ -38,8 +40,8 @@ private:
 
 }  // namespace
 
-const double log2Value = std::log10(2.0);
-const double log5Value = std::log10(5.0);
+const double kLog2 = std::log10(2.0);
+const double kLog5 = std::log10(5.0);
 
 bool isDecadePattern(double step) { return step == LogTick || step == LinearTick; }
 
@@ -81,8 +83,8 @@ double LinearTickGenerator::tickReverse(double bound, double start, double step)
 double LogTickGenerator::tickAdd(double value, double step) const {
     const double decade = std::floor(value);
     if (step == LogTick) {
-        for (const double stop : {log2Value, log5Value})
-            if (value - decade < stop - 0.0001) return decade + stop;
+        for (const double stop : {kLog2, kLog5})
+            if (value - decade < stop - kLogTolerance) return decade + stop;
         return std::ceil(value);
     }
     if (step == LinearTick) {

@@ -21,8 +21,8 @@ inline constexpr double kMaxCalendarTime = 1e15;
 inline constexpr int kMaxSearchSteps = 100000;
 
 /// log10(2) and log10(5): where the ticks of `LogTick` lie within a decade.
-extern const double log2Value;
-extern const double log5Value;
+extern const double kLog2;
+extern const double kLog5;
 
 struct Ticks {
     std::vector<double> major, minor;

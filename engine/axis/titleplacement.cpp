@@ -57,7 +57,7 @@ bool isBelowAxis(int alignment) {
 Point verticalTitlePoint(int alignment, int length, const AxisLook& look, Bounds bounds) {
     const int gap = look.titleGap;
     // The first and the last label reach beyond the ends of the axis.
-    const int overhang = kel::limitPixels(kel::toInt(look.labelStyle.getFontHeight() * 3 * 0.25));
+    const int overhang = kel::truncatePixels(look.labelStyle.getFontHeight() * 3 * 0.25);
     if (isBelowAxis(alignment)) return {0, gap + overhang};
     if (isAboveAxis(alignment)) return {0, -length - gap - overhang};
     const int x = isLeft(alignment) ? bounds.left - gap : isRight(alignment) ? bounds.right + gap : 0;

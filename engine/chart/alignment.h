@@ -15,6 +15,10 @@ constexpr bool isTop(int code) { return code >= kTopLeft && code <= kTopRight; }
 constexpr bool isVCenter(int code) { return code >= kLeft && code <= kRight; }
 constexpr bool isBottom(int code) { return code >= kBottomLeft && code <= kBottomRight; }
 
+constexpr bool isVerticalSide(int code) { return code == kLeft || code == kRight; }
+constexpr bool isHorizontalSide(int code) { return code == kTop || code == kBottom; }
+constexpr bool isSide(int code) { return isVerticalSide(code) || isHorizontalSide(code); }
+
 /// Exchanges left and right.
 constexpr int hReflectAlignment(int code) { return isLeft(code) ? code + 2 : isRight(code) ? code - 2 : code; }
 /// Exchanges top and bottom.

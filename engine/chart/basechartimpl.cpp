@@ -53,7 +53,7 @@ void BaseChartImpl::setBgImage(const char* path, int alignment) {
 
 void BaseChartImpl::setDropShadow(int color, int offsetX, int offsetY, int blurRadius) {
     if (offsetY == INT_MAX) offsetY = offsetX;
-    shadow_ = {color, {limitPixels(offsetX), limitPixels(offsetY)}, limitPixels(blurRadius)};
+    shadow_ = {color, limitPoint(offsetX, offsetY), limitPixels(blurRadius)};
 }
 
 double BaseChartImpl::getProperty(int code) const {
@@ -100,7 +100,7 @@ TextBox* BaseChartImpl::addTitle(const char* text, const char* font, double font
 TextBox* BaseChartImpl::addTitle(int alignment, const char* text, const char* font, double fontSize, int fontColor,
                                  int bgColor, int edgeColor) {
     if (kel::textOf(font).empty()) font = "bold";
-    const bool sideways = alignment == kLeft || alignment == kRight;
+    const bool sideways = isVerticalSide(alignment);
     const Point position = alignment == kCenter  ? Point{size_.width / 2, size_.height / 2}
                            : alignment == kRight ? Point{size_.width - 1, 0}
                            : isBottom(alignment) ? Point{0, size_.height - 1}
@@ -160,14 +160,12 @@ LegendBox* BaseChartImpl::addLegend2(int x, int y, int noOfCols, const char* fon
     return legend;
 }
 
-LegendBox* BaseChartImpl::getLegend() { return &ensureLegend(); }
-
-LegendBoxImpl& BaseChartImpl::ensureLegend() {
+LegendBox* BaseChartImpl::getLegend() {
     if (!legend_) {
         legend_ = std::make_unique<LegendBoxImpl>();
         legend_->setPos(LegendBoxImpl::kUnplaced, LegendBoxImpl::kUnplaced);
     }
-    return *legend_;
+    return legend_.get();
 }
 
 // Values as text

@@ -31,7 +31,7 @@ public:
     void setBackground(int color, int edgeColor, int raisedEffect) override;
     void setBorder(int color) override { frame_.edgeColor = color; }
     void setRoundedFrame(int extColor, int r1, int r2, int r3, int r4) override;
-    void setWallpaper(const char* path) override { setBgImage(path, -1); }
+    void setWallpaper(const char* path) override { setBgImage(path, kTiled); }
     void setBgImage(const char* path, int alignment) override;
     void setDropShadow(int color, int offsetX, int offsetY, int blurRadius) override;
     void setTransparentColor(int color) override;
@@ -118,8 +118,6 @@ public:
         addDrawObj(adopted);
         return adopted;
     }
-    /// The legend with its internal operations, made if there is none.
-    LegendBoxImpl& ensureLegend();
 
 protected:
     /// Adds the legend's entries. The canvas is ready, and the legend is laid out next.
@@ -141,6 +139,9 @@ protected:
     static std::weak_ptr<BaseChart> linkTo(const BaseChart* chart);
 
 private:
+    /// The alignment of a background image that repeats.
+    static constexpr int kTiled = -1;
+
     struct Frame {
         int edgeColor = kTransparent;
         int raisedEffect = 0;
@@ -172,7 +173,7 @@ private:
     Size size_{480, 360};
     int metalBgColor_ = kAutoColor;
     std::string bgImagePath_;
-    int bgImageAlignment_ = -1;
+    int bgImageAlignment_ = kTiled;
     Frame frame_;
     Shadow shadow_;
     unsigned nextAutoColor_ = static_cast<unsigned>(kDataColor);

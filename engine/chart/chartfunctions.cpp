@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "engine/chart/filtercode.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/datetime.h"
 #include "engine/kel/views.h"
@@ -35,8 +36,9 @@ double chartTime2(int t) {
 int getChartYMD(double t) { return kel::DateTime::getYMD(kel::toInt64(t)); }
 
 int encodeFilter(int type, int param, double value) {
-    const unsigned fraction = kel::roundToInt(4095 * std::clamp(value, 0.0, 1.0));
-    return static_cast<int>(static_cast<unsigned>(type) << 28 | fraction << 16 | (param & 0xFFFF));
+    using zovella::FilterCode;
+    const unsigned margin = kel::roundToInt(FilterCode::kMaxMargin * std::clamp(value, 0.0, 1.0));
+    return FilterCode{static_cast<unsigned>(type), margin, static_cast<unsigned>(param)}.pack();
 }
 
 double bSearch(DoubleArray values, double value) {

@@ -123,6 +123,10 @@ private:
 
 }  // namespace
 
+const char* fullDateFormat(double t) {
+    return std::fmod(t, kel::kSecondsPerDay) == 0 ? "mmm dd, yyyy" : "mmm dd, yyyy hh:nn:ss";
+}
+
 const char* Formatter::formatDate(const char* format, double value) const {
     draft_.clear();
     if (value != NoValue && std::isfinite(value)) {

@@ -17,8 +17,9 @@ constexpr int kMaxNesting = 500;
 constexpr bool isSign(char c) { return c == '+' || c == '-'; }
 
 double divide(double dividend, double divisor) {
+    constexpr double kNearlyInfinite = 1.79e308;
     if (divisor != 0) return dividend / divisor;
-    return dividend == 0 ? 1 : dividend > 0 ? 1.79e308 : -1.79e308;
+    return dividend == 0 ? 1 : dividend > 0 ? kNearlyInfinite : -kNearlyInfinite;
 }
 
 /// Each rule leaves the operator that follows what it has read in `op_`.

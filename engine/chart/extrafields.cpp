@@ -1,12 +1,10 @@
 #include "engine/chart/extrafields.h"
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 
 #include "engine/chart/formatter.h"
 #include "engine/chart/zvparser.h"
-#include "engine/kel/datetime.h"
 
 namespace zovella {
 namespace {
@@ -22,11 +20,6 @@ std::optional<Reference> parseReference(const char* name, int dataSet, int dataI
     if (const int n = getAttrIndex(name, "field"); n >= 0) return Reference{n, dataItem};
     if (const int n = getAttrIndex(name, "dsdiField"); n >= 0) return Reference{std::int64_t{dataSet} + n, dataItem};
     return std::nullopt;
-}
-
-const char* defaultFormatFor(double value) {
-    if (!lookLikeDate(value)) return "";
-    return std::fmod(value, kel::kSecondsPerDay) == 0 ? "mmm dd, yyyy" : "mmm dd, yyyy hh:nn:ss";
 }
 
 }  // namespace
@@ -52,7 +45,7 @@ bool ExtraFields::formatAttr(ZVParser* parser, const Formatter* formatter, int d
         parser->replaceAttr(exists ? array.texts[element] : std::string_view());
     } else {
         const double value = kel::valueAt(array.values, element);
-        parser->replaceNumber(*formatter, value, defaultFormatFor(value));
+        parser->replaceNumber(*formatter, value, lookLikeDate(value) ? fullDateFormat(value) : "");
     }
     return true;
 }

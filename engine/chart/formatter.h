@@ -12,6 +12,9 @@ namespace zovella {
 /// Whether a value is taken for a date when nothing else says so: chart times from 1800 to 2200.
 constexpr bool lookLikeDate(double value) { return value >= 56770934400.0 && value <= 69393715200.0; }
 
+/// The date format for a single value: with the time, unless that is midnight.
+const char* fullDateFormat(double t);
+
 /// Writes numbers and dates with one chart's separators and names, whatever the locale of the process.
 ///
 /// A number format is `[eEgGpP][decimals or @][thousand separator][decimal point][sign][prefix]`, where '?' keeps a
@@ -30,10 +33,6 @@ public:
     void setWeekDayNames(StringArray names);
     void setAMPM(const char* am, const char* pm);
 
-    /// 0 when none was set.
-    char getThousandSeparator() const { return thousandSeparator_; }
-    char getDecimalPointChar() const { return decimalPointChar_; }
-    char getSignChar() const { return signChar_; }
     const std::array<std::string, 12>& getMonthNames() const { return monthNames_; }
     const std::array<std::string, 7>& getWeekDayNames() const { return weekDayNames_; }
     const std::array<std::string, 2>& getAMPM() const { return ampm_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <span>
 
 #include "engine/kel/angle.h"
 #include "engine/kel/convert.h"
@@ -36,6 +37,13 @@ void writeOutline(kel::ostrstream& out, IntArray coords, Point offset) {
     const Rect rect = Rect::between({coords.data[0], coords.data[1]}, {coords.data[2], coords.data[3]});
     const int corners[] = {rect.left, rect.top, rect.right, rect.bottom};
     writeShape(out, "rect", corners, offset);
+}
+
+/// Writes what follows the `coords` attribute.
+void writeTagEnding(kel::ostrstream& out, std::string_view link, std::string_view extraAttributes) {
+    if (!extraAttributes.empty()) out << ' ' << extraAttributes;
+    if (!link.empty()) out << " href=\"" << link << '"';
+    out << ">\n";
 }
 
 IntArray store(int* buffer, std::initializer_list<int> values) {
@@ -79,20 +87,14 @@ bool makeHTMLImageMap(kel::ostrstream& out, IntArray coords, int offsetX, int of
     if (!areCoorsValid(coords)) return false;
     out << "<area ";
     writeOutline(out, coords, {offsetX, offsetY});
-    makeAreaTagEnding(out, link, extraAttributes);
+    writeTagEnding(out, link, extraAttributes);
     return true;
 }
 
 void makeHTMLImageMap(kel::ostrstream& out, std::string_view shapeAndCoords, std::string_view link,
                       std::string_view extraAttributes) {
     out << "<area " << shapeAndCoords;
-    makeAreaTagEnding(out, link, extraAttributes);
-}
-
-void makeAreaTagEnding(kel::ostrstream& out, std::string_view link, std::string_view extraAttributes) {
-    if (!extraAttributes.empty()) out << ' ' << extraAttributes;
-    if (!link.empty()) out << " href=\"" << link << '"';
-    out << ">\n";
+    writeTagEnding(out, link, extraAttributes);
 }
 
 IntArray getLineCoor(int* buffer, int x1, int y1, int x2, int y2, int width) {
@@ -116,6 +118,7 @@ IntArray getRingCoor(int* buffer, double outerRadiusX, double outerRadiusY, doub
     // The chords of a 30 degree step would cut into the arc; this factor moves them out to touch it.
     constexpr double kEnlargement = 1.035;
     constexpr double kStep = 0.5235987755982984;
+    constexpr double kNegligibleStep = 0.05;
     constexpr int kStepsPerTurn = 12;
 
     if (startAngle > endAngle) endAngle += 2 * kel::pi;
@@ -123,7 +126,7 @@ IntArray getRingCoor(int* buffer, double outerRadiusX, double outerRadiusY, doub
     const PointF outer = PointF{outerRadiusX, outerRadiusY} * kEnlargement;
     const PointF inner = PointF{innerRadiusX, innerRadiusY} * kEnlargement;
     const bool hollow = inner.x > 0 && inner.y > 0;
-    const int steps = std::clamp(kel::ceilToInt((endAngle - startAngle) / kStep - 0.05), 1, kStepsPerTurn);
+    const int steps = std::clamp(kel::ceilToInt((endAngle - startAngle) / kStep - kNegligibleStep), 1, kStepsPerTurn);
     const int count = (hollow ? 4 : 2) * steps + 4;
 
     for (int i = 0; i <= steps; ++i) {

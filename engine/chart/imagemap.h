@@ -2,7 +2,6 @@
 
 #include <zovella/arrays.h>
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,10 +29,11 @@ bool makeHTMLImageMap(kel::ostrstream& out, IntArray coords, int offsetX, int of
 /// Writes a whole area element around ready `shape` and `coords` attributes.
 void makeHTMLImageMap(kel::ostrstream& out, std::string_view shapeAndCoords, std::string_view link,
                       std::string_view extraAttributes);
-/// Writes what follows the `coords` attribute.
-void makeAreaTagEnding(kel::ostrstream& out, std::string_view link, std::string_view extraAttributes);
 
-/// The outline of a line `width` pixels thick; none for a width below 1. `buffer` holds at least 8 values.
+/// Room for the outline of a line or a text box, which has at most four corners.
+inline constexpr int kMaxQuadCoors = 8;
+
+/// The outline of a line `width` pixels thick; none for a width below 1. `buffer` holds `kMaxQuadCoors` values.
 IntArray getLineCoor(int* buffer, int x1, int y1, int x2, int y2, int width);
 
 inline constexpr int kMaxRingCoors = 52;

@@ -23,10 +23,8 @@ constexpr int kAutomatic = -1;
 constexpr int kUnplacedLimit = -1048575;
 constexpr int kNoWrapping = 0x3FFFFFFF;
 
-int wholePixels(double measure) { return limitPixels(kel::toInt(measure)); }
-
 void resolve(int& setting, double automatic) {
-    if (setting == kAutomatic) setting = wholePixels(automatic);
+    if (setting == kAutomatic) setting = kel::truncatePixels(automatic);
 }
 
 /// The text of a key that a caller added. The legend's own template does not apply to it.
@@ -117,11 +115,11 @@ void LegendBoxImpl::addEntry(int pos, std::unique_ptr<LegendText> text, int colo
 }
 
 int LegendBoxImpl::getPreferredKeyWidth() const {
-    return keyWidth_ >= 0 ? keyWidth_ : limitPixels(kel::roundToInt(getFontHeight()));
+    return keyWidth_ >= 0 ? keyWidth_ : kel::roundPixels(getFontHeight());
 }
 
 int LegendBoxImpl::getPreferredKeyHeight() const {
-    return keyHeight_ >= 0 ? keyHeight_ : limitPixels(kel::roundToInt(getFontHeight()));
+    return keyHeight_ >= 0 ? keyHeight_ : kel::roundPixels(getFontHeight());
 }
 
 bool LegendBoxImpl::isPlaced() const { return settings_.x > kUnplacedLimit && settings_.y > kUnplacedLimit; }
@@ -152,7 +150,7 @@ void LegendBoxImpl::layout(DrawArea* canvas) {
 }
 
 void LegendBoxImpl::resolveKeySize(DrawArea* canvas) {
-    Size size{wholePixels(getFontWidth()), wholePixels(getFontHeight())};
+    Size size{kel::truncatePixels(getFontWidth()), kel::truncatePixels(getFontHeight())};
     bool anyIcon = false, anyLine = false;
     for (const auto* list : {&hiddenEntries_, &entries_}) {
         for (const Entry& entry : *list) {
@@ -229,11 +227,11 @@ Size LegendBoxImpl::placeInColumns(int contentWidth) {
             rowTop = limitPixels(rowTop + rowHeight + lineSpacing_);
             column = rowHeight = 0;
         }
-        entry.position = {limitPixels(kel::roundToInt(column++ * pitch)), rowTop};
+        entry.position = {kel::roundPixels(column++ * pitch), rowTop};
         rowHeight = std::max(rowHeight, entrySize(entry).height);
     }
     const int usedColumns = std::min(static_cast<int>(entries_.size()), columns);
-    return {limitPixels(kel::roundToInt(usedColumns * pitch - keySpacing_)), rowTop + rowHeight};
+    return {kel::roundPixels(usedColumns * pitch - keySpacing_), rowTop + rowHeight};
 }
 
 Size LegendBoxImpl::placeInRows(int contentWidth) {
@@ -276,7 +274,7 @@ void LegendBoxImpl::paint(DrawArea* canvas, int offsetX, int offsetY) {
     if (!canvas || !isPlaced()) return;
     // A column without entries has no width, and its border would show as a bar.
     if (settings_.width > 0 && settings_.height > 0) paintBox(canvas, offsetX, offsetY);
-    const Point origin = contentOrigin() + Point{limitPixels(offsetX), limitPixels(offsetY)};
+    const Point origin = contentOrigin() + limitPoint(offsetX, offsetY);
     for (const Entry& entry : std::span(entries_).first(laidOutCount_)) {
         canvas->setColorTable(&entry.color, 1, kSameAsMainColor);
         const Point at = origin + entry.position;

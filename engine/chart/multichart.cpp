@@ -7,6 +7,7 @@
 
 #include "engine/canvas/drawareaimpl.h"
 #include "engine/canvas/svg/drawsvg.h"
+#include "engine/chart/alignment.h"
 #include "engine/chart/basechartimpl.h"
 #include "engine/chart/jsonbuilder.h"
 #include "engine/kel/convert.h"
@@ -32,7 +33,7 @@ class MultiChartImpl final : public MultiChart, public BaseChartImpl {
 public:
     void addChart(int x, int y, BaseChart* chart) override {
         if (!chart) return;
-        entries_.push_back({{kel::limitPixels(x), kel::limitPixels(y)}, linkTo(chart)});
+        entries_.push_back({limitPoint(x, y), linkTo(chart)});
         chart->setContainer(this);
     }
     BaseChart* getChart(int index) override {
@@ -87,7 +88,7 @@ private:
     mutable bool askingContainer_ = false, askingCharts_ = false;
 };
 
-int acrossSide(Point position, int side) { return side == kLeft || side == kRight ? position.x : position.y; }
+int acrossSide(Point position, int side) { return isVerticalSide(side) ? position.x : position.y; }
 
 void MultiChartImpl::paintChart(BaseChart& chart, Point at) {
     DrawAreaImpl& picture = DrawAreaImpl::of(*chart.makeChart());

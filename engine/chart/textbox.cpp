@@ -5,17 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/canvas/raster/raisedeffect.h"
 #include "engine/kel/convert.h"
-
-namespace {
-
-/// Glass and soft-lighting codes carry this bit. Without it, the low bits of an effect are the width of its edge.
-constexpr int kSpecialEffectBit = 0x1000;
-constexpr int kEdgeWidthMask = 0xFFF;
-
-int wholePoints(double fontSize) { return kel::limitPixels(kel::toInt(fontSize)); }
-
-}  // namespace
 
 void Box::setRoundedCorners(int r1, int r2, int r3, int r4) {
     const int given[] = {r1, r2, r3, r4};
@@ -49,14 +40,15 @@ void TextBox::setMaxWidth(int maxWidth) { setTruncate(maxWidth, INT_MAX); }
 
 int TextBox::getTextMargin(int side) const {
     side %= 4;
-    if (side == kTopSide || side == kBottomSide) return wholePoints(getFontHeight()) / 12 + (side == kTopSide);
-    return (wholePoints(getFontWidth()) + 2) / 4 + (side != kRightSide);
+    if (side == kTopSide || side == kBottomSide) return kel::truncatePixels(getFontHeight()) / 12 + (side == kTopSide);
+    return (kel::truncatePixels(getFontWidth()) + 2) / 4 + (side != kRightSide);
 }
 
 int TextBox::getSpecialMargin(int side) const {
     side %= 4;
-    if (side == kTopSide || side == kBottomSide) return (wholePoints(getFontHeight()) + 4) / 6 + 1 + (side == kTopSide);
-    return (wholePoints(getFontWidth()) + 1) / 2 + 2 + (side != kRightSide);
+    if (side == kTopSide || side == kBottomSide)
+        return (kel::truncatePixels(getFontHeight()) + 4) / 6 + 1 + (side == kTopSide);
+    return (kel::truncatePixels(getFontWidth()) + 1) / 2 + 2 + (side != kRightSide);
 }
 
 int TextBox::getDefaultMargin() const {
@@ -67,9 +59,9 @@ int TextBox::getDefaultMargin() const {
 
 int TextBox::getAdjustedMargin(int margin, int side) const {
     if (margin >= 0) return margin;
-    const std::int64_t effect = std::abs(std::int64_t{getRaisedEffect()});
-    const bool special = effect & kSpecialEffectBit;
-    const int edge = special ? 0 : getRaisedMargin(static_cast<int>(effect & kEdgeWidthMask));
+    const zovella::RaisedEffect effect(getRaisedEffect());
+    const bool special = effect.hasRelativeWidth();
+    const int edge = special ? 0 : getRaisedMargin(effect.givenWidth());
 
     const double angle = getTextAngle();
     const int quarterTurns = static_cast<int>((std::int64_t{kel::toInt(angle)} + 45) / 90);

@@ -131,8 +131,8 @@ void TextBoxImpl::paint(DrawArea* canvas, int offsetX, int offsetY) {
     if (!laidOutText_) return;
 
     const Margins& margins = s.margins;
-    const int x = s.x + margins.left + DrawArea::alignX(s.width - margins.left - margins.right, s.alignment);
-    const int y = s.y + margins.top + DrawArea::alignY(s.height - margins.top - margins.bottom, s.alignment);
+    const int x = s.x + margins.left + DrawArea::alignX(contentSize().width, s.alignment);
+    const int y = s.y + margins.top + DrawArea::alignY(contentSize().height, s.alignment);
     laidOutText_->drawOn(canvas, x + limitPixels(offsetX), y + limitPixels(offsetY), s.fontColor, s.alignment);
 }
 

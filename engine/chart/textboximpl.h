@@ -64,6 +64,11 @@ public:
     int getTopY() const override { return settings_.y; }
     int getWidth() const override { return settings_.width; }
     int getHeight() const override { return settings_.height; }
+    /// What the margins leave of the box, once it is laid out.
+    Size contentSize() const {
+        const Margins& m = settings_.margins;
+        return {settings_.width - m.left - m.right, settings_.height - m.top - m.bottom};
+    }
     const char* getText() const override { return settings_.text.c_str(); }
     double getFontHeight() const override;
     double getFontWidth() const override;

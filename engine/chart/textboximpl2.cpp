@@ -16,8 +16,6 @@ namespace {
 
 using kel::limitPixels;
 
-constexpr int kNoAnchorAlignment = -1;
-
 constexpr int limitSetting(int pixels) { return pixels == TextBoxImpl2::kUnset ? pixels : limitPixels(pixels); }
 
 class RootStyle final : public TextBoxImpl2 {
@@ -50,7 +48,7 @@ const TextBoxImpl2& TextBoxImpl2::root() {
 }
 
 void TextBoxImpl2::setOrigin(int x, int y, int alignment) {
-    own_.anchor = {limitPixels(x), limitPixels(y)};
+    own_.anchor = limitPoint(x, y);
     own_.anchorAlignment = alignment;
 }
 
@@ -268,7 +266,7 @@ IntArray TextBoxImpl2::getSlantedOutline(Rect box, int* buffer) const {
 }
 
 const char* TextBoxImpl2::getImageCoor(int offsetX, int offsetY) {
-    int buffer[8];
+    int buffer[kMaxQuadCoors];
     imageMapText_ = makeImageCoor(getPreciseCoor(buffer), offsetX, offsetY);
     return imageMapText_.c_str();
 }

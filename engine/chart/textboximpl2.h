@@ -100,13 +100,15 @@ public:
     void paintBox(DrawArea* canvas, int x, int y, int width, int height) const;
 
 protected:
+    static constexpr int kNoAnchorAlignment = -1;
+
     /// What the box itself was given.
     struct Settings {
         std::string text;
         int offsetX = kUnset, offsetY = kUnset;
         int width = kUnset, height = kUnset;
         Point anchor;
-        int anchorAlignment = -1;
+        int anchorAlignment = kNoAnchorAlignment;
         int leftMargin = kUnset, rightMargin = kUnset, topMargin = kUnset, bottomMargin = kUnset;
         std::string font;  ///< Set together with `fontIndex`.
         int fontIndex = kUnset;

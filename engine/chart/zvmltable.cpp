@@ -27,8 +27,6 @@ struct Span {
     int end() const { return first + count; }
 };
 
-int limitSum(std::int64_t pixels) { return kel::limitPixels(kel::saturate(pixels)); }
-
 /// What cells and styles share: a width never becomes their wrap width for good, because the table keeps changing it.
 class TableBox : public TextBoxImpl2 {
 public:
@@ -120,10 +118,10 @@ public:
     }
 
     void setPos(int x, int y, int alignment) override {
-        position_ = {kel::limitPixels(x), kel::limitPixels(y)};
+        position_ = limitPoint(x, y);
         alignment_ = alignment;
     }
-    void setOrigin(int x, int y) override { origin_ = {kel::limitPixels(x), kel::limitPixels(y)}; }
+    void setOrigin(int x, int y) override { origin_ = limitPoint(x, y); }
 
     TextBox* insertCol(int col) override { return insertTrack(kColumns, col); }
     TextBox* appendCol() override { return insertCol(INT_MAX); }
@@ -158,7 +156,7 @@ private:
     void setInGrid(Cell& cell, bool inGrid);
 
     int extent(Dimension dimension, Span span) const {
-        return limitSum(edges_[dimension][span.end()] - edges_[dimension][span.first]);
+        return kel::saturatePixels(edges_[dimension][span.end()] - edges_[dimension][span.first]);
     }
     int measuredExtent(Dimension dimension, Span span);
     void measureTracks(Dimension dimension);

@@ -38,10 +38,6 @@ public:
     ZVParser(const char* text, int mode) { init(kel::textOf(text), mode); }
     void init(std::string_view text, int mode);
 
-    /// Starts another filling of the same template.
-    void rewind();
-    /// Moves to the next field and gives its name, or null after the last. Names live as long as the template.
-    const char* getNextAttr();
     /// The current field's format, never null. In an expression it starts with `Formatter::kPlainMark`, so it is
     /// empty only where a default format should apply.
     const char* getFormatString() const { return fields_[next_ - 1].format.c_str(); }
@@ -50,22 +46,15 @@ public:
     void replaceAttr(const char* value) { replaceAttr(kel::textOf(value)); }
     /// Answers with a number or date in the field's format, or in `defaultFormat` when it has none.
     void replaceNumber(const Formatter& formatter, double value, const char* defaultFormat = "");
-    /// The finished text, valid until the parser is rewound. Without a formatter, expressions stay unevaluated.
-    const char* getResult(const Formatter* formatter) { return finish(formatter).c_str(); }
 
-    /// One whole filling: calls `answer(name)` for each field, with the name as a `const char*`.
+    /// One whole filling: calls `answer(name)` for each field, with the name as a `const char*`. The result is
+    /// valid until the next filling. Without a formatter, expressions stay unevaluated.
     template <class Answer>
     const std::string& fill(const Formatter* formatter, Answer&& answer) {
         rewind();
         while (const char* name = getNextAttr()) answer(name);
         return finish(formatter);
     }
-
-    // The fields in order, for callers that look each name up once and then go by position.
-    int fieldCount() const { return static_cast<int>(fields_.size()); }
-    const std::string& fieldName(int index) const { return fields_[index].name; }
-    /// The position of the current field.
-    int fieldIndex() const { return static_cast<int>(next_) - 1; }
 
 private:
     /// How values are prepared at one place in the template.
@@ -92,6 +81,10 @@ private:
     };
     class Splitter;
 
+    /// Starts another filling of the same template.
+    void rewind();
+    /// Moves to the next field and gives its name, or null after the last. Names live as long as the template.
+    const char* getNextAttr();
     const std::string& finish(const Formatter* formatter);
     std::size_t appendExpression(std::size_t open, const Formatter& formatter);
 

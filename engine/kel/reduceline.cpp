@@ -81,4 +81,12 @@ int reduceLine(double* x, double* y, int first, int last, double tolerance) {
     return end;
 }
 
+void reduceLine(std::vector<zovella::PointF>& points, double tolerance) {
+    std::vector<double> x(points.size()), y(points.size());
+    std::ranges::transform(points, x.begin(), &zovella::PointF::x);
+    std::ranges::transform(points, y.begin(), &zovella::PointF::y);
+    points.resize(reduceLine(x.data(), y.data(), 0, static_cast<int>(points.size()) - 1, tolerance));
+    for (std::size_t i = 0; i < points.size(); ++i) points[i] = {x[i], y[i]};
+}
+
 }  // namespace kel

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/canvas/drawareaimpl.h"
-#include "engine/chart/series.h"
+#include "engine/chart/pointgrid.h"
 #include "engine/threed/contourtracer.h"
 #include "engine/threed/fielddata.h"
 #include "engine/threed/gridinterpolator.h"

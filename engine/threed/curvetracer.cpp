@@ -24,14 +24,6 @@ PointF pointOf(std::int64_t key) {
     return {static_cast<std::int32_t>(key >> 32) / kStepsPerPixel, static_cast<std::int32_t>(key) / kStepsPerPixel};
 }
 
-void simplify(std::vector<PointF>& curve, double tolerance) {
-    std::vector<double> x(curve.size()), y(curve.size());
-    std::ranges::transform(curve, x.begin(), &PointF::x);
-    std::ranges::transform(curve, y.begin(), &PointF::y);
-    curve.resize(kel::reduceLine(x.data(), y.data(), 0, static_cast<int>(curve.size()) - 1, tolerance));
-    for (std::size_t i = 0; i < curve.size(); ++i) curve[i] = {x[i], y[i]};
-}
-
 void drawCurve(DrawArea& canvas, const std::vector<PointF>& curve, int color, int width) {
     if (curve.size() > 2 && curve.front() == curve.back()) {
         const PointF before = curve[curve.size() - 2];
@@ -116,7 +108,7 @@ void CurveTracer::render(DrawArea& canvas, int color, int width, const CurvePlac
             if (placement.swapXY) std::swap(p.x, p.y);
         }
         if (placement.reverse) std::ranges::reverse(curve);
-        if (placement.tolerance > 0) simplify(curve, placement.tolerance);
+        if (placement.tolerance > 0) kel::reduceLine(curve, placement.tolerance);
         drawCurve(canvas, curve, color, width);
     }
 }

@@ -1,6 +1,6 @@
 #include <zovella/surfacechart.h>
 
-#include "engine/chart/series.h"
+#include "engine/chart/pointgrid.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/views.h"
 #include "engine/threed/surfacepainter.h"

@@ -238,9 +238,7 @@ void AreaLayerImpl::drawDataLabels(int dataSet, const Band& band, int zeroY) {
         const Point anchor{point.x, centered ? (point.top + point.bottom) / 2 : point.top};
         const int alignment = labelAlignment(centered ? kCenter : inwardAlignment(point.top, zeroY), point.x);
         const auto box = layoutLabel(*style, {dataSet, point.item, value}, frame().toCanvas(anchor), alignment);
-        const Margins margins = box->settings().margins;
-        const int needed = frame().swapped ? box->getWidth() - margins.left - margins.right
-                                           : box->getHeight() - margins.top - margins.bottom;
+        const int needed = frame().swapped ? box->contentSize().width : box->contentSize().height;
         if (minLabelSize_ >= 0 || needed <= height) box->paint(canvas());
     }
 }

@@ -99,7 +99,7 @@ void AreaPainter::fillStrip(AreaColumn a, AreaColumn b, int fill) const {
     const auto [top, bottom] = std::minmax({a.top, a.bottom, b.top, b.bottom});
     AreaLine upper(a.top - top, b.top - top, b.x - a.x, left - a.x);
     AreaLine lower(a.bottom - top, b.bottom - top, b.x - a.x, left - a.x);
-    LineObjFill(painter_, &upper, &lower, {fill, fill}, {left, top, right, bottom});
+    painter_.vFill(&upper, &lower, {fill, fill}, {left, top, right, bottom});
 }
 
 void AreaPainter::closeFront(int baseY) const {

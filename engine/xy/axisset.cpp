@@ -2,6 +2,7 @@
 
 #include <zovella/basechart.h>
 
+#include "engine/chart/alignment.h"
 #include "engine/kel/convert.h"
 
 namespace zovella {
@@ -24,8 +25,8 @@ int AxisSet::indexOf(const Axis* axis) const {
 }
 
 Axis* AxisSet::add(int side, int offset) {
-    const bool vertical = side == kLeft || side == kRight;
-    if (!vertical && side != kTop && side != kBottom) return nullptr;
+    const bool vertical = isVerticalSide(side);
+    if (!isSide(side)) return nullptr;
     const int shift = kel::limitPixels(offset) * (side == kLeft || side == kTop ? -1 : 1);
     Axis* axis = append();
     axis->setOrientation(side);
@@ -39,7 +40,7 @@ void AxisSet::setPlacement(Placement placement) {
 }
 
 Axis* AxisSet::onSide(int side) const {
-    const bool vertical = side == kLeft || side == kRight;
+    const bool vertical = isVerticalSide(side);
     const bool farSide = side == kTop || side == kRight;
     if (vertical == swapped()) return farSide == placement_.xOnTop ? x() : x2();
     return farSide == placement_.yOnRight ? y() : y2();

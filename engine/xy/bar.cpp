@@ -7,7 +7,6 @@
 
 #include "engine/chart/alignment.h"
 #include "engine/kel/convert.h"
-#include "engine/xy/pixelmeasures.h"
 
 namespace zovella {
 
@@ -114,12 +113,12 @@ TextPos Bar::getOuterTextPos(double coor) const {
     const Point depth = look_.depth;
     if (look_.horizontal) {
         const int y = (first_ + last_) / 2;
-        if (towardsSmaller) return {{roundPixels(bottom_), y}, kRight};
-        return {{roundPixels(depth.x + top_), y - depth.y}, kLeft, true};
+        if (towardsSmaller) return {{kel::roundPixels(bottom_), y}, kRight};
+        return {{kel::roundPixels(depth.x + top_), y - depth.y}, kLeft, true};
     }
     const int x = (first_ + last_ + 1) / 2;
-    if (towardsSmaller) return {{x + depth.x, roundPixels(top_ - depth.y)}, kBottom, true};
-    return {{x, roundPixels(bottom_)}, kTop};
+    if (towardsSmaller) return {{x + depth.x, kel::roundPixels(top_ - depth.y)}, kBottom, true};
+    return {{x, kel::roundPixels(bottom_)}, kTop};
 }
 
 TextPos Bar::getInnerTextPos(int alignment, double from, double to) const {
@@ -128,7 +127,8 @@ TextPos Bar::getInnerTextPos(int alignment, double from, double to) const {
     if (isBelowBase(from) || isBelowBase(to) || (from == base_ && to == base_ && growsToLarger_ != look_.horizontal))
         alignment = look_.horizontal ? hReflectAlignment(alignment) : vReflectAlignment(alignment);
 
-    const Point start = at(first_, roundPixels(std::min(from, to))), end = at(last_, roundPixels(std::max(from, to)));
+    const Point start = at(first_, kel::roundPixels(std::min(from, to)));
+    const Point end = at(last_, kel::roundPixels(std::max(from, to)));
     const Point offset{DrawArea::alignX(end.x - start.x + 1, alignment),
                        DrawArea::alignY(end.y - start.y + 1, alignment)};
     return {start + offset, alignment};

@@ -3,17 +3,11 @@
 #include <zovella/drawarea.h>
 
 #include "engine/canvas/effects.h"
+#include "engine/canvas/raster/raisedeffect.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/views.h"
 
 namespace zovella {
-
-namespace {
-
-/// A negative effect code is the sunken form of the positive one.
-unsigned magnitude(int code) { return code < 0 ? 0u - code : code; }
-
-}  // namespace
 
 std::array<int, 4> getBarLighting(int code, double scale) {
     double start = decodeIntensity(code & 0xFF), end = decodeIntensity(code >> 8 & 0xFF);
@@ -34,9 +28,9 @@ BarLook::Face::~Face() {
 
 bool BarLook::hasBarLighting() const { return isBarLighting(effect); }
 
-bool BarLook::hasGlare() const { return magnitude(effect) & 0x1000; }
+bool BarLook::hasGlare() const { return RaisedEffect(effect).hasRelativeWidth(); }
 
-bool BarLook::isLitFromTop() const { return (magnitude(effect) >> 18 & 3) == 2; }
+bool BarLook::isLitFromTop() const { return RaisedEffect(effect).glareSide() == GlareSide::Bottom; }
 
 bool BarLook::isShaded(int edge) const {
     return edge == kShadedEdge || (edge == kAutoColor && hasBarLighting() && !isFlat());
@@ -57,7 +51,7 @@ BarLook::Face BarLook::litFace(DrawArea& target, BarColors colors, std::span<con
 
 std::span<const int> BarLook::cylinderStops(int halfWidth, int halfDepth) {
     if (cylinderLighting.empty()) {
-        const int code = isCylinderEffect(effect) ? effect : cylinderEffect(kCenter, 0.5, 0.5, 0.75, 8);
+        const int code = isCylinderEffect(effect) ? effect : cylinderEffect();
         cylinderLighting = getShearedCylinderLighting(code, halfWidth, halfDepth);
     }
     return cylinderLighting;

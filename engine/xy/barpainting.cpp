@@ -34,11 +34,13 @@ private:
         DataSetRange dataSets;
         BarSpan span;
     };
+    static constexpr int kAnyLength = -1;
+
     struct Label {
         DataItem item;
         const LabelStyle* style;
         TextPos pos;
-        int maxLength;  ///< Along the bar; negative for no limit.
+        int maxLength;  ///< Along the bar.
         int mainColor;
     };
 
@@ -281,7 +283,7 @@ void BarLayerImpl::Painter::queueDataLabels(const Bar& bar, int item) {
         delayedLabels_.push_back({{position.dataSet, item, position.value},
                                   style,
                                   bar.getInnerTextPos(style->alignment(), start, position.coor),
-                                  minSize < 0 ? size : -1,
+                                  minSize < 0 ? size : kAnyLength,
                                   layer_.canvas()->getARGBColor(kSameAsMainColor)});
     }
 }
@@ -297,7 +299,7 @@ void BarLayerImpl::Painter::addAggregateLabel(const Bar& bar, const SubBar& subB
     const Label label{{groupAsDataSet(group), subBar.item, end.value},
                       style,
                       bar.getOuterTextPos(end.coor),
-                      -1,
+                      kAnyLength,
                       layer_.canvas()->getARGBColor(kSameAsMainColor)};
     if (label.pos.onTop && frame_.is3D())
         drawLabel(label);
@@ -307,10 +309,9 @@ void BarLayerImpl::Painter::addAggregateLabel(const Bar& bar, const SubBar& subB
 
 void BarLayerImpl::Painter::drawLabel(const Label& label) const {
     const auto box = layer_.layoutLabel(*label.style, label.item, label.pos.point, label.pos.alignment);
-    const Margins margins = box->settings().margins;
-    const bool fits = frame_.swapped ? box->getWidth() - margins.left - margins.right < label.maxLength
-                                     : box->getHeight() - margins.top - margins.bottom <= label.maxLength;
-    if (fits || label.maxLength < 0) box->paint(layer_.canvas());
+    const Size text = box->contentSize();
+    const bool fits = frame_.swapped ? text.width < label.maxLength : text.height <= label.maxLength;
+    if (fits || label.maxLength == kAnyLength) box->paint(layer_.canvas());
 }
 
 }  // namespace zovella

@@ -16,10 +16,7 @@ Point BarShape::point(int index) const {
 
 bool BarShape::isClockwise() const {
     double area = 0;
-    for (int k = 0; k < pointCount(); ++k) {
-        const PointF a = toPointF(point(k - 1)), b = toPointF(point(k));
-        area += a.x * b.y - a.y * b.x;
-    }
+    for (int k = 0; k < pointCount(); ++k) area += cross(toPointF(point(k - 1)), toPointF(point(k)));
     return area < 0;
 }
 

@@ -39,9 +39,7 @@ struct Outline {
 // A horizontal bar has the shape turned: its y runs across the bar and its x into the depth.
 Bar::Corner Bar::project(Point point) const {
     constexpr std::int64_t kHalf = BarShape::kFrame / 2;
-    const auto toPixels = [](std::int64_t units) {
-        return kel::limitPixels(kel::saturate((units + kHalf) / BarShape::kFrame));
-    };
+    const auto toPixels = [](std::int64_t units) { return kel::saturatePixels((units + kHalf) / BarShape::kFrame); };
     const std::int64_t x = point.x + kHalf, y = point.y, width = last_ - first_;
     const Point depth = look_.depth;
     if (look_.horizontal) return {last_ - toPixels(y * width + x * depth.y), toPixels(x * depth.x)};

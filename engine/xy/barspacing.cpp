@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "engine/kel/convert.h"
-#include "engine/xy/pixelmeasures.h"
 
 namespace zovella {
 
 namespace {
 
-int visibleWidth(double v) { return std::max(truncatePixels(v), 1); }
+int visibleWidth(double v) { return std::max(kel::truncatePixels(v), 1); }
 
 int subBarWidthIn(const BarSpacing& spacing, int barWidth, int count) {
     if (spacing.subBarGap == NoValue) return spacing.subBarWidth;
@@ -18,7 +17,7 @@ int subBarWidthIn(const BarSpacing& spacing, int barWidth, int count) {
 
 int gapBetween(const BarSpacing& spacing, int barWidth, int subBarWidth, int count) {
     if (count < 2 || spacing.subBarGap == 0) return 0;
-    return truncatePixels((barWidth - static_cast<double>(count) * subBarWidth) / (count - 1));
+    return kel::truncatePixels((barWidth - static_cast<double>(count) * subBarWidth) / (count - 1));
 }
 
 }  // namespace
@@ -47,13 +46,13 @@ BarWidths BarSpacing::widths(int span, int itemCount, int subBarCount) const {
 int BarSpacing::subBarOffset(int span, int itemCount, int subBarCount, int index) const {
     if (itemCount < 1 || subBarCount < 2) return 0;
     const double steps = (2.0 * index - subBarCount + 1) / 2, slot = static_cast<double>(span) / itemCount;
-    if (barGap == DataBound) return roundPixels(steps * slot / subBarCount);
+    if (barGap == DataBound) return kel::roundPixels(steps * slot / subBarCount);
 
     const int bar = barGap == NoValue ? std::max(barWidth, 1) : visibleWidth(slot * (1 - barGap));
-    if (subBarGap == DataBound) return roundPixels(steps * bar / subBarCount);
+    if (subBarGap == DataBound) return kel::roundPixels(steps * bar / subBarCount);
 
     const int subBar = subBarWidthIn(*this, bar, subBarCount);
-    return roundPixels(steps * (subBar + gapBetween(*this, bar, subBar, subBarCount)));
+    return kel::roundPixels(steps * (subBar + gapBetween(*this, bar, subBar, subBarCount)));
 }
 
 }  // namespace zovella

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/chart/alignment.h"
-#include "engine/xy/pixelmeasures.h"
+#include "engine/kel/convert.h"
 
 namespace zovella {
 
@@ -52,7 +52,7 @@ void BaseBoxLayerImpl::setDataWidth(int width) {
 HalfWidths BaseBoxLayerImpl::halfWidths() const {
     if (dataGap_ == NoValue) return {dataWidth_ / 2, dataWidth_ - dataWidth_ / 2 - 1};
     if (data().pointCount() < 1) return {};
-    const int width = truncatePixels(slotSpan() * (1 - dataGap_) / data().pointCount());
+    const int width = kel::truncatePixels(slotSpan() * (1 - dataGap_) / data().pointCount());
     if (width <= 0) return {};
     const int half = (width - 1) / 2;
     return {half % 2 == 0 && width % 2 == 0 ? half + 1 : half, half};

@@ -105,7 +105,7 @@ const char* BoxWhiskerLayerImpl::getLegendIcon(int index) {
     if (!colorsItems_) return LayerImpl::getLegendIcon(index);
     if (index < 0 || index >= data().pointCount()) return nullptr;
     std::string& text = iconTexts_[index];
-    if (text.empty()) text = iconMarkup(canvas()->registerShape(new ColorBoxIcon(*this, index)));
+    if (text.empty()) text = registerIcon(*canvas(), std::make_unique<ColorBoxIcon>(*this, index));
     return text.c_str();
 }
 

@@ -18,7 +18,7 @@ public:
 
     void paint() override {
         if (!line1_ || !line2_) return;
-        LineObjFill(LayerPainter(canvas(), frame().swapped), line1_, line2_, colors_, gapColors_, frame().area());
+        LayerPainter(canvas(), frame().swapped).vFill(line1_, line2_, colors_, gapColors_, frame().area());
     }
 
     IntArray getImageMap(int, int) override { return {}; }

@@ -12,14 +12,12 @@ int automaticDepth(int shorterSide) {
     return std::max(shorterSide / 20, 1);
 }
 
-Point limited(Point p) { return {kel::limitPixels(p.x), kel::limitPixels(p.y)}; }
-
 }  // namespace
 
 void LayerFrame::place(Point topLeft, Size size, bool swapXY) {
     swapped = swapXY;
-    const Point origin = toCanvas(limited(topLeft));
-    const Point length = toCanvas(limited({size.width, size.height}));
+    const Point origin = toCanvas(limitPoint(topLeft.x, topLeft.y));
+    const Point length = toCanvas(limitPoint(size.width, size.height));
     xOrigin = origin.x;
     yOrigin = origin.y;
     xLength = length.x;
@@ -29,8 +27,8 @@ void LayerFrame::place(Point topLeft, Size size, bool swapXY) {
 }
 
 void LayerFrame::setDepth(Point depth, Point gap) {
-    depth = toCanvas(limited(depth));
-    gap = toCanvas(limited(gap));
+    depth = toCanvas(limitPoint(depth.x, depth.y));
+    gap = toCanvas(limitPoint(gap.x, gap.y));
     xDepth = depth.x;
     yDepth = depth.y;
     xGap = gap.x;

@@ -283,7 +283,7 @@ void LayerImpl::addLegendKeys() {
         if (dataSet->hasName())
             addLegendKey(dataSet->index());
         else if (!dataSet->iconText().empty())
-            addDummyKey(dataSet->index());
+            addHiddenKey(dataSet->index());
     }
 }
 
@@ -293,20 +293,16 @@ void LayerImpl::addLegendKey(int dataSet) {
                       key.lineWidth, std::move(key.icon));
 }
 
-void LayerImpl::addDummyKey(int dataSet) {
+void LayerImpl::addHiddenKey(int dataSet) {
     if (std::optional<LegendKey> key = getCustomKey(data_[dataSet]))
         legend().addEntry(LegendBoxImpl::kHiddenKey, nullptr, data_[dataSet].getDataColor(), key->lineWidth,
                           std::move(key->icon));
 }
 
-int LayerImpl::onGetIcon(int dataSet) {
-    return canvas_->registerShape(std::make_unique<LayerIcon>(data_[dataSet]).release());
-}
-
 const char* LayerImpl::getLegendIcon(int dataSetNo) {
     if (!data_.contains(dataSetNo)) return nullptr;
     std::string& text = data_[dataSetNo].iconText();
-    if (text.empty()) text = iconMarkup(onGetIcon(dataSetNo));
+    if (text.empty()) text = registerIcon(*canvas_, std::make_unique<LayerIcon>(data_[dataSetNo]));
     return text.c_str();
 }
 

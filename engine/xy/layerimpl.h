@@ -129,7 +129,6 @@ public:
     int borderColor() const { return borderColor_; }
     int borderEffect() const { return borderEffect_; }
     double baseLine() const { return baseLine_; }
-    int legendMode() const { return legendMode_; }
 
     /// The chart's primary or secondary y axis.
     const Axis* chartYAxis(bool primary = true) const;
@@ -172,11 +171,6 @@ public:
     /// legend size its keys for that icon.
     virtual std::optional<LegendKey> getCustomKey(const DataSetImpl&) const { return std::nullopt; }
     virtual void addLegendKeys();
-    virtual void addLegendKey(int dataSet);
-    /// For a data set without a name whose icon was asked for.
-    virtual void addDummyKey(int dataSet);
-    /// Registers a data set's icon on the canvas and gives its index there.
-    virtual int onGetIcon(int dataSet);
     /// The position of a data set's legend entry.
     int getLegendZ(int dataSet) const;
 
@@ -197,6 +191,9 @@ private:
 
     Point totalDepth() const { return frame_.toCanvas(frame_.depth() + Point{frame_.xGap, frame_.yGap}); }
     void settleStyle(DataSetImpl& dataSet);
+    void addLegendKey(int dataSet);
+    /// For a data set without a name whose icon was asked for.
+    void addHiddenKey(int dataSet);
     int alignedOffset() const;
     int getNearestXIndex(double xCoor) const;
 

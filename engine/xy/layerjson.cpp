@@ -13,6 +13,9 @@ namespace zovella {
 
 namespace {
 
+/// Data with more items to a pixel than this is thinned.
+constexpr double kDenseItemsPerPixel = 1.5;
+
 /// Keeps for each pixel column the item nearest to its middle, and, towards a column without items, the outermost one:
 /// that is the nearest item for a pointer over the empty stretch.
 class ColumnThinner {
@@ -85,7 +88,7 @@ std::vector<int> thinnedItems(const LayerImpl& layer) {
     const int length = swapped ? plot.getHeight() : plot.getWidth();
     const auto listed = static_cast<int>(data.xPositions().values().size());
     const int itemCount = listed > 0 ? listed : data.pointCount();
-    if (length < 1 || itemCount <= 1.5 * length) return {};
+    if (length < 1 || itemCount <= kDenseItemsPerPixel * length) return {};
 
     ColumnThinner thinner(swapped ? plot.getTopY() : plot.getLeftX(), length + 1);
     for (int item = 0; item < itemCount; ++item)

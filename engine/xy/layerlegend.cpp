@@ -1,5 +1,7 @@
 #include "engine/xy/layerlegend.h"
 
+#include <zovella/drawarea.h>
+
 #include "engine/xy/layerimpl.h"
 
 namespace zovella {
@@ -7,6 +9,10 @@ namespace zovella {
 std::string LayerLegend::getText(const char* format, int escapeMode) {
     ZVParser parser(format, escapeMode);
     return layer_.formatLegend(&parser, dataSet_);
+}
+
+std::string registerIcon(DrawArea& canvas, std::unique_ptr<Shape> icon) {
+    return "<*img=@@" + std::to_string(canvas.registerShape(icon.release())) + "*>";
 }
 
 LegendBoxImpl& LayerIcon::getLegend() const { return dataSet_.layer().legend(); }

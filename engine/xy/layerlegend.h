@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/canvas/shape.h"
@@ -23,8 +24,8 @@ private:
     int dataSet_;
 };
 
-/// The mark-up that shows a shape registered on the canvas.
-inline std::string iconMarkup(int shapeIndex) { return "<*img=@@" + std::to_string(shapeIndex) + "*>"; }
+/// Hands an icon over to the canvas, and gives the mark-up that shows it.
+std::string registerIcon(DrawArea& canvas, std::unique_ptr<Shape> icon);
 
 /// A data set's legend key as a shape that mark-up can show. It is as large as the keys of the legend.
 class LayerIcon : public Shape {

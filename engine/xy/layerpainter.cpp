@@ -106,7 +106,7 @@ bool isSegmentVisible(double y0, double y1, int height) {
 
 }  // namespace
 
-void LineObjDraw(const LayerPainter& painter, LineObj* line, int color, int gapColor, int lineWidth, Rect area) {
+void drawLineObj(const LayerPainter& painter, LineObj* line, int color, int gapColor, int lineWidth, Rect area) {
     if (!line || lineWidth < 0 || (color == kTransparent && gapColor == kTransparent)) return;
 
     // Columns just off the canvas still decide how the line is simplified, but a plot area can be millions wide.

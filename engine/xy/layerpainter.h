@@ -36,8 +36,12 @@ public:
     void surface(Point from, Point to, int edgeColor, int fillColor) const;
     /// The same face without a border and without seams to its neighbours, with a brightness factor at each end.
     void exactStrip(PointF from, double fromBrightness, PointF to, double toBrightness, int color) const;
-    /// Fills between two lines whose coordinates count from the corner of `area`.
+    /// Fills between two lines whose coordinates count from the corner of `area`, with `gapColors` where either bridges
+    /// a gap.
     void vFill(LineObj* line1, LineObj* line2, FillColors colors, FillColors gapColors, Rect area) const;
+    void vFill(LineObj* line1, LineObj* line2, FillColors colors, Rect area) const {
+        vFill(line1, line2, colors, colors, area);
+    }
 
 private:
     PointF toCanvas(PointF p) const { return swapped_ ? PointF{p.y, p.x} : p; }
@@ -48,18 +52,9 @@ private:
 };
 
 /// Draws a line, whose coordinates count from the corner of `area`, across that area and clipped to it.
-void LineObjDraw(const LayerPainter& painter, LineObj* line, int color, int gapColor, int lineWidth, Rect area);
-inline void LineObjDraw(const LayerPainter& painter, LineObj* line, int color, int lineWidth, Rect area) {
-    LineObjDraw(painter, line, color, color, lineWidth, area);
-}
-
-/// Fills between two such lines, with `gapColors` where either bridges a gap.
-inline void LineObjFill(const LayerPainter& painter, LineObj* line1, LineObj* line2, FillColors colors,
-                        FillColors gapColors, Rect area) {
-    painter.vFill(line1, line2, colors, gapColors, area);
-}
-inline void LineObjFill(const LayerPainter& painter, LineObj* line1, LineObj* line2, FillColors colors, Rect area) {
-    painter.vFill(line1, line2, colors, colors, area);
+void drawLineObj(const LayerPainter& painter, LineObj* line, int color, int gapColor, int lineWidth, Rect area);
+inline void drawLineObj(const LayerPainter& painter, LineObj* line, int color, int lineWidth, Rect area) {
+    drawLineObj(painter, line, color, color, lineWidth, area);
 }
 
 }  // namespace zovella

@@ -13,17 +13,6 @@ namespace {
 /// The least distance by which the band along a curve may stray from it, in pixels.
 constexpr double kMinCurveTolerance = 2;
 
-std::vector<PointF> simplified(std::span<const PointF> curve, double tolerance) {
-    std::vector<double> x, y;
-    for (const PointF p : curve) {
-        x.push_back(p.x);
-        y.push_back(p.y);
-    }
-    std::vector<PointF> kept(kel::reduceLine(x.data(), y.data(), 0, static_cast<int>(curve.size()) - 1, tolerance));
-    for (std::size_t i = 0; i < kept.size(); ++i) kept[i] = {x[i], y[i]};
-    return kept;
-}
-
 Point roundPoint(PointF p) { return {roundCoor(p.x), roundCoor(p.y)}; }
 
 }  // namespace
@@ -53,7 +42,8 @@ IntArray LineHotSpots::alongCurve(std::span<const PointF> curve) {
         return clippedOutline();
     }
 
-    const std::vector<PointF> points = simplified(curve, std::max(0.5 * halfWidth_, kMinCurveTolerance));
+    std::vector<PointF> points(curve.begin(), curve.end());
+    kel::reduceLine(points, std::max(0.5 * halfWidth_, kMinCurveTolerance));
     if (points.size() == 2) {
         const Point from = roundPoint(points[0]), to = roundPoint(points[1]);
         const Point middle{(from.x + to.x) / 2, (from.y + to.y) / 2};

@@ -1,18 +1,14 @@
 #include "engine/xy/plotlayout.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/axis/axislook.h"
 #include "engine/kel/convert.h"
 
 namespace zovella {
 namespace {
-
-constexpr int kNoIntersection = INT_MAX;
-
-int limited(std::int64_t pixels) { return kel::limitPixels(kel::saturate(pixels)); }
 
 /// The offset along an axis of the value in its range that is nearest to 0.
 double originOffset(const Axis& axis) {
@@ -58,7 +54,7 @@ Extent packExtent(std::int64_t start, std::int64_t end, int minLength, Border be
     }
     start += before.axis + before.depth;
     end -= after.axis + after.depth;
-    return {limited(start), std::max(limited(end - start), 1)};
+    return {kel::saturatePixels(start), std::max(kel::saturatePixels(end - start), 1)};
 }
 
 }  // namespace
@@ -67,8 +63,8 @@ void placeLayers(LayerSpan layers, PlotFrame& frame, bool swapXY) {
     frame.depthX = frame.depthY = 0;
     for (Layer* layer : layers) {
         layer->setSize(frame.left + frame.depthX, frame.top - frame.depthY, frame.width, frame.height, swapXY);
-        frame.depthX = limited(std::int64_t{frame.depthX} + layer->getDepthX());
-        frame.depthY = limited(std::int64_t{frame.depthY} + layer->getDepthY());
+        frame.depthX = kel::saturatePixels(std::int64_t{frame.depthX} + layer->getDepthX());
+        frame.depthY = kel::saturatePixels(std::int64_t{frame.depthY} + layer->getDepthY());
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/chart/alignment.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/views.h"
 
@@ -97,7 +98,7 @@ void PlotPainter::paintImage() const {
     const Owned<DrawArea> image(canvas_.subDrawArea(1, 1));
     if (!image->load(look_.imagePath.c_str())) return;
     const int align = look_.imageAlignment;
-    if (align < kBottomLeft || align > kTopRight) {
+    if (!isKeypadAlignment(align)) {
         tile(*image);
         return;
     }
@@ -182,10 +183,10 @@ void PlotPainter::paintMarks(bool front) const {
     for (const Axis* axis : axes_.inMarkOrder()) {
         const int side = axis->getOrientation();
         const bool alongDepth = front && (side == kTop || side == kRight);
-        if (side == kLeft || side == kRight)
+        if (isVerticalSide(side))
             axis->drawMarkLinesH(frame_.left, frame_.bottom(), frame_.width, frame_.depthX, frame_.depthY, front,
                                  alongDepth);
-        else if (side == kBottom || side == kTop)
+        else if (isHorizontalSide(side))
             axis->drawMarkLinesV(frame_.left, frame_.bottom(), frame_.height, frame_.depthX, frame_.depthY, front,
                                  alongDepth);
     }

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "engine/kel/convert.h"
 #include "engine/xy/layerimpl.h"
-#include "engine/xy/pixelmeasures.h"
 
 namespace zovella {
 
@@ -26,7 +26,7 @@ std::optional<int> SymbolScale::Dimension::measure(int item, PointF value, const
     const double pixels = type == kXAxisScale   ? span(mapping.x, value.x)
                           : type == kYAxisScale ? span(mapping.y, value.y)
                                                 : z;
-    return roundPixels(std::abs(pixels));
+    return kel::roundPixels(std::abs(pixels));
 }
 
 Size SymbolScale::sizeOf(int item, PointF value, const ItemMapping& mapping, const DrawArea* picture) const {

@@ -14,13 +14,12 @@ PointF unit(PointF v) { return v / length(v); }
 
 /// One point per column, thinned to those that shape the curve. Their x counts from the area's left edge.
 std::vector<PointF> sampleCurve(const kel::Regression& fit, Rect area, double tolerance) {
-    std::vector<double> x(area.width()), y(area.width());
+    std::vector<PointF> points(area.width());
     for (int i = 0; i < area.width(); ++i) {
-        x[i] = i;
-        y[i] = std::max<double>(area.top, std::min<double>(fit.getY(area.left + i), area.bottom));
+        points[i].x = i;
+        points[i].y = std::max<double>(area.top, std::min<double>(fit.getY(area.left + i), area.bottom));
     }
-    std::vector<PointF> points(kel::reduceLine(x.data(), y.data(), 0, area.width() - 1, tolerance));
-    for (std::size_t i = 0; i < points.size(); ++i) points[i] = {x[i], y[i]};
+    kel::reduceLine(points, tolerance);
     return points;
 }
 

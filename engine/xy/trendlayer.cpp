@@ -41,10 +41,7 @@ Band makeBand(bool ofNewPoints, double confidence, HalfBand upper, HalfBand lowe
 }
 
 /// The value that plays the part of 0 on an axis: on a logarithmic one, the value whose logarithm is 0.
-double originOf(const Axis& axis) {
-    const double end = axis.getMaxValue();
-    return axis.isLogScale() ? (end > 0) - (end < 0) : 0;
-}
+double originOf(const Axis& axis) { return axis.isLogScale() ? kel::signOf(axis.getMaxValue()) : 0; }
 
 class TrendLayerImpl final : public TrendLayer, public LayerImpl {
 public:
@@ -151,7 +148,7 @@ void TrendLayerImpl::paint() {
     if (isStraight())
         paintSegment(painter, style, area);
     else
-        LineObjDraw(painter, &line_, style.dataColor, style.lineWidth, area);
+        drawLineObj(painter, &line_, style.dataColor, style.lineWidth, area);
 }
 
 void TrendLayerImpl::paintBand(const LayerPainter& painter, const Band& band, Rect area) {
@@ -160,8 +157,8 @@ void TrendLayerImpl::paintBand(const LayerPainter& painter, const Band& band, Re
     for (const ErrBand::Side side : {ErrBand::kUpper, ErrBand::kLower}) {
         const HalfBand& half = side == ErrBand::kUpper ? band.upper : band.lower;
         ErrBand edge(*pixelFit_, corner(), spread, side);
-        LineObjFill(painter, &edge, &line_, {half.fillColor, half.fillColor}, area);
-        LineObjDraw(painter, &edge, half.edgeColor, kel::limitPixels(half.lineWidth), area);
+        painter.vFill(&edge, &line_, {half.fillColor, half.fillColor}, area);
+        drawLineObj(painter, &edge, half.edgeColor, kel::limitPixels(half.lineWidth), area);
     }
 }
 
@@ -203,7 +200,7 @@ IntArray TrendLayerImpl::getImageMap(int dataSet, int item) {
 IntArray TrendLayerImpl::segmentHotSpot() {
     const auto segment = straightSegment(*pixelFit_, frame());
     if (!segment) return {};
-    int buffer[8];
+    int buffer[kMaxQuadCoors];
     const IntArray coords =
         getLineCoor(buffer, segment->from.x, segment->from.y, segment->to.x, segment->to.y, 2 * imageMapWidth_);
     std::vector<Point> corners;

@@ -9,7 +9,6 @@
 #include "engine/kel/views.h"
 #include "engine/xy/hotspot.h"
 #include "engine/xy/layerframe.h"
-#include "engine/xy/pixelmeasures.h"
 
 namespace zovella {
 
@@ -145,18 +144,19 @@ std::array<int, 8> VectorPainter::getImageMap(Arrow arrow) const {
 std::unique_ptr<Shape> VectorPainter::getVectorIcon(const ArrowStyle& style) const {
     const bool headless = headSize_.width == 0;
     Size head{iconHeadWidth_ >= 1 ? iconHeadWidth_ : headSize_.width, 0};
-    if (!headless) head.height = truncatePixels(static_cast<double>(head.width) * headSize_.height / headSize_.width);
+    if (!headless)
+        head.height = kel::truncatePixels(static_cast<double>(head.width) * headSize_.height / headSize_.width);
 
     int length = iconLength_;
     if (length < 1)
-        length =
-            headless ? kHeadlessIconLength : truncatePixels((headExtent_.maxY - headExtent_.minY) * head.height / 4);
+        length = headless ? kHeadlessIconLength
+                          : kel::truncatePixels((headExtent_.maxY - headExtent_.minY) * head.height / 4);
 
-    const int stem = std::max(0, length - truncatePixels(head.height * headExtent_.maxY / 10));
+    const int stem = std::max(0, length - kel::truncatePixels(head.height * headExtent_.maxY / 10));
     const Interval sides = sideways(head.width);
-    const int left = truncatePixels(sides.low / 10), right = truncatePixels(sides.high / 10);
-    const int back = std::min(stem + truncatePixels(head.height * headExtent_.minY / 10),
-                              truncatePixels(stem * stemExtent_.minY / 100));
+    const int left = kel::truncatePixels(sides.low / 10), right = kel::truncatePixels(sides.high / 10);
+    const int back = std::min(stem + kel::truncatePixels(head.height * headExtent_.minY / 10),
+                              kel::truncatePixels(stem * stemExtent_.minY / 100));
     const Arrow pointingRight{{-back, -left}, 90, static_cast<double>(length)};
     return std::make_unique<VectorShape>(*this, Size{length + 1, right - left + 1}, pointingRight, head, style);
 }

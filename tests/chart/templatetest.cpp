@@ -88,8 +88,8 @@ TEST(Template, ForgetsAnswersBetweenFillings) {
     ZVParser parser("{a}-{b}", 0);
     EXPECT_EQ(parser.fill(nullptr, [&](const char* name) { parser.replaceAttr(name); }), "a-b");
     EXPECT_EQ(parser.fill(nullptr,
-                          [&](const char*) {
-                              if (parser.fieldIndex() == 1) parser.replaceAttr("2");
+                          [&](std::string_view name) {
+                              if (name == "b") parser.replaceAttr("2");
                           }),
               "{a}-2");
 }

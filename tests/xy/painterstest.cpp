@@ -54,7 +54,7 @@ private:
 
 Calls draw(FunctionLine line, Rect area, bool swapped = false, int lineWidth = 1) {
     CallLog log;
-    LineObjDraw(LayerPainter(&log, swapped), &line, 1, 2, lineWidth, area);
+    drawLineObj(LayerPainter(&log, swapped), &line, 1, 2, lineWidth, area);
     std::erase(log.calls, "start");
     return log.calls;
 }

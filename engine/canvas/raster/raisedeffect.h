@@ -24,10 +24,15 @@ public:
     constexpr int glareSize() const { return static_cast<int>(bits_ >> kGlareSizeShift & 3); }
     constexpr GlareSide glareSide() const { return static_cast<GlareSide>(bits_ >> kGlareSideShift & 3); }
 
+    /// Glass and soft lighting measure their edge against the size of the box.
+    constexpr bool hasRelativeWidth() const { return has(kRelativeWidth); }
+    /// The width of the 3D edge as the code gives it; in pixels unless it is relative.
+    constexpr int givenWidth() const { return static_cast<int>(bits_ & 0xFFF); }
+
     /// The 3D edge is made of this many rings, each one pixel wide.
     constexpr int ringCount(int shorterSide) const {
-        const int n = static_cast<int>(bits_ & 0xFFF);
-        if (!has(kRelativeWidth)) return n;
+        const int n = givenWidth();
+        if (!hasRelativeWidth()) return n;
         return n > kLargestPercentage ? n - kLargestPercentage
                                       : static_cast<int>((std::int64_t{n} * shorterSide + 50) / 100);
     }

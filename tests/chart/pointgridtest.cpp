@@ -1,4 +1,4 @@
-#include "engine/chart/series.h"
+#include "engine/chart/pointgrid.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,7 @@
-#include "engine/chart/series.h"
+#include "engine/chart/pointgrid.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/kel/views.h"
 
