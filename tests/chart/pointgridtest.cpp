@@ -1,5 +1,7 @@
 #include "engine/chart/pointgrid.h"
 
+#include <zovella/constants.h>
+
 #include <gmock/gmock.h>
 
 #include <algorithm>
