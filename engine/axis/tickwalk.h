@@ -86,6 +86,7 @@ double addTimeTick(double t, double step);
 
 /// The calendar fields of a chart time, without its fraction of a second.
 kel::DateTime calendarOf(double t);
+/// Midnight on the first day of the month or the year of a chart time.
 double startOfMonth(double t);
 double startOfYear(double t);
 
