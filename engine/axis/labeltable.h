@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/axis/axislook.h"
@@ -10,6 +11,9 @@ class ZVMLTable;
 // Labels shown as a table. A column or row stands for an axis position when its style has the text "*!position".
 
 namespace zovella {
+
+/// The style text that makes a column or row stand for `position`.
+std::string positionMarker(double position);
 
 /// Fits the columns or rows of the labels to the scale, and puts the table against the axis.
 void layoutLabelTable(ZVMLTable& table, const Axis& axis, const AxisLook& look);
