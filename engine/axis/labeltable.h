@@ -18,6 +18,7 @@ std::string positionMarker(double position);
 /// Fits the columns or rows of the labels to the scale, and puts the table against the axis.
 void layoutLabelTable(ZVMLTable& table, const Axis& axis, const AxisLook& look);
 
+/// A cell of a label table, and the axis value that it labels.
 struct LabelCell {
     double value;
     const TextBox* box;

@@ -24,6 +24,7 @@ std::vector<double> validValues(std::span<const double> series);
 int indexOfMin(std::span<const double> series);
 int indexOfMax(std::span<const double> series);
 
+/// The count, the sum and the sum of squares of the valid elements.
 struct Moments {
     explicit Moments(std::span<const double> series);
 
