@@ -7,6 +7,7 @@
 #include "engine/axis/areawriter.h"
 #include "engine/axis/polaraxes.h"
 #include "engine/axis/ticktable.h"
+#include "engine/chart/labelfont.h"
 
 namespace zovella {
 namespace {
@@ -127,11 +128,7 @@ private:
 };
 
 TextBox* AngularAxisImpl::setLabelStyle(const char* font, double fontSize, int fontColor, double fontAngle) {
-    style_.setFontStyle(font);
-    style_.setFontSize(fontSize);
-    style_.setFontColor(fontColor);
-    style_.setFontAngle(fontAngle);
-    return &style_;
+    return setLabelFont(style_, font, fontSize, fontColor, fontAngle);
 }
 
 TextBox* AngularAxisImpl::setLabels(StringArray labels) {
