@@ -7,6 +7,7 @@
 #include "engine/axis/areawriter.h"
 #include "engine/axis/polaraxes.h"
 #include "engine/axis/ticktable.h"
+#include "engine/chart/labelfont.h"
 
 namespace zovella {
 namespace {
@@ -16,6 +17,10 @@ constexpr const char* kOwnValue = "^";
 constexpr const char* kMinorPosition = "-";
 constexpr int kMaxMajorPositions = 2000;
 constexpr int kMaxMinorPositions = 10000;
+/// The share of a major step by which repeated addition may fall short of the end of the scale.
+constexpr double kStepSlack = 0.0001;
+/// The value of an image-map segment snaps to a whole number within one part in this of the segment's range.
+constexpr double kSegmentSnapParts = 10000;
 
 /// The point of a label that faces the centre, when it stands at `angle`.
 int alignmentFacingCenter(int angle) {
@@ -123,11 +128,7 @@ private:
 };
 
 TextBox* AngularAxisImpl::setLabelStyle(const char* font, double fontSize, int fontColor, double fontAngle) {
-    style_.setFontStyle(font);
-    style_.setFontSize(fontSize);
-    style_.setFontColor(fontColor);
-    style_.setFontAngle(fontAngle);
-    return &style_;
+    return setLabelFont(style_, font, fontSize, fontColor, fontAngle);
 }
 
 TextBox* AngularAxisImpl::setLabels(StringArray labels) {
@@ -171,7 +172,7 @@ void AngularAxisImpl::setLinearScale(double lowerLimit, double upperLimit, doubl
     const auto [low, high] = std::minmax(lowerLimit, upperLimit);
     const double major = std::max(std::abs(majorTickInc), (high - low) / kMaxMajorPositions);
     const double minor = std::max(std::abs(minorTickInc), (high - low) / kMaxMinorPositions);
-    const double slack = major * 0.0001;
+    const double slack = major * kStepSlack;
     // The upper end gets no label, because it falls on the lower one.
     for (double v = low; v < high - slack; v += major) {
         addLabel(v, kOwnValue);
@@ -287,7 +288,7 @@ const char* AngularAxisImpl::formatAttr(ZVParser* parser, double v) const {
 const char* AngularAxisImpl::getHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr,
                                              int offsetX, int offsetY) const {
     const ImageMapRequest request{url, queryFormat, extraAttr, {offsetX, offsetY}};
-    if (isDisabled(request)) return nullptr;
+    if (isMapDisabled(kel::textOf(request.url))) return nullptr;
     AreaWriter areas(request, {}, mapBuffer_);
     for (const double position : positions(true, true))
         if (const auto painted = outlines_.find(position); painted != outlines_.end())
@@ -298,12 +299,12 @@ const char* AngularAxisImpl::getHTMLImageMap(const char* url, const char* queryF
 const char* AngularAxisImpl::getAxisImageMap(int noOfSegments, int mapWidth, const char* url, const char* queryFormat,
                                              const char* extraAttr, int offsetX, int offsetY) const {
     const ImageMapRequest request{url, queryFormat, extraAttr, {offsetX, offsetY}};
-    if (isDisabled(request)) return nullptr;
+    if (isMapDisabled(kel::textOf(request.url))) return nullptr;
     const int count = std::clamp(noOfSegments, 2, kMaxAxisSegments);
     const int width = kel::limitPixels(mapWidth);
     const int outer = plot_.radius + width / 2, inner = outer - width;
     const int degrees = 360 / count;
-    const double tolerance = std::abs(scale_.maxValue - scale_.minValue) / (count * 10000.0);
+    const double tolerance = std::abs(scale_.maxValue - scale_.minValue) / (count * kSegmentSnapParts);
 
     AreaWriter areas(request, plot_.center, mapBuffer_);
     for (int i = 0; i < count; ++i) {

@@ -14,8 +14,6 @@ namespace zovella {
 /// An axis is cut into no more areas than this, which is far more than it has pixels.
 inline constexpr int kMaxAxisSegments = 100'000;
 
-inline bool isDisabled(const ImageMapRequest& request) { return kel::textOf(request.url) == "{disable}"; }
-
 /// The whole number that lies within `tolerance` of `v`, or else `v`.
 inline double snapToIndex(double v, double tolerance) {
     if (v - std::floor(v) <= tolerance) return std::floor(v);

@@ -25,7 +25,7 @@ Point pixelAlongAxis(const AxisLook& look, double distance) {
 
 const char* getAxisImageMap(const Axis& axis, const AxisLook& look, int noOfSegments, int mapWidth,
                             const ImageMapRequest& request, kel::ostrstream& buffer) {
-    if (isDisabled(request)) return nullptr;
+    if (isMapDisabled(kel::textOf(request.url))) return nullptr;
     const int count = std::clamp(noOfSegments, 1, kMaxAxisSegments);
     const double length = axis.getLength();
     // The values of an enumerated scale are indices, which find their labels only when they are exact.
@@ -45,7 +45,7 @@ const char* getAxisImageMap(const Axis& axis, const AxisLook& look, int noOfSegm
 
 const char* getLabelImageMap(const Axis& axis, const AxisLook& look, const ImageMapRequest& request,
                              kel::ostrstream& buffer) {
-    if (isDisabled(request)) return nullptr;
+    if (isMapDisabled(kel::textOf(request.url))) return nullptr;
     AreaWriter areas(request, {}, buffer);
     // A table makes its cells and styles on demand, so even reading them is not const.
     if (auto* table = const_cast<ZVMLTable*>(axis.getLabelTable())) {

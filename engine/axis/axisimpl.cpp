@@ -7,6 +7,7 @@
 
 #include "engine/chart/alignment.h"
 #include "engine/chart/jsonbuilder.h"
+#include "engine/chart/labelfont.h"
 #include "engine/kel/angle.h"
 #include "engine/kel/views.h"
 
@@ -25,12 +26,7 @@ AxisImpl::~AxisImpl() {
 }
 
 TextBox* AxisImpl::setLabelStyle(const char* font, double fontSize, int fontColor, double fontAngle) {
-    TextBox& style = look_.labelStyle;
-    style.setFontStyle(font);
-    style.setFontSize(fontSize);
-    style.setFontColor(fontColor);
-    style.setFontAngle(fontAngle);
-    return &style;
+    return setLabelFont(look_.labelStyle, font, fontSize, fontColor, fontAngle);
 }
 
 void AxisImpl::setLabelGap(int d) { look_.labelGap = kel::limitPixels(d); }

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/axis/labeltable.h"
 #include "engine/axis/tickwalk.h"
 #include "engine/chart/formatter.h"
-#include "engine/kel/numbertext.h"
 #include "engine/kel/views.h"
 
 namespace zovella {
@@ -102,11 +102,12 @@ Owned<ZVMLTable> tabulateLabels(const Axis& axis, DrawArea* canvas) {
 
     const int count = static_cast<int>(positions.size());
     Owned<ZVMLTable> table(ZVMLTable::create(canvas, vertical ? 1 : count, vertical ? count : 1));
-    if (TextBox* labelLine = vertical ? table->getColStyle(0) : table->getRowStyle(0)) labelLine->setText("*!0");
+    if (TextBox* labelLine = vertical ? table->getColStyle(0) : table->getRowStyle(0))
+        labelLine->setText(positionMarker(0).c_str());
     for (int i = 0; i < count; ++i) {
         table->setText(vertical ? 0 : i, vertical ? i : 0, axis.getLabel(positions[i]));
         if (TextBox* style = vertical ? table->getRowStyle(i) : table->getColStyle(i))
-            style->setText(("*!" + kel::formatGeneral(positions[i], 17)).c_str());
+            style->setText(positionMarker(positions[i]).c_str());
     }
     return table;
 }

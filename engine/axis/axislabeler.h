@@ -37,7 +37,7 @@ void layoutLabels(const Axis& axis, TickTable& labels, const LabelFormats& forma
                   bool twoLines);
 
 /// A table of the visible labels of `axis`, in the order in which they stand on the chart. The style of each label's
-/// column or row holds its position as the text "*!position".
+/// column or row holds its position as a `positionMarker`.
 Owned<ZVMLTable> tabulateLabels(const Axis& axis, DrawArea* canvas);
 
 }  // namespace zovella

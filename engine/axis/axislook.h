@@ -38,6 +38,7 @@ private:
     double defaultAngle_ = 0;
 };
 
+/// How the major or the minor ticks are drawn. Lengths and widths are pixels.
 struct TickStyle {
     int length;  ///< Positive: away from the plot area.
     int color;

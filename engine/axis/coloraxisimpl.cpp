@@ -8,6 +8,7 @@
 
 #include "engine/axis/axisimpl.h"
 #include "engine/axis/colormapper.h"
+#include "engine/canvas/anchor.h"
 #include "engine/canvas/brush/colorbrush.h"
 #include "engine/chart/textboximpl.h"
 #include "engine/kel/views.h"
@@ -228,8 +229,7 @@ Point ColorAxisImpl::originInBox(Point topLeft) {
 void ColorAxisImpl::paint() {
     if (!position_) return;
     const Size size{getBoxWidth(), getBoxHeight()};
-    const Point topLeft = *position_ - Point{DrawArea::alignX(size.width, positionAlignment_),
-                                             DrawArea::alignY(size.height, positionAlignment_)};
+    const Point topLeft = *position_ - anchorOffset(size, positionAlignment_);
     if (hasBox_) {
         box_.setSize(size.width, size.height);
         box_.paintBox(drawArea(), topLeft.x, topLeft.y);

@@ -7,11 +7,13 @@
 
 namespace zovella {
 
+/// Steps are differences of values.
 std::optional<Ticks> fixedLinearTicks(double from, double to, TickSteps steps, bool onMultiples);
 
 /// The limits must be of one sign. Steps are factors, `LogTick` or `LinearTick`.
 std::optional<Ticks> fixedLogTicks(double from, double to, TickSteps steps, bool onMultiples);
 
+/// Steps are seconds, as `addTimeTick` takes them; on multiples, the ticks start at `timeFloor` of the first limit.
 std::optional<Ticks> fixedDateTicks(double from, double to, TickSteps steps, bool onMultiples);
 
 /// A chart time rounded down to where ticks of `step` seconds should start: a multiple of the step within a day, and

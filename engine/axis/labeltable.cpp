@@ -13,6 +13,8 @@
 namespace zovella {
 namespace {
 
+constexpr std::string_view kMarker = "*!";
+
 /// The rows of a table, or its columns.
 struct TableLines {
     ZVMLTable& table;
@@ -25,7 +27,6 @@ struct TableLines {
 
     /// The axis position that a line stands for.
     std::optional<double> value(int i) const {
-        constexpr std::string_view kMarker = "*!";
         const std::string_view text = i < count() ? kel::textOf(style(i)->getText()) : "";
         if (!text.starts_with(kMarker)) return std::nullopt;
         return kel::atofCLocale(text.substr(kMarker.size()));
@@ -57,6 +58,8 @@ void fitToScale(TableLines lines, int first, const Axis& axis) {
 }
 
 }  // namespace
+
+std::string positionMarker(double position) { return std::string(kMarker) + kel::formatGeneral(position, 17); }
 
 void layoutLabelTable(ZVMLTable& table, const Axis& axis, const AxisLook& look) {
     const TableLines lines{table, look.isVertical()};

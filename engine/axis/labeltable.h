@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/axis/axislook.h"
@@ -11,9 +12,13 @@ class ZVMLTable;
 
 namespace zovella {
 
+/// The style text that makes a column or row stand for `position`.
+std::string positionMarker(double position);
+
 /// Fits the columns or rows of the labels to the scale, and puts the table against the axis.
 void layoutLabelTable(ZVMLTable& table, const Axis& axis, const AxisLook& look);
 
+/// A cell of a label table, and the axis value that it labels.
 struct LabelCell {
     double value;
     const TextBox* box;

@@ -2,6 +2,7 @@
 #include <zovella/drawarea.h>
 
 #include "engine/axis/axispainter.h"
+#include "engine/canvas/anchor.h"
 #include "engine/chart/alignment.h"
 #include "engine/kel/convert.h"
 
@@ -64,8 +65,7 @@ struct MarkLinePainter {
         const int width = mark.getLineWidth(), inner = plot.across - 1;
         const Rect line = horizontal ? Rect::at(start + Point{1, -(width / 2)}, {inner, width})
                                      : Rect::at(start + Point{-(width / 2), -inner}, {width, inner});
-        Point at{line.left + DrawArea::alignX(line.width(), alignment),
-                 line.top + DrawArea::alignY(line.height(), alignment)};
+        Point at = Point{line.left, line.top} + anchorOffset({line.width(), line.height()}, alignment);
         if (!onTop) at = at + depth();
         const int anchor = horizontal ? vReflectAlignment(alignment) : hReflectAlignment(alignment);
         mark.setOrigin(at.x, at.y, anchor);

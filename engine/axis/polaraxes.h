@@ -25,6 +25,7 @@ inline PointF polarDirection(double angle) {
     return {std::sin(radians), -std::cos(radians)};
 }
 
+/// The point `radius` pixels from `center` towards `angle`.
 inline PointF polarPoint(Point center, double radius, double angle) {
     return toPointF(center) + polarDirection(angle) * radius;
 }

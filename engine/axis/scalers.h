@@ -10,6 +10,7 @@ namespace zovella {
 /// How far below its far end a logarithmic scale starts when the data reaches 0.
 inline constexpr double kLogFallbackRatio = 10000;
 
+/// The extended, rounded linear scale of the data, with nice ticks.
 Scale linearScale(const AutoScaler& settings, Interval data, TickCounts counts);
 /// `data` must not be negative.
 Scale logScale(const AutoScaler& settings, Interval data, TickCounts counts);

@@ -24,6 +24,7 @@ inline constexpr int kMaxSearchSteps = 100000;
 extern const double kLog2;
 extern const double kLog5;
 
+/// The positions of the major and the minor ticks of a scale.
 struct Ticks {
     std::vector<double> major, minor;
 
@@ -34,6 +35,7 @@ struct Ticks {
     }
 };
 
+/// The distances between neighbouring major ticks and between neighbouring minor ticks.
 struct TickSteps {
     double major = 0;
     double minor = 0;  ///< No minor ticks unless it is positive and below the major step.
@@ -58,6 +60,7 @@ private:
     Ticks walkUp(double lower, double upper, double start, TickSteps steps) const;
 };
 
+/// Steps are added to the values.
 class LinearTickGenerator final : public TickGenerator {
 public:
     double tickAdd(double value, double step) const override;
@@ -86,6 +89,7 @@ double addTimeTick(double t, double step);
 
 /// The calendar fields of a chart time, without its fraction of a second.
 kel::DateTime calendarOf(double t);
+/// Midnight on the first day of the month or the year of a chart time.
 double startOfMonth(double t);
 double startOfYear(double t);
 

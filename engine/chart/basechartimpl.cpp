@@ -57,7 +57,7 @@ void BaseChartImpl::setDropShadow(int color, int offsetX, int offsetY, int blurR
 }
 
 double BaseChartImpl::getProperty(int code) const {
-    const int place = code & 0xFF;
+    const int place = propertyPlace(code);
     if (code - place == kFrameRadius) {
         if (place == kTopLeft) return frame_.radii.topLeft;
         if (place == kTopRight) return frame_.radii.topRight;

@@ -15,6 +15,9 @@
 
 namespace zovella {
 
+/// The side or corner that a `BaseChart::Property` code names: its low byte holds an alignment code.
+constexpr int propertyPlace(int code) { return code & 0xFF; }
+
 /// The base of every chart kind: it owns the canvas, the formatter, the legend and the draw objects, and runs the one
 /// layout and the one painting. A kind derives from its public interface and from this, and fills in the four hooks.
 class BaseChartImpl : public virtual BaseChart {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/canvas/anchor.h"
 #include "engine/chart/alignment.h"
 #include "engine/chart/basechartimpl.h"
 #include "engine/chart/jsonbuilder.h"
@@ -76,11 +77,12 @@ void BaseChartImpl::resetCanvas() {
 void BaseChartImpl::paintBgImage() {
     const Owned<DrawArea> image(canvas_->subDrawArea(1, 1));
     if (!image->load(bgImagePath_.c_str())) return;
-    if (const int alignment = bgImageAlignment_; isKeypadAlignment(alignment))
-        canvas_->merge(image.get(), DrawArea::alignX(size_.width, alignment), DrawArea::alignY(size_.height, alignment),
-                       alignment, 0);
-    else
+    if (const int alignment = bgImageAlignment_; isKeypadAlignment(alignment)) {
+        const Point at = anchorOffset(size_, alignment);
+        canvas_->merge(image.get(), at.x, at.y, alignment, 0);
+    } else {
         canvas_->tile(image.get(), 0);
+    }
 }
 
 LegendBox* BaseChartImpl::layoutLegend() {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/canvas/color.h"
+#include "engine/canvas/maincolor.h"
 #include "engine/canvas/shape.h"
 #include "engine/chart/alignment.h"
 #include "engine/chart/imagemap.h"
@@ -276,7 +277,7 @@ void LegendBoxImpl::paint(DrawArea* canvas, int offsetX, int offsetY) {
     if (settings_.width > 0 && settings_.height > 0) paintBox(canvas, offsetX, offsetY);
     const Point origin = contentOrigin() + limitPoint(offsetX, offsetY);
     for (const Entry& entry : std::span(entries_).first(laidOutCount_)) {
-        canvas->setColorTable(&entry.color, 1, kSameAsMainColor);
+        setMainColor(*canvas, entry.color);
         const Point at = origin + entry.position;
         drawIcon(canvas, at.x, at.y, entry.color, entry.lineWidth, entry.icon.get(), entry.laidOutText.get(),
                  settings_.fontColor);

@@ -25,6 +25,8 @@ public:
 /// An icon that shows `canvas` without owning it; null for a null canvas.
 std::unique_ptr<const Shape> makeDrawAreaShape(const DrawArea* canvas);
 
+/// The legend of a chart. Layers, sectors and callers add entries; the first layout sorts them by position, sizes the
+/// keys and places the entries in columns or rows, and nothing added later is shown.
 class LegendBoxImpl final : public LegendBox, public TextBoxImpl {
 public:
     /// The position of a key that is not shown and only takes part in sizing the keys.

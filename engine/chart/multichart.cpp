@@ -116,7 +116,7 @@ int MultiChartImpl::absOffset(const BaseChart* chart, int Point::*coordinate) co
 double MultiChartImpl::getProperty(int code) const {
     const Visit visit(askingCharts_);
     const BaseChart* main = mainChart_.lock().get();
-    const int side = code & 0xFF;
+    const int side = propertyPlace(code);
     if (code - side != kPlotAreaEdge || !main || visit.reentered()) return BaseChartImpl::getProperty(code);
     if (main == this) return outermostEdge(side).value_or(BaseChartImpl::getProperty(code));
     return main->getProperty(code) + acrossSide(positionOf(main).value_or(Point{}), side);

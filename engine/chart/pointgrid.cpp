@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "engine/kel/views.h"
+#include "engine/chart/data/series.h"
 
 namespace zovella {
 namespace {
@@ -12,10 +12,9 @@ constexpr std::size_t kSmallestGrid = 4;
 
 /// Moves the complete points to the front, fills the rest with `NoValue`, and gives their number.
 std::size_t dropIncompletePoints(std::vector<double>& x, std::vector<double>& y, std::vector<double>& z) {
-    const auto present = [](double value) { return kel::dataValue(value) != NoValue; };
     std::size_t count = 0;
     for (std::size_t i = 0; i < x.size(); ++i) {
-        if (!present(x[i]) || !present(y[i]) || !present(z[i])) continue;
+        if (!isValidData(x[i]) || !isValidData(y[i]) || !isValidData(z[i])) continue;
         x[count] = x[i];
         y[count] = y[i];
         z[count++] = z[i];

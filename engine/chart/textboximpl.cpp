@@ -3,6 +3,7 @@
 #include <zovella/drawarea.h>
 #include <zovella/ttftext.h>
 
+#include "engine/canvas/anchor.h"
 #include "engine/chart/alignment.h"
 #include "engine/chart/imagemap.h"
 #include "engine/kel/convert.h"
@@ -14,6 +15,8 @@ using kel::limitPixels;
 
 TextBoxImpl::TextBoxImpl() = default;
 
+// A copy starts with the default z order, and `copy` takes the rest of the base, so the base is not copied whole.
+// NOLINTNEXTLINE(bugprone-copy-constructor-init)
 TextBoxImpl::TextBoxImpl(const TextBoxImpl& other) : TextBox(), settings_(other.settings_) { copy(other); }
 
 TextBoxImpl& TextBoxImpl::operator=(const TextBoxImpl& other) {
@@ -130,10 +133,8 @@ void TextBoxImpl::paint(DrawArea* canvas, int offsetX, int offsetY) {
     if (laidOutText_ || (s.width > 0 && s.height > 0)) paintBox(canvas, offsetX, offsetY);
     if (!laidOutText_) return;
 
-    const Margins& margins = s.margins;
-    const int x = s.x + margins.left + DrawArea::alignX(contentSize().width, s.alignment);
-    const int y = s.y + margins.top + DrawArea::alignY(contentSize().height, s.alignment);
-    laidOutText_->drawOn(canvas, x + limitPixels(offsetX), y + limitPixels(offsetY), s.fontColor, s.alignment);
+    const Point at = Point{s.x + s.margins.left, s.y + s.margins.top} + anchorOffset(contentSize(), s.alignment);
+    laidOutText_->drawOn(canvas, at.x + limitPixels(offsetX), at.y + limitPixels(offsetY), s.fontColor, s.alignment);
 }
 
 void TextBoxImpl::paintBox(DrawArea* canvas, int offsetX, int offsetY) const {

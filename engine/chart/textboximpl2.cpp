@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/canvas/anchor.h"
 #include "engine/chart/imagemap.h"
 #include "engine/kel/angle.h"
 #include "engine/kel/convert.h"
@@ -38,6 +39,8 @@ public:
 
 TextBoxImpl2::TextBoxImpl2(DrawArea* canvas) : canvas_(canvas) {}
 
+// The base holds the z order, the container and the corner radii, which a copy does not take.
+// NOLINTNEXTLINE(bugprone-copy-constructor-init)
 TextBoxImpl2::TextBoxImpl2(const TextBoxImpl2& other) : TextBox(), own_(other.own_), canvas_(other.canvas_) {}
 
 TextBoxImpl2::~TextBoxImpl2() = default;
@@ -239,8 +242,8 @@ IntArray TextBoxImpl2::getSlantedOutline(Rect box, int* buffer) const {
     const TTFText& text = *getTextImpl();
     const int width = limitPixels(text.getWidth()), height = limitPixels(text.getHeight());
     const Margins m = getMargins();
-    const int x = box.left + m.left + DrawArea::alignX(box.width() - m.left - m.right - width, getAlignment());
-    const int y = box.top + m.top + DrawArea::alignY(box.height() - m.top - m.bottom - height, getAlignment());
+    const Size room{box.width() - m.left - m.right - width, box.height() - m.top - m.bottom - height};
+    const auto [x, y] = Point{box.left + m.left, box.top + m.top} + anchorOffset(room, getAlignment());
 
     const double angle = getTextAngle();
     const double cos = std::cos(kel::toRadians(angle)), sin = std::sin(kel::toRadians(angle));
@@ -288,9 +291,9 @@ void TextBoxImpl2::paint(DrawArea* canvas, int offsetX, int offsetY) {
     const int width = getWidth(), height = getHeight(), alignment = getAlignment();
     const Margins m = getMargins();
     paintBox(canvas, left, top, width, height);
-    getTextImpl()->draw(left + m.left + DrawArea::alignX(width - m.left - m.right, alignment),
-                        top + m.top + DrawArea::alignY(height - m.top - m.bottom, alignment), getTextColor(),
-                        alignment);
+    const Size content{width - m.left - m.right, height - m.top - m.bottom};
+    const Point at = Point{left + m.left, top + m.top} + anchorOffset(content, alignment);
+    getTextImpl()->draw(at.x, at.y, getTextColor(), alignment);
 }
 
 void TextBoxImpl2::paintBox(DrawArea* canvas, int x, int y, int width, int height) const {

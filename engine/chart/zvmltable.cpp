@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/canvas/anchor.h"
 #include "engine/chart/textboximpl2.h"
 #include "engine/kel/convert.h"
 
@@ -299,8 +300,7 @@ void ZVMLTableImpl::widenForSpan(Dimension dimension, Cell& cell, std::span<cons
 }
 
 void ZVMLTableImpl::paint(DrawArea* canvas) {
-    const Point topLeft = position_ + origin_ -
-                          Point{DrawArea::alignX(getWidth(), alignment_), DrawArea::alignY(getHeight(), alignment_)};
+    const Point topLeft = position_ + origin_ - anchorOffset({getWidth(), getHeight()}, alignment_);
     Cell emptyCell(canvas_, styles_);
     for (int row = 0; row < getRowCount(); ++row) {
         for (int col = 0; col < getColCount(); ++col) {

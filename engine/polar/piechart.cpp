@@ -5,6 +5,7 @@
 #include "engine/canvas/shape.h"
 #include "engine/chart/basechartimpl.h"
 #include "engine/chart/imagemap.h"
+#include "engine/chart/labelfont.h"
 #include "engine/chart/legendboximpl.h"
 #include "engine/chart/zvparser.h"
 #include "engine/kel/convert.h"
@@ -72,7 +73,7 @@ public:
     void setLabelFormat(const char* formatString) override { labelStyle_.setText(formatString); }
 
     TextBox* setLabelStyle(const char* font, double fontSize, int fontColor) override {
-        return setPieLabelFont(labelStyle_, font, fontSize, fontColor);
+        return setLabelFont(labelStyle_, font, fontSize, fontColor);
     }
 
     void setLabelPos(int pos, int joinLineColor) override {

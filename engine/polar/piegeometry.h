@@ -69,6 +69,7 @@ struct SectorShare {
     int explodeDistance = 0;
 };
 
+/// Where one sector lies on the canvas, and how it is seen.
 struct SectorGeometry {
     PieArc arc;
     Point center;  ///< Of the top face.

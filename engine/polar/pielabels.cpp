@@ -2,6 +2,7 @@
 
 #include <zovella/drawarea.h>
 
+#include "engine/canvas/anchor.h"
 #include "engine/kel/convert.h"
 #include "engine/polar/labelcolumn.h"
 
@@ -81,8 +82,7 @@ void drawBentJoinLine(const SectorImpl& sector, DrawArea& canvas, Point end) {
 
 void drawJoinLine(const SectorImpl& sector, DrawArea& canvas) {
     const TextBoxSettings& box = sector.labelBox.settings();
-    const Point end{box.x + DrawArea::alignX(box.width, box.alignment),
-                    box.y + DrawArea::alignY(box.height, box.alignment)};
+    const Point end = Point{box.x, box.y} + anchorOffset({box.width, box.height}, box.alignment);
     if (sector.style.labelLayout == kCircleLayout)
         drawJoinSegment(sector, canvas, end, sector.joinPoint);
     else

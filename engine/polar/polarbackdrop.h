@@ -8,6 +8,7 @@
 
 namespace zovella {
 
+/// The fill of the plot area: one colour, or two that alternate between rings or between spokes.
 struct PolarBackground {
     static constexpr int kNoColor = -1;
 
@@ -15,6 +16,7 @@ struct PolarBackground {
     bool alternateRings = true;  ///< Otherwise the colours alternate between the spokes.
 };
 
+/// The lines of the spokes, of the rings and of the outer edge.
 struct PolarGrid {
     struct Stroke {
         int color;

@@ -9,6 +9,7 @@
 
 namespace zovella {
 
+/// A point of a path on the canvas.
 struct PolarPoint {
     PointF at;
     bool gap = false;  ///< The segment that starts here bridges missing data.

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/maincolor.h"
 #include "engine/chart/imagemap.h"
+#include "engine/chart/labelfont.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/views.h"
 
@@ -31,20 +32,13 @@ void SectorStyle::setCodedLabelPos(int pos) {
     labelPos = kel::limitPixels(pos);
 }
 
-TextBox* setPieLabelFont(TextBoxImpl& box, const char* font, double fontSize, int fontColor) {
-    box.setFontStyle(font);
-    box.setFontSize(fontSize);
-    box.setFontColor(fontColor);
-    return &box;
-}
-
 SectorImpl::SectorImpl(double dataValue, const char* dataLabel, int index)
     : value(kel::dataValue(dataValue)), name(kel::textOf(dataLabel)), color(kDataColor + index % kDataColorWords) {
     labelBox.setFontSize(SectorStyle::kUnset);
 }
 
 TextBox* SectorImpl::setLabelStyle(const char* font, double fontSize, int fontColor) {
-    return setPieLabelFont(labelBox, font, fontSize, fontColor);
+    return setLabelFont(labelBox, font, fontSize, fontColor);
 }
 
 void SectorImpl::setLabelPos(int pos, int joinLineColor) {

@@ -73,7 +73,4 @@ private:
 
 using SectorList = std::vector<std::unique_ptr<SectorImpl>>;
 
-/// Gives a label's box, or the box that labels are copied from, its font.
-TextBox* setPieLabelFont(TextBoxImpl& box, const char* font, double fontSize, int fontColor);
-
 }  // namespace zovella

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/chart/data/dateseries.h"
 #include "engine/chart/data/isaac.h"
@@ -56,7 +57,8 @@ public:
     }
 
 private:
-    double uniform() { return generator_.next() / 4294967295.0; }
+    /// From 0 to 1, both included.
+    double uniform() { return generator_.next() / static_cast<double>(std::numeric_limits<std::uint32_t>::max()); }
 
     Isaac<16> generator_;
 };

@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/kel/views.h"
+
 // Statistics of a series of data. All of them pass over the elements that are not valid.
 
 namespace zovella {
@@ -14,7 +16,7 @@ namespace zovella {
 inline constexpr int kMaxGeneratedValues = 1 << 26;
 
 /// Whether an element is neither `NoValue` nor NaN.
-constexpr bool isValidData(double v) { return v == v && v != NoValue; }
+constexpr bool isValidData(double v) { return kel::dataValue(v) != NoValue; }
 
 std::vector<double> validValues(std::span<const double> series);
 
@@ -22,6 +24,7 @@ std::vector<double> validValues(std::span<const double> series);
 int indexOfMin(std::span<const double> series);
 int indexOfMax(std::span<const double> series);
 
+/// The count, the sum and the sum of squares of the valid elements.
 struct Moments {
     explicit Moments(std::span<const double> series);
 
