@@ -49,6 +49,9 @@ TEST_F(TextDrawing, PlacesItemsByTheirBlocksAlignment) {
     };
     for (const auto& [text, corner] : cases) EXPECT_EQ(redBoxOf(text), Rect::at(corner, {6, 4})) << text;
     EXPECT_EQ(redBoxOf(tall + "\n" + box, {50, 50}, kBottomRight), (Rect{45, 47, 50, 50}));
+    // Centring goes by half the ascender, leaving the descender out, unlike "absmiddle".
+    const int width = layOut("a")->getWidth(), ascender = layOut("a")->getAscender();
+    EXPECT_EQ(redBoxOf("<*block,valign=middle*>a" + box), Rect::at({width, ascender / 2 - 2}, {6, 4}));
 }
 
 TEST_F(TextDrawing, PaintsFramesBackgroundsAndUnderlines) {
