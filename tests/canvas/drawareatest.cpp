@@ -153,8 +153,12 @@ TEST(ChildCanvas, UsesItsParentsColorsAndShapes) {
 
     const int bright[] = {0, 0, 256, 1024};
     const int lit = child->lightingColor(kel::view(bright), {}, 0x80, 0, 1, DrawArea::kRelativePosition, 0);
+    // The parent's cache of derived colours serves the child too.
+    const int halved = child->adjustBrightness(lit, 0.5);
+    EXPECT_EQ(canvas->adjustBrightness(lit, 0.5), halved);
     child.reset();
     EXPECT_EQ(canvas->getARGBColor(lit, 0, 128), 0x40);
+    EXPECT_EQ(canvas->getARGBColor(halved, 0, 128), 0x20);
 }
 
 TEST(DynamicLayer, RestoresPixelsSizeAndColors) {

@@ -49,6 +49,27 @@ TEST_F(TextDrawing, PlacesItemsByTheirBlocksAlignment) {
     };
     for (const auto& [text, corner] : cases) EXPECT_EQ(redBoxOf(text), Rect::at(corner, {6, 4})) << text;
     EXPECT_EQ(redBoxOf(tall + "\n" + box, {50, 50}, kBottomRight), (Rect{45, 47, 50, 50}));
+    // Centring goes by half the ascender, leaving the descender out, unlike "absmiddle".
+    const int width = layOut("a")->getWidth(), ascender = layOut("a")->getAscender();
+    EXPECT_EQ(redBoxOf("<*block,valign=middle*>a" + box), Rect::at({width, ascender / 2 - 2}, {6, 4}));
+}
+
+TEST_F(TextDrawing, WideTextIsDrawnAsItsUtf8Form) {
+    const char* narrow = "a\xC3\xA9\xE2\x82\xAC";
+    const wchar_t* wide = L"a\u00E9\u20AC";
+    const auto drawn = [&](const auto& draw) {
+        canvas->setBgColor(0xFFFFFF);
+        draw(narrow);
+        const std::vector<Color> expected = test::pixelsOf(*canvas);
+        canvas->setBgColor(0xFFFFFF);
+        draw(wide);
+        EXPECT_NE(expected, std::vector<Color>(expected.size(), 0xFFFFFF));
+        EXPECT_EQ(test::pixelsOf(*canvas), expected);
+    };
+    drawn([&](auto text) { canvas->text(text, "", 12, 5, 20, 0); });
+    drawn([&](auto text) { canvas->text(text, "", 0, 12, 0, 30, false, 80, 40, 0, kCenter); });
+    drawn([&](auto text) { Owned<TTFText>(canvas->text(text, "", 12))->draw(5, 5, 0); });
+    drawn([&](auto text) { Owned<TTFText>(canvas->text(text, "", 0, 12, 0, 90, false))->draw(5, 5, 0); });
 }
 
 TEST_F(TextDrawing, PaintsFramesBackgroundsAndUnderlines) {
