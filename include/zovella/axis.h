@@ -80,7 +80,7 @@ public:
     /// Keeps every `majorTickStep`-th of the labels set so far, counted from `majorTickOffset`. Of the other positions
     /// every `minorTickStep`-th keeps a minor tick, counted from `minorTickOffset` (by default the major offset).
     virtual void setLabelStep(int majorTickStep, int minorTickStep = 0, int majorTickOffset = 0,
-                              int minorTickOffset = -0x7FFFFFFF) = 0;
+                              int minorTickOffset = kNotGiven) = 0;
     /// Shows the labels set so far as a table, to which rows or columns can be added, and indents the axis.
     virtual ZVMLTable* makeLabelTable() = 0;
     /// The table of the last `makeLabelTable`, or null.

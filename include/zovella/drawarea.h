@@ -229,7 +229,8 @@ public:
     static void setFontSearchPath(const char* path);
     /// The engine's own font folder: "fonts" beside the file that holds the engine.
     static const char* getFontSearchPath();
-    /// Tries to load a font and writes a report into `buffer`, which holds 2048 bytes; true when it loads.
+    /// Tries to load a font and writes a report into `buffer`, which holds `kFontReportSize` bytes; true when it
+    /// loads.
     static bool testFont(const char* font, int fontIndex, double fontHeight, double fontWidth, double angle,
                          char* buffer);
 
