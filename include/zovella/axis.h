@@ -204,6 +204,7 @@ public:
 
     // The rest is for the engine's charts, layers and painters.
 
+    /// The chart that made the axis.
     virtual BaseChart* getContainer() = 0;
     /// Where the axis starts, before `setOffset`. 3D charts pass engine coordinates.
     virtual void setRefPos(int x, int y, int z) = 0;
