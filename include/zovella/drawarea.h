@@ -154,7 +154,7 @@ public:
     /// Draws the band that an arc sweeps when it moves `depthX` to the right and `depthY` down.
     virtual void cylinder(int cx, int cy, int rx, int ry, double a1, double a2, int depthX, int depthY, int edgeColor,
                           int fillColor) = 0;
-    /// Draws an ellipse.
+    /// Draws an ellipse about (cx, cy) with the radii `rx` and `ry`.
     virtual void circle(int cx, int cy, int rx, int ry, int edgeColor, int fillColor) = 0;
     /// Draws the part of a ring from `a1` to `a2`; `rx2` and `ry2` are the inner radii.
     virtual void ringSector(int cx, int cy, int rx, int ry, int rx2, int ry2, double a1, double a2, int edgeColor,
