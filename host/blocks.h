@@ -6,70 +6,8 @@
 // wrapper and holds a reference on its owner, the object whose method it was, so that the wrapper outlives it.
 // A wrapper stands in the slot of its own class and in those of all its base classes.
 
+#include "api/wrappers/declarations.h"
 #include "host/records.h"
-
-class LineObj;
-
-namespace abc {
-using LineObj = ::LineObj;
-class AngularAxis;
-class AngularMeter;
-class AreaLayer;
-class ArrayMath;
-class Axis;
-class BarLayer;
-class BaseBoxLayer;
-class BaseChart;
-class BaseMeter;
-class Box;
-class BoxWhiskerLayer;
-class CandleStickLayer;
-class ColorAxis;
-class ContourLayer;
-class DataSet;
-class DrawArea;
-class DrawObj;
-class FinanceChart;
-class FinanceSimulator;
-class HLOCLayer;
-class ImageMapHandler;
-class InterLineLayer;
-class Layer;
-class LegendBox;
-class LineLayer;
-class LinearMeter;
-class Mark;
-class MeterPointer;
-class MultiChart;
-class PieChart;
-class PlotArea;
-class PolarAreaLayer;
-class PolarChart;
-class PolarLayer;
-class PolarLineLayer;
-class PolarSplineAreaLayer;
-class PolarSplineLineLayer;
-class PolarVectorLayer;
-class PyramidChart;
-class PyramidLayer;
-class RanSeries;
-class RanTable;
-class Sector;
-class SplineLayer;
-class StepLineLayer;
-class SurfaceChart;
-class TTFText;
-class TextBox;
-class ThreeDChart;
-class ThreeDScatterChart;
-class ThreeDScatterGroup;
-class TrendLayer;
-class VectorLayer;
-class ViewPortManager;
-class XYChart;
-class ZVLine;
-class ZVMLTable;
-}  // namespace abc
 
 namespace zovella {
 

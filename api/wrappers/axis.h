@@ -59,7 +59,7 @@ public:
     }
     void addLabel(double pos, const char* label) { CAxis_addLabel(handle_, pos, label); }
     void setLabelStep(int majorTickStep, int minorTickStep = 0, int majorTickOffset = 0,
-                      int minorTickOffset = -0x7FFFFFFF) {
+                      int minorTickOffset = kNotGiven) {
         CAxis_setLabelStep(handle_, majorTickStep, minorTickStep, majorTickOffset, minorTickOffset);
     }
     ZVMLTable* makeLabelTable() { return keep<ZVMLTable>(CAxis_makeLabelTable(handle_)); }

@@ -32,7 +32,7 @@ public:
     explicit HLOCLayer(HLOCLayerInternal* h) : BaseBoxLayer(HLOCLayer2BaseBoxLayer(h)), handle_(h) {}
     HLOCLayerInternal* handle() const { return handle_; }
 
-    void setColorMethod(int colorMethod, int riseColor, int fallColor = -1, double leadValue = -1.7e308) {
+    void setColorMethod(int colorMethod, int riseColor, int fallColor = -1, double leadValue = -NoValue) {
         CHLOCLayer_setColorMethod(handle_, colorMethod, riseColor, fallColor, leadValue);
     }
 

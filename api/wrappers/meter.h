@@ -59,7 +59,7 @@ public:
         CBaseMeter_setLabelPos(handle_, labelInside, labelOffset);
     }
     void setLabelFormat(const char* formatString) { CBaseMeter_setLabelFormat(handle_, formatString); }
-    void setTickLength(int majorLen, int minorLen = -0x7FFFFFFF, int microLen = -0x7FFFFFFF) {
+    void setTickLength(int majorLen, int minorLen = kNotGiven, int microLen = kNotGiven) {
         CBaseMeter_setTickLength(handle_, majorLen, minorLen, microLen);
     }
     void setLineWidth(int axisWidth, int majorTickWidth = 1, int minorTickWidth = 1, int microTickWidth = 1) {

@@ -63,18 +63,19 @@ class PolarLayer : public AutoDestroy, protected GarbageContainer {
 public:
     PolarLayerInternal* handle() const { return handle_; }
 
-    void setData(DoubleArray data, int color = -1, const char* name = nullptr) {
+    void setData(DoubleArray data, int color = kAutoColor, const char* name = nullptr) {
         CPolarLayer_setData(handle_, data.data, data.len, color, name);
     }
     void setAngles(DoubleArray angles) { CPolarLayer_setAngles(handle_, angles.data, angles.len); }
     void setBorderColor(int edgeColor) { CPolarLayer_setBorderColor(handle_, edgeColor); }
     void setLineWidth(int width) { CPolarLayer_setLineWidth(handle_, width); }
-    void setDataSymbol(int symbol, int size = 7, int fillColor = -1, int edgeColor = -1, int lineWidth = 1) {
+    void setDataSymbol(int symbol, int size = 7, int fillColor = kAutoColor, int edgeColor = kAutoColor,
+                       int lineWidth = 1) {
         CPolarLayer_setDataSymbol(handle_, symbol, size, fillColor, edgeColor, lineWidth);
     }
     void setDataSymbol(const char* path) { CPolarLayer_setDataSymbol2(handle_, path); }
     void setDataSymbol(const DrawArea* image) { CPolarLayer_setDataSymbol3(handle_, handleOf(image)); }
-    void setDataSymbol(IntArray polygon, int size = 11, int fillColor = -1, int edgeColor = -1) {
+    void setDataSymbol(IntArray polygon, int size = 11, int fillColor = kAutoColor, int edgeColor = kAutoColor) {
         CPolarLayer_setDataSymbol4(handle_, polygon.data, polygon.len, size, fillColor, edgeColor);
     }
     void setSymbolScale(DoubleArray zData, int scaleType = kPixelScale) {
@@ -203,20 +204,21 @@ public:
     Axis* radialAxis() { return keep<Axis>(CPolarChart_radialAxis(handle_)); }
     int getXCoor(double r, double a) const { return CPolarChart_getXCoor(handle_, r, a); }
     int getYCoor(double r, double a) const { return CPolarChart_getYCoor(handle_, r, a); }
-    PolarAreaLayer* addAreaLayer(DoubleArray data, int color = -1, const char* name = nullptr) {
+    PolarAreaLayer* addAreaLayer(DoubleArray data, int color = kAutoColor, const char* name = nullptr) {
         return keep<PolarAreaLayer>(CPolarChart_addAreaLayer(handle_, data.data, data.len, color, name));
     }
-    PolarLineLayer* addLineLayer(DoubleArray data, int color = -1, const char* name = nullptr) {
+    PolarLineLayer* addLineLayer(DoubleArray data, int color = kAutoColor, const char* name = nullptr) {
         return keep<PolarLineLayer>(CPolarChart_addLineLayer(handle_, data.data, data.len, color, name));
     }
-    PolarSplineLineLayer* addSplineLineLayer(DoubleArray data, int color = -1, const char* name = nullptr) {
+    PolarSplineLineLayer* addSplineLineLayer(DoubleArray data, int color = kAutoColor, const char* name = nullptr) {
         return keep<PolarSplineLineLayer>(CPolarChart_addSplineLineLayer(handle_, data.data, data.len, color, name));
     }
-    PolarSplineAreaLayer* addSplineAreaLayer(DoubleArray data, int color = -1, const char* name = nullptr) {
+    PolarSplineAreaLayer* addSplineAreaLayer(DoubleArray data, int color = kAutoColor, const char* name = nullptr) {
         return keep<PolarSplineAreaLayer>(CPolarChart_addSplineAreaLayer(handle_, data.data, data.len, color, name));
     }
     PolarVectorLayer* addVectorLayer(DoubleArray rData, DoubleArray aData, DoubleArray lengths, DoubleArray directions,
-                                     int lengthScale = kPixelScale, int color = -1, const char* name = nullptr) {
+                                     int lengthScale = kPixelScale, int color = kAutoColor,
+                                     const char* name = nullptr) {
         return keep<PolarVectorLayer>(CPolarChart_addVectorLayer(handle_, rData.data, rData.len, aData.data, aData.len,
                                                                  lengths.data, lengths.len, directions.data,
                                                                  directions.len, lengthScale, color, name));

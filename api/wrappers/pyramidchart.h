@@ -31,7 +31,7 @@ public:
     }
     void setColor(int color) { CPyramidLayer_setColor(handle_, color); }
     void setJoinLine(int color, int width = -1) { CPyramidLayer_setJoinLine(handle_, color, width); }
-    void setJoinLineGap(int pyramidGap, int pyramidMargin = -0x7FFFFFFF, int textGap = -0x7FFFFFFF) {
+    void setJoinLineGap(int pyramidGap, int pyramidMargin = kNotGiven, int textGap = kNotGiven) {
         CPyramidLayer_setJoinLineGap(handle_, pyramidGap, pyramidMargin, textGap);
     }
     void setLayerGap(double layerGap) { CPyramidLayer_setLayerGap(handle_, layerGap); }
@@ -73,7 +73,7 @@ public:
                           int fontColor = -1) {
         return keep<TextBox>(CPyramidChart_setLeftLabel(handle_, labelTemplate, font, fontSize, fontColor));
     }
-    void setJoinLineGap(int pyramidGap, int pyramidMargin = -0x7FFFFFFF, int textGap = -0x7FFFFFFF) {
+    void setJoinLineGap(int pyramidGap, int pyramidMargin = kNotGiven, int textGap = kNotGiven) {
         CPyramidChart_setJoinLineGap(handle_, pyramidGap, pyramidMargin, textGap);
     }
     void setPyramidSides(int noOfSides) { CPyramidChart_setPyramidSides(handle_, noOfSides); }

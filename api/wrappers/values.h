@@ -5,7 +5,7 @@
 #include <zovella/arrays.h>
 #include <zovella/constants.h>
 
-#include "api/flat/handles.h"
+#include "api/wrappers/declarations.h"
 
 namespace abc {
 
@@ -13,9 +13,6 @@ using DoubleArray = ::DoubleArray;
 using IntArray = ::IntArray;
 using StringArray = ::StringArray;
 using MemBlock = ::MemBlock;
-
-/// The line of a layer or a mark, for `XYChart::addInterLineLayer`. It is opaque and belongs to where it came from.
-using LineObj = LineObjInternal;
 
 /// Calls a flat entry that ends in the two out-parameters of an array, and returns that array.
 template <class Entry, class... Arguments>

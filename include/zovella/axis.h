@@ -80,7 +80,7 @@ public:
     /// Keeps every `majorTickStep`-th of the labels set so far, counted from `majorTickOffset`. Of the other positions
     /// every `minorTickStep`-th keeps a minor tick, counted from `minorTickOffset` (by default the major offset).
     virtual void setLabelStep(int majorTickStep, int minorTickStep = 0, int majorTickOffset = 0,
-                              int minorTickOffset = -0x7FFFFFFF) = 0;
+                              int minorTickOffset = kNotGiven) = 0;
     /// Shows the labels set so far as a table, to which rows or columns can be added, and indents the axis.
     virtual ZVMLTable* makeLabelTable() = 0;
     /// The table of the last `makeLabelTable`, or null.
@@ -204,6 +204,7 @@ public:
 
     // The rest is for the engine's charts, layers and painters.
 
+    /// The chart that made the axis.
     virtual BaseChart* getContainer() = 0;
     /// Where the axis starts, before `setOffset`. 3D charts pass engine coordinates.
     virtual void setRefPos(int x, int y, int z) = 0;

@@ -77,7 +77,7 @@ public:
     virtual TextBox* addText(int x, int y, const char* text, const char* font = nullptr, double fontSize = 8,
                              int fontColor = kTextColor, int alignment = kTopLeft, double angle = 0,
                              bool vertical = false) = 0;
-    /// Adds a straight line.
+    /// Adds a straight line from (x1, y1) to (x2, y2), `lineWidth` pixels wide.
     virtual Line* addLine(int x1, int y1, int x2, int y2, int color = kLineColor, int lineWidth = 1) = 0;
     /// Adds an empty table whose `alignment` point lies on (x, y).
     virtual ZVMLTable* addTable(int x, int y, int alignment, int cols, int rows) = 0;

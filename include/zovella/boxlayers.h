@@ -23,7 +23,7 @@ public:
     /// Chooses by an `HLOCColorMethod` whether an item counts as rising: by its own open value, or by the close before
     /// it, which for the first item is `leadValue`. A fall colour of -1 is the rise colour, and a rise colour of -1
     /// that of the first data set.
-    virtual void setColorMethod(int colorMethod, int riseColor, int fallColor = -1, double leadValue = -1.7e308) = 0;
+    virtual void setColorMethod(int colorMethod, int riseColor, int fallColor = -1, double leadValue = -NoValue) = 0;
 };
 
 /// Draws a wick from low to high and a body from open to close, from the same data sets as `HLOCLayer`. The first data

@@ -15,7 +15,8 @@ const char* getDescription();
 const char* getCopyright();
 
 /// Tells whether a file can be opened for a font, and writes a line for every path tried into `buffer`, which must hold
-/// 2048 bytes. Sizes are in points and the angle in degrees. `DrawArea::setCustomFontSearchPath` sets where to look.
+/// `kFontReportSize` bytes. Sizes are in points and the angle in degrees. `DrawArea::setCustomFontSearchPath` sets
+/// where to look.
 bool testFont(const char* font, int fontIndex, double fontHeight, double fontWidth, double angle, char* buffer);
 
 /// The chart time of a date: seconds since 0001-01-01 00:00:00 in the Gregorian calendar, without a time zone. January

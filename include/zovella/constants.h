@@ -37,6 +37,12 @@ inline constexpr int kDataColor = kPalette + 8;
 /// A colour left to the operation: the next data colour, the primary colour or the current one, as it describes.
 inline constexpr int kAutoColor = -1;
 
+/// An integer argument that was left out. The operation keeps the setting or derives it, as it describes.
+inline constexpr int kNotGiven = -0x7FFFFFFF;
+
+/// The size in bytes of the buffer into which `Chart::testFont` writes its report.
+inline constexpr int kFontReportSize = 2048;
+
 // Dash patterns for `dashLineColor`: lengths in pixels, one per byte, alternately drawn and left out.
 inline constexpr int kDashLine = 0x0505;
 inline constexpr int kDotLine = 0x0202;

@@ -154,7 +154,7 @@ public:
     /// Draws the band that an arc sweeps when it moves `depthX` to the right and `depthY` down.
     virtual void cylinder(int cx, int cy, int rx, int ry, double a1, double a2, int depthX, int depthY, int edgeColor,
                           int fillColor) = 0;
-    /// Draws an ellipse.
+    /// Draws an ellipse about (cx, cy) with the radii `rx` and `ry`.
     virtual void circle(int cx, int cy, int rx, int ry, int edgeColor, int fillColor) = 0;
     /// Draws the part of a ring from `a1` to `a2`; `rx2` and `ry2` are the inner radii.
     virtual void ringSector(int cx, int cy, int rx, int ry, int rx2, int ry2, double a1, double a2, int edgeColor,
@@ -229,7 +229,8 @@ public:
     static void setFontSearchPath(const char* path);
     /// The engine's own font folder: "fonts" beside the file that holds the engine.
     static const char* getFontSearchPath();
-    /// Tries to load a font and writes a report into `buffer`, which holds 2048 bytes; true when it loads.
+    /// Tries to load a font and writes a report into `buffer`, which holds `kFontReportSize` bytes; true when it
+    /// loads.
     static bool testFont(const char* font, int fontIndex, double fontHeight, double fontWidth, double angle,
                          char* buffer);
 

@@ -152,6 +152,8 @@ public:
     // For the engine's own use. The chart calls `init` once, then `layoutLegend`, `setSize`, the extents,
     // `layoutChart`, `paint` and `postPaint`.
 
+    /// Gives the layer its number, its chart, the surface that it paints on and the formatter of its labels. It
+    /// borrows them.
     virtual void init(int id, XYChart* chart, DrawArea* drawArea, const zovella::Formatter* formatter) = 0;
     /// Adds a data set as long as `data` in which only item `index` has its value, and stores that value alone.
     virtual DataSet* addSingleValueDataSet(DoubleArray data, int index, int color, const char* name) = 0;
@@ -176,12 +178,16 @@ public:
     virtual bool xIsEnumerated() const = 0;
     virtual bool yIsPercentage(const Axis* axis) const = 0;
 
+    /// The unrounded pixel position of an x value, and of a y value on `yAxis` (null for the layer's own), in the
+    /// layer's plot area with its offsets.
     virtual double getExactXCoor(double value) const = 0;
     virtual double getExactYCoor(double value, const Axis* yAxis) const = 0;
     /// How many pixels a data set lies beside the middle of its x slot.
     virtual int getDataOffset(int dataSet) const = 0;
 
+    /// Prepares the data sets for painting, once the axes are laid out.
     virtual void layoutChart() = 0;
+    /// Paints the data.
     virtual void paint() = 0;
     /// Paints what must lie over all layers.
     virtual void postPaint() = 0;

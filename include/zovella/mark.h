@@ -21,10 +21,14 @@ public:
 
     // The rest is for the engine's charts.
 
+    /// The settings made above.
     virtual double getValue() const = 0;
     virtual int getLineColor() const = 0;
     virtual int getLineWidth() const = 0;
+    /// Whether the line has a width and a colour that can be seen.
     virtual bool hasVisibleLine() const = 0;
+    /// Whether the value lies within the range of the axis.
     virtual bool isInRange() const = 0;
+    /// Whether the line goes in front of the layers.
     virtual bool isOnTop() const = 0;
 };

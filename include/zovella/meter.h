@@ -28,7 +28,7 @@ public:
 class BaseMeter : public virtual BaseChart {
 public:
     /// As a minor or micro tick length: derived from the next longer tick.
-    static constexpr int kAutoTickLength = -0x7FFFFFFF;
+    static constexpr int kAutoTickLength = kNotGiven;
 
     /// Adds a pointer. An edge colour of -1 is the fill colour.
     virtual MeterPointer* addPointer(double value, int fillColor = kLineColor, int edgeColor = -1) = 0;

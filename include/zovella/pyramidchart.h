@@ -19,9 +19,9 @@ public:
     virtual void setColor(int color) = 0;
     /// Sets the lines to the side labels. -1 leaves a setting as it is.
     virtual void setJoinLine(int color, int width = -1) = 0;
-    /// As `PyramidChart::setJoinLineGap`. -0x7FFFFFFF leaves a distance as it is, and any other value of -9999 or less
+    /// As `PyramidChart::setJoinLineGap`. `kNotGiven` leaves a distance as it is, and any other value of -9999 or less
     /// returns to the chart's.
-    virtual void setJoinLineGap(int pyramidGap, int pyramidMargin = -0x7FFFFFFF, int textGap = -0x7FFFFFFF) = 0;
+    virtual void setJoinLineGap(int pyramidGap, int pyramidMargin = kNotGiven, int textGap = kNotGiven) = 0;
     /// Sets the gap to the next band as a fraction of the height. `NoValue` returns to the chart's.
     virtual void setLayerGap(double layerGap) = 0;
     /// Sets the outline. -1 leaves a setting as it is.
@@ -61,7 +61,7 @@ public:
                                   double fontSize = -1, int fontColor = -1) = 0;
     /// Sets the pixels from a band to its join line (3 at first), from the solid's widest point to the end of the join
     /// lines (10), and from there to the labels (3). A value of -9999 or less leaves a distance as it is.
-    virtual void setJoinLineGap(int pyramidGap, int pyramidMargin = -0x7FFFFFFF, int textGap = -0x7FFFFFFF) = 0;
+    virtual void setJoinLineGap(int pyramidGap, int pyramidMargin = kNotGiven, int textGap = kNotGiven) = 0;
 
     /// Sets the number of sides, 4 at first and at most 1024. Fewer than 2 give a cone, and -n a cone of n segments.
     virtual void setPyramidSides(int noOfSides) = 0;

@@ -84,6 +84,8 @@ public:
     virtual void paint(DrawArea* canvas, int offsetX, int offsetY) = 0;
     /// The outline: two corners, four corners of a slanted text, or nothing. `buffer` holds at least 8 values.
     virtual IntArray getPreciseCoor(int* buffer) const = 0;
+    /// The font size in points, either one standing in for the other when it is not positive, the text angle in
+    /// degrees and the raised effect, including what the box inherits.
     virtual double getFontHeight() const = 0;
     virtual double getFontWidth() const = 0;
     virtual double getTextAngle() const = 0;

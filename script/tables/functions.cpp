@@ -10,7 +10,7 @@ namespace {
 
 /// The report of `Chart::testFont`, which tells of failure as well as success, without its last line end.
 std::string Script_testFont(const char* font, int fontIndex, double fontHeight, double fontWidth, double angle) {
-    char buffer[2048] = "";
+    char buffer[kFontReportSize] = "";
     Chart::testFont(font, fontIndex, fontHeight, fontWidth, angle, buffer);
     std::string report = buffer;
     if (report.ends_with('\n')) report.pop_back();
