@@ -10,6 +10,7 @@
 #include "engine/axis/axismapping.h"
 #include "engine/chart/jsonbuilder.h"
 #include "engine/chart/zvparser.h"
+#include "engine/kel/geometry.h"
 #include "engine/kel/numbertext.h"
 #include "tests/axis/axisfixture.h"
 
@@ -308,6 +309,25 @@ TEST_F(AxisTest, PaintsZonesInOrderWithinTheAxis) {
         const int expected = coor < 0 || coor > 15 ? 0xFFFFFF : coor < 8 ? 0xFF0000 : 0x0000FF;
         EXPECT_EQ(canvas->getPixel(3, 25 - coor), expected) << coor;
         EXPECT_EQ(canvas->getPixel(5 + coor, 27), expected) << coor;
+    }
+}
+
+TEST_F(AxisTest, ZonesOfADeepPlotLieOnTheBackWallAndTheSideWall) {
+    const auto axis = makeAxis(kLeft, 20);
+    axis->addZone(25, 75, 0xFF0000);  // 5 to 15 pixels up the axis
+    const struct {
+        int depthX, depthY;
+        Point zone, outside;
+    } cases[] = {
+        {0, 0, {10, 20}, {20, 15}},  // a flat band right of x, between rows 15 and 25
+        {10, 5, {20, 15}, {10, 8}},  // the band on the back wall, 10 right and 5 up
+        {10, 5, {10, 18}, {3, 20}},  // the side wall joins it to the front
+    };
+    for (const auto& c : cases) {
+        canvas->setSize(40, 40, 0xFFFFFF);
+        axis->drawZonesH(5, 30, 10, c.depthX, c.depthY);
+        EXPECT_EQ(canvas->getPixel(c.zone.x, c.zone.y), 0xFF0000) << c.depthX << " " << c.zone.x << "," << c.zone.y;
+        EXPECT_EQ(canvas->getPixel(c.outside.x, c.outside.y), 0xFFFFFF) << c.depthX;
     }
 }
 

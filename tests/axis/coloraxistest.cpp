@@ -1,4 +1,5 @@
 #include <zovella/coloraxis.h>
+#include <zovella/mark.h>
 
 #include "engine/axis/axismapping.h"
 #include "engine/axis/colormapper.h"
@@ -109,6 +110,28 @@ TEST_F(ColorAxisTest, PaintsItsBarInsideItsBox) {
     EXPECT_EQ(canvas->getPixel(22, axis->getY() - 30), kHigh);
     EXPECT_EQ(canvas->getPixel(12, 50), kBox);
     EXPECT_EQ(canvas->getPixel(9, 50), kPaper);
+}
+
+TEST_F(ColorAxisTest, MarksWithAnAlignmentStandOnTheBarOrBesideIt) {
+    axis->setOrientation(kRight);
+    axis->setLength(60);
+    axis->setLinearScale(0, 2, 1);
+    const auto markAt = [&](int alignment) {
+        Mark* mark = axis->addMark(1, 0xFF0000, "M");
+        mark->setAlignment(alignment);
+        return mark;
+    };
+    const Mark *before = markAt(kLeft), *on = markAt(kCenter), *after = markAt(kRight);
+    axis->setAxisPos(10, 100, kBottomLeft);
+    axis->layout(0, 0);
+    axis->paint();
+
+    // The bar is 15 pixels wide, and labels clear the 15-pixel ticks by the gap of 3.
+    const int base = axis->getX();
+    EXPECT_EQ(before->getLeftX() + before->getWidth() - 1, base);
+    EXPECT_EQ(after->getLeftX(), base + 18);
+    EXPECT_EQ(on->getLeftX() + on->getWidth() / 2, base + 15 / 2);
+    EXPECT_EQ(before->getTopY(), after->getTopY());
 }
 
 }  // namespace
