@@ -1,4 +1,5 @@
 #include <zovella/mark.h>
+#include <zovella/multichart.h>
 #include <zovella/zvmltable.h>
 
 #include <climits>
@@ -221,6 +222,18 @@ TEST_F(AxisPainterTest, CutsTheAxisIntoAreas) {
     EXPECT_EQ(test::parseImageMap(axis->getAxisImageMap(0, 10, "go")).size(), 1u);
     EXPECT_EQ(axis->getAxisImageMap(4, 10, "{disable}"), nullptr);
     EXPECT_EQ(axis->getHTMLImageMap("{disable}"), nullptr);
+}
+
+TEST_F(AxisPainterTest, AreasTakeOtherFieldsFromTheChartByLabelIndex) {
+    const Owned<MultiChart> chart(MultiChart::create(400, 400));
+    const char* const initials[] = {"N", "E", "S", "W"};
+    chart->addExtraField(StringArray{4, initials});
+    const Owned<Axis> axis(Axis::create(chart.get(), canvas.get(), &formatter));
+    axis->setLength(200);
+    axis->setLabels({4, kRegions});
+    axis->setIndent(true);
+    const auto areas = test::parseImageMap(axis->getAxisImageMap(4, 10, "go", nullptr, "alt='{label} {field0}'"));
+    EXPECT_EQ(altTexts(areas), Texts({"North N", "East E", "South S", "West W"}));
 }
 
 /// A parallel view from above at 30 degrees, turned about the upright axis.
