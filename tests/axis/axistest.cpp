@@ -108,6 +108,25 @@ TEST_F(AxisTest, FixedEndsTakeThePlaceOfTheData) {
     EXPECT_EQ((Values{reversed->getMinValue(), reversed->getMaxValue()}), (Values{10, 0}));
 }
 
+TEST_F(AxisTest, EqualEndsAreMovedApartByTheirKindOfScale) {
+    const double day = chartTime(2001, 1, 1);
+    const struct {
+        void (Axis::*scale)(double, double, double, double);
+        double end, step, expectedMin, expectedMax;
+    } cases[] = {
+        {&Axis::setLinearScale, 10, 1, 10 - 0.00001, 10 + 0.00001},
+        {&Axis::setDateScale, day, 86400, day - 0.00001, day + 0.00001},
+        {&Axis::setLogScale, 10, 10, 10 * 0.99999, 10 * 1.00001},
+    };
+    for (const auto& c : cases) {
+        const auto axis = makeAxis();
+        ((*axis).*c.scale)(c.end, c.end, c.step, 0);
+        axis->layout(0, 1);
+        EXPECT_EQ(axis->getMinValue(), c.expectedMin) << c.end;
+        EXPECT_EQ(axis->getMaxValue(), c.expectedMax) << c.end;
+    }
+}
+
 TEST_F(AxisTest, AnyRangeGivesAUsableScale) {
     const double day = chartTime(2001, 1, 1, 0, 0, 59);
     const double ends[] = {-HUGE_VAL, -DBL_MAX,   -1e300, -1,         0,    5e-324, 1e-300,  1,        1 + 0x1p-52,
