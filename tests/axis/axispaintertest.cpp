@@ -166,6 +166,29 @@ TEST_F(AxisPainterTest, PlacesTitles) {
     }
 }
 
+TEST_F(AxisPainterTest, TheTitleOfACrossingAxisKeepsAwayFromZero) {
+    // Zero may come as near to the start as a fifth of the axis, or 50 pixels across and 20 up.
+    const struct {
+        int orientation;
+        double lower, upper;
+        bool atStart;
+    } cases[] = {
+        {kBottom, -85, 15, true}, {kBottom, -75, 25, false}, {kLeft, -85, 15, false},
+        {kLeft, -95, 5, true},    {kBottom, -5, -1, true},   {kLeft, 1, 5, false},
+    };
+    for (const auto& c : cases) {
+        const auto axis = makeAxis(c.orientation, 200);
+        axis->setRefPos(100, 300, 0);
+        axis->setIntersection(150, 150);
+        axis->setLinearScale(c.lower, c.upper, 1);
+        axis->layout(c.lower, c.upper);
+        const TextBox* title = axis->setTitle("Title");
+        axis->paint();
+        const Point middle = pointOf(rectOf(*title), kCenter);
+        EXPECT_EQ(axis->isVertical() ? middle.y > 200 : middle.x < 200, c.atStart) << c.lower << ' ' << c.upper;
+    }
+}
+
 TEST_F(AxisPainterTest, TableCellsLineUpWithTheScale) {
     for (const int orientation : {kBottom, kLeft}) {
         for (const bool reverse : {false, true}) {
