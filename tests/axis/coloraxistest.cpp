@@ -112,6 +112,22 @@ TEST_F(ColorAxisTest, PaintsItsBarInsideItsBox) {
     EXPECT_EQ(canvas->getPixel(9, 50), kPaper);
 }
 
+TEST_F(ColorAxisTest, TheBareSideOfTheBarGetsAWiderAutomaticMargin) {
+    // 8-point labels make margins of 8 pixels, and 12 on the side of the 15-pixel bar that has no labels.
+    for (const int orientation : {kLeft, kRight, kTop, kBottom}) {
+        const Owned<ColorAxis> bar(ColorAxis::create(nullptr, canvas.get(), &formatter));
+        bar->setOrientation(orientation);
+        bar->setLength(60);
+        bar->setLinearScale(0, 2, 1);
+        bar->setColors(kTransparent, kTransparent);
+        bar->setBoundingBox(0xEEEEEE);
+        bar->layout(0, 0);
+        const bool vertical = orientation == kLeft || orientation == kRight;
+        EXPECT_EQ(bar->getBoxWidth(), vertical ? 12 + 15 + 8 : 8 + 60 + 8) << orientation;
+        EXPECT_EQ(bar->getBoxHeight(), vertical ? 8 + 60 + 8 : 12 + 15 + 8) << orientation;
+    }
+}
+
 TEST_F(ColorAxisTest, MarksWithAnAlignmentStandOnTheBarOrBesideIt) {
     axis->setOrientation(kRight);
     axis->setLength(60);
