@@ -170,6 +170,7 @@ TEST(FixedTicks, FollowTheLimitsAndSteps) {
         {fixedLogTicks(-1, -100, {10, 0}, false), {-1, -10, -100}},
         {fixedLogTicks(-1000, -1, {10, 0}, false), {}},
         {fixedLogTicks(-20, -1, {LogTick, 0}, false), {-1, -2, -5, -10, -20}},
+        {fixedLogTicks(7, 300, {LogTick, 0}, true), {10, 20, 50, 100, 200}},
         {fixedDateTicks(chartTime(2001, 1, 15), first(4), {kMonthStep, 0}, true), {first(2), first(3), first(4)}},
         {fixedDateTicks(first(3), first(1), {-kMonthStep, 0}, false), {first(1), first(2), first(3)}},
     };

@@ -1,4 +1,5 @@
 #include <zovella/mark.h>
+#include <zovella/multichart.h>
 #include <zovella/zvmltable.h>
 
 #include <climits>
@@ -165,6 +166,29 @@ TEST_F(AxisPainterTest, PlacesTitles) {
     }
 }
 
+TEST_F(AxisPainterTest, TheTitleOfACrossingAxisKeepsAwayFromZero) {
+    // Zero may come as near to the start as a fifth of the axis, or 50 pixels across and 20 up.
+    const struct {
+        int orientation;
+        double lower, upper;
+        bool atStart;
+    } cases[] = {
+        {kBottom, -85, 15, true}, {kBottom, -75, 25, false}, {kLeft, -85, 15, false},
+        {kLeft, -95, 5, true},    {kBottom, -5, -1, true},   {kLeft, 1, 5, false},
+    };
+    for (const auto& c : cases) {
+        const auto axis = makeAxis(c.orientation, 200);
+        axis->setRefPos(100, 300, 0);
+        axis->setIntersection(150, 150);
+        axis->setLinearScale(c.lower, c.upper, 1);
+        axis->layout(c.lower, c.upper);
+        const TextBox* title = axis->setTitle("Title");
+        axis->paint();
+        const Point middle = pointOf(rectOf(*title), kCenter);
+        EXPECT_EQ(axis->isVertical() ? middle.y > 200 : middle.x < 200, c.atStart) << c.lower << ' ' << c.upper;
+    }
+}
+
 TEST_F(AxisPainterTest, TableCellsLineUpWithTheScale) {
     for (const int orientation : {kBottom, kLeft}) {
         for (const bool reverse : {false, true}) {
@@ -221,6 +245,18 @@ TEST_F(AxisPainterTest, CutsTheAxisIntoAreas) {
     EXPECT_EQ(test::parseImageMap(axis->getAxisImageMap(0, 10, "go")).size(), 1u);
     EXPECT_EQ(axis->getAxisImageMap(4, 10, "{disable}"), nullptr);
     EXPECT_EQ(axis->getHTMLImageMap("{disable}"), nullptr);
+}
+
+TEST_F(AxisPainterTest, AreasTakeOtherFieldsFromTheChartByLabelIndex) {
+    const Owned<MultiChart> chart(MultiChart::create(400, 400));
+    const char* const initials[] = {"N", "E", "S", "W"};
+    chart->addExtraField(StringArray{4, initials});
+    const Owned<Axis> axis(Axis::create(chart.get(), canvas.get(), &formatter));
+    axis->setLength(200);
+    axis->setLabels({4, kRegions});
+    axis->setIndent(true);
+    const auto areas = test::parseImageMap(axis->getAxisImageMap(4, 10, "go", nullptr, "alt='{label} {field0}'"));
+    EXPECT_EQ(altTexts(areas), Texts({"North N", "East E", "South S", "West W"}));
 }
 
 /// A parallel view from above at 30 degrees, turned about the upright axis.

@@ -10,6 +10,7 @@
 #include "engine/axis/axismapping.h"
 #include "engine/chart/jsonbuilder.h"
 #include "engine/chart/zvparser.h"
+#include "engine/kel/geometry.h"
 #include "engine/kel/numbertext.h"
 #include "tests/axis/axisfixture.h"
 
@@ -105,6 +106,25 @@ TEST_F(AxisTest, FixedEndsTakeThePlaceOfTheData) {
     reversed->setLinearScale(10, 0);
     reversed->layout(1, 2);
     EXPECT_EQ((Values{reversed->getMinValue(), reversed->getMaxValue()}), (Values{10, 0}));
+}
+
+TEST_F(AxisTest, EqualEndsAreMovedApartByTheirKindOfScale) {
+    const double day = chartTime(2001, 1, 1);
+    const struct {
+        void (Axis::*scale)(double, double, double, double);
+        double end, step, expectedMin, expectedMax;
+    } cases[] = {
+        {&Axis::setLinearScale, 10, 1, 10 - 0.00001, 10 + 0.00001},
+        {&Axis::setDateScale, day, 86400, day - 0.00001, day + 0.00001},
+        {&Axis::setLogScale, 10, 10, 10 * 0.99999, 10 * 1.00001},
+    };
+    for (const auto& c : cases) {
+        const auto axis = makeAxis();
+        ((*axis).*c.scale)(c.end, c.end, c.step, 0);
+        axis->layout(0, 1);
+        EXPECT_EQ(axis->getMinValue(), c.expectedMin) << c.end;
+        EXPECT_EQ(axis->getMaxValue(), c.expectedMax) << c.end;
+    }
 }
 
 TEST_F(AxisTest, AnyRangeGivesAUsableScale) {
@@ -308,6 +328,25 @@ TEST_F(AxisTest, PaintsZonesInOrderWithinTheAxis) {
         const int expected = coor < 0 || coor > 15 ? 0xFFFFFF : coor < 8 ? 0xFF0000 : 0x0000FF;
         EXPECT_EQ(canvas->getPixel(3, 25 - coor), expected) << coor;
         EXPECT_EQ(canvas->getPixel(5 + coor, 27), expected) << coor;
+    }
+}
+
+TEST_F(AxisTest, ZonesOfADeepPlotLieOnTheBackWallAndTheSideWall) {
+    const auto axis = makeAxis(kLeft, 20);
+    axis->addZone(25, 75, 0xFF0000);  // 5 to 15 pixels up the axis
+    const struct {
+        int depthX, depthY;
+        Point zone, outside;
+    } cases[] = {
+        {0, 0, {10, 20}, {20, 15}},  // a flat band right of x, between rows 15 and 25
+        {10, 5, {20, 15}, {10, 8}},  // the band on the back wall, 10 right and 5 up
+        {10, 5, {10, 18}, {3, 20}},  // the side wall joins it to the front
+    };
+    for (const auto& c : cases) {
+        canvas->setSize(40, 40, 0xFFFFFF);
+        axis->drawZonesH(5, 30, 10, c.depthX, c.depthY);
+        EXPECT_EQ(canvas->getPixel(c.zone.x, c.zone.y), 0xFF0000) << c.depthX << " " << c.zone.x << "," << c.zone.y;
+        EXPECT_EQ(canvas->getPixel(c.outside.x, c.outside.y), 0xFFFFFF) << c.depthX;
     }
 }
 

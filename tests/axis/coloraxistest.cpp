@@ -1,4 +1,5 @@
 #include <zovella/coloraxis.h>
+#include <zovella/mark.h>
 
 #include "engine/axis/axismapping.h"
 #include "engine/axis/colormapper.h"
@@ -109,6 +110,44 @@ TEST_F(ColorAxisTest, PaintsItsBarInsideItsBox) {
     EXPECT_EQ(canvas->getPixel(22, axis->getY() - 30), kHigh);
     EXPECT_EQ(canvas->getPixel(12, 50), kBox);
     EXPECT_EQ(canvas->getPixel(9, 50), kPaper);
+}
+
+TEST_F(ColorAxisTest, TheBareSideOfTheBarGetsAWiderAutomaticMargin) {
+    // 8-point labels make margins of 8 pixels, and 12 on the side of the 15-pixel bar that has no labels.
+    for (const int orientation : {kLeft, kRight, kTop, kBottom}) {
+        const Owned<ColorAxis> bar(ColorAxis::create(nullptr, canvas.get(), &formatter));
+        bar->setOrientation(orientation);
+        bar->setLength(60);
+        bar->setLinearScale(0, 2, 1);
+        bar->setColors(kTransparent, kTransparent);
+        bar->setBoundingBox(0xEEEEEE);
+        bar->layout(0, 0);
+        const bool vertical = orientation == kLeft || orientation == kRight;
+        EXPECT_EQ(bar->getBoxWidth(), vertical ? 12 + 15 + 8 : 8 + 60 + 8) << orientation;
+        EXPECT_EQ(bar->getBoxHeight(), vertical ? 8 + 60 + 8 : 12 + 15 + 8) << orientation;
+    }
+}
+
+TEST_F(ColorAxisTest, MarksWithAnAlignmentStandOnTheBarOrBesideIt) {
+    axis->setOrientation(kRight);
+    axis->setLength(60);
+    axis->setLinearScale(0, 2, 1);
+    const auto markAt = [&](int alignment) {
+        Mark* mark = axis->addMark(1, 0xFF0000, "M");
+        mark->setAlignment(alignment);
+        return mark;
+    };
+    const Mark *before = markAt(kLeft), *on = markAt(kCenter), *after = markAt(kRight);
+    axis->setAxisPos(10, 100, kBottomLeft);
+    axis->layout(0, 0);
+    axis->paint();
+
+    // The bar is 15 pixels wide, and labels clear the 15-pixel ticks by the gap of 3.
+    const int base = axis->getX();
+    EXPECT_EQ(before->getLeftX() + before->getWidth() - 1, base);
+    EXPECT_EQ(after->getLeftX(), base + 18);
+    EXPECT_EQ(on->getLeftX() + on->getWidth() / 2, base + 15 / 2);
+    EXPECT_EQ(before->getTopY(), after->getTopY());
 }
 
 }  // namespace

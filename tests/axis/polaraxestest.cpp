@@ -1,6 +1,7 @@
 #include "engine/axis/polaraxes.h"
 
 #include <zovella/mark.h>
+#include <zovella/multichart.h>
 
 #include <climits>
 
@@ -139,6 +140,17 @@ TEST_F(PolarAxesTest, CutsTheEdgeIntoAreas) {
         }
     }
     EXPECT_EQ(angular->getAxisImageMap(4, 10, "{disable}"), nullptr);
+}
+
+TEST_F(PolarAxesTest, AreasTakeOtherFieldsFromTheChartByRoundedValue) {
+    const Owned<MultiChart> chart(MultiChart::create(400, 400));
+    std::vector<double> degrees(360);
+    for (int i = 0; i < 360; ++i) degrees[i] = 1000 + i;
+    chart->addExtraField(kel::view(degrees));
+    const Owned<AngularAxis> axis = createAngularAxis(chart.get(), canvas.get(), &formatter, plot, *radial);
+    axis->setLinearScale(0, 36, 0);
+    const auto areas = test::parseImageMap(axis->getAxisImageMap(4, 10, "go", nullptr, "alt='{field0}'"));
+    EXPECT_EQ(altTexts(areas), Texts({"1005", "1014", "1023", "1032"}));
 }
 
 TEST_F(PolarAxesTest, AnyScaleEndsPromptly) {

@@ -156,6 +156,16 @@ TEST(BaseChart, KeepsAPaletteAndFormatsValues) {
     EXPECT_STREQ(chart->formatValue(1234.5, "{value|0} &value& {x} {={value}*2}"), "1,235 1,234.5 {x} 2,469");
 }
 
+TEST(BaseChart, ReportsItsCornersAndTheWholeCanvasAsPlotArea) {
+    const auto chart = makeMulti(480, 360);
+    chart->setRoundedFrame(0xFFFFFF, 10, -1, 0, -1);
+    const std::pair<int, double> cases[] = {
+        {0x107, 10},  {0x109, 10},  {0x103, 0}, {0x101, 10}, {0x105, 0},
+        {0x206, 479}, {0x202, 359}, {0x204, 0}, {0x208, 0},  {0x300, 0},
+    };
+    for (const auto& [code, expected] : cases) EXPECT_EQ(chart->getProperty(code), expected) << std::hex << code;
+}
+
 TEST(BaseChart, AnUnplacedLegendIsNotShown) {
     const auto chart = makeMulti(2, 1);
     EXPECT_EQ(chart->layoutLegend(), nullptr);

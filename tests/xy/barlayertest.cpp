@@ -156,6 +156,20 @@ TEST(BarLayer, HotSpotsOfSolidsCoverWhatIsDrawn) {
     }
 }
 
+TEST(BarLayer, AZoneColourChangesAtItsValueOnTheLayersAxis) {
+    for (const bool swapped : {false, true}) {
+        Plot plot(swapped);
+        BarLayer* layer = plot->addBarLayer(kel::view(Plot::Values{80}));
+        layer->getDataSet(0)->setDataColor(layer->yZoneColor(40, Plot::kRed, Plot::kBlue));
+        // Value 40 lies on row 110, or on column 190 when swapped.
+        const auto at = [&](int offset) {
+            return swapped ? plot.pixel(190 + offset, 150) : plot.pixel(150, 110 - offset);
+        };
+        EXPECT_EQ(at(-5), Plot::kRed) << swapped;
+        EXPECT_EQ(at(5), Plot::kBlue) << swapped;
+    }
+}
+
 TEST(BarLayer, ChoosesTheMostSpecificShape) {
     Plot plot;
     BarLayer* layer = Plot::fill(plot->addBarLayer(kSide, 10), {{50, 50}, {50, 50}});
