@@ -166,6 +166,32 @@ TEST(AngularMeter, PointsAtAnglesInDegrees) {
     EXPECT_EQ(extentOf(*meter, kRed), (Rect{100, 96, 140, 104}));
 }
 
+TEST(Meters, BuiltInPointersKeepTheirOutlines) {
+    // Pointing up from the centre of a dial of radius 80, a unit of an outline is 0.08 pixels; on a bar 20 pixels
+    // long, 0.02 pixels along it and a tenth of a pixel across.
+    const struct {
+        int type;
+        Rect dial, bar;
+    } cases[] = {
+        {kDiamondPointer, {96, 20, 104, 108}, {95, 55, 105, 79}},
+        {kTriangularPointer, {96, 20, 104, 104}, {94, 55, 106, 76}},
+        {kArrowPointer, {95, 20, 105, 112}, {95, 55, 105, 76}},
+        {kArrowPointer2, {94, 20, 106, 120}, {95, 55, 105, 76}},
+        {kLinePointer, {100, 20, 100, 104}, {99, 55, 100, 77}},
+        {kPencilPointer, {98, 20, 102, 108}, {97, 55, 103, 76}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const auto dial = makeDial();
+        dial->setCap(-1, kBlue);
+        dial->addPointer(50, kRed)->setShape(c.type);
+        EXPECT_EQ(extentOf(*dial, kRed), c.dial);
+        const auto bar = makeBar(kTop);
+        bar->addPointer(50, kRed)->setShape(c.type);
+        EXPECT_EQ(extentOf(*bar, kRed), c.bar);
+    }
+}
+
 TEST(AngularMeter, TicksAndLabelsFollowTheMajorLength) {
     const auto meter = makeDial();
     meter->setTickLength(-20);

@@ -220,6 +220,15 @@ TEST_F(PolarChartTest, LabelsStandBesideTheSymbolOnTheAlignedSide) {
     EXPECT_NEAR(extentOf(kRed).bottom, 60 - 10, 1);
     EXPECT_EQ(extentOf(kBlue).left, 180 + 10 + 5);
     EXPECT_TRUE(extentOf(kGreen).empty());
+
+    reset();
+    layer = chart->addLineLayer(view(Values{60, 60, 60}), kTransparent);
+    layer->setDataSymbol(kSquareSymbol, 21, kTransparent, kTransparent);
+    custom = layer->addCustomDataLabel(1, "{label}");
+    custom->setBackground(kBlue);
+    custom->setAlignment(kRight);
+    custom->setPos(-5, 0);
+    EXPECT_EQ(extentOf(kBlue).right, 180 - 10 - 5);
 }
 
 TEST_F(PolarChartTest, ArrowsTakeTheirLengthDirectionAndPlace) {

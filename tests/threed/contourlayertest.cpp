@@ -6,6 +6,7 @@
 #include <zovella/xychart.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "engine/kel/views.h"
 #include "tests/support/picture.h"
@@ -109,6 +110,17 @@ TEST(ContourLayer, BoundsLimitTheColorAxis) {
         t.chart->layout();
         EXPECT_EQ(t.layer->colorAxis()->getMinValue(), c.low);
         EXPECT_EQ(t.layer->colorAxis()->getMaxValue(), c.high);
+    }
+
+    // Crossed bounds give way to the one that is not taken from the data.
+    for (const auto& [minZ, maxZ, winner] : {std::tuple{DataBound, 10.0, 10.0}, {90.0, DataBound, 90.0}}) {
+        ContourChart crossed({0, 3, 7, 10}, {0, 10}, steps), equal({0, 3, 7, 10}, {0, 10}, steps);
+        crossed.layer->setZBounds(minZ, maxZ);
+        equal.layer->setZBounds(winner, winner);
+        crossed.chart->layout();
+        equal.chart->layout();
+        EXPECT_EQ(crossed.layer->colorAxis()->getMinValue(), equal.layer->colorAxis()->getMinValue()) << winner;
+        EXPECT_EQ(crossed.layer->colorAxis()->getMaxValue(), equal.layer->colorAxis()->getMaxValue()) << winner;
     }
 
     ContourChart flattened({0, 3, 7, 10}, {0, 10}, steps);

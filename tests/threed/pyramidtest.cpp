@@ -147,6 +147,8 @@ TEST(Pyramid, LayerLabelsInheritFromTheCharts) {
 
     const int width = shared->getWidth();
     EXPECT_EQ(width, inherited->getWidth());
+    EXPECT_EQ(shared->getHeight(), inherited->getHeight());
+    EXPECT_GT(shared->getHeight(), own->getHeight());
     chart->setLeftLabel("{skip}", nullptr, 40);
     EXPECT_GT(inherited->getWidth(), width);
 

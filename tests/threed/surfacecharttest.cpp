@@ -188,6 +188,32 @@ TEST(SurfaceChart, ShowsTheUndersideInItsOwnLight) {
     }
 }
 
+TEST(SurfaceChart, LinesOnTheUndersideTakeItsLight) {
+    // The front is lit by ambient light 1 alone; a lit underside dims its lines by the ratio of the two lights at a
+    // typical slant, 0.7 diffuse + ambient.
+    const struct {
+        std::function<void(SurfaceChart&)> set;
+        double brightness;
+    } cases[] = {
+        {[](SurfaceChart&) {}, 0.5},
+        {[](SurfaceChart& c) { c.setBackSideBrightness(0.25); }, 0.25},
+        {[](SurfaceChart& c) { c.setBackSideLighting(0.25, 0.5, 0, 8); }, 0.6},
+        {[](SurfaceChart& c) { c.setBackSideLighting(1, 0, 0, 8); }, 1},
+        {[](SurfaceChart& c) { c.setBackSideLighting(0, 0, 1, 8); }, 0},
+    };
+    for (const auto& c : cases) {
+        const Owned<SurfaceChart> chart = makePlainChart({{0, 10}, {0, 10}, {2, 2, 2, 2}}, -90);
+        chart->xAxis()->addMark(5, kGreen);
+        c.set(*chart);
+        DrawArea* canvas = chart->makeChart();
+        EXPECT_EQ(canvas->getPixel(100, 110), canvas->adjustBrightness(kGreen, c.brightness)) << &c - cases;
+    }
+    const Owned<SurfaceChart> chart = makePlainChart({{0, 10}, {0, 10}, {2, 2, 2, 2}}, -90);
+    chart->xAxis()->addMark(5, kGreen);
+    chart->setBackSideColor(kBlue);
+    EXPECT_EQ(countPixels(*chart, kGreen), 0);
+}
+
 TEST(SurfaceChart, PaintsNearerCellsOverFartherOnesFromEverySide) {
     // A cone whose far slopes show their undersides, and must all be covered by the near ones.
     SurfaceData cone;

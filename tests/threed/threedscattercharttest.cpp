@@ -58,6 +58,11 @@ TEST_F(ThreeDScatterChartTest, ReadsListsAndGridsAndMapsTheNearestPointFirst) {
     EXPECT_EQ(chart->getHTMLImageMap("{disable}"), nullptr);
 }
 
+TEST_F(ThreeDScatterChartTest, LabelFieldsShowTheAxisLabelAtATick) {
+    add({2, 5}, {5, 10}, {5, 0});
+    EXPECT_EQ(links("{xLabel}_{yLabel}_{zLabel|1}"), (Texts{"_5_5.0", "5_10_0.0"}));
+}
+
 TEST_F(ThreeDScatterChartTest, PaintsNearerSymbolsOnTopWithTheirHotSpots) {
     add({2}, {1}, {3}, kRed, "Near");
     add({2}, {9}, {3}, kBlue);

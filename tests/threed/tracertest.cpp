@@ -107,6 +107,9 @@ TEST(ContourTracer, TracesSpecialCells) {
         {"through a corner", {5, 7, 3, 7}, {{{0.5, 1}, {0, 0}}}},
         {"past a corner", {5, 7, 7, 3}, {{{1, 0.5}, {0.5, 1}}}},
         {"a level edge, with the borders", {5, 5, 3, 7}, {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{0.5, 1}, {0.5, 0}}}},
+        {"a level left edge", {5, 7, 5, 3}, {{{0, 0}, {0, 1}, {1, 1}, {1, 0}}, {{0, 0.5}, {1, 0.5}}}},
+        {"a level bottom edge", {7, 3, 5, 5}, {{{0.5, 1}, {0.5, 0}}, {{0, 1}, {1, 1}, {1, 0}}}},
+        {"a level right edge", {3, 5, 7, 5}, {{{0, 0.5}, {1, 0.5}}, {{0, 1}, {1, 1}, {1, 0}}}},
         {"a missing corner", {9, 1, 1, NoValue}, {}},
         {"a single row", {1, 9}, {}},
     };

@@ -33,6 +33,12 @@ TEST_F(WebViewer, ReadsAPostedStateAndWritesItBack) {
     viewer->putAttrS(":metrics", "w=600&h=400&vl=50&vh=300&vt=");
     EXPECT_THAT(viewer->renderHTML(nullptr, nullptr, nullptr),
                 HasSubstr("value='0*50\0363*300\0364*0.25\0366*0.5\03624**x**abc\037y*2' />"));
+
+    // Without an id, named or special attributes, the state has no group of named entries.
+    const zovella::Owned<DevEreviDirera> bare(DevEreviDirera::create());
+    bare->putAttrF("6", 0.5);
+    bare->putAttrF("4", 0.25);
+    EXPECT_THAT(bare->partialUpdateChart("", 0), HasSubstr("decodeState(\"4*0.25\0366*0.5\");"));
 }
 
 TEST_F(WebViewer, NothingPostedBecomesMarkUpOrScript) {

@@ -98,6 +98,10 @@ TEST(BoxWhiskerLayer, GivesItemsTheirOwnColorsAndLegendKeys) {
     const std::string icon = layer->getLegendIcon(2);
     EXPECT_EQ(layer->getLegendIcon(2), icon);
     EXPECT_EQ(layer->getLegendIcon(3), nullptr);
+    plot->addText(260, 260, icon.c_str());
+    plot->addText(260, 200, layer->getLegendIcon(1));
+    EXPECT_EQ(plot.pixel(267, 265), 0x0000C8);
+    EXPECT_EQ(plot.pixel(267, 205), plot->getDrawArea()->getARGBColor(kDataColor));
 
     EXPECT_EQ(plot.pixel(83, 140), 0xC80000);
     EXPECT_EQ(plot.pixel(83, 170), 0x640000);
