@@ -167,7 +167,7 @@ double Bar::nearAngle(const Ellipse& end, int step, int steps) const {
 PointF Bar::ellipsePoint(const Ellipse& end, int along, double angle) const {
     const double sideways = end.halfWidth * (look_.horizontal ? std::sin(angle) : std::cos(angle));
     const double backwards = end.halfDepth * (look_.horizontal ? std::cos(angle) : std::sin(angle));
-    return exactAt(end.center - up() * sideways - up() * backwards, along + up() * end.halfDepth + up() * backwards);
+    return exactAt(end.centre - up() * sideways - up() * backwards, along + up() * end.halfDepth + up() * backwards);
 }
 
 void Bar::drawCylinder(const Segment& segment) const {
@@ -228,7 +228,7 @@ std::vector<Point> Bar::cylinderOutline(BarStretch stretch) const {
         const double angle = nearAngle(end, k, chords), sine = std::sin(angle), cosine = std::cos(angle);
         const int backwards = kel::roundToInt(end.halfDepth * (look_.horizontal ? cosine : sine));
         const int sideways = kel::roundToInt(end.halfWidth * (look_.horizontal ? sine : cosine));
-        across[k] = end.center - up() * (sideways + backwards);
+        across[k] = end.centre - up() * (sideways + backwards);
         lift[k] = up() * backwards;
     }
     for (int k = 0; k <= chords; ++k) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "engine/canvas/maincolor.h"
 #include "engine/xy/layerfields.h"
 #include "engine/xy/layerjson.h"
 #include "engine/xy/layerlegend.h"
@@ -71,7 +72,7 @@ void LayerImpl::alignLayer(const Layer* layer, int dataSet) {
 
 // Layout
 
-void LayerImpl::setMainColor(int color) const { canvas_->setColorTable(&color, 1, kSameAsMainColor); }
+void LayerImpl::setMainColor(int color) const { zovella::setMainColor(*canvas_, color); }
 
 void LayerImpl::settleStyle(DataSetImpl& dataSet) {
     DataSetStyle& style = dataSet.style();
