@@ -56,7 +56,7 @@ private:
 
     BarSpacing spacing_;
     bool firstOnTop_ = false;
-    int minLabelSize_ = -1, minImageMapSize_ = 5;
+    int minLabelSize_ = -1, minImageMapSize_ = kDefaultMinImageMapSize;
     Size iconSize_{-1, -1};
     /// By sub-bar and item, where -1 stands for all.
     std::map<std::pair<int, int>, BarShape> shapes_;

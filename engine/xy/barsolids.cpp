@@ -58,12 +58,14 @@ double Bar::sideBrightness(Point start, Point end, bool clockwise) const {
 
 // In painting order: from the back to the front, and then in the direction in which the depth leans.
 std::vector<Bar::Side> Bar::visibleSides() const {
+    // Depth decides the order; the sideways distances of a shape within its frame are far smaller than this.
+    constexpr std::int64_t kDepthWeight = 0x10000;
     std::vector<std::pair<std::int64_t, int>> order;
     for (int k = 0; k < shape_.pointCount(); ++k) {
         const Point sum = shape_.point(k - 1) + shape_.point(k);
         const std::int64_t x = sum.x / 2, y = sum.y / 2;
         const std::int64_t sideways = look_.horizontal ? (look_.depth.y >= 0 ? -y : y) : (look_.depth.x >= 0 ? x : -x);
-        order.emplace_back(sideways - (look_.horizontal ? x : y) * 0x10000, k);
+        order.emplace_back(sideways - (look_.horizontal ? x : y) * kDepthWeight, k);
     }
     std::ranges::sort(order);
 
@@ -218,7 +220,8 @@ void Bar::drawCylinderCover(int along, BarColors colors) const {
 
 std::vector<Point> Bar::cylinderOutline(BarStretch stretch) const {
     const Ellipse end = ellipse();
-    const int chords = std::clamp(std::max(end.halfWidth, end.halfDepth) / 2, 1, 12);
+    constexpr int kMostHotSpotChords = 12;
+    const int chords = std::clamp(std::max(end.halfWidth, end.halfDepth) / 2, 1, kMostHotSpotChords);
     const int top = topOf(stretch.low, stretch.high) + up() * end.halfDepth;
     const int bottom = bottomOf(stretch.low, stretch.high) + up() * end.halfDepth;
 
