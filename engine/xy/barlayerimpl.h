@@ -12,6 +12,7 @@
 
 namespace zovella {
 
+/// The bar layer: its spacing and shapes, and the bars of its last painting, which its hot spots are taken from.
 class BarLayerImpl final : public BarLayer, public LayerImpl {
 public:
     BarLayerImpl();

@@ -23,6 +23,7 @@ struct GridLook {
 /// The colour of the horizontal grid lines until a caller sets it.
 inline constexpr int kDefaultGridColor = 0xE0E0E0;
 
+/// The background, image, grid and edge of a plot area, as the caller set them.
 struct PlotLook {
     int edgeColor = kAutoColor;
     int bgColor = kTransparent;
