@@ -156,7 +156,7 @@ void AreaLayerImpl::drawDepth() {
 
 Band AreaLayerImpl::separateBand(const DataSetImpl& dataSet, Point shift, int zeroY) const {
     const CoorMapping xs = xMapping(), ys = yMapping(dataSet.getUseYAxis());
-    const auto shifted = [](int coor, int by) { return std::clamp(coor + by, -kMaxCoor, kMaxCoor); };
+    const auto shifted = [](int coor, int by) { return std::clamp(coor + by, -kMaxCoordinate, kMaxCoordinate); };
     Band band;
     for (int step = 0; step < data().pointCount(); ++step) {
         const int item = itemAt(step);

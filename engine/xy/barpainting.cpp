@@ -221,7 +221,8 @@ void BarLayerImpl::Painter::drawOverlayBar(const SubBar& subBar) {
     }
     // In pixels, because the values may lie on different axes and the base line need not be 0.
     const double base = valueAxis(mainAxis_).base;
-    std::ranges::stable_sort(positions_, {}, [&](const BarPosition& p) { return std::abs(limitCoor(p.coor) - base); });
+    std::ranges::stable_sort(positions_, {},
+                             [&](const BarPosition& p) { return std::abs(limitCoordinate(p.coor) - base); });
     const Bar* bar = drawBarBody(subBar);
     if (!bar) return;
     if (highest) addAggregateLabel(*bar, subBar, *highest);
