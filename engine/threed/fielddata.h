@@ -11,6 +11,7 @@ namespace zovella {
 
 /// From the least to the greatest value; from `NoValue` to `-NoValue`, and so empty, when there are none.
 Interval rangeOf(std::span<const double> values);
+/// Whether any of `values` is `NoValue`.
 bool hasMissing(std::span<const double> values);
 /// Whether `values` only rise or only fall. Equal neighbours are allowed.
 bool isMonotonic(std::span<const double> values);

@@ -140,7 +140,8 @@ const char* ThreeDScatterChartImpl::onGetHTMLImageMap(const char* url, const cha
 
     kel::ostrstream& out = outputStream();
     out.clear();
-    for (const PlacedPoint& point : std::views::reverse(points_)) {
+    for (auto at = points_.rbegin(); at != points_.rend(); ++at) {
+        const PlacedPoint& point = *at;
         const DrawArea* picture = point.group->picture();
         if (!picture) continue;
         const auto fill = [&](ZVParser& parser) -> const std::string& {

@@ -33,7 +33,10 @@ struct PendingSyncAxis {
 /// A full range with equal ends is one that has not been recorded.
 constexpr bool isKnown(Interval fullRange) { return fullRange.low != fullRange.high; }
 
+/// The value that lies the share `fraction` of the way from `fullRange.low` to `fullRange.high`, evenly or by ratios on
+/// a logarithmic scale. An unknown range gives its low end.
 double valueAtFraction(Interval fullRange, double fraction, bool isLogScale);
+/// The reverse of `valueAtFraction`, for a known range.
 double fractionAtValue(Interval fullRange, double value, bool isLogScale);
 
 /// Scales `axis` to exactly the visible part of `fullRange`.

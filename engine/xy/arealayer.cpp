@@ -156,7 +156,7 @@ void AreaLayerImpl::drawDepth() {
 
 Band AreaLayerImpl::separateBand(const DataSetImpl& dataSet, Point shift, int zeroY) const {
     const CoorMapping xs = xMapping(), ys = yMapping(dataSet.getUseYAxis());
-    const auto shifted = [](int coor, int by) { return std::clamp(coor + by, -kMaxCoor, kMaxCoor); };
+    const auto shifted = [](int coor, int by) { return std::clamp(coor + by, -kMaxCoordinate, kMaxCoordinate); };
     Band band;
     for (int step = 0; step < data().pointCount(); ++step) {
         const int item = itemAt(step);
@@ -234,9 +234,9 @@ void AreaLayerImpl::drawDataLabels(int dataSet, const Band& band, int zeroY) {
         const int height = std::abs(point.top - point.bottom);
         if (!style || height < minLabelSize_) continue;
 
-        const bool centered = style->alignment() == kCenter;
-        const Point anchor{point.x, centered ? (point.top + point.bottom) / 2 : point.top};
-        const int alignment = labelAlignment(centered ? kCenter : inwardAlignment(point.top, zeroY), point.x);
+        const bool centred = style->alignment() == kCenter;
+        const Point anchor{point.x, centred ? (point.top + point.bottom) / 2 : point.top};
+        const int alignment = labelAlignment(centred ? kCenter : inwardAlignment(point.top, zeroY), point.x);
         const auto box = layoutLabel(*style, {dataSet, point.item, value}, frame().toCanvas(anchor), alignment);
         const int needed = frame().swapped ? box->contentSize().width : box->contentSize().height;
         if (minLabelSize_ >= 0 || needed <= height) box->paint(canvas());

@@ -8,6 +8,7 @@ namespace zovella {
 /// What an XY chart mainly shows. It decides how much room the automatic scales leave around the data.
 enum class ChartKind { kPlain, kScatter, kVector, kFinance, kContour };
 
+/// What the chart's settings add to the data in scaling its axes.
 struct ScalingOptions {
     ChartKind kind = ChartKind::kPlain;
     int originMode = 0;    ///< `AxisAtOrigin` flags.

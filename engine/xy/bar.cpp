@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/canvas/anchor.h"
+#include "engine/canvas/maincolor.h"
 #include "engine/chart/alignment.h"
 #include "engine/kel/convert.h"
 
@@ -54,7 +56,7 @@ void Bar::close(bool touching) {
         const Segment& segment = segments[i];
         const bool isLast = i + 1 == segments.size();
         if (segment.from != segment.to || (isSliver && isLast)) {
-            look_.canvas->setColorTable(&segment.colors.fill, 1, kSameAsMainColor);
+            setMainColor(*look_.canvas, segment.colors.fill);
             if (look_.isFlat())
                 drawFlat(segment, touching);
             else if (shape_.isPolygon())
@@ -129,9 +131,7 @@ TextPos Bar::getInnerTextPos(int alignment, double from, double to) const {
 
     const Point start = at(first_, kel::roundPixels(std::min(from, to)));
     const Point end = at(last_, kel::roundPixels(std::max(from, to)));
-    const Point offset{DrawArea::alignX(end.x - start.x + 1, alignment),
-                       DrawArea::alignY(end.y - start.y + 1, alignment)};
-    return {start + offset, alignment};
+    return {start + anchorOffset({end.x - start.x + 1, end.y - start.y + 1}, alignment), alignment};
 }
 
 std::vector<Point> Bar::getImageCoor(BarStretch stretch, int minSize) const {

@@ -60,7 +60,7 @@ private:
     };
     /// The ends of a cylinder.
     struct Ellipse {
-        int center, halfWidth, halfDepth;
+        int centre, halfWidth, halfDepth;
     };
 
     /// The sign of the direction towards the top.

@@ -12,6 +12,7 @@
 
 namespace zovella {
 
+/// The bar layer: its spacing and shapes, and the bars of its last painting, which its hot spots are taken from.
 class BarLayerImpl final : public BarLayer, public LayerImpl {
 public:
     BarLayerImpl();
@@ -56,7 +57,7 @@ private:
 
     BarSpacing spacing_;
     bool firstOnTop_ = false;
-    int minLabelSize_ = -1, minImageMapSize_ = 5;
+    int minLabelSize_ = -1, minImageMapSize_ = kDefaultMinImageMapSize;
     Size iconSize_{-1, -1};
     /// By sub-bar and item, where -1 stands for all.
     std::map<std::pair<int, int>, BarShape> shapes_;

@@ -2,6 +2,7 @@
 
 #include <zovella/drawarea.h>
 
+#include "engine/canvas/brightness.h"
 #include "engine/canvas/effects.h"
 #include "engine/canvas/raster/raisedeffect.h"
 #include "engine/kel/convert.h"
@@ -10,14 +11,16 @@
 namespace zovella {
 
 std::array<int, 4> getBarLighting(int code, double scale) {
+    // Stops are positions from 0 to this, each with a brightness.
+    constexpr int kLastStop = 256;
     double start = decodeIntensity(code & 0xFF), end = decodeIntensity(code >> 8 & 0xFF);
-    double unit = 1024 * scale;
+    double unit = kUnitBrightness * scale;
     if (unit < 0) {
         unit = -unit;
         start = (2 * start + end) / 3;
         end = (end + start) / 2;
     }
-    return {0, kel::roundToInt(end * unit), 256, kel::roundToInt(start * unit)};
+    return {0, kel::roundToInt(end * unit), kLastStop, kel::roundToInt(start * unit)};
 }
 
 BarLook::Face::~Face() {

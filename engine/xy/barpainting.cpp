@@ -144,16 +144,16 @@ int BarLayerImpl::Painter::stepToLargerPixels(int item) const {
 }
 
 BarSpan BarLayerImpl::Painter::placeBar(int item) const {
-    const int center = xMapping_.coor(data_.x(item));
-    const int start = center - widths_.bar / 2;
+    const int centre = xMapping_.coor(data_.x(item));
+    const int start = centre - widths_.bar / 2;
     if (!widths_.barsTouch) return {start, widths_.bar};
 
     // An edge meets the neighbour halfway or, without one, snaps to a side of the plot area that is near.
-    const auto meet = [&](int edge, int neighbor, int side, int inwards) {
-        if (neighbor < 0 || neighbor >= data_.pointCount())
+    const auto meet = [&](int edge, int neighbour, int side, int inwards) {
+        if (neighbour < 0 || neighbour >= data_.pointCount())
             return (edge - side) * inwards < widths_.bar / 5 ? side : edge;
-        const double x = data_.x(neighbor);
-        return x == NoValue ? edge : (center + xMapping_.coor(x)) / 2;
+        const double x = data_.x(neighbour);
+        return x == NoValue ? edge : (centre + xMapping_.coor(x)) / 2;
     };
     const int towardsLarger = stepToLargerPixels(item);
     const int a = meet(start, item - towardsLarger, frame_.xOrigin, 1);
@@ -221,7 +221,8 @@ void BarLayerImpl::Painter::drawOverlayBar(const SubBar& subBar) {
     }
     // In pixels, because the values may lie on different axes and the base line need not be 0.
     const double base = valueAxis(mainAxis_).base;
-    std::ranges::stable_sort(positions_, {}, [&](const BarPosition& p) { return std::abs(limitCoor(p.coor) - base); });
+    std::ranges::stable_sort(positions_, {},
+                             [&](const BarPosition& p) { return std::abs(limitCoordinate(p.coor) - base); });
     const Bar* bar = drawBarBody(subBar);
     if (!bar) return;
     if (highest) addAggregateLabel(*bar, subBar, *highest);

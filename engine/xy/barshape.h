@@ -13,6 +13,8 @@ namespace zovella {
 class BarShape {
 public:
     static constexpr int kFrame = 1000;
+    /// The numbers of three corners.
+    static constexpr std::size_t kMinPolygonCoor = 6;
 
     /// The rectangle of a bar that was given no shape.
     BarShape() = default;
@@ -20,7 +22,7 @@ public:
     explicit BarShape(std::vector<int> coor);
 
     bool isDefault() const { return !coor_; }
-    bool isPolygon() const { return coor().size() >= 6; }
+    bool isPolygon() const { return coor().size() >= kMinPolygonCoor; }
     bool isShadedCylinder() const { return !isPolygon() && coor()[0] == 0; }
 
     std::span<const int> coor() const { return coor_ ? std::span<const int>(*coor_) : kRectangle; }
@@ -30,7 +32,7 @@ public:
     bool isClockwise() const;
 
 private:
-    static constexpr int kRectangle[] = {-500, 0, 500, 0, 500, 1000, -500, 1000};
+    static constexpr int kRectangle[] = {-kFrame / 2, 0, kFrame / 2, 0, kFrame / 2, kFrame, -kFrame / 2, kFrame};
 
     std::shared_ptr<const std::vector<int>> coor_;
 };

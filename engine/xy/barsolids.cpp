@@ -58,12 +58,14 @@ double Bar::sideBrightness(Point start, Point end, bool clockwise) const {
 
 // In painting order: from the back to the front, and then in the direction in which the depth leans.
 std::vector<Bar::Side> Bar::visibleSides() const {
+    // Depth decides the order; the sideways distances of a shape within its frame are far smaller than this.
+    constexpr std::int64_t kDepthWeight = 0x10000;
     std::vector<std::pair<std::int64_t, int>> order;
     for (int k = 0; k < shape_.pointCount(); ++k) {
         const Point sum = shape_.point(k - 1) + shape_.point(k);
         const std::int64_t x = sum.x / 2, y = sum.y / 2;
         const std::int64_t sideways = look_.horizontal ? (look_.depth.y >= 0 ? -y : y) : (look_.depth.x >= 0 ? x : -x);
-        order.emplace_back(sideways - (look_.horizontal ? x : y) * 0x10000, k);
+        order.emplace_back(sideways - (look_.horizontal ? x : y) * kDepthWeight, k);
     }
     std::ranges::sort(order);
 
@@ -167,7 +169,7 @@ double Bar::nearAngle(const Ellipse& end, int step, int steps) const {
 PointF Bar::ellipsePoint(const Ellipse& end, int along, double angle) const {
     const double sideways = end.halfWidth * (look_.horizontal ? std::sin(angle) : std::cos(angle));
     const double backwards = end.halfDepth * (look_.horizontal ? std::cos(angle) : std::sin(angle));
-    return exactAt(end.center - up() * sideways - up() * backwards, along + up() * end.halfDepth + up() * backwards);
+    return exactAt(end.centre - up() * sideways - up() * backwards, along + up() * end.halfDepth + up() * backwards);
 }
 
 void Bar::drawCylinder(const Segment& segment) const {
@@ -218,7 +220,8 @@ void Bar::drawCylinderCover(int along, BarColors colors) const {
 
 std::vector<Point> Bar::cylinderOutline(BarStretch stretch) const {
     const Ellipse end = ellipse();
-    const int chords = std::clamp(std::max(end.halfWidth, end.halfDepth) / 2, 1, 12);
+    constexpr int kMostHotSpotChords = 12;
+    const int chords = std::clamp(std::max(end.halfWidth, end.halfDepth) / 2, 1, kMostHotSpotChords);
     const int top = topOf(stretch.low, stretch.high) + up() * end.halfDepth;
     const int bottom = bottomOf(stretch.low, stretch.high) + up() * end.halfDepth;
 
@@ -228,7 +231,7 @@ std::vector<Point> Bar::cylinderOutline(BarStretch stretch) const {
         const double angle = nearAngle(end, k, chords), sine = std::sin(angle), cosine = std::cos(angle);
         const int backwards = kel::roundToInt(end.halfDepth * (look_.horizontal ? cosine : sine));
         const int sideways = kel::roundToInt(end.halfWidth * (look_.horizontal ? sine : cosine));
-        across[k] = end.center - up() * (sideways + backwards);
+        across[k] = end.centre - up() * (sideways + backwards);
         lift[k] = up() * backwards;
     }
     for (int k = 0; k <= chords; ++k) {

@@ -71,7 +71,7 @@ private:
     std::span<const std::string_view> fields_;
     double dataGap_ = 0;  ///< `NoValue`: `dataWidth_` applies.
     int dataWidth_ = 1;
-    int minImageMapSize_ = 5;
+    int minImageMapSize_ = kDefaultMinImageMapSize;
     HalfWidths half_;
     HotSpot hotSpot_;
 };

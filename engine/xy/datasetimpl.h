@@ -22,6 +22,7 @@ struct DataSetStyle {
     int lineWidth = kLayerLineWidth;
 };
 
+/// A data set of a layer: its values as the chart's filter left them, its name, style, symbol and label style.
 class DataSetImpl final : public DataSet {
 public:
     DataSetImpl(LayerImpl& layer, int index, int group) : layer_(layer), index_(index), group_(group) {}

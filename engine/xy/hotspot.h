@@ -33,6 +33,9 @@ private:
     std::vector<int> coords_;
 };
 
+/// The least length in pixels of the hot spot of a bar or a box, until a layer is given another.
+inline constexpr int kDefaultMinImageMapSize = 5;
+
 /// The box around x, y pairs; empty when there are none.
 inline Rect boundsOf(IntArray coords) {
     if (coords.len < 2) return {};

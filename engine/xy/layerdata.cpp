@@ -49,7 +49,7 @@ DataSetRange LayerData::group(int group) const {
     if (group == kAllGroups) return {0, count()};
     const auto members = std::ranges::equal_range(sets_, group, {}, &DataSetImpl::group);
     if (members.empty()) return {count(), count()};
-    return {members.front()->index(), members.back()->index() + 1};
+    return {(*members.begin())->index(), (*std::prev(members.end()))->index() + 1};
 }
 
 double LayerData::getAccValue(DataSetRange range, int item) const {

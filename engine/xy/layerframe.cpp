@@ -1,5 +1,7 @@
 #include "engine/xy/layerframe.h"
 
+#include <algorithm>
+
 namespace zovella {
 
 namespace {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <algorithm>
-
 #include "engine/axis/axismapping.h"
-#include "engine/kel/convert.h"
+#include "engine/canvas/raster/coordinates.h"
 #include "engine/kel/geometry.h"
 
 // Layers work in "layer terms": x is the pixel position along the x axis and y that along the y axis. On a chart with
@@ -11,13 +9,13 @@
 
 namespace zovella {
 
-/// The farthest that a layer's pixel positions lie from 0. Two of them can be added or subtracted in an `int`.
-inline constexpr int kMaxCoor = 0x3FFFFFFF;
+// A layer's pixel positions lie within `kMaxCoordinate` of 0, so that two of them can be added or subtracted in an
+// `int`; `roundCoordinate` gives the nearest one.
 
-/// Keeps an exact position within `kMaxCoor`; NaN goes to the low end.
-constexpr double limitCoor(double exact) { return exact > kMaxCoor ? kMaxCoor : exact > -kMaxCoor ? exact : -kMaxCoor; }
-constexpr int roundCoor(double exact) { return kel::roundToInt(limitCoor(exact)); }
-constexpr int truncateCoor(double exact) { return static_cast<int>(limitCoor(exact)); }
+/// The position with the fraction dropped.
+constexpr int truncateCoor(double exact) { return static_cast<int>(limitCoordinate(exact)); }
+/// As `roundCoordinate`.
+constexpr int roundCoor(double exact) { return roundCoordinate(exact); }
 
 /// Where the pixels of an axis lie on the canvas.
 struct AxisPlacement {
@@ -35,7 +33,7 @@ struct CoorMapping {
     AxisPlacement placement;
 
     double exactCoor(double value) const { return placement.place(axis.exactCoor(value)); }
-    int coor(double value) const { return roundCoor(exactCoor(value)); }
+    int coor(double value) const { return roundCoordinate(exactCoor(value)); }
 };
 
 /// A layer's rectangle and 3D depth, in layer terms. The far edges are at origin + length.

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "engine/canvas/maincolor.h"
 #include "engine/xy/layerfields.h"
 #include "engine/xy/layerjson.h"
 #include "engine/xy/layerlegend.h"
@@ -71,7 +72,7 @@ void LayerImpl::alignLayer(const Layer* layer, int dataSet) {
 
 // Layout
 
-void LayerImpl::setMainColor(int color) const { canvas_->setColorTable(&color, 1, kSameAsMainColor); }
+void LayerImpl::setMainColor(int color) const { zovella::setMainColor(*canvas_, color); }
 
 void LayerImpl::settleStyle(DataSetImpl& dataSet) {
     DataSetStyle& style = dataSet.style();
@@ -272,8 +273,8 @@ void LayerImpl::setLegendOrder(int dataSetOrder, int layerOrder) {
 LegendBoxImpl& LayerImpl::legend() const { return static_cast<LegendBoxImpl&>(*chart_->getLegend()); }
 
 int LayerImpl::getLegendZ(int dataSet) const {
-    constexpr std::int64_t kLayerStep = 10000, kEntryStep = 10;
-    const std::int64_t base = layerOrder_ == kAutoLayerOrder ? (id_ + 1) * kLayerStep : layerOrder_;
+    constexpr std::int64_t kEntryStep = 10;
+    const std::int64_t base = layerOrder_ == kAutoLayerOrder ? LegendBoxImpl::positionOfSeries(id_) : layerOrder_;
     const int rank = legendMode_ == kNormalLegend ? dataSet + 1 : data_.count() - dataSet;
     return std::min(kel::saturate(base + rank * kEntryStep), LegendBoxImpl::kHiddenKey - 1);
 }

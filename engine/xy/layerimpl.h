@@ -68,9 +68,9 @@ public:
     double getXPosition(int i) const final { return data_.x(i); }
     void alignLayer(const Layer* layer, int dataSet) override;
 
-    int getXCoor(double value) const final { return roundCoor(getExactXCoor(value)); }
+    int getXCoor(double value) const final { return roundCoordinate(getExactXCoor(value)); }
     int getYCoor(double value, bool yAxis) const final { return getYCoor(value, chartYAxis(yAxis)); }
-    int getYCoor(double value, const Axis* yAxis) const final { return roundCoor(getExactYCoor(value, yAxis)); }
+    int getYCoor(double value, const Axis* yAxis) const final { return roundCoordinate(getExactYCoor(value, yAxis)); }
     double getExactXCoor(double value) const final;
     double getExactYCoor(double value, const Axis* yAxis) const final;
     int getDataOffset(int) const override { return 0; }

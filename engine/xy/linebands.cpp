@@ -84,7 +84,7 @@ std::vector<int> settleFacings(std::vector<PointF>& points, PointF depth) {
 }  // namespace
 
 void outlineBand(std::vector<PointF>& outline, const LineJoint& joint, double halfWidth) {
-    const auto [before, centre, after] = joint;
+    const PointF before = joint.before, centre = joint.centre, after = joint.after;
     const double inLength = length(centre - before), outLength = length(after - centre);
     PointF in = unit(centre - before), out = unit(after - centre);
     if (std::min(inLength, outLength) <= halfWidth || length(in + out) <= kReversal)

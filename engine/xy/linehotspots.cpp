@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/canvas/raster/coordinates.h"
 #include "engine/kel/reduceline.h"
 #include "engine/xy/polygons.h"
 
@@ -12,8 +13,6 @@ namespace {
 
 /// The least distance by which the band along a curve may stray from it, in pixels.
 constexpr double kMinCurveTolerance = 2;
-
-Point roundPoint(PointF p) { return {roundCoor(p.x), roundCoor(p.y)}; }
 
 }  // namespace
 
@@ -45,7 +44,7 @@ IntArray LineHotSpots::alongCurve(std::span<const PointF> curve) {
     std::vector<PointF> points(curve.begin(), curve.end());
     kel::reduceLine(points, std::max(0.5 * halfWidth_, kMinCurveTolerance));
     if (points.size() == 2) {
-        const Point from = roundPoint(points[0]), to = roundPoint(points[1]);
+        const Point from = nearestPixel(points[0]), to = nearestPixel(points[1]);
         const Point middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
         const auto isNear = [&](Point p) { return std::max(std::abs(p.x), std::abs(p.y)) < halfWidth_; };
         if (isNear(from - middle) && isNear(to - middle)) return square(toPointF(middle));
@@ -61,7 +60,7 @@ IntArray LineHotSpots::alongTread(double fromX, double toX, double y) {
         outlineFace(outline_, std::array{PointF{fromX, y}, PointF{toX, y}}, depth_);
         return clippedOutline();
     }
-    const Rect tread = Rect::between(roundPoint({fromX, y - halfWidth_}), roundPoint({toX, y + halfWidth_}));
+    const Rect tread = Rect::between(nearestPixel({fromX, y - halfWidth_}), nearestPixel({toX, y + halfWidth_}));
     return clampedRect(frame_.toCanvas(tread));
 }
 
@@ -83,7 +82,7 @@ bool LineHotSpots::nearlyWithin(IntArray a, IntArray b) const {
            fits(inner.top, inner.bottom, outer.top, outer.bottom);
 }
 
-IntArray LineHotSpots::square(PointF centre) { return aroundSymbol(roundPoint(centre), {}); }
+IntArray LineHotSpots::square(PointF centre) { return aroundSymbol(nearestPixel(centre), {}); }
 
 IntArray LineHotSpots::clampedRect(Rect onCanvas) { return box(onCanvas.intersected(visible_)); }
 
@@ -92,7 +91,9 @@ IntArray LineHotSpots::clippedOutline() {
     clipPolygon(outline_, visible_, scratch_);
 
     // Cutting an edge of enormous length is inexact.
-    const auto roundWithin = [](double v, int low, int high) { return std::max(low, std::min(roundCoor(v), high)); };
+    const auto roundWithin = [](double v, int low, int high) {
+        return std::max(low, std::min(roundCoordinate(v), high));
+    };
     corners_.clear();
     for (const PointF p : outline_)
         corners_.push_back(

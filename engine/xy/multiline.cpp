@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/xy/layerframe.h"
+#include "engine/canvas/raster/coordinates.h"
 
 namespace zovella {
 
 namespace {
 
-XYPoint onWholePixel(XYPoint p) { return {toPointF({roundCoor(p.x), roundCoor(p.y)}), p.gap}; }
+XYPoint onWholePixel(XYPoint p) { return {toPointF(nearestPixel(p)), p.gap}; }
 
 bool isBetween(double v, double a, double b) { return v >= std::min(a, b) && v <= std::max(a, b); }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/canvas/anchor.h"
 #include "engine/chart/alignment.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/views.h"
@@ -103,8 +104,8 @@ void PlotPainter::paintImage() const {
         return;
     }
     const Rect back = frame_.backWall();
-    canvas_.merge(image.get(), back.left + DrawArea::alignX(back.width(), align),
-                  back.top + DrawArea::alignY(back.height(), align), align, 0);
+    const Point at = Point{back.left, back.top} + anchorOffset({back.width(), back.height()}, align);
+    canvas_.merge(image.get(), at.x, at.y, align, 0);
 }
 
 void PlotPainter::tile(const DrawArea& image) const {

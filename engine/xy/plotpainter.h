@@ -20,6 +20,10 @@ struct GridLook {
     const Axis* axis = nullptr;  ///< Gives the ticks in place of the standard axes.
 };
 
+/// The colour of the horizontal grid lines until a caller sets it.
+inline constexpr int kDefaultGridColor = 0xE0E0E0;
+
+/// The background, image, grid and edge of a plot area, as the caller set them.
 struct PlotLook {
     int edgeColor = kAutoColor;
     int bgColor = kTransparent;
@@ -28,7 +32,7 @@ struct PlotLook {
     std::string imagePath;
     int imageAlignment = kCenter;  ///< Anything but the nine positions tiles the image.
     GridLook xGrid;
-    GridLook yGrid{.color = 0xE0E0E0, .width = 1};
+    GridLook yGrid{.color = kDefaultGridColor, .width = 1};
 };
 
 /// Paints everything of a plot area but its layers and axes. The chart calls the parts in turn, between those.

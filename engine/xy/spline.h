@@ -9,12 +9,14 @@
 
 namespace zovella {
 
+/// How a spline bends, and where it is worth following.
 struct SplineShape {
     double tension = 0;
     int monotonicity = kMonotonicNone;  ///< A `Monotonicity`; any value but the three constraints means none.
     Size canvas;                        ///< The curve is not followed closely far outside this.
 };
 
+/// A spline as a polyline.
 struct FlatSpline {
     std::vector<XYPoint> points;
     std::vector<int> knots;  ///< For each control point, its index among `points`.

@@ -57,11 +57,11 @@ std::optional<TrendSegment> straightSegment(const kel::Regression& fit, const La
     if (intercept == NoValue) return std::nullopt;
     if (slope == NoValue) {
         if (intercept < frame.xOrigin || intercept >= frame.xEnd()) return std::nullopt;
-        return TrendSegment{{roundCoor(intercept), top}, {roundCoor(intercept), bottom}};
+        return TrendSegment{{roundCoordinate(intercept), top}, {roundCoordinate(intercept), bottom}};
     }
 
-    const auto atColumn = [&](int x) { return Point{x, roundCoor(x * slope + intercept)}; };
-    const auto atRow = [&](int y) { return Point{roundCoor((y - intercept) / slope), y}; };
+    const auto atColumn = [&](int x) { return Point{x, roundCoordinate(x * slope + intercept)}; };
+    const auto atRow = [&](int y) { return Point{roundCoordinate((y - intercept) / slope), y}; };
     const auto cut = [&](Point end) { return end.y < top ? atRow(top) : end.y > bottom ? atRow(bottom) : end; };
     const Point from = atColumn(frame.xOrigin), to = atColumn(frame.xEnd());
     if ((from.y < top && to.y < top) || (from.y >= bottom && to.y >= bottom)) return std::nullopt;

@@ -51,6 +51,7 @@ private:
     Side side_;
 };
 
+/// The ends of a straight trend line, in layer terms.
 struct TrendSegment {
     Point from, to;
 };

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
+#include "engine/canvas/raster/coordinates.h"
 #include "engine/kel/angle.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/views.h"
 #include "engine/xy/hotspot.h"
-#include "engine/xy/layerframe.h"
 
 namespace zovella {
 
@@ -63,9 +63,9 @@ Arrow Arrow::between(Point tail, Point tip) {
 
 Point Arrow::pointAt(double distance) const {
     const double radians = kel::toRadians(angle);
-    const Point point{tail.x + roundCoor(std::sin(radians) * distance),
-                      tail.y - roundCoor(std::cos(radians) * distance)};
-    return {std::clamp(point.x, -kMaxCoor, kMaxCoor), std::clamp(point.y, -kMaxCoor, kMaxCoor)};
+    const Point point{tail.x + roundCoordinate(std::sin(radians) * distance),
+                      tail.y - roundCoordinate(std::cos(radians) * distance)};
+    return {std::clamp(point.x, -kMaxCoordinate, kMaxCoordinate), std::clamp(point.y, -kMaxCoordinate, kMaxCoordinate)};
 }
 
 std::optional<Arrow> ArrowPlacement::place(Arrow arrow) const {

@@ -38,6 +38,7 @@ struct ArrowPlacement {
     std::optional<Arrow> place(Arrow arrow) const;
 };
 
+/// The stem width in pixels and the colours of an arrow's parts.
 struct ArrowStyle {
     int stemWidth = 1;
     int headFillColor = kLineColor, headEdgeColor = kLineColor;

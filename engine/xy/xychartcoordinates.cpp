@@ -22,7 +22,7 @@ public:
         : axis_(axis), placement_{.origin = double(vertical ? frame.bottom() : frame.left), .backwards = vertical} {}
 
     double exactCoor(double value) const { return placement_.place(axis_.getExactCoor(value)); }
-    int coor(double value) const { return value == NoValue ? kNoCoor : roundCoor(exactCoor(value)); }
+    int coor(double value) const { return value == NoValue ? kNoCoor : roundCoordinate(exactCoor(value)); }
 
     double value(int coor) const {
         const double first = axis_.getMinValue(), last = axis_.getMaxValue();
