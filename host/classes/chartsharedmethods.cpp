@@ -67,7 +67,7 @@ int shapeCode(SymbolType symbol, int parameter) {
 template <SymbolType symbol>
 int crossShape(double width) {
     const double fraction = width > 0 ? std::min(width, 1.0) : 0;
-    return shapeCode(symbol, kel::toInt(fraction * kFractionScale + 0.5));
+    return shapeCode(symbol, static_cast<int>(fraction * kFractionScale + 0.5));
 }
 
 template <SymbolType symbol>
