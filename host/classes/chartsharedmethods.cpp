@@ -1,7 +1,7 @@
 #include <algorithm>
+#include <cmath>
 
 #include "api/wrappers/chart.h"
-#include "engine/kel/convert.h"
 #include "host/glue.h"
 
 namespace zovella {
@@ -52,10 +52,11 @@ int regularSpacingFilter(int labelStep, int firstIndex) {
     return Chart::encodeFilter(kZovel_RegularSpacingFilterTag, labelStep, firstIndex / kFractionScale);
 }
 
-/// Sunday is 0, and the calendar starts on a Monday.
+/// Sunday is 0, and the calendar starts on a Monday. Times before it give -6 to 0, and a time that is not finite 0.
 int weekDayOf(double chartTime) {
-    constexpr double kSecondsPerDay = 86400;
-    return kel::toInt(chartTime / kSecondsPerDay + 1) % 7;
+    constexpr double kSecondsPerDay = 86400, kDaysPerWeek = 7;
+    const double day = std::trunc(chartTime / kSecondsPerDay + 1);
+    return std::isfinite(day) ? static_cast<int>(std::fmod(day, kDaysPerWeek)) : 0;
 }
 
 int shapeCode(SymbolType symbol, int parameter) {
