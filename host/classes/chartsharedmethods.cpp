@@ -36,7 +36,8 @@ int brushedMetalColor(int color, int texture, int angle) {
 }
 
 bool testFont(const char* font, int fontIndex, double fontHeight, double fontWidth, double angle, TextVariable log) {
-    char buffer[4096] = "";
+    constexpr int kReportBytes = 2048;
+    char buffer[kReportBytes] = "";
     const bool found = Chart::testFont(font, fontIndex, fontHeight, fontWidth, angle, buffer);
     log.assign(buffer);
     return found;
