@@ -23,8 +23,8 @@ struct PicturePixels {
 /// The picture's colours, with transparency from its mask. Empty when it is nil or cannot be read.
 PicturePixels CopyIntArray(TAVLpicture picture);
 
-/// The pattern colour of an image file for a chart or a drawing surface, tiled from (`startX`, `startY`). A folder item
-/// without a path gives what an unreadable file does.
+/// The colour that tiles a chart or a drawing surface with an image file, a tile's corner at (`startX`, `startY`). A
+/// folder item without a path gives what an unreadable file does.
 template <class Receiver>
 int patternFromFile(Receiver& receiver, FilePathOrNull file, int startX, int startY) {
     return file ? receiver.patternColor(file, startX, startY) : kTransparent;
