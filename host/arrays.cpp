@@ -31,6 +31,8 @@ auto copyElements(TAVLarray array, Convert convert) {
     using Value = decltype(convert(Element()));
     std::vector<Value> values;
     const int64_t count = array ? int64_t{TAVLGetArrayUBound(array)} + 1 : 0;
+    // Strings and objects are stored as pointers, and it is that storage which must stay within an int.
+    // NOLINTNEXTLINE(bugprone-sizeof-expression)
     if (count < 1 || count * sizeof(Element) > INT_MAX) return values;
     try {
         values.reserve(count);

@@ -49,6 +49,7 @@ TAVLmemoryBlock TAVLBuildMemoryblock(const void* bytes, int64_t length);
 /// the stack or return.
 void RaiseException(const char* className, const char* message);
 
+/// Raises a NilObjectException or an OutOfMemoryException with that message, as `RaiseException` does.
 void raiseNilObject(const char* message);
 void raiseOutOfMemory(const char* message = "Failed to allocate memory.");
 

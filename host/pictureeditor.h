@@ -23,13 +23,16 @@ public:
     /// Closes the editor and gives the picture that was written, with one reference.
     TAVLpicture RenderPictureWriter();
 
+    /// Lets go of the open picture, if any; one that was written is told that its pixels changed.
     void ClosePictureReader();
 
     int width() const { return width_; }
     int height() const { return height_; }
 
-    // `colors` covers the row from its left end and may be shorter than the row.
+    /// Reads row `y`, counted from the top. `colors` covers the row from its left end and may be shorter than it.
     void readRow(int y, std::span<uint32_t> colors) const;
+
+    /// Writes row `y` as `readRow` reads it.
     void writeRow(int y, std::span<const uint32_t> colors);
 
 private:

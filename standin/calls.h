@@ -24,6 +24,8 @@ std::optional<int> costOfCall(const Method& method, const Arguments& arguments);
 /// Calls the first of the methods of that name that fits best. Throws what it raises.
 Value callBest(const Methods& methods, std::string_view name, const Object& self, const Arguments& arguments);
 
+/// Calls exactly `method`, with the declared defaults for the arguments left out, and gives what it raised beside its
+/// result. Throws `Error` when the arguments don't fit or a method that is not shared has no object.
 Outcome callMethod(const Method& method, const Object& self, const Arguments& arguments);
 
 }  // namespace standin

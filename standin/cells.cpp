@@ -1,10 +1,9 @@
 #include "standin/cells.h"
 
 #include <iconv.h>
-#include <unistd.h>
 
 #include <bit>
-#include <climits>
+#include <filesystem>
 
 #include "standin/runtime.h"
 
@@ -29,9 +28,10 @@ size_t sizeOf(const Class& type) {
 }
 
 std::string absolutePath(std::string_view path) {
-    char folder[PATH_MAX];
-    if (path.starts_with('/') || !getcwd(folder, sizeof folder)) return std::string(path);
-    return std::string(folder) + '/' + std::string(path);
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    if (path.starts_with('/') || error) return std::string(path);
+    return folder.string() + '/' + std::string(path);
 }
 
 }  // namespace

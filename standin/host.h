@@ -77,7 +77,11 @@ public:
 
     /// A folder item. The file need not exist.
     Object file(std::string_view path, FileRoute route = FileRoute::OwnReference) const;
+
+    /// A date of the host's, for a parameter declared `as date`. January is month 1.
     Object date(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) const;
+
+    /// A picture of the kind that the program keeps (see `Options::program`), holding `contents`.
     Object picture(const Picture& contents) const;
 
     // For tests and fuzzers.

@@ -18,14 +18,19 @@ public:
     Runtime& operator=(const Runtime&) = delete;
     ~Runtime();
 
+    /// Loads the plug-in and reads the records of the classes that it registers. Throws `Error` when that fails.
     void loadPlugin();
 
     const Options& options() const { return options_; }
+    /// Whether the options hide this service or refuse instances of this class.
     bool hides(std::string_view entry) const;
     bool refuses(std::string_view className) const;
 
+    /// Takes a class that the plug-in registers, and gives it the offset of its instance data.
     void registerClass(zovella::TAVLclassDefinition& record);
     const std::deque<Class>& classes() const { return classes_; }
+
+    /// Null when there is no such class; `requireClass` throws `Error` instead.
     const Class* findClass(std::string_view name) const;
     const Class& requireClass(std::string_view name) const;
 
@@ -35,6 +40,7 @@ public:
         return static_cast<CellType&>(add(std::make_unique<CellType>(std::forward<Arguments>(arguments)...)));
     }
 
+    /// A new string with one reference, laid out as the host's version lays strings out.
     StringCell& makeString(std::string_view bytes, zovella::Encoding encoding);
 
     /// It is a fault when no cell of that type lives at `address`.
@@ -45,9 +51,11 @@ public:
         return *cell;
     }
 
+    /// Counts references to the cell at `address`. The last release ends it; one more is a fault.
     void retain(const void* address) { ++findAny(address).references; }
     void release(const void* address);
 
+    /// As `Host::outstanding`.
     std::vector<std::string> outstanding() const;
 
     /// What the plug-in has raised during the running call.

@@ -9,11 +9,6 @@ namespace {
 
 using abc::BaseChart;
 
-/// A folder item without a path gives what an unreadable file does.
-int patternFromFile(BaseChart& c, FilePathOrNull file, int startX, int startY) {
-    return file ? c.patternColor(file, startX, startY) : kTransparent;
-}
-
 int patternFromPicture(BaseChart& c, TAVLpicture picture, int startX, int startY) {
     const PicturePixels pixels = CopyIntArray(picture);
     return c.patternColor(pixels.view(), pixels.height, startX, startY);
@@ -115,7 +110,7 @@ const MethodTable BaseChartMethods(BaseChartClass, {
         "lineWidth as integer = 1) as ZVLineRuv"),
     method<&BaseChart::getDrawArea>("getDrawArea as ZVDrawAreaRuv"),
     method<overload<>(&BaseChart::makeChart)>("makeChart as ZVDrawAreaRuv"),
-    method<patternFromFile>(
+    method<patternFromFile<BaseChart>>(
         "patternColor(file as folderitem, startX as integer = 0, startY as integer = 0) as integer"),
     method<overload<IntArray, int, int, int>(&BaseChart::patternColor)>(
         "patternColor(colorvalues() as integer, height as integer, startX as integer = 0, "

@@ -1,7 +1,7 @@
 #include <algorithm>
+#include <cmath>
 
 #include "api/wrappers/chart.h"
-#include "engine/kel/convert.h"
 #include "host/glue.h"
 
 namespace zovella {
@@ -36,7 +36,8 @@ int brushedMetalColor(int color, int texture, int angle) {
 }
 
 bool testFont(const char* font, int fontIndex, double fontHeight, double fontWidth, double angle, TextVariable log) {
-    char buffer[4096] = "";
+    constexpr int kReportBytes = 2048;
+    char buffer[kReportBytes] = "";
     const bool found = Chart::testFont(font, fontIndex, fontHeight, fontWidth, angle, buffer);
     log.assign(buffer);
     return found;
@@ -52,10 +53,11 @@ int regularSpacingFilter(int labelStep, int firstIndex) {
     return Chart::encodeFilter(kZovel_RegularSpacingFilterTag, labelStep, firstIndex / kFractionScale);
 }
 
-/// Sunday is 0, and the calendar starts on a Monday.
+/// Sunday is 0, and the calendar starts on a Monday. Times before it give -6 to 0, and a time that is not finite 0.
 int weekDayOf(double chartTime) {
-    constexpr double kSecondsPerDay = 86400;
-    return kel::toInt(chartTime / kSecondsPerDay + 1) % 7;
+    constexpr double kSecondsPerDay = 86400, kDaysPerWeek = 7;
+    const double day = std::trunc(chartTime / kSecondsPerDay + 1);
+    return std::isfinite(day) ? static_cast<int>(std::fmod(day, kDaysPerWeek)) : 0;
 }
 
 int shapeCode(SymbolType symbol, int parameter) {
@@ -67,7 +69,7 @@ int shapeCode(SymbolType symbol, int parameter) {
 template <SymbolType symbol>
 int crossShape(double width) {
     const double fraction = width > 0 ? std::min(width, 1.0) : 0;
-    return shapeCode(symbol, kel::toInt(fraction * kFractionScale + 0.5));
+    return shapeCode(symbol, static_cast<int>(fraction * kFractionScale + 0.5));
 }
 
 template <SymbolType symbol>

@@ -28,11 +28,6 @@ void merge(DrawArea& d, const DrawArea* source, int x, int y, int align, int tra
     if (source) d.merge(source, x, y, align, transparency);
 }
 
-/// A folder item without a path gives what an unreadable file does.
-int patternFromFile(DrawArea& d, FilePathOrNull file, int startX, int startY) {
-    return file ? d.patternColor(file, startX, startY) : kTransparent;
-}
-
 // clang-format off
 const MethodTable DrawAreaMethods(DrawAreaClass, DrawAreaDestructor, {
     // Settings
@@ -213,7 +208,7 @@ const MethodTable DrawAreaMethods(DrawAreaClass, DrawAreaDestructor, {
         "patternColor(colors() as integer, height as integer, startX as integer = 0, "
         "startY as integer = 0) as integer",
         "patternColor(colors() as color, height as integer, startX as integer = 0, startY as integer = 0) as integer"),
-    method<patternFromFile>(
+    method<patternFromFile<DrawArea>>(
         "patternColor(file as folderitem, startX as integer = 0, startY as integer = 0) as integer"),
     method<overload<int, int, int, int, int, int>(&DrawArea::gradientColor)>(
         "gradientColor(startX as integer, startY as integer, endX as integer, endY as integer, "

@@ -32,8 +32,13 @@ struct Url {
     std::string posixPath;
 };
 
+/// The reference of the file that `fileSpec` names; nothing when it names none.
 std::optional<FileReference> referenceTo(const FileSpec& fileSpec);
+
+/// Nothing when the reference holds no path, or one that fills it without an end.
 std::optional<Url> urlOf(const FileReference& reference);
+
+/// The URL of the file `name` in `folder`.
 Url appendComponent(const Url& folder, std::string_view name);
 
 /// The name in UTF-8.
