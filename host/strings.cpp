@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/kel/unicode.h"
+#include <zovella/unicode.h>
 #include "host/conversions.h"
 #include "host/services.h"
 

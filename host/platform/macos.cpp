@@ -4,7 +4,7 @@
 #include <cstring>
 #include <span>
 
-#include "engine/kel/unicode.h"
+#include <zovella/unicode.h>
 
 namespace zovella::platform {
 
