@@ -1,3 +1,5 @@
+// A GIF file, decoded and measured.
+
 #include "engine/canvas/codec/gifcodec.h"
 #include "engine/canvas/codec/imageinfo.h"
 #include "fuzz/target.h"

@@ -1,3 +1,5 @@
+// A JPEG file, decoded and measured.
+
 #include "engine/canvas/codec/imageinfo.h"
 #include "engine/canvas/codec/jpegcodec.h"
 #include "fuzz/target.h"

@@ -9,6 +9,7 @@
 #include "fuzz/target.h"
 
 void zovella::fuzz(std::string_view input) {
+    // 2022-09-28 22:13:20.25, so that every date field and a fraction of a second have something to show.
     constexpr double kDate = 63800000000.25;
     constexpr double kValues[] = {0, -1234.5678, 1e-300, 1e300, kDate, NoValue, NAN, -INFINITY};
     const std::string text(input);

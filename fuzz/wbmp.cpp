@@ -1,3 +1,5 @@
+// A wireless bitmap, decoded.
+
 #include "engine/canvas/codec/wbmpcodec.h"
 #include "fuzz/target.h"
 

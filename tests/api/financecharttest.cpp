@@ -8,6 +8,7 @@
 #include "api/wrappers/chart.h"
 #include "tests/support/areas.h"
 #include "tests/support/commalocale.h"
+#include "tests/support/dataset.h"
 
 namespace abc {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 using Values = std::vector<double>;
 using Texts = std::vector<std::string>;
 using zovella::test::parseImageMap;
+using zovella::test::valuesOf;
 
 constexpr double kDay = 86400;
 constexpr int kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
@@ -42,12 +44,6 @@ Texts namesOf(XYChart* pane) {
     return names;
 }
 
-Values valuesOf(DataSet* dataSet, int count) {
-    Values values;
-    for (int i = 0; i < count; ++i) values.push_back(dataSet->getValue(i));
-    return values;
-}
-
 TEST(FinanceChart, StacksPlotAreasAndSharesTheDates) {
     FinanceChart chart(640);
     setCloses(chart, {1, 2, 3, 4}, {}, 1);
@@ -62,7 +58,7 @@ TEST(FinanceChart, StacksPlotAreasAndSharesTheDates) {
         EXPECT_EQ(panes[i]->getAbsOffsetY() + panes[i]->getPlotArea()->getTopY(), tops[i]);
         EXPECT_NEAR(panes[i]->getXCoor(1), 320, 1) << "three points are shown";
     }
-    EXPECT_EQ(valuesOf(panes[2]->getLayer(0)->getDataSet(0), 2), (Values{100, 50}));
+    EXPECT_EQ(valuesOf(*panes[2]->getLayer(0)->getDataSet(0), 2), (Values{100, 50}));
 }
 
 TEST(FinanceChart, LabelsDatesByTheUnitThatFits) {
@@ -136,9 +132,9 @@ TEST(FinanceChart, VolumesAreSplitByTheChangeOfTheClose) {
     XYChart* pane = chart.addMainChart(250);
     BarLayer* bars = chart.addVolBars(100, kGreen, kRed, kBlue);
     chart.makeChart();
-    EXPECT_EQ(valuesOf(bars->getDataSet(0), 5), (Values{0, 7, 0, 0, 0}));
-    EXPECT_EQ(valuesOf(bars->getDataSet(1), 5), (Values{0, 0, 0, 2, 0}));
-    EXPECT_EQ(valuesOf(bars->getDataSet(2), 5), (Values{5, 0, 6, 0, 3}));
+    EXPECT_EQ(valuesOf(*bars->getDataSet(0), 5), (Values{0, 7, 0, 0, 0}));
+    EXPECT_EQ(valuesOf(*bars->getDataSet(1), 5), (Values{0, 0, 0, 2, 0}));
+    EXPECT_EQ(valuesOf(*bars->getDataSet(2), 5), (Values{5, 0, 6, 0, 3}));
     EXPECT_STREQ(bars->getDataSet(2)->getDataName(), "Vol: 3M");
     EXPECT_EQ(namesOf(pane).size(), 1u);
     Axis* axis = pane->yAxis2();

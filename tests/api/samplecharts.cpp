@@ -9,6 +9,7 @@
 #include "api/wrappers/randomdata.h"
 #include "api/wrappers/threedchart.h"
 #include "api/wrappers/xychart.h"
+#include "tests/support/bytes.h"
 
 namespace zovella::test {
 namespace {
@@ -28,10 +29,7 @@ ChartOutput finish(abc::BaseChart& chart) {
     chart.addLegend(2, 130, false, "no such font", 7);
 
     ChartOutput output;
-    const auto bytesAs = [&](int format) {
-        const MemBlock block = chart.makeChart(format);
-        return std::string(block.data, block.len);
-    };
+    const auto bytesAs = [&](int format) { return bytesOf(chart.makeChart(format)); };
     for (const int format : {kPNG, kGIF, kJPG, kWMP, kBMP}) output.raster += bytesAs(format);
     output.svg = bytesAs(kSVG);
     if (const char* map = chart.getHTMLImageMap("page", nullptr, "title='{value|2}'")) output.imageMap = map;

@@ -138,7 +138,7 @@ TEST(AutoScaler, MonthAndYearTicksFallOnTheFirst) {
 
 TEST(TickWalk, StepsByTheCalendarFrom29Days) {
     const double t = chartTime(2001, 1, 31);
-    EXPECT_EQ(addTimeTick(t, 2505599), t + 2505599);
+    EXPECT_EQ(addTimeTick(t, 29 * kDay - 1), t + 29 * kDay - 1);
     EXPECT_EQ(addTimeTick(t, kMonthStep), chartTime(2001, 3, 3));
     EXPECT_EQ(addTimeTick(t, -kYearStep - kDay), chartTime(2000, 1, 30));
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/axis/axismapping.h"
+#include "engine/axis/tickwalk.h"
 #include "engine/chart/jsonbuilder.h"
 #include "engine/chart/zvparser.h"
 #include "engine/kel/geometry.h"
@@ -157,9 +158,9 @@ TEST_F(AxisTest, FormatsNumbersAndDatesByDefault) {
     };
     const double t = chartTime(2001, 1, 1);
     EXPECT_EQ(labels(-0.5, 0, 0.25), (Texts{"-0.50", "-0.25", "0.00"}));
-    EXPECT_EQ(labels(t, chartTime(2002, 1, 1), 31104000), (Texts{"2001", "2002"}));
-    EXPECT_EQ(labels(t, chartTime(2001, 2, 1), 2592000), (Texts{"01/2001", "02/2001"}));
-    EXPECT_EQ(labels(t, t + 86400, 86400), (Texts{"01/01/2001", "01/02/2001"}));
+    EXPECT_EQ(labels(t, chartTime(2002, 1, 1), kYearStep), (Texts{"2001", "2002"}));
+    EXPECT_EQ(labels(t, chartTime(2001, 2, 1), kMonthStep), (Texts{"01/2001", "02/2001"}));
+    EXPECT_EQ(labels(t, t + kDay, kDay), (Texts{"01/01/2001", "01/02/2001"}));
     EXPECT_EQ(labels(t, t + 3600, 3600).back(), "01/01/01 01:00:00");
     EXPECT_EQ(labels(t, t + 3600, 3600, kBottom).back(), "01/01/01\n01:00:00");
     EXPECT_STREQ(formatter.format("@", 0.5), "0.5");

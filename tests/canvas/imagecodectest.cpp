@@ -114,6 +114,7 @@ TEST(ImageWriters, GifHasTheExpectedBytes) {
     // The three-bit codes are clear, 0, 6 and 0, and the end code has four bits.
     EXPECT_EQ(encoded(Image(2, 2, 0x010203), kGif, {.interlace = true}),
               "GIF87a\2\0\2\0\x80\0\0\1\2\3\0\0\0,\0\0\0\0\2\0\2\0\0\2\2\x84\x51\0;"s);
+    // Neither format can state a width of 65536, so neither writes a file.
     EXPECT_EQ(encoded(Image(65536, 1, kBlack), kGif), "");
     EXPECT_EQ(encoded(Image(65536, 1, kBlack), kJpeg), "");
 }

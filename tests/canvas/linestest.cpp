@@ -47,8 +47,9 @@ TEST(Line, StartsItsDashesAtTheFirstPointAndCarriesThemAcrossJoints) {
     for (const bool antiAlias : {false, true}) {
         const auto canvas = makeCanvas(10, 3);
         canvas->setAntiAlias(antiAlias, kAutoAntiAlias);
-        canvas->line(9, 0, 0, 0, canvas->dashLineColor(0, 0x0302), 1);
-        const int dash = canvas->dashLineColor(0, 0x0302);
+        constexpr int kThreeOnTwoOff = 0x0302;
+        canvas->line(9, 0, 0, 0, canvas->dashLineColor(0, kThreeOnTwoOff), 1);
+        const int dash = canvas->dashLineColor(0, kThreeOnTwoOff);
         canvas->initLineTo();
         canvas->lineTo(0, 2, 4, 2, dash, 1);
         canvas->lineTo(4, 2, 9, 2, dash, 1);

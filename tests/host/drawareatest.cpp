@@ -4,6 +4,7 @@
 
 #include "api/wrappers/drawarea.h"
 #include "tests/host/hostfixture.h"
+#include "tests/support/bytes.h"
 
 namespace zovella::test {
 namespace {
@@ -40,8 +41,7 @@ TEST_F(HostDrawArea, DrawsWhatTheWrapperDraws) {
     direct.text("é", "", 9)->draw(4, 24, 0x0000FF);
     direct.waveTransform(17, 2.5, 0, 0, false, 0xFFFFFF, 2, 1);
 
-    const MemBlock expected = direct.outPNG();
-    EXPECT_EQ(png(), std::string(expected.data, expected.len));
+    EXPECT_EQ(png(), bytesOf(direct.outPNG()));
     EXPECT_EQ(canvas.call("outPNG").encoding(), kBinary);
 }
 

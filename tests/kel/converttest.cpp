@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 TEST(Convert, IsDefinedForEveryDouble) {
     const struct {

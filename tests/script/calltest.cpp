@@ -10,6 +10,7 @@
 #include <zovella/xychart.h>
 
 #include "tests/script/binding.h"
+#include "tests/support/bytes.h"
 
 namespace zovella::test {
 namespace {
@@ -58,7 +59,7 @@ TEST_F(Calls, BuildTheSameChartAsDirectCalls) {
 
     const MemBlock png = chart->makeChart(kPNG);
     ASSERT_GT(png.len, 1000);
-    EXPECT_TRUE(call("BaseChart.makeChart2", {chart_, int{kPNG}}) == Value(std::string(png.data, png.len)));
+    EXPECT_TRUE(call("BaseChart.makeChart2", {chart_, int{kPNG}}) == Value(bytesOf(png)));
 }
 
 TEST_F(Calls, ReleaseEachValueBeforeReadingTheNext) {

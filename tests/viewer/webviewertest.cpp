@@ -3,6 +3,7 @@
 #include <zovella/deverevidirera.h>
 #include <zovella/owned.h>
 
+#include "tests/support/bytes.h"
 #include "tests/support/gunzip.h"
 
 namespace {
@@ -86,7 +87,7 @@ TEST_F(WebViewer, EmbedsAnHtmlMapAndLoadsAnyOther) {
 TEST_F(WebViewer, CompressesMapsOrHandsThemBack) {
     const char* map = "<area>";
     const MemBlock compressed = viewer->compressMap(map, 6);
-    EXPECT_EQ(zovella::test::gunzip(std::string(compressed.data, compressed.len), 100), map);
+    EXPECT_EQ(zovella::test::gunzip(zovella::test::bytesOf(compressed), 100), map);
     EXPECT_EQ(viewer->compressMap(map, 99).data, map);
     EXPECT_EQ(viewer->compressMap("", 6).len, 0);
 }

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "tests/support/dataset.h"
 #include "tests/xy/probelayer.h"
 
 namespace zovella::test {
@@ -9,12 +10,6 @@ using Values = std::vector<double>;
 using LayerValues = ProbeLayerTest;
 using LayerExtents = ProbeLayerTest;
 using LayerCoordinates = ProbeLayerTest;
-
-Values valuesOf(const DataSet& dataSet, int count) {
-    Values values;
-    for (int i = 0; i < count; ++i) values.push_back(dataSet.getValue(i));
-    return values;
-}
 
 TEST_F(LayerValues, PassThroughTheTrimWindowWithNaNAsMissing) {
     chart->setTrimData(2, 3);
@@ -170,9 +165,10 @@ TEST_F(LayerCoordinates, RunUpTheCanvasAndStayWithinBounds) {
     EXPECT_EQ(layer.getXCoor(2), 70);
     EXPECT_EQ(layer.getYCoor(25, nullptr), 170);
     EXPECT_EQ(layer.getYCoor(25, false), 120);
-    EXPECT_EQ(layer.getXCoor(1e12), 1073741823);
-    EXPECT_EQ(layer.getXCoor(-1e12), -1073741823);
-    EXPECT_EQ(layer.getXCoor(NAN), -1073741823);
+    // Far values and NaN stop at half the range of an int, so that two positions can still be added.
+    EXPECT_EQ(layer.getXCoor(1e12), INT_MAX / 2);
+    EXPECT_EQ(layer.getXCoor(-1e12), -INT_MAX / 2);
+    EXPECT_EQ(layer.getXCoor(NAN), -INT_MAX / 2);
 }
 
 TEST_F(LayerCoordinates, SwappedAxesAgreeWithTheChartAndWithTheMappings) {

@@ -356,9 +356,10 @@ TEST_F(XYChartTest, MapsValuesToPixelsAndBack) {
     EXPECT_DOUBLE_EQ(chart->getYValue(200, chart->yAxis2()), 60);
     EXPECT_EQ(chart->getXCoor(10), 160);
     EXPECT_NEAR(chart->getXValue(210), std::pow(10, 1.5), 1e-9);
-    EXPECT_EQ(chart->getYCoor(NoValue), -2147483647);
-    EXPECT_EQ(chart->getYCoor(-1e300), 1073741823);
-    EXPECT_EQ(chart->getYCoor(NAN), -1073741823);
+    EXPECT_EQ(chart->getYCoor(NoValue), -INT_MAX);
+    // Far values and NaN stop at half the range of an int, so that two positions can still be added.
+    EXPECT_EQ(chart->getYCoor(-1e300), INT_MAX / 2);
+    EXPECT_EQ(chart->getYCoor(NAN), -INT_MAX / 2);
 
     chart->swapXY();
     chart->yAxis()->setReverse();
