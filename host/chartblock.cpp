@@ -9,6 +9,7 @@
 #include "api/wrappers/layer.h"
 #include "host/conversions.h"
 #include "host/hostclass.h"
+#include "host/parameters.h"
 #include "host/pictures.h"
 #include "host/services.h"
 
@@ -169,6 +170,12 @@ bool keepCanvasAlive(TAVLobject chart, TAVLobject canvas) {
         reference.reset(canvas);
     }
     return true;
+}
+
+bool keepSymbolAlive(TAVLobject chart, TAVLobject canvas) {
+    if (wrapperOf<abc::DrawArea>(canvas)) return keepCanvasAlive(chart, canvas);
+    raiseNilObject(kNilMessage<abc::DrawArea>);
+    return false;
 }
 
 }  // namespace zovella

@@ -48,4 +48,8 @@ bool keepLendersAlive(TAVLobject chart, std::initializer_list<TAVLobject> lender
 /// the same. A nil canvas needs nothing.
 bool keepCanvasAlive(TAVLobject chart, TAVLobject canvas);
 
+/// The same for a canvas that must be given: a nil one, or one that is not initialised, raises "drawarea is nil" and
+/// gives false.
+bool keepSymbolAlive(TAVLobject chart, TAVLobject canvas);
+
 }  // namespace zovella

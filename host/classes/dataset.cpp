@@ -14,17 +14,14 @@ void setPictureSymbol(Hosted<DataSet> self, TAVLpicture picture) {
 }
 
 void setCanvasSymbol(Hosted<DataSet> self, Hosted<abc::DrawArea> canvas) {
-    if (!canvas.wrapper)
-        raiseNilObject(kNilMessage<abc::DrawArea>);
-    else if (keepCanvasAlive(chartOf(self), canvas.object))
-        self->setDataSymbol(canvas.wrapper);
+    if (keepSymbolAlive(chartOf(self), canvas.object)) self->setDataSymbol(canvas.wrapper);
 }
 
 void setUseYAxis(Hosted<DataSet> self, Hosted<abc::Axis> axis) {
     if (keepLendersAlive(chartOf(self), {keeperOfAxis(axis.object)})) self->setUseYAxis(axis.wrapper);
 }
 
-// The axis may have been lent by another chart, but this one keeps that alive.
+// The axis may be one that another chart lent, but then this one keeps that alive, and so it is the one to keep.
 const abc::Axis* getUseYAxis(Hosted<DataSet> self) {
     const abc::Axis* const axis = self->getUseYAxis();
     notePartOfChart(axis, keeperOfChart(chartOf(self)));

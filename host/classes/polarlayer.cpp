@@ -34,8 +34,7 @@ const MethodTable PolarLayerMethods(PolarLayerClass, {
     method(
         "setDataSymbol(area as ZVDrawAreaRuv)",
         [](Hosted<PolarLayer> l, Hosted<abc::DrawArea> area) {
-            if (!area.wrapper) raiseNilObject(kNilMessage<abc::DrawArea>);
-            else if (keepCanvasAlive(l.owner(), area.object)) l->setDataSymbol(area.wrapper);
+            if (keepSymbolAlive(l.owner(), area.object)) l->setDataSymbol(area.wrapper);
         }),
     method("setDataSymbol(image as folderitem)", [](PolarLayer& l, FilePath file) { l.setDataSymbol(file.path); }),
     method<setPictureSymbol>("setDataSymbol(pic as Picture)"),

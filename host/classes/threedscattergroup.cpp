@@ -30,8 +30,7 @@ const MethodTable ThreeDScatterGroupMethods(ThreeDScatterGroupClass, {
     method(
         "setDataSymbol(DrawArea as ZVDrawAreaRuv)",
         [](Hosted<ThreeDScatterGroup> g, Hosted<abc::DrawArea> area) {
-            if (!area.wrapper) raiseNilObject(kNilMessage<abc::DrawArea>);
-            else if (keepCanvasAlive(g.owner(), area.object)) g->setDataSymbol(area.wrapper);
+            if (keepSymbolAlive(g.owner(), area.object)) g->setDataSymbol(area.wrapper);
         }),
     method<overload<IntArray, int, int, int>(&ThreeDScatterGroup::setDataSymbol)>(
         "setDataSymbol(polygon() as Integer, size as integer = 11, fillColor as integer = -1, "
