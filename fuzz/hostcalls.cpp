@@ -21,9 +21,7 @@ const bool kTraces = std::getenv("ZOVELLA_FUZZ_TRACE") != nullptr;
 
 /// Whether the method is documented to borrow an object that the host program must keep alive.
 bool borrowsArguments(const standin::Method& method) {
-    constexpr std::string_view kBorrowers[] = {"setDataSymbol",     "addKey",      "syncAxis",   "copyAxis",
-                                               "setUseYAxis",       "setGridAxis", "yZoneColor", "alignLayer",
-                                               "addInterLineLayer", "addThreshold"};
+    constexpr std::string_view kBorrowers[] = {"syncAxis", "copyAxis"};
     return std::ranges::count(kBorrowers, method.name) > 0 || method.name.ends_with("AxisWithViewPort");
 }
 

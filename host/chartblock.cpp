@@ -3,10 +3,13 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "api/wrappers/axis.h"
 #include "api/wrappers/basechart.h"
 #include "api/wrappers/drawarea.h"
+#include "api/wrappers/layer.h"
 #include "host/conversions.h"
 #include "host/hostclass.h"
+#include "host/parameters.h"
 #include "host/pictures.h"
 #include "host/services.h"
 
@@ -14,8 +17,12 @@ namespace zovella {
 
 struct ReleaseList {
     std::vector<std::unique_ptr<abc::DrawArea>> surfaces;
-    /// The charts given to a multi-chart, each with the object that owns it.
+    /// The charts given to a multi-chart and the charts that lent parts, each with the object that owns it.
     std::unordered_map<const abc::BaseChart*, ObjectReference> members;
+    /// The canvases of their own that the chart shows.
+    std::unordered_map<TAVLobject, ObjectReference> canvases;
+    /// What `notePartOfChart` was told of this keeper's chart.
+    std::vector<const void*> notedParts;
 };
 
 namespace {
@@ -25,6 +32,13 @@ BaseChartClassData& chartBlock(TAVLobject chart) { return blockOf<abc::BaseChart
 ReleaseList& releaseListOf(BaseChartClassData& block) {
     if (!block.releaseList) block.releaseList = new ReleaseList;
     return *block.releaseList;
+}
+
+/// The keepers of the charts of the parts that `notePartOfChart` was told of. An entry goes with its keeper, and so
+/// before the part does.
+std::unordered_map<const void*, TAVLobject>& notedKeepers() {
+    static std::unordered_map<const void*, TAVLobject> keepers;
+    return keepers;
 }
 
 /// The object that owns the wrapper of `chart`. A borrowed chart is one that was given to its owner, or else one of the
@@ -55,6 +69,22 @@ bool keeps(TAVLobject container, TAVLobject chart) {
     return seen.contains(chart);
 }
 
+/// Has `keeper` hold `kept` under `key`, unless that would close a circle.
+bool hold(TAVLobject keeper, TAVLobject kept, const abc::BaseChart* key) {
+    if (keeper == kept) return true;
+    if (keeps(kept, keeper)) return false;
+    ObjectReference& reference = releaseListOf(chartBlock(keeper)).members[key];
+    TAVLLockObject(kept);
+    reference.reset(kept);
+    return true;
+}
+
+/// The keeper that `notePartOfChart` was told of for `part`; nil when there is none.
+TAVLobject notedKeeperOf(const void* part) {
+    const auto noted = notedKeepers().find(part);
+    return noted != notedKeepers().end() ? noted->second : nullptr;
+}
+
 /// A host object that only borrows its chart may go long before the chart does, so then the wrapper keeps the surface.
 abc::DrawArea* AddDrawAreaReleaseLater(BaseChartClassData& block, std::unique_ptr<abc::DrawArea> surface) {
     if (block.owner) return block.baseChart->adopt(std::move(surface));
@@ -65,6 +95,9 @@ abc::DrawArea* AddDrawAreaReleaseLater(BaseChartClassData& block, std::unique_pt
 
 void BaseChartDestructor(TAVLobject chart) {
     BaseChartClassData& block = chartBlock(chart);
+    if (block.releaseList) {
+        for (const void* part : block.releaseList->notedParts) notedKeepers().erase(part);
+    }
     if (!block.owner) delete block.baseChart;
     delete block.releaseList;
     clearBlock(block);
@@ -81,17 +114,68 @@ abc::DrawArea* makePictureSymbol(TAVLpicture picture, TAVLobject chart) {
     return AddDrawAreaReleaseLater(chartBlock(chart), std::move(surface));
 }
 
-// An object that only borrows its chart may go long before the chart does, so it is the keepers that hold one another.
 bool keepChartAlive(TAVLobject chart, TAVLobject member) {
     const abc::BaseChart* const wrapper = wrapperOf<abc::BaseChart>(member);
-    if (!wrapper) return false;
-    const TAVLobject keeper = keeperOf(chart), kept = keeperOf(member);
-    if (keeper == kept) return true;
-    if (keeps(kept, keeper)) return false;
-    ObjectReference& reference = releaseListOf(chartBlock(keeper)).members[wrapper];
-    TAVLLockObject(kept);
-    reference.reset(kept);
+    return wrapper && hold(keeperOf(chart), keeperOf(member), wrapper);
+}
+
+TAVLobject keeperOfChart(TAVLobject chart) { return wrapperOf<abc::BaseChart>(chart) ? keeperOf(chart) : nullptr; }
+
+// An axis that no part noted was handed out by its chart.
+TAVLobject keeperOfAxis(TAVLobject axis) {
+    const abc::Axis* const wrapper = wrapperOf<abc::Axis>(axis);
+    if (!wrapper) return nullptr;
+    const TAVLobject noted = notedKeeperOf(wrapper);
+    return noted ? noted : keeperOfChart(ownerOf<abc::Axis>(axis));
+}
+
+TAVLobject keeperOfLayer(TAVLobject layer) {
+    return wrapperOf<abc::Layer>(layer) ? keeperOfChart(ownerOf<abc::Layer>(layer)) : nullptr;
+}
+
+// A line that no mark noted was handed out by its layer.
+TAVLobject keeperOfLine(TAVLobject line) {
+    const abc::LineObj* const handle = wrapperOf<abc::LineObj>(line);
+    if (!handle) return nullptr;
+    const TAVLobject noted = notedKeeperOf(handle);
+    return noted ? noted : keeperOfLayer(ownerOf<abc::LineObj>(line));
+}
+
+void notePartOfChart(const void* part, TAVLobject keeper) {
+    if (!part || !keeper) return;
+    const auto [entry, added] = notedKeepers().try_emplace(part, keeper);
+    if (added) releaseListOf(chartBlock(keeper)).notedParts.push_back(part);
+}
+
+bool keepLendersAlive(TAVLobject chart, std::initializer_list<TAVLobject> lenders) {
+    const TAVLobject keeper = keeperOfChart(chart);
+    if (!keeper) return true;
+    for (const TAVLobject lender : lenders) {
+        if (lender && lender != keeper && keeps(lender, keeper)) return false;
+    }
+    for (const TAVLobject lender : lenders) {
+        if (lender) hold(keeper, lender, wrapperOf<abc::BaseChart>(lender));
+    }
     return true;
+}
+
+bool keepCanvasAlive(TAVLobject chart, TAVLobject canvas) {
+    if (!wrapperOf<abc::DrawArea>(canvas)) return true;
+    if (const TAVLobject owner = ownerOf<abc::DrawArea>(canvas)) return keepLendersAlive(chart, {keeperOfChart(owner)});
+    const TAVLobject keeper = keeperOfChart(chart);
+    if (!keeper) return true;
+    ObjectReference& reference = releaseListOf(chartBlock(keeper)).canvases[canvas];
+    if (!reference) {
+        TAVLLockObject(canvas);
+        reference.reset(canvas);
+    }
+    return true;
+}
+
+bool keepSymbolAlive(TAVLobject chart, TAVLobject canvas) {
+    if (wrapperOf<abc::DrawArea>(canvas)) return keepCanvasAlive(chart, canvas);
+    raiseNilObject(kNilMessage<abc::DrawArea>);
+    return false;
 }
 
 }  // namespace zovella

@@ -1,10 +1,17 @@
 #include "api/wrappers/contourlayer.h"
+#include "host/chartblock.h"
 #include "host/glue.h"
 
 namespace zovella {
 namespace {
 
 using abc::ContourLayer;
+
+/// The axis belongs to the layer's chart, which other charts keep alive when they use it.
+abc::ColorAxis* noted(Hosted<ContourLayer> self, abc::ColorAxis* axis) {
+    notePartOfChart(static_cast<abc::Axis*>(axis), keeperOfChart(self.owner()));
+    return axis;
+}
 
 // clang-format off
 const MethodTable ContourLayerMethods(ContourLayerClass, {
@@ -20,10 +27,13 @@ const MethodTable ContourLayerMethods(ContourLayerClass, {
         "setExactContour(contour as boolean = true)",
         [](ContourLayer& l, bool exact) { l.setExactContour(exact, exact); }),
     method<&ContourLayer::setExactContour>("setExactContour(contour as boolean, markContour as boolean)"),
-    method<&ContourLayer::colorAxis>("colorAxis as ZVColorAxisRuv"),
-    method<&ContourLayer::setColorAxis>(
+    method("colorAxis as ZVColorAxisRuv", [](Hosted<ContourLayer> l) { return noted(l, l->colorAxis()); }),
+    method(
         "setColorAxis(x as integer, y as integer, alignment as integer, length as integer, "
-        "orientation as integer) as ZVColorAxisRuv"),
+        "orientation as integer) as ZVColorAxisRuv",
+        [](Hosted<ContourLayer> l, int x, int y, int alignment, int length, int orientation) {
+            return noted(l, l->setColorAxis(x, y, alignment, length, orientation));
+        }),
 });
 // clang-format on
 

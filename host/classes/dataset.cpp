@@ -7,9 +7,25 @@ namespace {
 
 using abc::DataSet;
 
+TAVLobject chartOf(Hosted<DataSet> self) { return ownerOf<abc::Layer>(self.owner()); }
+
 void setPictureSymbol(Hosted<DataSet> self, TAVLpicture picture) {
-    const TAVLobject chart = ownerOf<abc::Layer>(self.owner());
-    if (const abc::DrawArea* symbol = makePictureSymbol(picture, chart)) self->setDataSymbol(symbol);
+    if (const abc::DrawArea* symbol = makePictureSymbol(picture, chartOf(self))) self->setDataSymbol(symbol);
+}
+
+void setCanvasSymbol(Hosted<DataSet> self, Hosted<abc::DrawArea> canvas) {
+    if (keepSymbolAlive(chartOf(self), canvas.object)) self->setDataSymbol(canvas.wrapper);
+}
+
+void setUseYAxis(Hosted<DataSet> self, Hosted<abc::Axis> axis) {
+    if (keepLendersAlive(chartOf(self), {keeperOfAxis(axis.object)})) self->setUseYAxis(axis.wrapper);
+}
+
+// The axis may be one that another chart lent, but then this one keeps that alive, and so it is the one to keep.
+const abc::Axis* getUseYAxis(Hosted<DataSet> self) {
+    const abc::Axis* const axis = self->getUseYAxis();
+    notePartOfChart(axis, keeperOfChart(chartOf(self)));
+    return axis;
 }
 
 // clang-format off
@@ -26,9 +42,9 @@ const MethodTable DataSetMethods(DataSetClass, {
     method<&DataSet::getDataColor>("getDataColor as integer"),
     method<&DataSet::setLineWidth>("setLineWidth(w as integer)"),
     method<&DataSet::getLegendIcon>("getLegendIcon as string"),
-    method<&DataSet::setUseYAxis>("setUseYAxis(axis as ZVAxisRuv)"),
+    method<setUseYAxis>("setUseYAxis(axis as ZVAxisRuv)"),
     method<&DataSet::setUseYAxis2>("setUseYAxis(b as boolean=true)"),
-    method<&DataSet::getUseYAxis>("getUseYAxis as ZVAxisRuv"),
+    method<getUseYAxis>("getUseYAxis as ZVAxisRuv"),
     method<&DataSet::setDataLabelFormat, nullIfEmpty(0)>("setDataLabelFormat(formatString as string)"),
     method<&DataSet::setDataLabelStyle, nullIfEmpty(0)>(
         "setDataLabelStyle(font as string = \"\", fontsize as double = 8, fontcolor as integer = 0, "
@@ -44,9 +60,7 @@ const MethodTable DataSetMethods(DataSetClass, {
         "setDataSymbol(polygon() as integer, size as integer = 11, fillcolor as integer = -1, "
         "edgeColor as integer = -1)",
         "setDataSymbol(polygon() as integer, size as integer, fillcolor as color, edgeColor as color)"),
-    method(
-        "setDataSymbol(drawobj as ZVDrawAreaRuv)",
-        [](DataSet& d, const abc::DrawArea& symbol) { d.setDataSymbol(&symbol); }),
+    method<setCanvasSymbol>("setDataSymbol(drawobj as ZVDrawAreaRuv)"),
     method("setDataSymbol(file as folderitem)", [](DataSet& d, FilePath file) { d.setDataSymbol(file); }),
     method<overload<const char*>(&DataSet::setDataSymbol)>("setDataSymbol(ImageFilePath as string)"),
     method<setPictureSymbol>("setDataSymbol(pic as Picture)"),

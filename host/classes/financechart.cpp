@@ -1,4 +1,5 @@
 #include "api/finance/financechart.h"
+#include "host/chartblock.h"
 #include "host/glue.h"
 
 namespace zovella {
@@ -7,9 +8,13 @@ namespace {
 using abc::FinanceChart;
 using abc::XYChart;
 
-void addThreshold(FinanceChart& c, XYChart& pane, abc::LineLayer& layer, double topRange, int topColor,
+/// The pane can be any XY chart, and the layer can be on another, which the pane then keeps alive.
+void addThreshold(FinanceChart& c, Hosted<XYChart> pane, Hosted<abc::LineLayer> layer, double topRange, int topColor,
                   double bottomRange, int bottomColor) {
-    c.addThreshold(&pane, &layer, topRange, topColor, bottomRange, bottomColor);
+    if (!pane.wrapper) return raiseNilObject(kNilMessage<XYChart>);
+    if (!layer.wrapper) return raiseNilObject(kNilMessage<abc::LineLayer>);
+    if (keepLendersAlive(pane.object, {keeperOfLayer(layer.object)}))
+        c.addThreshold(pane.wrapper, layer.wrapper, topRange, topColor, bottomRange, bottomColor);
 }
 
 /// The pane can be any XY chart, so it is the pane that the layer must keep alive.

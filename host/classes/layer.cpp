@@ -1,5 +1,6 @@
 #include "api/wrappers/layer.h"
 #include "api/wrappers/arraymath.h"
+#include "host/chartblock.h"
 #include "host/glue.h"
 
 namespace zovella {
@@ -11,8 +12,18 @@ int yCoorOn(Layer& l, double value, const abc::Axis* axis) {
     return axis ? l.getYCoor(value, axis) : l.getYCoor(value, true);
 }
 
-int yZoneColorOn(Layer& l, double threshold, int below, int above, const abc::Axis* axis) {
-    return axis ? l.yZoneColor(threshold, below, above, axis) : l.yZoneColor(threshold, below, above, true);
+int yZoneColorOn(Hosted<Layer> self, double threshold, int below, int above, Hosted<abc::Axis> axis) {
+    if (!axis.wrapper) return self->yZoneColor(threshold, below, above, true);
+    if (!keepLendersAlive(self.owner(), {keeperOfAxis(axis.object)})) return kTransparent;
+    return self->yZoneColor(threshold, below, above, axis.wrapper);
+}
+
+void setUseYAxis(Hosted<Layer> self, Hosted<abc::Axis> axis) {
+    if (keepLendersAlive(self.owner(), {keeperOfAxis(axis.object)})) self->setUseYAxis(axis.wrapper);
+}
+
+void alignLayer(Hosted<Layer> self, Hosted<Layer> layer, int dataSet) {
+    if (keepLendersAlive(self.owner(), {keeperOfLayer(layer.object)})) self->alignLayer(layer.wrapper, dataSet);
 }
 
 void setXDataFromObject(Layer& l, const abc::ArrayMath* data) {
@@ -50,9 +61,9 @@ const MethodTable LayerMethods(LayerClass, {
     method<overload<DoubleArray>(&Layer::addExtraField)>("addExtraField(numbers() as double)"),
 
     // Placement and look
-    method<&Layer::setUseYAxis>("setUseYAxis(axis as ZVAxisRuv)"),
+    method<setUseYAxis>("setUseYAxis(axis as ZVAxisRuv)"),
     method<&Layer::setUseYAxis2>("setUseYAxis2(b as boolean=true)"),
-    method<&Layer::alignLayer>("alignLayer(layer as ZVLayerRuv, dataSet as integer)"),
+    method<alignLayer>("alignLayer(layer as ZVLayerRuv, dataSet as integer)"),
     method<&Layer::moveBack>("moveBack(layer as ZVLayerRuv=nil)"),
     method<&Layer::moveFront>("moveFront(layer as ZVLayerRuv=nil)"),
     method<&Layer::setBaseLine>("setBaseLine(BaseLine as double)"),

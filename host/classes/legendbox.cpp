@@ -1,10 +1,20 @@
 #include "api/wrappers/drawobj.h"
+#include "host/chartblock.h"
 #include "host/glue.h"
 
 namespace zovella {
 namespace {
 
 using abc::LegendBox;
+
+void addKey(Hosted<LegendBox> self, int position, const char* text, int color, int lineWidth,
+            Hosted<abc::DrawArea> icon) {
+    if (keepCanvasAlive(self.owner(), icon.object)) self->addKey(position, text, color, lineWidth, icon.wrapper);
+}
+
+void appendKey(Hosted<LegendBox> self, const char* text, int color, int lineWidth, Hosted<abc::DrawArea> icon) {
+    if (keepCanvasAlive(self.owner(), icon.object)) self->addKey(text, color, lineWidth, icon.wrapper);
+}
 
 // clang-format off
 const MethodTable LegendBoxMethods(LegendBoxClass, {
@@ -16,10 +26,10 @@ const MethodTable LegendBoxMethods(LegendBoxClass, {
     method<&LegendBox::setKeyBorder>(
         "setKeyBorder(edgeColor as integer, raisedEffect as integer = 0)",
         "setKeyBorder(edgeColor as color, raisedEffect as integer = 0)"),
-    method<overload<const char*, int, int, const abc::DrawArea*>(&LegendBox::addKey)>(
+    method<appendKey>(
         "addKey(text as string, colorvalue as integer, lineWidth as integer = -1, drawarea as ZVDrawAreaRuv=nil)",
         "addKey(text as string, colorvalue as color, lineWidth as integer = -1, drawarea as ZVDrawAreaRuv=nil)"),
-    method<overload<int, const char*, int, int, const abc::DrawArea*>(&LegendBox::addKey)>(
+    method<addKey>(
         "addKey(pos as integer, text as string, colorvalue as integer, lineWidth as integer = -1, "
         "drawarea as ZVDrawAreaRuv=nil)",
         "addKey(pos as integer, text as string, colorvalue as color, lineWidth as integer = -1, "

@@ -1,10 +1,17 @@
+#include "api/wrappers/axis.h"
 #include "api/wrappers/xychart.h"
+#include "host/chartblock.h"
 #include "host/glue.h"
 
 namespace zovella {
 namespace {
 
 using abc::PlotArea;
+
+void setGridAxis(Hosted<PlotArea> self, Hosted<abc::Axis> xAxis, Hosted<abc::Axis> yAxis) {
+    if (keepLendersAlive(self.owner(), {keeperOfAxis(xAxis.object), keeperOfAxis(yAxis.object)}))
+        self->setGridAxis(xAxis.wrapper, yAxis.wrapper);
+}
 
 // clang-format off
 const MethodTable PlotAreaMethods(PlotAreaClass, {
@@ -34,7 +41,7 @@ const MethodTable PlotAreaMethods(PlotAreaClass, {
     method<&PlotArea::setGridWidth>(
         "setGridWidth(hGridWidth as integer, vGridWidth as integer = -1, minorHGridWidth as integer = -1, "
         "minorVGridWidth as integer = -1)"),
-    method<&PlotArea::setGridAxis>("setGridAxis(xGridAxis as ZVAxisRuv, yGridAxis as ZVAxisRuv)"),
+    method<setGridAxis>("setGridAxis(xGridAxis as ZVAxisRuv, yGridAxis as ZVAxisRuv)"),
     method<&PlotArea::moveGridBefore>("moveGridBefore(layer as ZVLayerRuv=nil)"),
 });
 // clang-format on

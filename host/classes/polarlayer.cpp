@@ -33,7 +33,9 @@ const MethodTable PolarLayerMethods(PolarLayerClass, {
         "setDataSymbol(polygon() as integer, size as integer, fillcolor as color, edgecolor as integer = -1)"),
     method(
         "setDataSymbol(area as ZVDrawAreaRuv)",
-        [](PolarLayer& l, const abc::DrawArea& area) { l.setDataSymbol(&area); }),
+        [](Hosted<PolarLayer> l, Hosted<abc::DrawArea> area) {
+            if (keepSymbolAlive(l.owner(), area.object)) l->setDataSymbol(area.wrapper);
+        }),
     method("setDataSymbol(image as folderitem)", [](PolarLayer& l, FilePath file) { l.setDataSymbol(file.path); }),
     method<setPictureSymbol>("setDataSymbol(pic as Picture)"),
     method<&PolarLayer::setDataLabelFormat>("setDataLabelFormat(formatString as string)"),

@@ -29,7 +29,9 @@ const MethodTable ThreeDScatterGroupMethods(ThreeDScatterGroupClass, {
         [](ThreeDScatterGroup& g, FilePath file) { g.setDataSymbol(file.path); }),
     method(
         "setDataSymbol(DrawArea as ZVDrawAreaRuv)",
-        [](ThreeDScatterGroup& g, const abc::DrawArea& area) { g.setDataSymbol(&area); }),
+        [](Hosted<ThreeDScatterGroup> g, Hosted<abc::DrawArea> area) {
+            if (keepSymbolAlive(g.owner(), area.object)) g->setDataSymbol(area.wrapper);
+        }),
     method<overload<IntArray, int, int, int>(&ThreeDScatterGroup::setDataSymbol)>(
         "setDataSymbol(polygon() as Integer, size as integer = 11, fillColor as integer = -1, "
         "edgeColor as integer = -1)",

@@ -1,4 +1,6 @@
 #include "api/wrappers/xychart.h"
+#include "api/wrappers/axis.h"
+#include "host/chartblock.h"
 #include "host/glue.h"
 
 namespace zovella {
@@ -50,6 +52,17 @@ abc::BoxWhiskerLayer* addBoxWhiskerLayer2(XYChart& c, P... arguments) {
 template <class... P>
 abc::LineLayer* addLineLayer(XYChart& c, P... arguments) {
     return c.addLineLayer(arguments...);
+}
+
+abc::InterLineLayer* addInterLineLayer(Hosted<XYChart> self, Hosted<abc::LineObj> line1, Hosted<abc::LineObj> line2,
+                                       int color12, int color21) {
+    if (!keepLendersAlive(self.object, {keeperOfLine(line1.object), keeperOfLine(line2.object)})) return nullptr;
+    return self->addInterLineLayer(line1.wrapper, line2.wrapper, color12, color21);
+}
+
+int yZoneColor(Hosted<XYChart> self, double threshold, int belowColor, int aboveColor, Hosted<abc::Axis> axis) {
+    if (!keepLendersAlive(self.object, {keeperOfAxis(axis.object)})) return kTransparent;
+    return self->yZoneColor(threshold, belowColor, aboveColor, axis.wrapper);
 }
 
 // clang-format off
@@ -194,7 +207,7 @@ const MethodTable XYChartMethods(XYChartClass, {
         "name as string = \"\") as ZVBoxWhiskerLayerRuv",
         "addBoxLayer(boxTop() as double, boxBottom() as double, colorvalue as color, "
         "name as string = \"\") as ZVBoxWhiskerLayerRuv"),
-    method<&XYChart::addInterLineLayer>(
+    method<addInterLineLayer>(
         "addInterLineLayer(line1 as ZVLineObjRuv, line2 as ZVLineObjRuv, color12 as integer, "
         "color21 as integer = -1) as ZVInterLineLayerRuv",
         "addInterLineLayer(line1 as ZVLineObjRuv, line2 as ZVLineObjRuv, color12 as color, "
@@ -222,7 +235,7 @@ const MethodTable XYChartMethods(XYChartClass, {
     method<&XYChart::xZoneColor>(
         "xZoneColor(threshold as double, belowColor as integer, aboveColor as integer) as integer",
         "xZoneColor(threshold as double, belowColor as color, aboveColor as color) as integer"),
-    method<&XYChart::yZoneColor>(
+    method<yZoneColor>(
         "yZoneColor(threshold as double, belowColor as integer, aboveColor as integer, "
         "yAxis as ZVAxisRuv=nil) as integer",
         "yZoneColor(threshold as double, belowColor as color, aboveColor as color, yAxis as ZVAxisRuv=nil) as integer"),

@@ -86,6 +86,109 @@ TEST_F(HostChart, NestedMultiChartKeepsWhatItWasGivenThroughTheOuterOne) {
     EXPECT_EQ(inner.call("getChart", 1).call("getWidth").asInt(), 31);
 }
 
+Object canvas(const standin::Host& host) {
+    const Object made = host.create("ZVDrawAreaRuv");
+    made.call("setSize", 6, 6, 0x12AB34);
+    return made;
+}
+
+/// Ways in which a chart uses parts of another, which may be itself, or a canvas.
+const struct {
+    const char* what;
+    void (*lend)(const standin::Host& host, const Object& borrower, const Object& lender);
+} kLendings[] = {
+    {"a layer's axis", [](const standin::Host&, const Object& a,
+                          const Object& b) { a.call("getLayer", 0).call("setUseYAxis", b.call("yAxis")); }},
+    {"a data set's axis",
+     [](const standin::Host&, const Object& a, const Object& b) {
+         a.call("getLayer", 0).call("getDataSet", 0).call("setUseYAxis", b.call("addAxis", kLeft, 20));
+     }},
+    {"the grid's axes",
+     [](const standin::Host&, const Object& a, const Object& b) {
+         a.call("getPlotArea").call("setGridAxis", b.call("xAxis"), b.call("yAxis"));
+     }},
+    {"a chart's zone colour",
+     [](const standin::Host&, const Object& a, const Object& b) {
+         a.call("addBarLayer", {4, 6, 2}, a.call("yZoneColor", 5, 0xCC2211, 0x2244DD, b.call("yAxis")));
+     }},
+    {"a layer's zone colour",
+     [](const standin::Host&, const Object& a, const Object& b) {
+         const Object layer = a.call("getLayer", 0);
+         layer.call("getDataSet", 0)
+             .call("setDataColor", layer.call("yZoneColor", 5, 0xCC2211, 0x2244DD, b.call("yAxis")));
+     }},
+    {"an aligned layer", [](const standin::Host&, const Object& a,
+                            const Object& b) { a.call("getLayer", 0).call("alignLayer", b.call("getLayer", 0), 0); }},
+    {"the lines of a layer and a mark",
+     [](const standin::Host&, const Object& a, const Object& b) {
+         const Object mark = b.call("yAxis").call("addMark", 5, 0xCC2211);
+         a.call("addInterLineLayer", b.call("addLineLayer", {6, 1, 7}).call("getLine", 0), mark.call("getLine"),
+                0x2244DD);
+     }},
+    {"a threshold",
+     [](const standin::Host& host, const Object& a, const Object& b) {
+         const Object layer = b.call("addLineLayer", {6, 1, 7});
+         host.create("ZVFinanceChartRuv", 300).call("addThreshold", a, layer, 6, 0xCC2211, 2, 0x2244DD);
+     }},
+    {"the axis that a data set uses",
+     [](const standin::Host&, const Object& a, const Object& b) {
+         a.call("getLayer", 0).call("setUseYAxis", b.call("getLayer", 0).call("getDataSet", 0).call("getUseYAxis"));
+     }},
+    {"a contour layer's colour axis",
+     [](const standin::Host&, const Object& a, const Object& b) {
+         const Object contour = b.call("addContourLayer", {1, 2, 3}, {3, 1, 2}, {7, 8, 9});
+         a.call("getLayer", 0).call("setUseYAxis", contour.call("colorAxis"));
+     }},
+    {"the line of a mark on the axis that a data set uses",
+     [](const standin::Host&, const Object& a, const Object& b) {
+         const Object axis = b.call("getLayer", 0).call("getDataSet", 0).call("getUseYAxis");
+         const Object line = axis.call("addMark", 5, 0xCC2211).call("getLine");
+         a.call("addInterLineLayer", a.call("addLineLayer", {6, 1, 7}).call("getLine", 0), line, 0x2244DD);
+     }},
+    {"a canvas as a symbol",
+     [](const standin::Host& host, const Object& a, const Object&) {
+         a.call("getLayer", 0).call("getDataSet", 0).call("setDataSymbol", canvas(host));
+     }},
+    {"a canvas as a key's icon",
+     [](const standin::Host& host, const Object& a, const Object&) {
+         a.call("addLegend", 0, 0).call("addKey", "Key", 0xCC2211, 1, canvas(host));
+     }},
+    {"the canvas of a chart as a symbol",
+     [](const standin::Host&, const Object& a, const Object& b) {
+         a.call("getLayer", 0).call("getDataSet", 0).call("setDataSymbol", b.call("makeChart"));
+     }},
+};
+
+TEST_F(HostChart, BorrowedPartsOutliveTheChartThatLentThem) {
+    chart = {};
+    for (const auto& lending : kLendings) {
+        SCOPED_TRACE(lending.what);
+        for (const bool itself : {false, true}) {
+            Object borrower = newChart(), lender = itself ? borrower : newChart();
+            for (const Object& c : {borrower, lender}) c.call("addLineLayer", {3, 8, 5});
+            lending.lend(host, borrower, lender);
+            lender = {};
+            EXPECT_FALSE(borrower.call("makeChart", host.constant("kPNG")).isNil());
+            EXPECT_FALSE(borrower.call("getHTMLImageMap", "page").isNil());
+            borrower = {};
+            ASSERT_THAT(host.outstanding(), testing::IsEmpty()) << "itself: " << itself;
+        }
+    }
+}
+
+TEST_F(HostChart, RefusesToBorrowFromAChartThatBorrowsFromIt) {
+    const Object other = newChart();
+    for (const Object& c : {chart, other}) c.call("addLineLayer", {3, 8, 5});
+    chart.call("getLayer", 0).call("setUseYAxis", other.call("yAxis"));
+
+    const Object line = chart.call("addLineLayer", {6, 1, 7}).call("getLine", 0);
+    EXPECT_TRUE(other.call("addInterLineLayer", line, line, 0x2244DD).isNil());
+    EXPECT_EQ(other.call("yZoneColor", 5, 0xCC2211, 0x2244DD, chart.call("yAxis")).asInt(), kTransparent);
+    other.call("getLayer", 0).call("setUseYAxis", chart.call("yAxis"));
+    EXPECT_FALSE(
+        chart.call("addInterLineLayer", line, other.call("addLineLayer", {6, 1, 7}).call("getLine", 0), 0).isNil());
+}
+
 TEST_F(HostChart, PaintsWithPictures) {
     chart.call("addLineLayer", {3, 8, 5}).call("getDataSet", 0).call("setDataSymbol", swatch(0x12AB34));
     chart.call("setBackground", chart.call("patternColor", host.picture({2, 1, {0x102030, 0x405060}})));
