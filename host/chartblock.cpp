@@ -1,5 +1,6 @@
 #include "host/chartblock.h"
 
+#include <mutex>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -35,9 +36,33 @@ ReleaseList& releaseListOf(BaseChartClassData& block) {
 }
 
 /// The keepers of the charts of the parts that `notePartOfChart` was told of. An entry goes with its keeper, and so
-/// before the part does.
-std::unordered_map<const void*, TAVLobject>& notedKeepers() {
-    static std::unordered_map<const void*, TAVLobject> keepers;
+/// before the part does. Charts of different threads meet here, so every use holds the lock.
+class NotedKeepers {
+public:
+    TAVLobject find(const void* part) const {
+        const std::scoped_lock lock(mutex_);
+        const auto noted = keepers_.find(part);
+        return noted != keepers_.end() ? noted->second : nullptr;
+    }
+
+    /// False when `part` was noted already.
+    bool add(const void* part, TAVLobject keeper) {
+        const std::scoped_lock lock(mutex_);
+        return keepers_.try_emplace(part, keeper).second;
+    }
+
+    void remove(const std::vector<const void*>& parts) {
+        const std::scoped_lock lock(mutex_);
+        for (const void* part : parts) keepers_.erase(part);
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::unordered_map<const void*, TAVLobject> keepers_;
+};
+
+NotedKeepers& notedKeepers() {
+    static NotedKeepers keepers;
     return keepers;
 }
 
@@ -79,12 +104,6 @@ bool hold(TAVLobject keeper, TAVLobject kept, const abc::BaseChart* key) {
     return true;
 }
 
-/// The keeper that `notePartOfChart` was told of for `part`; nil when there is none.
-TAVLobject notedKeeperOf(const void* part) {
-    const auto noted = notedKeepers().find(part);
-    return noted != notedKeepers().end() ? noted->second : nullptr;
-}
-
 /// A host object that only borrows its chart may go long before the chart does, so then the wrapper keeps the surface.
 abc::DrawArea* AddDrawAreaReleaseLater(BaseChartClassData& block, std::unique_ptr<abc::DrawArea> surface) {
     if (block.owner) return block.baseChart->adopt(std::move(surface));
@@ -96,7 +115,7 @@ abc::DrawArea* AddDrawAreaReleaseLater(BaseChartClassData& block, std::unique_pt
 void BaseChartDestructor(TAVLobject chart) {
     BaseChartClassData& block = chartBlock(chart);
     if (block.releaseList) {
-        for (const void* part : block.releaseList->notedParts) notedKeepers().erase(part);
+        notedKeepers().remove(block.releaseList->notedParts);
     }
     if (!block.owner) delete block.baseChart;
     delete block.releaseList;
@@ -125,7 +144,7 @@ TAVLobject keeperOfChart(TAVLobject chart) { return wrapperOf<abc::BaseChart>(ch
 TAVLobject keeperOfAxis(TAVLobject axis) {
     const abc::Axis* const wrapper = wrapperOf<abc::Axis>(axis);
     if (!wrapper) return nullptr;
-    const TAVLobject noted = notedKeeperOf(wrapper);
+    const TAVLobject noted = notedKeepers().find(wrapper);
     return noted ? noted : keeperOfChart(ownerOf<abc::Axis>(axis));
 }
 
@@ -137,14 +156,13 @@ TAVLobject keeperOfLayer(TAVLobject layer) {
 TAVLobject keeperOfLine(TAVLobject line) {
     const abc::LineObj* const handle = wrapperOf<abc::LineObj>(line);
     if (!handle) return nullptr;
-    const TAVLobject noted = notedKeeperOf(handle);
+    const TAVLobject noted = notedKeepers().find(handle);
     return noted ? noted : keeperOfLayer(ownerOf<abc::LineObj>(line));
 }
 
 void notePartOfChart(const void* part, TAVLobject keeper) {
     if (!part || !keeper) return;
-    const auto [entry, added] = notedKeepers().try_emplace(part, keeper);
-    if (added) releaseListOf(chartBlock(keeper)).notedParts.push_back(part);
+    if (notedKeepers().add(part, keeper)) releaseListOf(chartBlock(keeper)).notedParts.push_back(part);
 }
 
 bool keepLendersAlive(TAVLobject chart, std::initializer_list<TAVLobject> lenders) {
