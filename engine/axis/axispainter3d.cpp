@@ -31,10 +31,10 @@ struct AxisFrame {
         const double side = sign;
         const Point3D offFloor{0, look.reference.y == 0 ? -1.0 : 1.0, 0};
         switch (std::abs(kel::limitPixels(look.orientation))) {
-            case 1: kind = kOnFloor, along = {1, 0, 0}, tick = offFloor; break;
-            case 2: kind = kUpright, along = {0, 1, 0}, tick = {-side, 0, 0}; break;
-            case 3: kind = kUpright, along = {0, 1, 0}, tick = {0, 0, -side}; break;
-            case 4: kind = kOnFloor, along = {0, 0, -1}, tick = offFloor; break;
+            case kAlongX: kind = kOnFloor, along = {1, 0, 0}, tick = offFloor; break;
+            case kUpWithTicksAlongX: kind = kUpright, along = {0, 1, 0}, tick = {-side, 0, 0}; break;
+            case kUpWithTicksAlongZ: kind = kUpright, along = {0, 1, 0}, tick = {0, 0, -side}; break;
+            case kAgainstZ: kind = kOnFloor, along = {0, 0, -1}, tick = offFloor; break;
         }
     }
 
