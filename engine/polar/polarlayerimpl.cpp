@@ -60,7 +60,7 @@ TextBox* PolarLayerImpl::addCustomDataLabel(int i, const char* label, const char
     LabelStyle& box = customLabels_[i];
     box.setText(label);
     box.setAlignment(kBottom);
-    return box.setStyle(font, fontSize, fontColor, fontAngle);
+    return setLabelFont(box, font, fontSize, fontColor, fontAngle);
 }
 
 double PolarLayerImpl::getMaxR() const {
