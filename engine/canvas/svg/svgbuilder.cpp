@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/kel/numbertext.h"
+#include "engine/kel/text.h"
+
 namespace zovella {
 namespace {
 
@@ -71,9 +74,7 @@ SVGBuilder& SVGBuilder::href(std::string_view id) { return attribute("xlink:href
 SVGBuilder& SVGBuilder::url(const char* name, std::string_view id) { return attribute(name) << "url(#" << id << ")'"; }
 
 SVGBuilder& SVGBuilder::rgb(const char* name, Color color) {
-    attribute(name) << "#";
-    for (int shift = 20; shift >= 0; shift -= 4) text_ += "0123456789abcdef"[color >> shift & 0xF];
-    return *this << "'";
+    return attribute(name) << "#" << kel::toLower(kel::formatHex(rgbOf(color), 6)) << "'";
 }
 
 SVGBuilder& SVGBuilder::paint(const char* name, Color color) {
