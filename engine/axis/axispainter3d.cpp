@@ -7,6 +7,7 @@
 #include "engine/chart/alignment.h"
 #include "engine/kel/angle.h"
 #include "engine/kel/convert.h"
+#include "engine/kel/numeric.h"
 
 namespace zovella {
 namespace {
@@ -149,8 +150,8 @@ private:
         if (steepness >= kNearlyAll)
             return anchor(box, tickEnd + PointF{frame_.sign * gap, 0}, vReflectAlignment(corner));
 
-        const double inwards = std::floor((1 - flatness) * 1.35 * box.getFontHeight() - gap * flatness + 0.5);
-        const double sideways = std::floor(flatness * 6.0 * steepness + steepness * gap + 0.5);
+        const double inwards = kel::roundToWhole((1 - flatness) * 1.35 * box.getFontHeight() - gap * flatness);
+        const double sideways = kel::roundToWhole(flatness * 6.0 * steepness + steepness * gap);
         anchor(box, tickEnd + PointF{frame_.sign * sideways, -outwards * inwards}, corner);
     }
 

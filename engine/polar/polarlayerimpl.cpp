@@ -6,6 +6,7 @@
 #include "engine/chart/imagemap.h"
 #include "engine/chart/legendboximpl.h"
 #include "engine/chart/zvparser.h"
+#include "engine/kel/numeric.h"
 #include "engine/polar/polarchartimpl.h"
 
 namespace zovella {
@@ -127,7 +128,7 @@ std::optional<int> PolarLayerImpl::scaledSymbolSize(int item) const {
         const Axis& axis = *chart_.radialAxis();
         pixels = std::abs(axis.getExactCoor(radiusAt(item) + half) - axis.getExactCoor(radiusAt(item) - half));
     }
-    const bool fitsInt = std::floor(pixels + 0.5) <= INT_MAX;
+    const bool fitsInt = kel::roundToWhole(pixels) <= INT_MAX;
     return fitsInt ? std::optional(kel::roundPixels(pixels)) : std::nullopt;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/kel/geometry.h"
+#include "engine/kel/numeric.h"
 
 namespace zovella {
 
@@ -43,7 +43,7 @@ constexpr double edgeSlope(PointF from, PointF to) {
 /// The column at which an edge that is followed down row by row stands, from its position plus half a pixel. Two
 /// triangles reach their shared edge by different sums, so the position is first rounded to millionths for them to
 /// agree on its column.
-inline int edgeColumn(double x) { return static_cast<int>(limitCoordinate(std::floor(x * 1e6 + 0.5) / 1e6)); }
+inline int edgeColumn(double x) { return static_cast<int>(limitCoordinate(kel::roundToWhole(x * 1e6) / 1e6)); }
 
 /// The whole number that lies within `tolerance` of `v`, if there is one; otherwise `v`.
 constexpr double snapToWhole(double v, double tolerance) {

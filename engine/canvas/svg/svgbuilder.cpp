@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/kel/numbertext.h"
+#include "engine/kel/numeric.h"
 #include "engine/kel/text.h"
 
 namespace zovella {
@@ -14,7 +15,7 @@ constexpr int kMaxPrecision = 20;
 /// Viewers need only support single precision.
 constexpr double kLargestNumber = 1e38;
 
-double thousandths(double v) { return std::floor(v * 1000 + 0.5); }
+double thousandths(double v) { return kel::roundToWhole(v * 1000); }
 
 }  // namespace
 
