@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/axis/scalers.h"
+#include "engine/kel/numeric.h"
 
 namespace zovella {
 namespace {
@@ -30,7 +31,7 @@ NiceNumber niceNumber(double x) {
 
 bool dividesEvenly(double whole, double part) {
     const double quotient = whole / part;
-    return std::abs(quotient - std::floor(quotient + 0.5)) <= 0.0001;
+    return std::abs(quotient - kel::roundToWhole(quotient)) <= 0.0001;
 }
 
 Scale ascendingScale(const AutoScaler& settings, Interval data, TickCounts counts) {

@@ -5,11 +5,11 @@
 #include <zovella/zvmltable.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/axis/labeltable.h"
 #include "engine/axis/tickwalk.h"
 #include "engine/chart/formatter.h"
+#include "engine/kel/numeric.h"
 #include "engine/kel/views.h"
 
 namespace zovella {
@@ -19,7 +19,7 @@ namespace {
 const char* defaultDateFormat(std::span<const double> values, bool twoLines) {
     bool showDays = false, showMonths = false;
     for (const double value : values) {
-        const kel::DateTime date = calendarOf(std::floor(value + 0.5));
+        const kel::DateTime date = calendarOf(kel::roundToWhole(value));
         if (date.getHour() != 0) return twoLines ? "{value|mm/dd/yy\nhh:nn:ss}" : "{value|mm/dd/yy hh:nn:ss}";
         showDays |= date.getDay() != 1;
         showMonths |= date.getMonth() != 1;

@@ -7,6 +7,7 @@
 #include "engine/chart/alignment.h"
 #include "engine/kel/angle.h"
 #include "engine/kel/convert.h"
+#include "engine/kel/numeric.h"
 
 namespace zovella {
 namespace {
@@ -31,10 +32,10 @@ struct AxisFrame {
         const double side = sign;
         const Point3D offFloor{0, look.reference.y == 0 ? -1.0 : 1.0, 0};
         switch (std::abs(kel::limitPixels(look.orientation))) {
-            case 1: kind = kOnFloor, along = {1, 0, 0}, tick = offFloor; break;
-            case 2: kind = kUpright, along = {0, 1, 0}, tick = {-side, 0, 0}; break;
-            case 3: kind = kUpright, along = {0, 1, 0}, tick = {0, 0, -side}; break;
-            case 4: kind = kOnFloor, along = {0, 0, -1}, tick = offFloor; break;
+            case kAlongX: kind = kOnFloor, along = {1, 0, 0}, tick = offFloor; break;
+            case kUpWithTicksAlongX: kind = kUpright, along = {0, 1, 0}, tick = {-side, 0, 0}; break;
+            case kUpWithTicksAlongZ: kind = kUpright, along = {0, 1, 0}, tick = {0, 0, -side}; break;
+            case kAgainstZ: kind = kOnFloor, along = {0, 0, -1}, tick = offFloor; break;
         }
     }
 
@@ -149,8 +150,8 @@ private:
         if (steepness >= kNearlyAll)
             return anchor(box, tickEnd + PointF{frame_.sign * gap, 0}, vReflectAlignment(corner));
 
-        const double inwards = std::floor((1 - flatness) * 1.35 * box.getFontHeight() - gap * flatness + 0.5);
-        const double sideways = std::floor(flatness * 6.0 * steepness + steepness * gap + 0.5);
+        const double inwards = kel::roundToWhole((1 - flatness) * 1.35 * box.getFontHeight() - gap * flatness);
+        const double sideways = kel::roundToWhole(flatness * 6.0 * steepness + steepness * gap);
         anchor(box, tickEnd + PointF{frame_.sign * sideways, -outwards * inwards}, corner);
     }
 

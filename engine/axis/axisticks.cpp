@@ -4,12 +4,12 @@
 #include <zovella/zvmltable.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/axis/axisimpl.h"
 #include "engine/axis/axislabeler.h"
 #include "engine/chart/formatter.h"
 #include "engine/chart/zvparser.h"
+#include "engine/kel/numeric.h"
 #include "engine/kel/views.h"
 
 namespace zovella {
@@ -95,7 +95,7 @@ const char* AxisImpl::internalGetFormattedLabel(const char* format, double v) co
     if (!label) return nullptr;
     const bool hasFormat = !kel::textOf(format).empty();
     if (label->value == NoValue || (!hasFormat && !label->text.empty())) return label->text.c_str();
-    if (!hasFormat && lookLikeDate(label->value)) format = fullDateFormat(std::floor(label->value + 0.5));
+    if (!hasFormat && lookLikeDate(label->value)) format = fullDateFormat(kel::roundToWhole(label->value));
     return formatter_->format(format, label->value);
 }
 

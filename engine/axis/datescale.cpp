@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/axis/scalers.h"
+#include "engine/kel/numeric.h"
 
 namespace zovella {
 namespace {
@@ -91,7 +92,7 @@ struct AlignPoint {
 
 AlignPoint tickAlignPoint(double start, double step, double width) {
     if (!(start <= kMaxCalendarTime)) return {start, step};
-    const double second = std::floor(start + 0.5);
+    const double second = kel::roundToWhole(start);
     const auto floorTo = [second](double unit) { return second - std::fmod(second, unit); };
     // A scale of several steps that spans the next larger unit counts from the start of that unit.
     const auto spans = [=](double unit) { return width >= 3 * step && width >= unit; };

@@ -9,6 +9,7 @@
 #include "engine/axis/tickwalk.h"
 #include "engine/chart/filtercode.h"
 #include "engine/kel/convert.h"
+#include "engine/kel/numeric.h"
 #include "engine/kel/text.h"
 #include "engine/kel/views.h"
 
@@ -176,7 +177,7 @@ std::vector<int> LabelFormats::getFormatPlan(Values values) const {
 std::vector<double> applyFilter(int filterId, Values values) {
     const FilterCode filter = FilterCode::unpack(filterId);
     const auto margin = [share = filter.margin / double{FilterCode::kMaxMargin}](double period) {
-        return std::floor(share * period + 0.5);
+        return kel::roundToWhole(share * period);
     };
     switch (filter.tag) {
         case kZovel_StartOfHourFilterTag:

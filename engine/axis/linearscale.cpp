@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/axis/scalers.h"
+#include "engine/kel/numeric.h"
 
 namespace zovella {
 namespace {
@@ -29,7 +30,7 @@ double leastStep(Interval range, int count, bool tickAtZero) {
     const double width = range.high - range.low;
     if (!tickAtZero) return width / count;
     const double intervals = std::max(count, 2);
-    const double above = std::clamp(std::floor(intervals * range.high / width + 0.5), 1.0, intervals - 1);
+    const double above = std::clamp(kel::roundToWhole(intervals * range.high / width), 1.0, intervals - 1);
     return std::max(-range.low / (intervals - above), range.high / above);
 }
 

@@ -16,6 +16,10 @@ struct Point3D {
     friend constexpr Point3D operator*(Point3D p, double k) { return {p.x * k, p.y * k, p.z * k}; }
 };
 
+/// How a 3D chart lays an axis in its space, given to `Axis::setOrientation`. The sign tells the side on which the
+/// labels go.
+enum AxisOrientation : int { kAlongX = 1, kUpWithTicksAlongX = 2, kUpWithTicksAlongZ = 3, kAgainstZ = 4 };
+
 /// What an axis needs of the 3D engine in order to paint itself.
 class Projection3D {
 public:

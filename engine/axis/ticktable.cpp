@@ -1,5 +1,7 @@
 #include "engine/axis/ticktable.h"
 
+#include <zovella/constants.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -8,13 +10,6 @@
 #include "engine/axis/tickwalk.h"
 
 namespace zovella {
-namespace {
-
-/// The default minor offset of `Axis::setLabelStep`.
-constexpr int kSameAsMajorOffset = -0x7FFFFFFF;
-
-}  // namespace
-
 AxisLabel AxisLabel::ofValue(double value) {
     AxisLabel label;
     label.minorTick = value == MinorTickOnly || value == MicroTickOnly;
@@ -91,7 +86,7 @@ void TickTable::makeTicks(const Ticks& ticks) {
 void TickTable::thin(int majorStep, int minorStep, int majorOffset, int minorOffset) {
     const std::int64_t step = std::max(majorStep, 1);
     const std::int64_t majorStart = (majorOffset % step + step) % step;
-    const std::int64_t givenMinorStart = minorOffset == kSameAsMajorOffset ? majorOffset : minorOffset;
+    const std::int64_t givenMinorStart = minorOffset == kNotGiven ? majorOffset : minorOffset;
     const std::int64_t minorStart = givenMinorStart < 0 ? majorStart : givenMinorStart;
 
     std::int64_t index = 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/kel/convert.h"
+#include "engine/kel/numeric.h"
 
 namespace zovella {
 namespace {
@@ -88,7 +89,7 @@ double LogTickGenerator::tickAdd(double value, double step) const {
         return std::ceil(value);
     }
     if (step == LinearTick) {
-        const double digit = std::floor(std::pow(10, value - decade) + 0.5) + 1;
+        const double digit = kel::roundToWhole(std::pow(10, value - decade)) + 1;
         return digit <= 9 ? decade + std::log10(digit) : std::ceil(value);
     }
     return value + step;
@@ -115,14 +116,14 @@ double addTimeTick(double t, double step) {
         std::abs(step) >= 29 * kDay && std::abs(step) <= kMaxCalendarTime && std::abs(t) <= kMaxCalendarTime;
     if (!followsCalendar) return t + step;
 
-    const std::int64_t seconds = kel::toInt64(std::abs(std::floor(step + 0.5)));
+    const std::int64_t seconds = kel::toInt64(std::abs(kel::roundToWhole(step)));
     const auto count = [seconds](double unit) { return seconds / static_cast<std::int64_t>(unit); };
     const auto field = [&count](double unit, int limit) { return static_cast<int>(count(unit) % limit); };
     const int years = static_cast<int>(count(kYearStep));
     const int months = field(kMonthStep, 12), days = field(kDay, 30);
     const int hours = field(kHour, 24), minutes = field(kMinute, 60), rest = field(1, 60);
 
-    kel::DateTime date = calendarOf(std::floor(t + 0.5));
+    kel::DateTime date = calendarOf(kel::roundToWhole(t));
     if (step > 0)
         date.add(years, months, days, hours, minutes, rest);
     else

@@ -17,7 +17,7 @@ constexpr Color mapChannels(Color color, Change change) {
         const auto changed = change(value);
         return static_cast<Color>(changed < 0 ? 0 : changed > 255 ? 255 : changed);
     };
-    return makeColor(color >> 24, channel(redOf(color)), channel(greenOf(color)), channel(blueOf(color)));
+    return makeColor(transparencyOf(color), channel(redOf(color)), channel(greenOf(color)), channel(blueOf(color)));
 }
 
 /// Darkens a plain colour towards black (a factor below `kUnitBrightness`) or lightens it towards white. Invisible

@@ -24,7 +24,7 @@ constexpr Color faded(Color color, int transparency) {
 
 /// The plain colour `over` painted on the pixel `under`.
 constexpr Color paintOver(Color under, Color over) {
-    const Color underT = under >> 24, overT = over >> 24;
+    const Color underT = transparencyOf(under), overT = transparencyOf(over);
     if (underT == 0) return paintOverOpaque(under, spreadChannels(over), overT);
     if (underT == 255 || overT == 0) return over;
     if (overT == 255) return under;

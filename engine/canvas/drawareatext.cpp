@@ -1,3 +1,4 @@
+#include <zovella/constants.h>
 #include <zovella/owned.h>
 #include <zovella/ttftext.h>
 
@@ -99,6 +100,5 @@ void DrawAreaImpl::renderGlyphs(const Glyph* glyphs, int start, int end, int x, 
 
 bool DrawArea::testFont(const char* font, int fontIndex, double fontHeight, double fontWidth, double angle,
                         char* buffer) {
-    constexpr int kReportSize = 2048;
-    return TTFText::test(font, fontIndex, fontHeight, fontWidth, angle, buffer, kReportSize);
+    return TTFText::test(font, fontIndex, fontHeight, fontWidth, angle, buffer, kFontReportSize);
 }

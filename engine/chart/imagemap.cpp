@@ -8,6 +8,7 @@
 #include "engine/kel/angle.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/geometry.h"
+#include "engine/kel/numeric.h"
 #include "engine/kel/text.h"
 #include "engine/kel/views.h"
 
@@ -53,7 +54,8 @@ IntArray store(int* buffer, std::initializer_list<int> values) {
 
 void storeArcPoint(int* at, PointF radii, double angle) {
     at[0] = kel::roundToInt(radii.x * std::sin(angle));
-    at[1] = kel::toInt(-std::floor(radii.y * std::cos(angle) + 0.5));
+    // Rounded before it is turned to point down the canvas, so that here halves go up the canvas.
+    at[1] = kel::toInt(-kel::roundToWhole(radii.y * std::cos(angle)));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <zovella/constants.h>
 #include <zovella/owned.h>
 #include <zovella/textbox.h>
 
-#include <climits>
 #include <optional>
 #include <string>
 
@@ -19,7 +19,7 @@ namespace zovella {
 class TextBoxImpl2 : public virtual TextBox {
 public:
     // Given to a setter, these make the setting inherited again. For a font size or an angle it is `NoValue`.
-    static constexpr int kUnset = INT_MIN + 1;
+    static constexpr int kUnset = kNotGiven;
     static constexpr int kUnsetColor = -3;
 
     /// A box with nothing set. Without a canvas it can serve only as a style.

@@ -51,6 +51,8 @@ struct Rect {
     static constexpr Rect at(Point topLeft, Size size) {
         return {topLeft.x, topLeft.y, topLeft.x + size.width - 1, topLeft.y + size.height - 1};
     }
+    /// The rectangle from its left, top, right and bottom edges, in the order in which `getClipRect` gives them.
+    static constexpr Rect ofEdges(const int (&edges)[4]) { return {edges[0], edges[1], edges[2], edges[3]}; }
     /// The rectangle with two opposite corners, given in any order.
     static constexpr Rect between(Point a, Point b) {
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};

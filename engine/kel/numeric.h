@@ -15,4 +15,8 @@ constexpr Number median(Number a, Number b, Number c) {
 
 inline bool isWhole(double v) { return v == std::floor(v); }
 
+/// The whole number nearest to `v`, halves going up as with `roundToInt`. It stays a double, so it never saturates;
+/// infinities and NaN come back as they are.
+inline double roundToWhole(double v) { return std::floor(v + 0.5); }
+
 }  // namespace kel

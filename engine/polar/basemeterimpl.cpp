@@ -135,6 +135,7 @@ int BaseMeterImpl::getCoor(double value) const { return kel::roundToInt(getExact
 
 // Styles
 
+// Not `setLabelFont`: a meter keeps its label size when given a negative one.
 TextBox* BaseMeterImpl::setLabelStyle(const char* font, double fontSize, int fontColor, double fontAngle) {
     labelStyle_.setFontStyle(font);
     if (fontSize >= 0) labelStyle_.setFontSize(fontSize);

@@ -1,9 +1,9 @@
 #include "engine/polar/polarchartimpl.h"
 
 #include "engine/axis/axislook.h"
+#include "engine/canvas/raster/coordinates.h"
 #include "engine/polar/polarcurvelayers.h"
 #include "engine/polar/polarvectorlayer.h"
-#include "engine/xy/layerframe.h"
 
 namespace zovella {
 
@@ -39,10 +39,7 @@ PointF PolarChartImpl::positionAt(double r, double a) const {
     return polarPoint(plot_.center, radialAxis_->getExactCoor(r), angularAxis_->getExactCoor(a));
 }
 
-Point PolarChartImpl::pixelAt(double r, double a) const {
-    const PointF position = positionAt(r, a);
-    return {roundCoor(position.x), roundCoor(position.y)};
-}
+Point PolarChartImpl::pixelAt(double r, double a) const { return nearestPixel(positionAt(r, a)); }
 
 template <class Kind>
 Kind* PolarChartImpl::addLayer(DoubleArray data, int color, const char* name) {

@@ -6,6 +6,7 @@
 #include "engine/chart/imagemap.h"
 #include "engine/chart/legendboximpl.h"
 #include "engine/chart/zvparser.h"
+#include "engine/kel/numeric.h"
 #include "engine/polar/polarchartimpl.h"
 
 namespace zovella {
@@ -60,7 +61,7 @@ TextBox* PolarLayerImpl::addCustomDataLabel(int i, const char* label, const char
     LabelStyle& box = customLabels_[i];
     box.setText(label);
     box.setAlignment(kBottom);
-    return box.setStyle(font, fontSize, fontColor, fontAngle);
+    return setLabelFont(box, font, fontSize, fontColor, fontAngle);
 }
 
 double PolarLayerImpl::getMaxR() const {
@@ -127,7 +128,7 @@ std::optional<int> PolarLayerImpl::scaledSymbolSize(int item) const {
         const Axis& axis = *chart_.radialAxis();
         pixels = std::abs(axis.getExactCoor(radiusAt(item) + half) - axis.getExactCoor(radiusAt(item) - half));
     }
-    const bool fitsInt = std::floor(pixels + 0.5) <= INT_MAX;
+    const bool fitsInt = kel::roundToWhole(pixels) <= INT_MAX;
     return fitsInt ? std::optional(kel::roundPixels(pixels)) : std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/canvas/datasymbol.h"
+#include "engine/chart/labelfont.h"
 #include "engine/chart/maptemplates.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/ostream.h"
@@ -60,7 +61,7 @@ public:
 
     void setDataLabelFormat(const char* formatString) override { labelStyle_.setFormat(formatString); }
     TextBox* setDataLabelStyle(const char* font, double fontSize, int fontColor, double fontAngle) override {
-        return labelStyle_.setStyle(font, fontSize, fontColor, fontAngle);
+        return setLabelFont(labelStyle_, font, fontSize, fontColor, fontAngle);
     }
     TextBox* addCustomDataLabel(int i, const char* label, const char* font, double fontSize, int fontColor,
                                 double fontAngle) override;

@@ -20,6 +20,10 @@ inline constexpr std::size_t kMinPolarSplinePoints = 3;
 /// The cardinal spline through `kMinPolarSplinePoints` or more, with a sample about every two pixels. It runs from the
 /// first point to the last, or if `closed` on to the first again. Either way the two ends count as neighbours.
 /// Stretches far outside a canvas of the given size are straightened.
+///
+/// Unlike the XY charts' `flattenSpline`, which halves each segment until it is nearly straight and leaves no curvature
+/// at an open end, this samples every segment evenly by the length of its chord; polar charts are drawn from these
+/// samples.
 std::vector<PolarPoint> splineThrough(std::span<const PolarPoint> points, double tension, bool closed, Size canvas);
 
 }  // namespace zovella

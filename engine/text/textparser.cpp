@@ -2,8 +2,7 @@
 
 #include <zovella/drawarea.h>
 
-#include <cmath>
-
+#include "engine/kel/numeric.h"
 #include "engine/kel/unicode.h"
 #include "engine/text/mainfontdriver.h"
 #include "engine/text/markup.h"
@@ -18,7 +17,7 @@ constexpr int kBaseByPrefix = 0;
 /// The size of subscripts and superscripts: two thirds, in whole points, or in half points when that is small.
 double scriptSize(double points) {
     const double size = points * 2 / 3;
-    return size < 7 ? std::floor(2 * size + 0.5) / 2 : std::floor(size + 0.5);
+    return size < 7 ? kel::roundToWhole(2 * size) / 2 : kel::roundToWhole(size);
 }
 
 /// Known before the glyph is rendered, and more than nearly any glyph takes.

@@ -261,9 +261,10 @@ void ContourLayerImpl::paintContours() const {
     const std::vector<Contour> contours = listContours();
     if (contours.empty()) return;
 
-    int outer[4];
-    canvas()->getClipRect(outer);
-    const Rect clip = frame().toCanvas(frame().area()).intersected({outer[0], outer[1], outer[2], outer[3]});
+    int edges[4];
+    canvas()->getClipRect(edges);
+    const Rect outer = Rect::ofEdges(edges);
+    const Rect clip = frame().toCanvas(frame().area()).intersected(outer);
     if (clip.empty()) return;
     canvas()->setClipRect(clip.left, clip.top, clip.right, clip.bottom);
 
@@ -274,7 +275,7 @@ void ContourLayerImpl::paintContours() const {
         tracer.traceContour(level, plateauEdges);
         tracer.render(*canvas(), pen.color, pen.width, placement);
     }
-    canvas()->setClipRect(outer[0], outer[1], outer[2], outer[3]);
+    canvas()->setClipRect(outer.left, outer.top, outer.right, outer.bottom);
 }
 
 }  // namespace

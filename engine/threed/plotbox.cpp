@@ -2,13 +2,11 @@
 
 #include <zovella/axis.h>
 
+#include "engine/axis/projection3d.h"
 #include "engine/kel/convert.h"
 
 namespace zovella {
 namespace {
-
-/// The orientations of 3D axes. The sign tells the side on which the labels go.
-enum AxisOrientation : int { kAlongX = 1, kUpWithTicksAlongX = 2, kUpWithTicksAlongZ = 3, kAgainstZ = 4 };
 
 /// Straight from above or below, four corners would be equally far away.
 double offVertical(double elevation) { return elevation == 90 ? 89.999 : elevation == 270 ? 269.999 : elevation; }

@@ -1,12 +1,12 @@
 #include "engine/threed/pyramidlayer.h"
 
+#include <zovella/constants.h>
+
 #include "engine/chart/zvparser.h"
 #include "engine/kel/convert.h"
 
 namespace zovella {
 namespace {
-
-constexpr int kNotGiven = -0x7FFFFFFF;
 
 void setDistance(std::optional<int>& distance, int given) {
     if (given > PyramidLayerStyle::kNoDistance)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/kel/convert.h"
+#include "engine/kel/numeric.h"
 #include "engine/threed/triangulation.h"
 
 namespace zovella {
@@ -14,7 +15,7 @@ constexpr int kGradientSweeps = 4;
 constexpr double kEdgeTolerance = 1e-6;
 
 /// Rounds to 50 binary places, at which weights add up to 1 without error.
-double snap(double v) { return std::floor(v * 0x1p50 + 0.5) * 0x1p-50; }
+double snap(double v) { return kel::roundToWhole(v * 0x1p50) * 0x1p-50; }
 
 PointF positionOf(const ScatteredPoint& p) { return toPointF({p.x, p.y}); }
 

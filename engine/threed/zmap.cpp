@@ -10,16 +10,12 @@ namespace {
 
 /// An edge that is followed down row by row.
 struct Side {
-    Side(PointF from, PointF to, int row) {
-        const PointF run = to - from;
-        slope = std::clamp(run.y == 0 ? run.x * 1000 : run.x / run.y, -1e7, 1e7);
-        x = (row - from.y) * slope + from.x + 0.5;
-    }
+    // The shading of triangles sums the start in another order, and each picture depends on its own.
+    Side(PointF from, PointF to, int row) : slope(edgeSlope(from, to)), x((row - from.y) * slope + from.x + 0.5) {}
 
-    /// Two triangles reach their shared edge by different sums, and must still agree on its column.
-    int column() const { return static_cast<int>(limitCoordinate(std::floor(x * 1e6 + 0.5) / 1e6)); }
+    int column() const { return edgeColumn(x); }
 
-    double x, slope;
+    double slope, x;
 };
 
 }  // namespace

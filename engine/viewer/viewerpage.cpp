@@ -6,6 +6,8 @@
 namespace zovella {
 namespace {
 
+// The page escapes only the few characters that can end the quoted text that they stand in, and writes them as pages
+// that load it expect, so it keeps its own tables rather than the entities of image-map templates.
 struct Escape {
     char character;
     std::string_view replacement;

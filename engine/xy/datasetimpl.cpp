@@ -2,6 +2,7 @@
 
 #include <zovella/xychart.h>
 
+#include "engine/chart/labelfont.h"
 #include "engine/kel/largebuffer.h"
 #include "engine/xy/layerimpl.h"
 
@@ -57,7 +58,7 @@ void DataSetImpl::setDataSymbol(IntArray polygon, int size, int fillColor, int e
 const char* DataSetImpl::getLegendIcon() const { return layer_.getLegendIcon(index_); }
 
 TextBox* DataSetImpl::setDataLabelStyle(const char* font, double fontSize, int fontColor, double fontAngle) {
-    return label_.setStyle(font, fontSize, fontColor, fontAngle);
+    return setLabelFont(label_, font, fontSize, fontColor, fontAngle);
 }
 
 void DataSetImpl::setUseYAxis2(bool b) { yAxis_ = layer_.chartYAxis(!b); }

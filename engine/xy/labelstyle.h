@@ -22,14 +22,6 @@ public:
         setText(format);
         if (!isOn()) setFontColor(kTextColor);
     }
-
-    LabelStyle* setStyle(const char* font, double fontSize, int fontColor, double fontAngle) {
-        setFontStyle(font);
-        setFontSize(fontSize);
-        setFontColor(fontColor);
-        setFontAngle(fontAngle);
-        return this;
-    }
 };
 
 }  // namespace zovella

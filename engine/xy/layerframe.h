@@ -14,8 +14,6 @@ namespace zovella {
 
 /// The position with the fraction dropped.
 constexpr int truncateCoor(double exact) { return static_cast<int>(limitCoordinate(exact)); }
-/// As `roundCoordinate`.
-constexpr int roundCoor(double exact) { return roundCoordinate(exact); }
 
 /// Where the pixels of an axis lie on the canvas.
 struct AxisPlacement {

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/canvas/maincolor.h"
+#include "engine/chart/labelfont.h"
 #include "engine/xy/layerfields.h"
 #include "engine/xy/layerjson.h"
 #include "engine/xy/layerlegend.h"
@@ -209,13 +210,13 @@ const char* LayerImpl::getDefaultQueryString() const {
 void LayerImpl::setDataLabelFormat(const char* formatString) { labels_.dataStyle().setFormat(formatString); }
 
 TextBox* LayerImpl::setDataLabelStyle(const char* font, double fontSize, int fontColor, double fontAngle) {
-    return labels_.dataStyle().setStyle(font, fontSize, fontColor, fontAngle);
+    return setLabelFont(labels_.dataStyle(), font, fontSize, fontColor, fontAngle);
 }
 
 void LayerImpl::setAggregateLabelFormat(const char* formatString) { labels_.aggregateStyle().setFormat(formatString); }
 
 TextBox* LayerImpl::setAggregateLabelStyle(const char* font, double fontSize, int fontColor, double fontAngle) {
-    return labels_.aggregateStyle().setStyle(font, fontSize, fontColor, fontAngle);
+    return setLabelFont(labels_.aggregateStyle(), font, fontSize, fontColor, fontAngle);
 }
 
 TextBox* LayerImpl::addCustomDataLabel(int dataSet, int dataItem, const char* label, const char* font, double fontSize,
@@ -223,7 +224,7 @@ TextBox* LayerImpl::addCustomDataLabel(int dataSet, int dataItem, const char* la
     LabelStyle& style = labels_.custom(dataSet, dataItem);
     style.setText(label);
     style.setAlignment(LabelStyle::kAutoAlignment);
-    return style.setStyle(font, fontSize, fontColor, fontAngle);
+    return setLabelFont(style, font, fontSize, fontColor, fontAngle);
 }
 
 TextBox* LayerImpl::addCustomAggregateLabel(int dataItem, const char* label, const char* font, double fontSize,

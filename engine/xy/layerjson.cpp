@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/chart/jsonbuilder.h"
+#include "engine/kel/numeric.h"
 #include "engine/xy/layerimpl.h"
 
 namespace zovella {
@@ -23,7 +24,7 @@ public:
     ColumnThinner(int firstColumn, int count) : firstColumn_(firstColumn), columns_(count) {}
 
     void offer(int item, double coor) {
-        const double column = std::floor(coor + 0.5);
+        const double column = kel::roundToWhole(coor);
         if (!(column >= firstColumn_ && column - firstColumn_ < static_cast<double>(columns_.size()))) return;
         const auto index = static_cast<std::size_t>(column - firstColumn_);
         const Slot offered{item, coor - column};

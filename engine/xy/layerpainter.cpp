@@ -14,7 +14,7 @@ namespace zovella {
 Rect LayerPainter::pushClipRect(Rect area) const {
     int clip[4];
     canvas_->getClipRect(clip);
-    const Rect previous{clip[0], clip[1], clip[2], clip[3]};
+    const Rect previous = Rect::ofEdges(clip);
     const Rect narrowed = previous.intersected(swapped_ ? Rect{area.top, area.left, area.bottom, area.right} : area);
     canvas_->setClipRect(narrowed.left, narrowed.top, narrowed.right, narrowed.bottom);
     return previous;

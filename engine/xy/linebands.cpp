@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/kel/numeric.h"
 #include "engine/xy/polygons.h"
 
 namespace zovella {
@@ -52,7 +53,7 @@ std::array<PointF, 2> endsOf(const LineJoint& joint) {
 
 /// The curve on the ribbon grid, with at least two points and none repeated.
 std::vector<PointF> snapToGrid(std::span<const PointF> curve, PointF depth) {
-    const auto snap = [](double v) { return std::floor(v / kRibbonGrid + 0.5) * kRibbonGrid; };
+    const auto snap = [](double v) { return kel::roundToWhole(v / kRibbonGrid) * kRibbonGrid; };
     std::vector<PointF> points;
     for (const PointF p : curve) {
         const PointF snapped{snap(p.x), snap(p.y)};

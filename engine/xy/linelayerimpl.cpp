@@ -177,8 +177,8 @@ void LineLayerImpl::paintPointLabel(const LabelStyle& style, const DataItem& ite
 Rect LineLayerImpl::visibleArea() const {
     int edges[4];
     if (chart()->getPlotArea()->getClipRect(edges)) {
-        using kel::limitPixels;
-        return {limitPixels(edges[0]), limitPixels(edges[1]), limitPixels(edges[2]), limitPixels(edges[3])};
+        for (int& edge : edges) edge = kel::limitPixels(edge);
+        return Rect::ofEdges(edges);
     }
     return {0, 0, chart()->getWidth(), chart()->getHeight()};
 }

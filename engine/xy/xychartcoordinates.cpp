@@ -12,7 +12,7 @@
 namespace zovella {
 namespace {
 
-/// The pixel position of `NoValue`.
+/// The pixel position of `NoValue`. It is a result, not an argument left out, so it stands apart from `kNotGiven`.
 constexpr int kNoCoor = -0x7FFFFFFF;
 
 /// An axis as it lies on the canvas, running up from the bottom of the plot area or to the right from its left edge.

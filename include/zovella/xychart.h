@@ -68,7 +68,8 @@ public:
 
     // Coordinates, which mean something once the axes are laid out. A null y axis is the primary one.
 
-    /// The pixel position of a value. With swapped axes, that of an x value is a row and that of a y value a column.
+    /// The pixel position of a value; -0x7FFFFFFF for `NoValue`. With swapped axes, that of an x value is a row and
+    /// that of a y value a column.
     virtual int getXCoor(double value) const = 0;
     virtual int getYCoor(double value, const Axis* yAxis = nullptr) const = 0;
     /// The same before rounding.

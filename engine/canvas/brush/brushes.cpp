@@ -150,12 +150,12 @@ private:
 
 class DashLineBrush final : public ColorBrush {
 public:
-    DashLineBrush(Color color, std::uint32_t pattern)
+    DashLineBrush(Color color, DashLengths lengths)
         : color_(color),
-          firstGap_(pattern >> 24),
-          secondDash_(firstGap_ + (pattern >> 16 & 0xFF)),
-          secondGap_(secondDash_ + (pattern >> 8 & 0xFF)),
-          period_(secondGap_ + (pattern & 0xFF)),
+          firstGap_(lengths.on1),
+          secondDash_(firstGap_ + lengths.off1),
+          secondGap_(secondDash_ + lengths.on2),
+          period_(secondGap_ + lengths.off2),
           phase_(period_) {}
 
     int getColor(int x, int y) override {
@@ -284,7 +284,7 @@ std::unique_ptr<ColorBrush> createPatternBrush(Image tile, Point anchor) {
 }
 
 std::unique_ptr<ColorBrush> createDashLineBrush(Color color, int pattern) {
-    return std::make_unique<DashLineBrush>(color, pattern == 0 ? kDashLine : pattern);
+    return std::make_unique<DashLineBrush>(color, dashLengthsOf(pattern == 0 ? kDashLine : pattern));
 }
 
 std::unique_ptr<ColorBrush> createTransformedBrush(ColorTable& colors, Color base, PixelMap map) {

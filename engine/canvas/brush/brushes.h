@@ -29,8 +29,16 @@ std::unique_ptr<ColorBrush> createMetalTextureBrush(ColorTable& colors, Color ba
 /// Repeats a tile that has a corner at `anchor`. A tile with a side outside 1 to 65,535 is invisible.
 std::unique_ptr<ColorBrush> createPatternBrush(Image tile, Point anchor);
 
-/// Gives `color` or nothing, by how many connected pixels have been drawn. The bytes of `pattern`, highest first, are
-/// lengths on, off, on, off.
+/// The lengths in pixels of a dash pattern: its bytes, highest first.
+struct DashLengths {
+    int on1, off1, on2, off2;
+};
+constexpr DashLengths dashLengthsOf(std::uint32_t pattern) {
+    const auto byteAt = [pattern](int shift) { return static_cast<int>(pattern >> shift & 0xFF); };
+    return {byteAt(24), byteAt(16), byteAt(8), byteAt(0)};
+}
+
+/// Gives `color` or nothing, by how many connected pixels have been drawn, as `dashLengthsOf(pattern)` tells.
 std::unique_ptr<ColorBrush> createDashLineBrush(Color color, int pattern);
 
 /// Gives each pixel the colour that `base` has at the mapped position.

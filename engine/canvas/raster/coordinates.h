@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/kel/geometry.h"
+#include "engine/kel/numeric.h"
 
 namespace zovella {
 
@@ -31,6 +32,18 @@ constexpr int ceilCoordinate(double v) {
 constexpr int roundCoordinate(double v) { return floorCoordinate(v + 0.5); }
 
 constexpr Point nearestPixel(PointF p) { return {roundCoordinate(p.x), roundCoordinate(p.y)}; }
+
+/// The change in x from one row to the next along the edge from `from` to `to`, within 1e7 either way. A level edge
+/// counts as a steep one.
+constexpr double edgeSlope(PointF from, PointF to) {
+    const PointF run = to - from;
+    return std::clamp(run.y == 0 ? run.x * 1000 : run.x / run.y, -1e7, 1e7);
+}
+
+/// The column at which an edge that is followed down row by row stands, from its position plus half a pixel. Two
+/// triangles reach their shared edge by different sums, so the position is first rounded to millionths for them to
+/// agree on its column.
+inline int edgeColumn(double x) { return static_cast<int>(limitCoordinate(kel::roundToWhole(x * 1e6) / 1e6)); }
 
 /// The whole number that lies within `tolerance` of `v`, if there is one; otherwise `v`.
 constexpr double snapToWhole(double v, double tolerance) {

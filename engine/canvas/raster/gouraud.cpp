@@ -84,12 +84,7 @@ struct Side {
 
 void shadeWholePixels(Surface& surface, const Corners& corners, Shader& shader) {
     const auto sideOn = [](int y, PointF from, PointF to) {
-        const PointF d = to - from;
-        return Side({from.x + 0.5, from.y}, std::clamp(d.y == 0 ? d.x * 1000 : d.x / d.y, -1e7, 1e7), y);
-    };
-    // Two triangles reach their shared edge by different sums, and must still agree on its column.
-    const auto columnOf = [](const Side& side) {
-        return static_cast<int>(limitCoordinate(std::floor(side.x * 1e6 + 0.5) / 1e6));
+        return Side({from.x + 0.5, from.y}, edgeSlope(from, to), y);
     };
 
     const Rect clip = surface.clip();
@@ -103,7 +98,7 @@ void shadeWholePixels(Surface& surface, const Corners& corners, Shader& shader) 
 
     for (int y = firstRow; y <= lastRow; ++y, longSide.moveDown(), shortSide.moveDown()) {
         if (y == middleRow) shortSide = sideOn(y, corners.middle, corners.bottom);
-        const int first = std::max(columnOf(left), clip.left), last = std::min(columnOf(right) - 1, clip.right);
+        const int first = std::max(edgeColumn(left.x), clip.left), last = std::min(edgeColumn(right.x) - 1, clip.right);
         const std::span<Color> row = surface.image().row(y);
         shader.moveTo(first, y);
         for (int x = first; x <= last; ++x, shader.moveRight())

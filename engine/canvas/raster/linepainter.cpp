@@ -7,6 +7,7 @@
 #include "engine/canvas/raster/lines.h"
 #include "engine/canvas/raster/surface.h"
 #include "engine/canvas/svg/drawsvg.h"
+#include "engine/kel/numeric.h"
 
 namespace zovella {
 namespace {
@@ -72,7 +73,7 @@ void LinePainter::lineTo(PointF from, PointF to, Color color, int width) {
 
 LinePainter::Segment LinePainter::asPainted(PointF from, PointF to, int width) const {
     if (surface_.antiAlias()) return {from, to, width};
-    const auto round = [](PointF p) { return PointF{std::floor(p.x + 0.5), std::floor(p.y + 0.5)}; };
+    const auto round = [](PointF p) { return PointF{kel::roundToWhole(p.x), kel::roundToWhole(p.y)}; };
     return {round(from), round(to), width};
 }
 

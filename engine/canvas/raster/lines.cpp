@@ -151,7 +151,7 @@ private:
 void drawPlainLine(Surface& surface, PointF from, PointF to, const Ink& ink, int width) {
     Segment line(toPointF(nearestPixel(from)), toPointF(nearestPixel(to)));
     const PointF origin = line.low();
-    if (!clipToSurface(line, surface, [](double v) { return std::floor(v + 0.5); })) return;
+    if (!clipToSurface(line, surface, [](double v) { return kel::roundToWhole(v); })) return;
 
     const Frame frame(surface, line, width);
     for (Walk<std::int64_t> walk(line, origin);; walk.step()) {

@@ -38,7 +38,7 @@ void Surface::paintImage(PixelView source, Point topLeft) {
         for (Color& word : image_.row(y).subspan(area.left, area.width())) {
             const Color color = *from++;
             if (isOpaqueColor(word)) [[likely]]
-                word = paintOverOpaque(word, spreadChannels(color), color >> 24);
+                word = paintOverOpaque(word, spreadChannels(color), transparencyOf(color));
             else if (storable(color) != kClear)
                 paintOnTranslucent(word, color);
         }

@@ -1,13 +1,14 @@
 #include "engine/canvas/svg/svgbrush.h"
 
+#include "engine/canvas/brush/brushes.h"
 #include "engine/kel/convert.h"
 
 namespace zovella {
 namespace {
 
-/// The bytes of a dash word are the lengths on, off, on, off; a pattern of one dash may use either pair.
+/// A pattern of one dash may use either pair of lengths.
 void writeDashes(SVGBuilder& out, int dash) {
-    const int on1 = dash >> 24 & 0xFF, off1 = dash >> 16 & 0xFF, on2 = dash >> 8 & 0xFF, off2 = dash & 0xFF;
+    const auto [on1, off1, on2, off2] = dashLengthsOf(dash);
     if (on1 + on2 == 0 || off1 + off2 == 0) return;
     out.av("stroke-linecap", "butt") << " stroke-dasharray='";
     if (on1 && off1 && on2 && off2)

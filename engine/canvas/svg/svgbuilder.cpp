@@ -4,6 +4,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/kel/numbertext.h"
+#include "engine/kel/numeric.h"
+#include "engine/kel/text.h"
+
 namespace zovella {
 namespace {
 
@@ -11,7 +15,7 @@ constexpr int kMaxPrecision = 20;
 /// Viewers need only support single precision.
 constexpr double kLargestNumber = 1e38;
 
-double thousandths(double v) { return std::floor(v * 1000 + 0.5); }
+double thousandths(double v) { return kel::roundToWhole(v * 1000); }
 
 }  // namespace
 
@@ -71,9 +75,7 @@ SVGBuilder& SVGBuilder::href(std::string_view id) { return attribute("xlink:href
 SVGBuilder& SVGBuilder::url(const char* name, std::string_view id) { return attribute(name) << "url(#" << id << ")'"; }
 
 SVGBuilder& SVGBuilder::rgb(const char* name, Color color) {
-    attribute(name) << "#";
-    for (int shift = 20; shift >= 0; shift -= 4) text_ += "0123456789abcdef"[color >> shift & 0xF];
-    return *this << "'";
+    return attribute(name) << "#" << kel::toLower(kel::formatHex(rgbOf(color), 6)) << "'";
 }
 
 SVGBuilder& SVGBuilder::paint(const char* name, Color color) {

@@ -15,6 +15,7 @@
 #include "engine/chart/data/series.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/datetime.h"
+#include "engine/kel/numeric.h"
 #include "engine/kel/views.h"
 
 namespace zovella {
@@ -247,8 +248,8 @@ private:
         int64_t sinceMajorTick = majorTickStep;
         for (double& time : data_) {
             if (time == NoValue || time == MinorTickOnly) continue;
-            if (!previous) previous = periodOf(kel::toInt64(std::floor(time - initialMargin + 0.5) - 1));
-            const int64_t period = periodOf(kel::toInt64(std::floor(time + 0.5)));
+            if (!previous) previous = periodOf(kel::toInt64(kel::roundToWhole(time - initialMargin) - 1));
+            const int64_t period = periodOf(kel::toInt64(kel::roundToWhole(time)));
             if (period == *previous)
                 time = NoValue;
             else if (++sinceMajorTick < majorTickStep)

@@ -5,6 +5,7 @@
 
 #include "engine/kel/convert.h"
 #include "engine/kel/datetime.h"
+#include "engine/kel/numeric.h"
 
 namespace zovella {
 namespace {
@@ -15,7 +16,7 @@ using kel::DateTime;
 class CalendarStep {
 public:
     explicit CalendarStep(double seconds) {
-        const double rounded = std::floor(seconds + 0.5);
+        const double rounded = kel::roundToWhole(seconds);
         const std::int64_t length = kel::toInt64(std::abs(rounded));
         backward_ = rounded < 0;
         months_ = kel::saturate(length / kel::kSecondsPerMonth);
@@ -65,7 +66,7 @@ void fillWithDates(std::span<double> times, double startTime, double tickInc, bo
     }
 
     const CalendarStep step(tickInc);
-    DateTime date(kel::toInt64(std::floor(startTime + 0.5)));
+    DateTime date(kel::toInt64(kel::roundToWhole(startTime)));
     for (double& time : times) {
         time = static_cast<double>(date.getTime());
         step.take(date);

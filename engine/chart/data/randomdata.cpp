@@ -1,7 +1,6 @@
 #include <zovella/randomdata.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -9,6 +8,7 @@
 #include "engine/chart/data/isaac.h"
 #include "engine/chart/data/series.h"
 #include "engine/kel/geometry.h"
+#include "engine/kel/numeric.h"
 #include "engine/kel/views.h"
 
 namespace zovella {
@@ -19,7 +19,7 @@ Interval ordered(double a, double b) { return a > b ? Interval{b, a} : Interval{
 double roundPrice(double price) {
     if (!(price >= 2)) return price;
     const double scale = price >= 200 ? 1 : price >= 20 ? 10 : 100;
-    return std::floor(price * scale + 0.5) / scale;
+    return kel::roundToWhole(price * scale) / scale;
 }
 
 /// Users rely on a seed giving the same data for ever, so the number and the order of the draws must not change.
