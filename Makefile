@@ -6,7 +6,7 @@ SOURCES = $(shell find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h'
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= $(notdir $(wildcard fuzz/seeds/*))
 
-.PHONY: all packages $(PRESETS) gallery docs test bench fuzz format check-format clean
+.PHONY: all packages $(PRESETS) gallery docs test bench fuzz tidy format check-format clean
 .NOTPARALLEL:
 
 all: release
@@ -47,6 +47,10 @@ fuzz: packages
 	    build/fuzz/$${target}_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -verbosity=0 -print_final_stats=1 \
 	        -artifact_prefix=build/fuzz/$$target- $(FUZZ_FLAGS) build/fuzz/corpus/$$target fuzz/seeds/$$target; \
 	done
+
+# Every source that the release build compiles, with the headers of the project that it includes.
+tidy: release
+	run-clang-tidy-16 -p build/release -quiet '$(CURDIR)/(engine|api|host|script|standin|bench|tools|examples|tests|fuzz)/'
 
 format: packages
 	@clang-format-16 -i $(SOURCES)
