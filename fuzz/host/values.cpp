@@ -103,9 +103,10 @@ bool isPictureSize(const Action& action, const std::string& name) {
 /// Asking for a vast picture or for millions of values rightly takes time and memory.
 int modestInteger(int value, const Action& action, const std::string& name) {
     if (isPictureSize(action, name)) return std::min(value, kMaxPictureSize);
-    // The picture grows to hold its shadow.
-    if (action.method->name == "setDropShadow" && name != "colorvalue")
-        return std::clamp(value, -kMaxPictureSize, kMaxPictureSize);
+    // The picture grows to hold its shadow, and a finance chart's panes to hold its margins.
+    const bool growsPicture = (action.method->name == "setDropShadow" && name != "colorvalue") ||
+                              (action.type->name == "ZVFinanceChartRuv" && name.ends_with("margin"));
+    if (growsPicture) return std::clamp(value, -kMaxPictureSize, kMaxPictureSize);
     const bool makesValues = action.type->name == "ZVRanSeriesRuv" || action.method->name == "insert";
     const bool isCount = isOneOf(name, {"noofrows", "xsamples", "ysamples", "iteration"}) ||
                          (makesValues && name == "len") || (action.isConstructor() && name == "noofcols") ||
