@@ -36,8 +36,7 @@ int brushedMetalColor(int color, int texture, int angle) {
 }
 
 bool testFont(const char* font, int fontIndex, double fontHeight, double fontWidth, double angle, TextVariable log) {
-    constexpr int kReportBytes = 2048;
-    char buffer[kReportBytes] = "";
+    char buffer[kFontReportSize] = "";
     const bool found = Chart::testFont(font, fontIndex, fontHeight, fontWidth, angle, buffer);
     log.assign(buffer);
     return found;
