@@ -48,9 +48,11 @@ fuzz: packages
 	        -artifact_prefix=build/fuzz/$$target- $(FUZZ_FLAGS) build/fuzz/corpus/$$target fuzz/seeds/$$target; \
 	done
 
-# Every source that the release build compiles, with the headers of the project that it includes.
+# Every source that the release build compiles, with the headers of the project that it includes. Prints only findings.
 tidy: release
-	run-clang-tidy-16 -p build/release -quiet '$(CURDIR)/(engine|api|host|script|standin|bench|tools|examples|tests|fuzz)/'
+	@run-clang-tidy-16 -p build/release -quiet '$(CURDIR)/(engine|api|host|script|standin|bench|tools|examples|tests|fuzz)/' \
+	    >build/tidy.log 2>&1 || { grep -A3 -E '(warning|error):' build/tidy.log; exit 1; }
+	@echo "clang-tidy: no findings in $$(grep -c '^clang-tidy' build/tidy.log) sources"
 
 format: packages
 	@clang-format-16 -i $(SOURCES)
