@@ -137,7 +137,7 @@ XYChart* FinanceChart::addIndicator(int height) {
         pane.xAxis()->copyAxis(dates);
         stackHeight_ += paneGap_;
     } else {
-        finance::labelDates(*pane.xAxis(), timeStamps_, extraPoints_, plotWidth(), dateLabels_);
+        setXLabels(pane.xAxis());
     }
     // Every pane has the margins of the whole stack. They overlap their neighbours, but are transparent.
     addChart(0, stackHeight_, &pane);
@@ -169,17 +169,22 @@ void FinanceChart::stylePane(XYChart& pane, int height) const {
     dates->setLabelStyle(xAxisFont_.name.c_str(), xAxisFont_.size, xAxisFont_.color, xAxisFontAngle_);
 
     pane.setYAxisOnRight(axisOnRight_);
-    configureYAxis(*pane.yAxis(), height);
+    configureYAxis(pane.yAxis(), height);
 }
 
-void FinanceChart::configureYAxis(Axis& axis, int height) const {
+void FinanceChart::configureYAxis(Axis* axis, int height) const {
+    if (!axis) return;
     constexpr int kLowPane = 100, kLowPaneTickSpacing = 15;
-    axis.setAutoScale(0, 0.05, 0);
-    if (height < kLowPane) axis.setTickDensity(kLowPaneTickSpacing);
-    axis.setMargin(yAxisMargin_);
-    axis.setLabelStyle(yAxisFont_.name.c_str(), yAxisFont_.size, yAxisFont_.color);
-    axis.setTickLength(-4, -2);
-    axis.setColors(kTransparent, yAxisFont_.color, yAxisFont_.color, yAxisFont_.color);
+    axis->setAutoScale(0, 0.05, 0);
+    if (height < kLowPane) axis->setTickDensity(kLowPaneTickSpacing);
+    axis->setMargin(yAxisMargin_);
+    axis->setLabelStyle(yAxisFont_.name.c_str(), yAxisFont_.size, yAxisFont_.color);
+    axis->setTickLength(-4, -2);
+    axis->setColors(kTransparent, yAxisFont_.color, yAxisFont_.color, yAxisFont_.color);
+}
+
+void FinanceChart::setXLabels(Axis* axis) const {
+    if (axis) finance::labelDates(*axis, timeStamps_, extraPoints_, plotWidth(), dateLabels_);
 }
 
 TextBox* FinanceChart::addPlotAreaTitle(int alignment, const char* text) {
@@ -193,10 +198,12 @@ TextBox* FinanceChart::addPlotAreaTitle(int alignment, const char* text) {
 
 std::string FinanceChart::formatNumber(double value) { return formatValue(value, numberFormat_.c_str()); }
 
-std::string FinanceChart::formatIndicatorLabel(const char* name, DoubleArray data) {
-    const std::string label = orEmpty(name);
+const char* FinanceChart::formatIndicatorLabel(const char* name, DoubleArray data) {
     const int latest = finance::lastValidIndex(data);
-    return label.empty() || latest < 0 ? label : label + ": " + formatNumber(data.data[latest]);
+    std::string label = orEmpty(name);
+    if (!label.empty() && latest >= 0) label += ": " + formatNumber(data.data[latest]);
+    indicatorLabel_ = std::move(label);
+    return indicatorLabel_.c_str();
 }
 
 XYChart* FinanceChart::addLineIndicator(int height, DoubleArray data, int color, const char* name) {
@@ -212,12 +219,12 @@ XYChart* FinanceChart::addBarIndicator(int height, DoubleArray data, int color, 
 }
 
 LineLayer* FinanceChart::addLineIndicator2(XYChart* pane, DoubleArray data, int color, const char* name) {
-    return pane ? pane->addLineLayer(data, color, formatIndicatorLabel(name, data).c_str()) : nullptr;
+    return pane ? pane->addLineLayer(data, color, formatIndicatorLabel(name, data)) : nullptr;
 }
 
 BarLayer* FinanceChart::addBarIndicator2(XYChart* pane, DoubleArray data, int color, const char* name) {
     if (!pane) return nullptr;
-    BarLayer* layer = pane->addBarLayer(data, color, formatIndicatorLabel(name, data).c_str());
+    BarLayer* layer = pane->addBarLayer(data, color, formatIndicatorLabel(name, data));
     layer->setBorderColor(kTransparent);
     return layer;
 }

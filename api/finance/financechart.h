@@ -14,7 +14,8 @@ namespace abc {
 ///
 /// Give it the prices with `setData`, then add the main chart and the indicator panes from top to bottom. Settings and
 /// data are read when a pane or layer is added, and don't change what is already there. Every result belongs to this
-/// chart. A `height` is that of a plot area in pixels, and a `period` counts trading periods.
+/// chart, except the computed series, which the caller owns. A `height` is that of a plot area in pixels, and a
+/// `period` counts trading periods.
 ///
 /// A series with a name shows it in the legend with its latest value. Operations that draw on the main chart add
 /// nothing and give null while there is none.
@@ -86,6 +87,27 @@ public:
     void addThreshold(XYChart* pane, LineLayer* layer, double topRange, int topColor, double bottomRange,
                       int bottomColor);
 
+    // The pieces that the panes are built from
+
+    /// The legend text of a series: "name: latest value", the value being the last one that is not `NoValue`, in the
+    /// number format. The name alone when there is no such value, and "" for a null or empty name. The text belongs to
+    /// this chart and is valid until the next call of this operation.
+    const char* formatIndicatorLabel(const char* name, DoubleArray data);
+    /// The image-map attribute of the price layers: a tool tip with the date in the tool-tip format that suits the data
+    /// and the open, high, low and close in the number format. The text belongs to this chart and is valid until the
+    /// next call of this operation.
+    const char* getHLOCToolTipFormat();
+    /// Adds a key for the latest close to the main chart's legend, listing the prices of that day that are known. Its
+    /// colour is `upColor` for a rise and `downColor` for a fall: from the open in candlestick mode, else from the
+    /// close before. Nothing is added without a main chart or a close.
+    void addOHLCLabel(int upColor, int downColor, bool candleStickMode);
+    /// Gives `axis` the style of every pane's value scale; below 100 pixels of `height` its ticks lie closer. A null
+    /// axis is left alone.
+    void configureYAxis(Axis* axis, int height) const;
+    /// Labels `axis` with the time stamps, by years, months, days or hours, whichever suits the data shown and the
+    /// label spacing. The first pane's dates are labelled so; a null axis is left alone.
+    void setXLabels(Axis* axis) const;
+
     // Prices and volumes
 
     /// Price bars, coloured by the change from the previous close.
@@ -117,6 +139,13 @@ public:
     LineLayer* addExpMovingAvg(int period, int color);
     LineLayer* addTriMovingAvg(int period, int color);
     LineLayer* addWeightedMovingAvg(int period, int color);
+    /// Computes two simple averages of period / 2 + 1 points, one over the other, of any series. The caller owns the
+    /// result and deletes it; it holds its own copy of the values and may outlive this chart.
+    ArrayMath* computeTriMovingAvg(DoubleArray data, int period) const;
+    /// Computes the linearly weighted average of any series: the latest point weighs `period`, the oldest of the window
+    /// 1; the first period - 1 valid points are `NoValue`. The caller owns the result and deletes it; it holds its own
+    /// copy of the values and may outlive this chart.
+    ArrayMath* computeWeightedMovingAvg(DoubleArray data, int period) const;
     /// Two lines, filled between. The result is the fill.
     InterLineLayer* addBand(DoubleArray upperLine, DoubleArray lowerLine, int lineColor, int fillColor,
                             const char* name);
@@ -194,6 +223,23 @@ public:
     /// The mass index, with marks at 27 and 26.5.
     XYChart* addMassIndex(int height, int color, int upColor, int downColor);
 
+    // Series of the stored prices, each as long as the prices it is computed from, with `NoValue` where it cannot be
+    // computed. The caller owns each result and deletes it; it holds its own copy of the values and may outlive this
+    // chart.
+
+    /// The day's range, widened to take in the previous close; the first day has the range alone.
+    ArrayMath* computeTrueRange() const;
+    /// The lower of the day's low and the previous close; `NoValue` on the first day.
+    ArrayMath* computeTrueLow() const;
+    /// From 100 when a day has the highest high of itself and the `period` valid days before it, to 0 when the oldest
+    /// of them has; among equal highs the latest counts. `NoValue` until there are `period` days before.
+    ArrayMath* computeAroonUp(int period) const;
+    /// The same for the lowest low.
+    ArrayMath* computeAroonDn(int period) const;
+    /// The relative strength index of the close, from 0 to 100; 50 where the close did not move. A period below 1
+    /// counts as 1. The first `period` days are `NoValue`.
+    ArrayMath* computeRSI(int period) const;
+
     // Panes with thresholds, which lie `range` above and below the middle of the scale
 
     /// The relative strength index. It has thresholds only for a range between 0 and 50.
@@ -236,12 +282,8 @@ private:
 
     int plotWidth() const { return width_ - margins_.left - margins_.right; }
     void stylePane(XYChart& pane, int height) const;
-    void configureYAxis(Axis& axis, int height) const;
 
     std::string formatNumber(double value);
-    std::string formatIndicatorLabel(const char* name, DoubleArray data);
-    std::string getHLOCToolTipFormat() const;
-    void addOHLCLabel(int upColor, int downColor, bool candleStickMode);
 
     LineLayer* addCurve(XYChart* pane, const Curve& curve);
     InterLineLayer* addNamedBand(const finance::Band& band, int lineColor, int fillColor, const std::string& name);
@@ -264,6 +306,7 @@ private:
     finance::DateLabelStyle dateLabels_;
     finance::ToolTipDateFormats toolTipDates_;
     std::string numberFormat_ = "P3";
+    std::string indicatorLabel_, hlocToolTip_;  // The texts last handed out.
 
     finance::Series timeStamps_;
     finance::Prices prices_;

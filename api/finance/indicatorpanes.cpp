@@ -75,12 +75,12 @@ XYChart* FinanceChart::addADX(int height, int period, int posColor, int negColor
 }
 
 XYChart* FinanceChart::addAroon(int height, int period, int upColor, int downColor) {
-    return withPercentScale(addPane(height, {{computeAroonUp(prices_, period), upColor, "Aroon Up"},
-                                             {computeAroonDn(prices_, period), downColor, "Aroon Down"}}));
+    return withPercentScale(addPane(height, {{finance::computeAroonUp(prices_, period), upColor, "Aroon Up"},
+                                             {finance::computeAroonDn(prices_, period), downColor, "Aroon Down"}}));
 }
 
 XYChart* FinanceChart::addAroonOsc(int height, int period, int color) {
-    const Series lead = computeAroonUp(prices_, period) - computeAroonDn(prices_, period);
+    const Series lead = finance::computeAroonUp(prices_, period) - finance::computeAroonDn(prices_, period);
     return withScale(addPane(height, {{lead, color, withPeriods("Aroon Oscillator", {period})}}), -100, 100);
 }
 
@@ -175,7 +175,7 @@ XYChart* FinanceChart::addDonchianWidth(int height, int period, int color) {
 }
 
 XYChart* FinanceChart::addATR(int height, int period, int color1, int color2) {
-    const Series range = computeTrueRange(prices_);
+    const Series range = finance::computeTrueRange(prices_);
     return addPane(height, {{range, color1, "True Range"},
                             {expMovingAvg(range, period), color2, withPeriods("Average True Range", {period})}});
 }
@@ -186,6 +186,23 @@ XYChart* FinanceChart::addMassIndex(int height, int color, int upColor, int down
     axis->addMark(27, upColor);
     axis->addMark(26.5, downColor);
     return pane;
+}
+
+// Series of the prices
+
+ArrayMath* FinanceChart::computeTrueRange() const { return newArrayMath(finance::computeTrueRange(prices_)); }
+ArrayMath* FinanceChart::computeTrueLow() const { return newArrayMath(finance::computeTrueLow(prices_)); }
+
+ArrayMath* FinanceChart::computeAroonUp(int period) const {
+    return newArrayMath(finance::computeAroonUp(prices_, period));
+}
+
+ArrayMath* FinanceChart::computeAroonDn(int period) const {
+    return newArrayMath(finance::computeAroonDn(prices_, period));
+}
+
+ArrayMath* FinanceChart::computeRSI(int period) const {
+    return newArrayMath(finance::computeRSI(prices_.close, period));
 }
 
 // Thresholds
@@ -213,7 +230,7 @@ XYChart* FinanceChart::addStrengthPane(int height, const Curve& curve, const Thr
 }
 
 XYChart* FinanceChart::addRSI(int height, int period, int color, double range, int upColor, int downColor) {
-    const Curve curve{computeRSI(prices_.close, period), color, withPeriods("RSI", {period})};
+    const Curve curve{finance::computeRSI(prices_.close, period), color, withPeriods("RSI", {period})};
     return addStrengthPane(height, curve, {50, range, upColor, downColor});
 }
 

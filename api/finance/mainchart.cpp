@@ -33,15 +33,16 @@ double levellingRatio(DoubleArray data, const Series& close, int start) {
 
 // Prices
 
-std::string FinanceChart::getHLOCToolTipFormat() const {
+const char* FinanceChart::getHLOCToolTipFormat() {
     const std::string format = '|' + numberFormat_ + '}';
-    return std::string("title='") + getToolTipDateFormat() + " Op:{open" + format + ", Hi:{high" + format +
-           ", Lo:{low" + format + ", Cl:{close" + format + '\'';
+    hlocToolTip_ = std::string("title='") + getToolTipDateFormat() + " Op:{open" + format + ", Hi:{high" + format +
+                   ", Lo:{low" + format + ", Cl:{close" + format + '\'';
+    return hlocToolTip_.c_str();
 }
 
 void FinanceChart::addOHLCLabel(int upColor, int downColor, bool candleStickMode) {
     const int latest = lastValidIndex(prices_.close);
-    if (latest < 0) return;
+    if (!mainChart_ || latest < 0) return;
     const double open = prices_.open[latest], close = prices_.close[latest];
 
     std::string label;
@@ -62,7 +63,7 @@ HLOCLayer* FinanceChart::addHLOC(int upColor, int downColor) {
     addOHLCLabel(upColor, downColor, false);
     HLOCLayer* layer = mainChart_->addHLOCLayer(prices_.high, prices_.low, prices_.open, prices_.close);
     layer->setColorMethod(kHLOCUpDown, upColor, downColor);
-    layer->setHTMLImageMap("", "", getHLOCToolTipFormat().c_str());
+    layer->setHTMLImageMap("", "", getHLOCToolTipFormat());
     layer->setDataGap(0);
     return layer;
 }
@@ -72,7 +73,7 @@ CandleStickLayer* FinanceChart::addCandleStick(int upColor, int downColor) {
     addOHLCLabel(upColor, downColor, true);
     CandleStickLayer* layer =
         mainChart_->addCandleStickLayer(prices_.high, prices_.low, prices_.open, prices_.close, upColor, downColor);
-    layer->setHTMLImageMap("", "", getHLOCToolTipFormat().c_str());
+    layer->setHTMLImageMap("", "", getHLOCToolTipFormat());
 
     constexpr int kMostSpacedCandles = 60, kNarrowCandle = 5;
     const int shown = prices_.high.size() - extraPoints_;
@@ -118,7 +119,7 @@ BarLayer* FinanceChart::addVolBars2(XYChart* pane, int height, int upColor, int 
     const bool underPrices = pane == mainChart_;
     Axis* axis = underPrices ? pane->yAxis2() : pane->yAxis();
     if (underPrices) {
-        configureYAxis(*axis, height);
+        configureYAxis(axis, height);
         const std::int64_t plotHeight = pane->getHeight() - margins_.top - margins_.bottom;
         axis->setMargin(static_cast<int>(std::clamp<std::int64_t>(yAxisMargin_ + plotHeight - height, 0, INT32_MAX)));
         layer->setUseYAxis2();
@@ -137,7 +138,7 @@ BarLayer* FinanceChart::addVolBars2(XYChart* pane, int height, int upColor, int 
         flat->setDataName("Vol");
     } else {
         DataSet* named = changes[latest] > 0 ? up : changes[latest] == 0 ? flat : down;
-        named->setDataName((formatIndicatorLabel("Vol", volume) + volumeUnit_).c_str());
+        named->setDataName((std::string(formatIndicatorLabel("Vol", volume)) + volumeUnit_).c_str());
     }
     return layer;
 }
@@ -151,7 +152,7 @@ Axis* FinanceChart::setPercentageAxis() {
     constexpr int kTallPane = 300;  // Keeps the automatic tick density.
     Axis* prices = mainChart_->yAxis();
     Axis* percent = mainChart_->addAxis(axisOnRight_ ? kRight : kLeft, 0);
-    configureYAxis(*percent, kTallPane);
+    configureYAxis(percent, kTallPane);
     percent->syncAxis(prices, 100 / base);
     percent->setRounding(false, false);
     percent->setLabelFormat("{={value}-100|@}%");
@@ -186,11 +187,21 @@ LineLayer* FinanceChart::addExpMovingAvg(int period, int color) {
 }
 
 LineLayer* FinanceChart::addTriMovingAvg(int period, int color) {
-    return addCurve(mainChart_, {computeTriMovingAvg(prices_.close, period), color, withPeriods("TMA", {period})});
+    return addCurve(mainChart_,
+                    {finance::computeTriMovingAvg(prices_.close, period), color, withPeriods("TMA", {period})});
 }
 
 LineLayer* FinanceChart::addWeightedMovingAvg(int period, int color) {
-    return addCurve(mainChart_, {computeWeightedMovingAvg(prices_.close, period), color, withPeriods("WMA", {period})});
+    return addCurve(mainChart_,
+                    {finance::computeWeightedMovingAvg(prices_.close, period), color, withPeriods("WMA", {period})});
+}
+
+ArrayMath* FinanceChart::computeTriMovingAvg(DoubleArray data, int period) const {
+    return newArrayMath(finance::computeTriMovingAvg(Series(data), period));
+}
+
+ArrayMath* FinanceChart::computeWeightedMovingAvg(DoubleArray data, int period) const {
+    return newArrayMath(finance::computeWeightedMovingAvg(Series(data), period));
 }
 
 InterLineLayer* FinanceChart::addBand(DoubleArray upperLine, DoubleArray lowerLine, int lineColor, int fillColor,

@@ -19,6 +19,9 @@ inline int lastValidIndex(DoubleArray values) {
     return index;
 }
 
+/// A new calculator that holds its own copy of `values`. The caller owns it and deletes it.
+inline ArrayMath* newArrayMath(DoubleArray values) { return new ArrayMath(values); }
+
 /// An `ArrayMath` that behaves as a value, so that indicators can be written as formulas. Its operations are those of
 /// the calculator: missing values stay missing, and a left operand keeps what lies beyond a shorter right one.
 class Series {

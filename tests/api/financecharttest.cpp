@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <memory>
 
 #include "api/wrappers/chart.h"
 #include "tests/support/areas.h"
@@ -188,6 +189,94 @@ TEST(FinanceChart, ThresholdsFillOnlyBeyondTheirMarks) {
         EXPECT_EQ(colorAt(4.7, 13), range == 30 ? kBlue : 0xFFFFFF);
         EXPECT_EQ(pane->yAxis()->getMaxValue(), 100);
     }
+}
+
+/// Four days whose series are worked by hand: true ranges 4, 5, 5 and 4; close changes +3, -5 and +1.
+void setFourDays(FinanceChart& chart) {
+    const Values high{12, 15, 11, 11}, low{8, 11, 8, 7}, open{9, 12, 10, 8}, close{10, 13, 8, 9}, volume{1, 2, 3, 4};
+    chart.setData(view(stamps(4, 2 * kDay)), view(high), view(low), view(open), view(close), view(volume), 0);
+}
+
+Values valuesOf(const ArrayMath& series) {
+    const DoubleArray values = series.result();
+    return {values.data, values.data + values.len};
+}
+
+TEST(FinanceChart, ComputesSeriesThatTheCallerOwns) {
+    constexpr double X = NoValue;
+    struct Case {
+        const char* name;
+        std::unique_ptr<ArrayMath> series;
+        Values expected;
+    };
+    std::vector<Case> cases;
+    {
+        FinanceChart chart(640);
+        setFourDays(chart);
+        const Values rising{1, 2, 3, 4}, dipping{4, 8, 0, 4};
+        cases.push_back({"true range", std::unique_ptr<ArrayMath>(chart.computeTrueRange()), {4, 5, 5, 4}});
+        cases.push_back({"true low", std::unique_ptr<ArrayMath>(chart.computeTrueLow()), {X, 10, 8, 7}});
+        // Among equal highs the latest counts, so the last day has its highest high two days back.
+        cases.push_back({"Aroon up", std::unique_ptr<ArrayMath>(chart.computeAroonUp(2)), {X, X, 50, 0}});
+        cases.push_back({"Aroon down", std::unique_ptr<ArrayMath>(chart.computeAroonDn(2)), {X, X, 100, 100}});
+        // Rises of 3, 0 and 1 against moves of 3, 5 and 1, each average giving the newest change half the weight.
+        cases.push_back({"RSI", std::unique_ptr<ArrayMath>(chart.computeRSI(2)), {X, X, 37.5, 50}});
+        cases.push_back({"triangular, two averages of 2",
+                         std::unique_ptr<ArrayMath>(chart.computeTriMovingAvg(view(dipping), 3)),
+                         {X, X, 5, 3}});
+        cases.push_back({"weighted 3, 2, 1",
+                         std::unique_ptr<ArrayMath>(chart.computeWeightedMovingAvg(view(rising), 3)),
+                         {X, X, (3 * 3 + 2 * 2 + 1) / 6.0, (3 * 4 + 2 * 3 + 2) / 6.0}});
+    }
+    // The chart and the data are gone by now.
+    for (const Case& c : cases) EXPECT_EQ(valuesOf(*c.series), c.expected) << c.name;
+}
+
+TEST(FinanceChart, SharesTheTextsAndStylesOfItsPanes) {
+    FinanceChart chart(640);
+    setFourDays(chart);
+    chart.setNumberLabelFormat("1");
+    chart.setYAxisStyle("normal", 8, kTextColor, 20);
+    chart.setDateLabelFormat(nullptr, nullptr, nullptr, "FD{value|d}", "D{value|d}", nullptr, nullptr);
+
+    const struct {
+        const char* name;
+        Values data;
+        const char* label;
+    } labels[] = {
+        {"SMA", {1, 2.5, NoValue}, "SMA: 2.5"},
+        {"SMA", {NoValue, NoValue}, "SMA"},
+        {"", {1}, ""},
+        {nullptr, {1}, ""},
+    };
+    for (const auto& c : labels) EXPECT_STREQ(chart.formatIndicatorLabel(c.name, view(c.data)), c.label);
+    EXPECT_STREQ(chart.getHLOCToolTipFormat(),
+                 "title='[{xLabel|mmm d, yyyy}] Op:{open|1}, Hi:{high|1}, Lo:{low|1}, Cl:{close|1}'");
+
+    chart.addOHLCLabel(kGreen, kRed, true);  // There is no main chart to take it yet.
+    chart.configureYAxis(nullptr, 50);
+    chart.setXLabels(nullptr);
+    XYChart* pane = chart.addMainChart(200);
+    chart.addOHLCLabel(kGreen, kRed, true);
+    const Values volumes{1, 2, 3, 4};
+    pane->addLineLayer(view(volumes))->setUseYAxis2();
+    chart.configureYAxis(pane->yAxis2(), 200);
+    XYChart other(640, 100);
+    other.setPlotArea(40, 10, 560, 50);
+    chart.setXLabels(other.xAxis());
+    DrawArea* picture = chart.makeChart();
+    other.makeChart();
+
+    const auto keys = parseImageMap(pane->getLegend()->getHTMLImageMap("", "", "title='{label}'"));
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].attributes.at("title"), "Op:8.0, Hi:11.0, Lo:7.0, Cl:9.0");
+    const zovella::Rect key = keys[0].bounds();
+    EXPECT_EQ(picture->getPixel(key.left + 4, (key.top + key.bottom) / 2), kGreen) << "the day closed above its open";
+    EXPECT_EQ(pane->getYCoor(pane->yAxis2()->getMaxValue(), pane->yAxis2()), 30 + 20) << "the axis keeps its margin";
+    Texts dates;
+    for (const auto& area : parseImageMap(other.xAxis()->getHTMLImageMap("", "", "title='{label}'")))
+        dates.push_back(area.attributes.at("title"));
+    EXPECT_EQ(dates, (Texts{"FD1", "D3", "D5", "D7"}));
 }
 
 TEST(FinanceChart, VectorOutputEmbedsThePanesThatHaveNone) {
