@@ -29,9 +29,12 @@ Series percentOfBand(const Series& values, const Band& band) {
 
 }  // namespace
 
+// A NaN base would make every value measured against it NaN, so it is passed over like a missing one.
+bool isUsableBase(double value) { return value != NoValue && value != 0 && !std::isnan(value); }
+
 double baseValue(const Series& values, int start) {
     for (int i = start; i < values.size(); ++i)
-        if (values[i] != NoValue && values[i] != 0) return values[i];
+        if (isUsableBase(values[i])) return values[i];
     return NoValue;
 }
 

@@ -16,7 +16,9 @@ struct Band {
     Series upper, lower;
 };
 
-/// The first value from `start` on that can serve as 100 %, being neither missing nor 0; `NoValue` when there is none.
+/// Whether `value` can serve as 100 %: it is neither missing nor 0 nor NaN.
+bool isUsableBase(double value);
+/// The first value from `start` on that can serve as 100 %; `NoValue` when there is none.
 double baseValue(const Series& values, int start);
 /// The change in percent over `period` points.
 Series rateOfChange(const Series& values, int period);

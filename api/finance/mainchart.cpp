@@ -23,9 +23,8 @@ Series changesAtVolumes(const Prices& prices) {
 
 /// The factor that brings `data` level with `close` where both can first be compared; `NoValue` when they never can.
 double levellingRatio(DoubleArray data, const Series& close, int start) {
-    const auto isUsable = [](double v) { return v != NoValue && v != 0 && v == v; };
     for (int i = start; i < close.size(); ++i)
-        if (isUsable(close[i]) && isUsable(valueAt(data, i))) return close[i] / data.data[i];
+        if (isUsableBase(close[i]) && isUsableBase(valueAt(data, i))) return close[i] / data.data[i];
     return NoValue;
 }
 

@@ -157,6 +157,23 @@ TEST(FinanceChart, ComparisonsStartLevelWithTheClose) {
     EXPECT_STREQ(percent->getLabel(200), "100%");
 }
 
+TEST(FinanceChart, NeverTakesNaNAsTheBase) {
+    FinanceChart chart(640);
+    setCloses(chart, {NAN, 0, 50, 55, 60});
+    XYChart* pane = chart.addMainChart(250);
+    chart.addCloseLine(kBlue);
+    Axis* percent = chart.setPercentageAxis();
+    LineLayer* index = chart.addComparison(view({7, 7, NAN, 11, 12}), kRed, "Index");
+    XYChart* performance = chart.addPerformance(75, kRed);
+    chart.makeChart();
+    ASSERT_NE(percent, nullptr);
+    EXPECT_EQ(pane->getYCoor(110, percent), pane->getYCoor(55));
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(pane->getYCoor(12, index->getDataSet(0)->getUseYAxis()), pane->getYCoor(60));
+    const Values changes = valuesOf(*performance->getLayer(0)->getDataSet(0), 5);
+    EXPECT_EQ(Values(changes.begin() + 1, changes.end()), (Values{-100, 0, 10, 20}));
+}
+
 TEST(FinanceChart, NamesSeriesByTheirParametersAndLatestValues) {
     const zovella::CommaLocale locale;
     FinanceChart chart(640);
