@@ -19,6 +19,9 @@ Series generate(int count, Function valueOf) {
     return Series(values);
 }
 
+/// `period`, or 1 when the `divisor` derived from it is 0, since that would make the whole series infinite or NaN.
+int periodForDivisor(int period, std::int64_t divisor) { return divisor == 0 ? 1 : period; }
+
 /// How much of `whole` is `part`: a half when both are 0.
 Series share(const Series& part, const Series& whole) { return financeDiv(part, whole, 0.5); }
 
@@ -46,7 +49,9 @@ Series medianPrice(const Prices& p) { return (p.high + p.low) / 2; }
 Series typicalPrice(const Prices& p) { return (p.high + p.low + p.close) / 3; }
 Series weightedClose(const Prices& p) { return (p.high + p.low + p.close + p.close) / 4; }
 
-Series expMovingAvg(const Series& values, int period) { return expAvg(values, period == -1 ? 1 : 2 / (period + 1.0)); }
+Series expMovingAvg(const Series& values, int period) {
+    return expAvg(values, 2 / (periodForDivisor(period, period + std::int64_t{1}) + 1.0));
+}
 
 Series computeTriMovingAvg(const Series& values, int period) {
     const int half = period / 2 + 1;
@@ -54,14 +59,15 @@ Series computeTriMovingAvg(const Series& values, int period) {
 }
 
 Series computeWeightedMovingAvg(const Series& values, int period) {
+    const auto totalWeight = [](std::int64_t n) { return n * (n + 1) / 2; };
+    period = periodForDivisor(period, totalWeight(period));
     if (period > std::ranges::count_if(values, [](double v) { return v != NoValue; }))
         return generate(values.size(), [](int) { return NoValue; });
 
     // A point that lies j steps back is in period - j of these sums, which gives it its weight.
     Series sum = values;
     for (int k = 2; k <= period; ++k) sum = std::move(sum) + movAvg(values, k) * k;
-    const std::int64_t totalWeight = period * (period + std::int64_t{1}) / 2;
-    return totalWeight == 0 ? sum : sum / static_cast<double>(totalWeight);
+    return sum / static_cast<double>(totalWeight(period));
 }
 
 // Bands and volatility
@@ -170,7 +176,7 @@ Series aroon(const Series& values, int period, Beats beats) {
         int rank;  // Among the points that are not missing.
         double value;
     };
-    if (period == 0) period = 1;
+    period = periodForDivisor(period, period);
     std::deque<Candidate> candidates;  // Each beats all later ones, so the first is the window's extreme.
     int rank = -1;
     return generate(values.size(), [&](int i) {
@@ -220,7 +226,7 @@ DirectionalMovement directionalMovement(const Prices& p, int period) {
     Series plusMoves = selectGTZ(up, lead), minusMoves = selectLTZ(down, lead);
     blendFirstMovements(plusMoves, minusMoves);
 
-    const double factor = period == 0 ? 1 : 1.0 / period;
+    const double factor = 1.0 / periodForDivisor(period, period);
     const Series range = expAvg(computeTrueRange(p), factor);
     const Series plus = financeDiv(expAvg(plusMoves, factor), range, 0) * 100;
     const Series minus = financeDiv(expAvg(minusMoves, factor), range, 0) * 100;
@@ -245,6 +251,7 @@ Series volumeIndex(const Prices& p, VolumeChange counted) {
         const double volume = p.volume[i], close = p.close[i];
         if (volume == NoValue) return NoValue;
         const bool counts = counted == VolumeChange::kRising ? volume > previousVolume : volume < previousVolume;
+        // A previous close of 0 would make the rest of the index infinite or NaN, so that day leaves it unchanged.
         if (counts && close != NoValue && previousClose != NoValue && previousClose != 0)
             index += (close - previousClose) * index / previousClose;
         previousClose = close;
@@ -330,6 +337,8 @@ Series moneyFlowIndex(const Prices& p, int period) {
 Series commodityChannelIndex(const Prices& p, int period) {
     constexpr double kScale = 0.015;
     const Series typical = typicalPrice(p), average = movAvg(typical, period);
+    // A period of 0 would divide the deviation by 0, so any period below 1 counts as 1; a negative one gives 0 either
+    // way.
     return financeDiv(typical - average, meanDeviation(typical, average, std::max(period, 1)), 0) / kScale;
 }
 

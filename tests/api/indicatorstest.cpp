@@ -105,24 +105,38 @@ TEST(Indicators, ParabolicSarAcceleratesAndReverses) {
            {"falling first", parabolicSar(pricesOf({20, 18, 12, 10}, {16, 12, 8, 6}), fast), {X, 20, 20, 18}}});
 }
 
-TEST(Indicators, StaySoundWithOddPeriodsAndUnequalArrays) {
+// A divisor of 0 would make the whole series infinite or NaN, so such periods compute as 1.
+TEST(Indicators, PeriodsThatWouldDivideByZeroCountAsOne) {
     const Values high{3, 5, 4};
     const Prices p = pricesOf(high, {1, 2, 3}, {2, 4, 3});
     check({
         {"weighted 0", computeWeightedMovingAvg(p.high, 0), high},
         {"weighted -1", computeWeightedMovingAvg(p.high, -1), high},
-        {"weighted, far too long", computeWeightedMovingAvg(p.high, INT_MAX), {X, X, X}},
         {"exponential -1", expMovingAvg(p.high, -1), high},
         {"Aroon 0", computeAroonUp(p, 0), {X, 100, 0}},
-        {"Aroon, negative", computeAroonUp(p, INT_MIN), {100, 100, 100}},
         {"CCI 0", commodityChannelIndex(p, 0), {0, 0, 0}},
         {"ADX 0", directionalMovement(p, 0).index, {X, 100.0 / 3, 0}},
         {"RSI 0", computeRSI(p.close, 0), {X, 100, 0}},
+    });
+}
+
+// Otherwise the rest of the index would be infinite: the day after the close of 0 leaves it as it was.
+TEST(Indicators, VolumeIndicesPassOverAPreviousCloseOfZero) {
+    const Values close{0, 4, 5};
+    check({
+        {"positive", volumeIndex(pricesOf({}, {}, close, {1, 2, 3, 4}), VolumeChange::kRising), {100, 100, 125, 125}},
+        {"negative", volumeIndex(pricesOf({}, {}, close, {4, 3, 2, 1}), VolumeChange::kFalling), {100, 100, 125, 125}},
+    });
+}
+
+TEST(Indicators, StaySoundWithOddPeriodsAndUnequalArrays) {
+    const Values high{3, 5, 4};
+    const Prices p = pricesOf(high, {1, 2, 3}, {2, 4, 3});
+    check({
+        {"weighted, far too long", computeWeightedMovingAvg(p.high, INT_MAX), {X, X, X}},
+        {"Aroon, negative", computeAroonUp(p, INT_MIN), {100, 100, 100}},
         {"true range, short lows", computeTrueRange(pricesOf(high, {1, 2}, {9})), {2, 3, X}},
         {"SAR, short highs", parabolicSar(pricesOf({3, 5}, {1, 2, 3}), {0.02, 0.02, 0.2}), {X, 1, X}},
-        {"volume index after a close of 0",
-         volumeIndex(pricesOf({}, {}, {0, 4, 5}, {1, 2, 3, 4}), VolumeChange::kRising),
-         {100, 100, 125, 125}},
     });
 }
 
