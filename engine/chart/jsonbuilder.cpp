@@ -15,12 +15,16 @@ std::string numberText(double value) {
     return value == NoValue || !std::isfinite(value) ? "null" : kel::formatGeneral(value, 20);
 }
 
+// The mark-up characters are escaped too, so that a model can stand as it is in a script element or an HTML comment,
+// and none of its texts reads as a tag or a character reference there.
+bool needsUnicodeEscape(wchar_t unit) { return unit < ' ' || unit > 0x7F || unit == '<' || unit == '>' || unit == '&'; }
+
 std::string quoted(const char* text) {
     std::string out = "\"";
     for (const wchar_t unit : kel::toWCS(text)) {
         if (unit == '\n') {
             out += "\\n";
-        } else if (unit < ' ' || unit > 0x7F) {
+        } else if (needsUnicodeEscape(unit)) {
             out += "\\u" + kel::toLower(kel::formatHex(unit, 4));
         } else {
             if (unit == '"' || unit == '\\') out += '\\';

@@ -7,7 +7,7 @@
 namespace zovella {
 
 /// Writes JSON as pure ASCII without blanks, and puts in the commas.
-/// `NoValue`, NaN, infinities and null texts are written as null.
+/// `NoValue`, NaN, infinities and null texts are written as null. Texts hold no "<", ">" or "&": those are escaped.
 class JSONBuilder {
 public:
     JSONBuilder& startObj() { return open('{'); }

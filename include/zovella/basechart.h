@@ -198,7 +198,8 @@ public:
     /// The size of the picture and the place of the plot area, for `ViewPortManager::setChartMetrics`.
     /// The text is valid until the next call of this or `formatValue`.
     virtual const char* getChartMetrics() = 0;
-    /// The laid-out chart as JSON for a viewer in a browser, valid until the next call. `options` is ignored.
+    /// The laid-out chart as JSON for a viewer in a browser, valid until the next call. `options` is ignored. The text
+    /// is pure ASCII, and its texts carry "<", ">" and "&" as escapes, so it can be put in a page's script as it is.
     virtual const char* getJsChartModel(const char* options = nullptr) = 0;
 
     // For the engine's own use.

@@ -22,6 +22,22 @@ TEST(JsonBuilder, WritesCompactAscii) {
     EXPECT_EQ(test::Json::parse(json.toString())["t"].text(), "\"\\\t\né😀");
 }
 
+TEST(JsonBuilder, WritesMarkUpCharactersAsEscapes) {
+    const struct {
+        const char *text, *json;
+    } cases[] = {
+        {"</script>", R"("\u003c/script\u003e")"},
+        {"<!--a-->", R"("\u003c!--a--\u003e")"},
+        {"&#39;&amp;", R"("\u0026#39;\u0026amp;")"},
+    };
+    for (const auto& c : cases) {
+        JSONBuilder json;
+        json.val(c.text);
+        EXPECT_STREQ(json.toString(), c.json);
+        EXPECT_EQ(test::Json::parse(json.toString()).text(), c.text);
+    }
+}
+
 TEST(JsonBuilder, NumbersSurviveAParser) {
     const double values[] = {0.1, -1e308, 5e-324, 1.0 / 3, NoValue, NAN, -INFINITY};
     JSONBuilder json;
