@@ -1,6 +1,9 @@
 #include <zovella/deverevidirera.h>
 
+#include <algorithm>
+
 #include "engine/kel/gzip.h"
+#include "engine/kel/text.h"
 #include "engine/kel/views.h"
 #include "engine/viewer/metrics.h"
 #include "engine/viewer/viewerpage.h"
@@ -13,6 +16,14 @@ namespace {
 // The browser's names for its settings.
 constexpr char kPlotLeft[] = "0", kPlotTop[] = "1", kPlotWidth[] = "2", kPlotHeight[] = "3";
 constexpr char kViewLeft[] = "4", kViewTop[] = "5", kViewWidth[] = "6", kViewHeight[] = "7";
+
+constexpr std::string_view kId = ":id";
+
+// An id is written into element ids, attribute values and script names, and no one escape serves all three.
+bool isPlainName(std::string_view text) {
+    return !text.empty() && !kel::isDigit(text[0]) &&
+           std::ranges::all_of(text, [](char c) { return kel::isLetter(c) || kel::isDigit(c) || c == '_'; });
+}
 
 std::string minName(const char* id) { return std::string(kel::textOf(id)) + "_min"; }
 std::string maxName(const char* id) { return std::string(kel::textOf(id)) + "_max"; }
@@ -30,14 +41,18 @@ public:
     }
 
     void putAttrF(const char* name, double value) override {
-        if (!kel::textOf(name).empty()) state_.setNumber(name, value);
+        const std::string_view key = kel::textOf(name);
+        if (key == kId)
+            state_.setText(key, "");
+        else if (!key.empty())
+            state_.setNumber(key, value);
     }
 
     void putAttrS(const char* name, const char* value) override {
         // Copied, because either may be a text from `getAttrS` that the change releases.
         const std::string key(kel::textOf(name)), text(kel::textOf(value));
         if (key.empty()) return;
-        state_.setText(key, text);
+        state_.setText(key, key == kId && !isPlainName(text) ? "" : text);
         if (key == ":metrics") setPlotArea(text);
         if (key == ":state") state_.decodeJsAttributes(text);
     }
@@ -116,7 +131,7 @@ private:
     }
 
     ViewerContent content(std::string_view stateText) {
-        return {.id = state_.text(":id", ""),
+        return {.id = state_.text(kId, ""),
                 .state = stateText,
                 .imageUrl = state_.text(":url", ""),
                 .map = state_.text(":map", ""),

@@ -6,38 +6,70 @@
 namespace zovella {
 namespace {
 
-// The page escapes only the few characters that can end the quoted text that they stand in, and writes them as pages
-// that load it expect, so it keeps its own tables rather than the entities of image-map templates.
+// Each place in the page escapes what could end or change the text that stands in it, in the forms that pages which
+// load it expect, so the page keeps its own tables rather than the entities of image-map templates.
 struct Escape {
-    char character;
-    std::string_view replacement;
+    std::string_view text, replacement;
 };
 
-constexpr Escape kAttributeText[] = {{'&', "&amp;"}, {'\'', "&#39;"}};
-constexpr Escape kUrlInSingleQuotes[] = {{'\'', "%27"}};
-constexpr Escape kUrlInDoubleQuotes[] = {{'"', "%22"}};
-constexpr Escape kUrlInBothQuotes[] = {{'"', "%22"}, {'\'', "%27"}};
-constexpr Escape kScriptState[] = {{'\\', "\\x5c"}, {'"', "\\x22"}, {'>', "\\x3e"}, {'\r', "\\x0d"}, {'\n', "\\x0a"}};
-constexpr Escape kScriptMessage[] = {{'\\', "\\\\"}, {'"', "\\\""}, {'\r', "\\r"}, {'\n', "\\n"}};
+// U+2028 and U+2029 in UTF-8.
+constexpr std::string_view kLineSeparator = "\xE2\x80\xA8", kParagraphSeparator = "\xE2\x80\xA9";
+
+constexpr Escape kAttributeText[] = {{"&", "&amp;"}, {"'", "&#39;"}};
+// A browser decodes the references in an event attribute before it runs the script, so a script string there is escaped
+// for the attribute as well.
+constexpr Escape kEventAttribute[] = {{"&", "&amp;"}, {"\"", "&quot;"}, {"'", "&#39;"}, {"<", "&lt;"}, {">", "&gt;"}};
+constexpr Escape kUrlInSingleQuotes[] = {{"'", "%27"}};
+// A script string holds no quote, backslash or line end of its text, which could end it early (U+2028 and U+2029 end
+// lines in older script engines), and no "<" or ">", which could end the script element or the comment around it.
+constexpr Escape kScriptText[] = {
+    {"\\", "\\x5c"},
+    {"\"", "\\x22"},
+    {"'", "\\x27"},
+    {"<", "\\x3c"},
+    {">", "\\x3e"},
+    {"\r", "\\x0d"},
+    {"\n", "\\x0a"},
+    {kLineSeparator, "\\u2028"},
+    {kParagraphSeparator, "\\u2029"},
+};
+// The same characters in the message, in the short forms that its readers expect.
+constexpr Escape kScriptMessage[] = {
+    {"\\", "\\\\"},
+    {"\"", "\\\""},
+    {"'", "\\'"},
+    {"<", "\\x3c"},
+    {">", "\\x3e"},
+    {"\r", "\\r"},
+    {"\n", "\\n"},
+    {kLineSeparator, "\\u2028"},
+    {kParagraphSeparator, "\\u2029"},
+};
 
 constexpr std::string_view loopBackMarkerAttr = "zvLoopBack";
 constexpr std::size_t kLongestQuery = 256;
+
+std::string escape(std::string_view text, std::span<const Escape> escapes) {
+    std::string out;
+    while (!text.empty()) {
+        const auto found = std::ranges::find_if(escapes, [&](const Escape& e) { return text.starts_with(e.text); });
+        if (found != escapes.end()) {
+            out += found->replacement;
+            text.remove_prefix(found->text.size());
+        } else {
+            out += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return out;
+}
 
 struct Escaped {
     std::string_view text;
     std::span<const Escape> escapes;
 };
 
-kel::ostream& operator<<(kel::ostream& out, Escaped escaped) {
-    for (const char c : escaped.text) {
-        const auto escape = std::ranges::find(escaped.escapes, c, &Escape::character);
-        if (escape != escaped.escapes.end())
-            out << escape->replacement;
-        else
-            out << c;
-    }
-    return out;
-}
+kel::ostream& operator<<(kel::ostream& out, Escaped escaped) { return out << escape(escaped.text, escaped.escapes); }
 
 bool isMapAddress(std::string_view map) {
     const auto first = map.find_first_not_of(" \t");
@@ -66,20 +98,10 @@ void writeImage(kel::ostream& out, const ViewerContent& content, std::string_vie
     if (!content.map.empty()) out << " usemap='#map_" << content.id << '\'';
     if (isMapAddress(content.map)) {
         out << " onload=\"if (!window._ddaPendingMap) window._ddaPendingMap = {}; window._ddaPendingMap[this.id] = '"
-            << Escaped{content.map, kUrlInBothQuotes}
+            << Escaped{escape(content.map, kScriptText), kEventAttribute}
             << "'; if (window.DuDazizAduvoz) DuDazizAduvoz.loadPendingMap();\"";
     }
     out << '>';
-}
-
-/// The script stands in an HTML comment, which "-->" and "--!>" would end.
-void writeMessage(kel::ostream& out, std::string_view message) {
-    for (auto bracket = message.find('>'); bracket != message.npos; bracket = message.find('>')) {
-        const std::string_view before = message.substr(0, bracket);
-        out << Escaped{before, kScriptMessage} << (before.ends_with("--") || before.ends_with("--!") ? "\\x3e" : ">");
-        message.remove_prefix(bracket + 1);
-    }
-    out << Escaped{message, kScriptMessage};
 }
 
 }  // namespace
@@ -103,19 +125,17 @@ void writeViewerHTML(kel::ostream& out, const ViewerContent& content, CallBack c
 }
 
 void renderPartialUpdate(kel::ostream& out, const ViewerContent& content, std::string_view message, int timeout) {
-    out << "<body><!--ZV_SCRIPT this.decodeState(\"" << Escaped{content.state, kScriptState} << "\");";
-    if (!message.empty()) {
-        out << "imgObj.onUpdateCompleted=function() {this._dda.msgBox(\"";
-        writeMessage(out, message);
-        out << "\"," << std::to_string(timeout) << ");};";
-    }
+    out << "<body><!--ZV_SCRIPT this.decodeState(\"" << Escaped{content.state, kScriptText} << "\");";
+    if (!message.empty())
+        out << "imgObj.onUpdateCompleted=function() {this._dda.msgBox(\"" << Escaped{message, kScriptMessage} << "\","
+            << std::to_string(timeout) << ");};";
     if (isMapAddress(content.map))
-        out << "imgObj.loadImageMap=function() {DuDazizAduvoz.loadMap(this, '"
-            << Escaped{content.map, kUrlInSingleQuotes} << "');};";
+        out << "imgObj.loadImageMap=function() {DuDazizAduvoz.loadMap(this, '" << Escaped{content.map, kScriptText}
+            << "');};";
     if (content.imageUrl.empty())
         out << "this.onPartialLoad(false);";
     else
-        out << "imgBuffer.src=\"" << Escaped{content.imageUrl, kUrlInDoubleQuotes} << "\";";
+        out << "imgBuffer.src=\"" << Escaped{content.imageUrl, kScriptText} << "\";";
     out << "window." << content.id << "_pending_chartModel=" << (content.model.empty() ? "{}" : content.model)
         << "; ZV_SCRIPT-->";
     if (!content.map.empty() && !isMapAddress(content.map)) out << "<!--ZV_MAP " << content.map << " ZV_MAP-->";

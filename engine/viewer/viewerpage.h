@@ -8,7 +8,8 @@ namespace zovella {
 
 /// What a web viewer sends to the browser, before any escaping.
 struct ViewerContent {
-    std::string_view id;
+    std::string_view id;  ///< A plain name, written as it is.
+    /// The browser posts its names as well as its values, so the whole state is escaped wherever it is written.
     std::string_view state;
     std::string_view imageUrl;
     std::string_view map;  ///< Area tags, or an address from which the browser loads them.

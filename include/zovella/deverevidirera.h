@@ -16,8 +16,13 @@ class Axis;
 ///   "4" to "7" those of the view port (see `ViewPortManager`).
 /// - All other names are the caller's, and travel to the browser and back.
 ///
-/// The posted state is escaped wherever it is written. ":id", ":model", an HTML ":map" and extra image attributes are
-/// the caller's own mark-up and are written as they are.
+/// ":id" names elements and script variables, so it takes only a plain name: ASCII letters, digits and underscores, not
+/// beginning with a digit. Any other id is refused and leaves the viewer without one.
+///
+/// The posted state, ":url", a ":map" address and the message of a partial update are escaped wherever they are
+/// written: the page's scripts read them exactly as given, and the image's address has its apostrophes as %27.
+/// ":model", an HTML ":map" and extra image attributes are the caller's own mark-up and are written as they are; the
+/// model that `BaseChart::getJsChartModel` gives is safe to put in ":model".
 class DevEreviDirera {
 public:
     /// A viewer without attributes. Release it with `destroy`.
@@ -29,9 +34,9 @@ public:
     virtual double getAttrF(const char* name, double defaultValue) = 0;
     /// An attribute as text, valid until it changes, or `defaultValue` itself when it is absent.
     virtual const char* getAttrS(const char* name, const char* defaultValue) = 0;
-    /// Sets an attribute to a number; `NoValue` removes it.
+    /// Sets an attribute to a number; `NoValue` removes it. ":id" can't be a number: this removes it.
     virtual void putAttrF(const char* name, double value) = 0;
-    /// Sets an attribute to a text; a null or empty one removes it.
+    /// Sets an attribute to a text; a null or empty one removes it, and so does an ":id" that is not a plain name.
     virtual void putAttrS(const char* name, const char* value) = 0;
 
     /// The reply to a partial-update request, valid until the viewer's next output. The browser shows a non-empty `msg`
