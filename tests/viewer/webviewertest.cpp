@@ -174,6 +174,9 @@ TEST_F(WebViewer, TakesOnlyAPlainNameForItsId) {
         EXPECT_EQ(page[2].text, "window." + id + "_chartModel={};");
         EXPECT_EQ(page[3].attribute("name"), "map_" + id);
         EXPECT_EQ(page[4].attribute("id"), id);
+        const auto update = readPage(viewer->partialUpdateChart("", 0));
+        ASSERT_EQ(outline(update), "body #comment");
+        EXPECT_THAT(update[1].text, HasSubstr(";window." + id + "_pending_chartModel={};"));
     }
     viewer->putAttrF(":id", 5);
     EXPECT_STREQ(viewer->getAttrS(":id", "none"), "none");
