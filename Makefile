@@ -6,7 +6,7 @@ SOURCES = $(shell find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h'
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= $(notdir $(wildcard fuzz/seeds/*))
 
-.PHONY: all packages $(PRESETS) gallery docs test bench fuzz tidy format check-format clean
+.PHONY: all packages $(PRESETS) gallery gallery-accept docs test bench fuzz tidy format check-format clean
 .NOTPARALLEL:
 
 all: release
@@ -23,6 +23,14 @@ gallery: packages
 	cmake --preset release $(CMAKE_FLAGS)
 	cmake --build --preset release --target zovella_gallery
 	build/release/zovella_gallery build/gallery
+
+# Makes the pictures that the gallery draws now the reviewed ones, which the tests hold it to. See docs/architecture.md.
+gallery-accept: packages
+	cmake --preset release $(CMAKE_FLAGS)
+	cmake --build --preset release --target zovella_gallery zovella_galleryguard
+	rm -rf build/release/gallery/drawn
+	build/release/zovella_gallery build/release/gallery/drawn
+	build/release/zovella_galleryguard accept tests/gallery/reviewed.sha256 build/release/gallery/drawn build/release/gallery
 
 docs: packages
 	cmake --preset release $(CMAKE_FLAGS)
