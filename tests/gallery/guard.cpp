@@ -29,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kSame = 0, kChanged = 1, kFailed = 2;
-constexpr std::size_t kContext = 60;
+constexpr std::size_t kContext = 60, kDigestSize = 64;
 
 constexpr const char* kReferenceHead =
     "# The gallery as someone last looked at it: the SHA-256 of each PNG's pixels (8-bit RGBA, row by row from the\n"
@@ -70,8 +70,10 @@ Reference readReference(const fs::path& file) {
         Entry entry;
         words >> name;
         if (isPng(name)) words >> entry.size;
-        if (!(words >> entry.digest))
+        const bool named = isPng(name) || fs::path(name).extension() == ".svg";
+        if (!named || !(words >> entry.digest) || entry.digest.size() != kDigestSize) {
             throw std::runtime_error("cannot read the line \"" + line + "\" of " + file.string());
+        }
         reference[name] = entry;
     }
     return reference;
@@ -115,35 +117,36 @@ std::string aroundOffset(std::string_view text, std::size_t offset) {
     return "\"" + std::string(text.substr(from, kContext)) + "\"";
 }
 
-/// Writes what changed/ shows of one picture, and says where to look.
-void showChange(const fs::path& drawn, const fs::path& kept, const std::string& name,
-                const std::optional<fs::path>& old) {
-    const fs::path changed = kept / "changed";
-    const fs::path stem = fs::path(name).stem();
-    if (isPng(name)) {
-        const Pixels after = readPng(drawn / name).value();
-        if (!old) {
-            fs::copy_file(drawn / name, changed / name, fs::copy_options::overwrite_existing);
-            std::printf("  no reviewed %s is kept in this build to compare with; the new one is %s\n", name.c_str(),
-                        (changed / name).c_str());
-            return;
-        }
-        const Pixels before = readPng(*old).value();
-        if (!writePng(changed / name, sideBySide(before, after))) throw std::runtime_error("cannot write " + name);
-        const std::string what = before.size() == after.size()
-                                     ? std::to_string(changedPixels(before, after)) + " pixels differ"
-                                     : "it was " + before.size() + " and is " + after.size();
-        std::printf("  %s; %s shows the old, the new and where they differ\n", what.c_str(), (changed / name).c_str());
+void sayNothingKept(const std::string& name, const fs::path& now) {
+    std::printf("  no reviewed %s is kept in this build to compare with; the new one is %s\n", name.c_str(),
+                now.c_str());
+}
+
+void showPngChange(const fs::path& drawn, const fs::path& changed, const std::string& name,
+                   const std::optional<fs::path>& old) {
+    if (!old) {
+        fs::copy_file(drawn / name, changed / name, fs::copy_options::overwrite_existing);
+        sayNothingKept(name, changed / name);
         return;
     }
-    const fs::path now = changed / (stem.string() + ".new.svg");
+    const Pixels before = readPng(*old).value(), after = readPng(drawn / name).value();
+    if (!writePng(changed / name, sideBySide(before, after))) throw std::runtime_error("cannot write " + name);
+    const std::string what = before.size() == after.size()
+                                 ? std::to_string(changedPixels(before, after)) + " pixels differ"
+                                 : "it was " + before.size() + " and is " + after.size();
+    std::printf("  %s; %s shows the old, the new and where they differ\n", what.c_str(), (changed / name).c_str());
+}
+
+void showSvgChange(const fs::path& drawn, const fs::path& changed, const std::string& name,
+                   const std::optional<fs::path>& old) {
+    const std::string stem = fs::path(name).stem().string();
+    const fs::path now = changed / (stem + ".new.svg");
     fs::copy_file(drawn / name, now, fs::copy_options::overwrite_existing);
     if (!old) {
-        std::printf("  no reviewed %s is kept in this build to compare with; the new one is %s\n", name.c_str(),
-                    now.c_str());
+        sayNothingKept(name, now);
         return;
     }
-    const fs::path then = changed / (stem.string() + ".reviewed.svg");
+    const fs::path then = changed / (stem + ".reviewed.svg");
     fs::copy_file(*old, then, fs::copy_options::overwrite_existing);
     const std::string before = withIdsRenumbered(readText(*old)), after = withIdsRenumbered(readText(now));
     const std::size_t offset = std::ranges::mismatch(before, after).in1 - before.begin();
@@ -152,6 +155,16 @@ void showChange(const fs::path& drawn, const fs::path& kept, const std::string& 
         "  compare %s with %s\n",
         name.c_str(), offset, aroundOffset(after, offset).c_str(), aroundOffset(before, offset).c_str(), then.c_str(),
         now.c_str());
+}
+
+/// Writes what changed/ shows of one picture, and says where to look.
+void showChange(const fs::path& drawn, const fs::path& kept, const std::string& name,
+                const std::optional<fs::path>& old) {
+    if (isPng(name)) {
+        showPngChange(drawn, kept / "changed", name, old);
+    } else {
+        showSvgChange(drawn, kept / "changed", name, old);
+    }
 }
 
 int check(const std::string& extension, const fs::path& referenceFile, const fs::path& drawn, const fs::path& kept) {
