@@ -88,7 +88,12 @@ private:
     mutable bool askingContainer_ = false, askingCharts_ = false;
 };
 
+/// How a chart's position shifts the edge `side` of the union of all plot areas: by x for the left and right, by y for
+/// any other code.
 int acrossSide(Point position, int side) { return isVerticalSide(side) ? position.x : position.y; }
+/// How the main chart's position shifts the edge `side` of its plot area: by y for the top and bottom, by x for any
+/// other code.
+int mainChartShift(Point position, int side) { return isHorizontalSide(side) ? position.y : position.x; }
 
 void MultiChartImpl::paintChart(BaseChart& chart, Point at) {
     DrawAreaImpl& picture = DrawAreaImpl::of(*chart.makeChart());
@@ -119,7 +124,7 @@ double MultiChartImpl::getProperty(int code) const {
     const int side = propertyPlace(code);
     if (code - side != kPlotAreaEdge || !main || visit.reentered()) return BaseChartImpl::getProperty(code);
     if (main == this) return outermostEdge(side).value_or(BaseChartImpl::getProperty(code));
-    return main->getProperty(code) + acrossSide(positionOf(main).value_or(Point{}), side);
+    return main->getProperty(code) + mainChartShift(positionOf(main).value_or(Point{}), side);
 }
 
 std::optional<double> MultiChartImpl::outermostEdge(int side) const {

@@ -264,6 +264,26 @@ TEST(MultiChart, ShiftsMapsOffsetsAndMetrics) {
     EXPECT_STREQ(inner->getChartMetrics(), "w=100&h=100&vl=15&vt=20&vw=335&vh=45");
 }
 
+TEST(MultiChart, ShiftsTheMainChartsEdgesByYOnlyAtTopAndBottom) {
+    const auto multi = makeMulti(600, 400);
+    const auto probe = makeProbe();
+    multi->addChart(300, 10, probe.get());
+    const BaseChart* itself = multi.get();
+    const struct {
+        const BaseChart* main;
+        int side;
+        double edge;
+    } cases[] = {
+        {probe.get(), 0, 300},      {probe.get(), kBottom, 70}, {probe.get(), kLeft, 310}, {probe.get(), kCenter, 300},
+        {probe.get(), kRight, 350}, {probe.get(), kTop, 30},    {itself, 0, 10},           {itself, kCenter, 10},
+        {itself, kLeft, 310},       {itself, kTop, 30},
+    };
+    for (const auto& c : cases) {
+        multi->setMainChart(c.main);
+        EXPECT_EQ(multi->getProperty(BaseChart::kPlotAreaEdge + c.side), c.edge) << (c.main == itself) << " " << c.side;
+    }
+}
+
 TEST(MultiChart, EitherSideMayBeDestroyedFirst) {
     auto multi = makeMulti();
     auto early = makeProbe(), late = makeProbe();
