@@ -109,13 +109,12 @@ public:
 
 private:
     struct OpenExpression {
-        std::size_t piece, firstField;
-        bool hasFormat = false;
+        std::size_t firstField;
     };
 
     std::string_view delimiters() const {
         const bool ampersands = escaping_.mode & kAmpersandFields;
-        if (expression_) return ampersands ? "{&|}" : "{|}";
+        if (expression_) return ampersands ? "{&}" : "{}";
         return ampersands ? "{&" : "{";
     }
 
@@ -130,8 +129,7 @@ private:
         switch (rest_.front()) {
             case '{': return readBrace();
             case '&': readAmpersand(); break;
-            case '|': add(std::exchange(expression_->hasFormat, true) ? Piece::kText : Piece::kBar, take(1)); break;
-            default: add(Piece::kClose, take(1)); expression_.reset();
+            default: addText(take(1)); expression_.reset();
         }
         return true;
     }
@@ -146,12 +144,8 @@ private:
         if (const std::size_t equals = findEquals()) {
             std::string opening(take(equals + 1));
             std::swap(opening[1], opening[equals]);
-            if (expression_) {
-                addText(opening);
-            } else {
-                expression_ = OpenExpression{parser_.pieces_.size(), parser_.fields_.size()};
-                add(Piece::kOpen, opening);
-            }
+            if (!expression_) expression_ = OpenExpression{parser_.fields_.size()};
+            addText(opening);
             return true;
         }
         const std::size_t close = rest_.find('}');
@@ -182,14 +176,12 @@ private:
         parser_.fields_.push_back(std::move(field));
     }
 
-    void add(Piece::Kind kind, std::string_view text) { parser_.pieces_.push_back({kind, std::string(text)}); }
     void addText(std::string_view text) {
-        if (!text.empty()) add(Piece::kText, text);
+        if (!text.empty()) parser_.pieces_.push_back({Piece::kText, std::string(text)});
     }
 
-    /// An expression that is never closed is ordinary text with ordinary fields.
+    /// The fields of an expression that is never closed are ordinary fields.
     void abandonExpression() {
-        parser_.pieces_[expression_->piece].kind = Piece::kText;
         for (Field& field : std::span(parser_.fields_).subspan(expression_->firstField)) field.format.erase(0, 1);
     }
 
@@ -231,40 +223,52 @@ void ZVParser::replaceNumber(const Formatter& formatter, double value, const cha
 
 const std::string& ZVParser::finish(const Formatter* formatter) {
     result_.clear();
-    for (std::size_t i = 0; i < pieces_.size(); ++i) {
-        const Piece& piece = pieces_[i];
-        if (piece.kind == Piece::kOpen && formatter)
-            i = appendExpression(i, *formatter);
-        else if (piece.kind != Piece::kField)
-            result_ += piece.text;
-        else if (const Field& field = fields_[piece.field]; field.answered)
-            field.escaping.append(result_, field.answer);
-        else
-            result_ += field.source;
+    open_.reset();
+    for (const Piece& piece : pieces_) {
+        const Field* field = piece.kind == Piece::kField ? &fields_[piece.field] : nullptr;
+        if (field && field->answered) {
+            // An answer is part of an expression's text, but it can't end the expression or start its format.
+            if (open_) (open_->inFormat ? expressionFormat_ : expression_) += field->answer;
+            field->escaping.append(result_, field->answer);
+        } else if (const std::string_view text = field ? field->source : piece.text; formatter) {
+            evaluateIn(text, *formatter);
+        } else {
+            result_ += text;
+        }
     }
     return result_;
 }
 
-/// Gives the position of the piece that closes the expression.
-std::size_t ZVParser::appendExpression(std::size_t open, const Formatter& formatter) {
-    expression_.clear();
-    expressionFormat_.clear();
-    std::string* part = &expression_;
-    std::size_t i = open + 1;
-    for (; pieces_[i].kind != Piece::kClose; ++i) {
-        const Piece& piece = pieces_[i];
-        if (piece.kind == Piece::kBar)
-            part = &expressionFormat_;
-        else if (piece.kind == Piece::kText)
-            *part += piece.text;
-        else if (const Field& field = fields_[piece.field]; field.answered)
-            *part += field.answer;
-        else
-            *part += field.source;
+// An expression ends at the first "}" of the template's own text, even when that closes a field left unanswered in
+// it. Until it ends, its text is also written out as it stands, for an expression that never ends stays text.
+void ZVParser::evaluateIn(std::string_view text, const Formatter& formatter) {
+    for (std::size_t at; !text.empty(); text.remove_prefix(at + 1)) {
+        if (!open_) {
+            at = text.find("{=");
+            if (at == npos) break;
+            result_ += text.substr(0, at);
+            open_ = OpenExpression{result_.size()};
+            expression_.clear();
+            expressionFormat_.clear();
+            result_ += "{=";
+            ++at;
+            continue;
+        }
+        at = text.find_first_of(open_->inFormat ? "}" : "|}");
+        if (at == npos) break;
+        (open_->inFormat ? expressionFormat_ : expression_) += text.substr(0, at);
+        if (text[at] == '|') {
+            open_->inFormat = true;
+            result_ += text.substr(0, at + 1);
+            continue;
+        }
+        result_.resize(open_->start);
+        open_.reset();
+        if (expressionFormat_.size() > kMaxFieldPart) expressionFormat_.resize(kMaxFieldPart);
+        finalEscaping_.append(result_, formatter.format(expressionFormat_.c_str(), evaluateExpression(expression_)));
     }
-    if (expressionFormat_.size() > kMaxFieldPart) expressionFormat_.resize(kMaxFieldPart);
-    finalEscaping_.append(result_, formatter.format(expressionFormat_.c_str(), evaluateExpression(expression_)));
-    return i;
+    if (open_) (open_->inFormat ? expressionFormat_ : expression_) += text;
+    result_ += text;
 }
 
 int getAttrIndex(const char* name, std::string_view prefix) {

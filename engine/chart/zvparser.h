@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,9 +74,9 @@ private:
         std::string answer;
         bool answered = false;
     };
-    /// The template is a row of these. An expression is `kOpen`, text and fields, perhaps `kBar` and more, `kClose`.
+    /// The template is a row of these.
     struct Piece {
-        enum Kind { kText, kField, kOpen, kBar, kClose } kind;
+        enum Kind { kText, kField } kind;
         std::string text;
         std::size_t field = 0;
     };
@@ -86,13 +87,21 @@ private:
     /// Moves to the next field and gives its name, or null after the last. Names live as long as the template.
     const char* getNextAttr();
     const std::string& finish(const Formatter* formatter);
-    std::size_t appendExpression(std::size_t open, const Formatter& formatter);
+    /// Writes the template's own `text`, evaluating the expressions that it opens or closes.
+    void evaluateIn(std::string_view text, const Formatter& formatter);
 
     std::vector<Piece> pieces_;
     std::vector<Field> fields_;
     Escaping finalEscaping_;  // Expressions are evaluated last, so their results are escaped as the template ends.
     std::size_t next_ = 0;
     std::string result_, expression_, expressionFormat_;
+    /// The expression being read while the template is finished: where it starts in the result, and whether its
+    /// format has begun.
+    struct OpenExpression {
+        std::size_t start;
+        bool inFormat = false;
+    };
+    std::optional<OpenExpression> open_;
 };
 
 /// The number that follows `prefix` in a field name such as "field2": -1 when none does, -2 without the prefix.

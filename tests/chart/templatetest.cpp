@@ -81,7 +81,19 @@ TEST(Template, EvaluatesExpressionsInPlainNumbers) {
     formatter.setNumberFormat('.', ',', '-');
     EXPECT_EQ(fill("{ = {value} * 100 |1}% {value} {={value|1}+{label}+1}", 0, "2000", formatter),
               "25,6% 0,256 2.001,3");
-    EXPECT_EQ(fill("{={unknown|2}+1}", 0, ""), "1");
+}
+
+TEST(Template, AnExpressionEndsAtTheFirstBraceThatClosesTheTemplatesOwnText) {
+    check({
+        {"{={x}*2}", 0, "", "0*2}"},
+        {"{={unknown|2}+1}", 0, "", "0.00+1}"},
+        {"{={x|1}*2|2}", 0, "", "0.0*2|2}"},
+        {"{={value}*{x}}", 0, "", "0}"},
+        {"{={x}{=1}} {={value}*100}", 0, "", "01} 25.6"},
+        {"{={label}*{x}}", kEscapeHtml, "\"", "0}"},
+        {"{={x}}{label}", kEscapeHtml, "\"", "0}&#34;"},
+        {"{={x}*{label}}", kEscapeHtml, "\"", "0*&#34;}"},
+    });
 }
 
 TEST(Template, ForgetsAnswersBetweenFillings) {
