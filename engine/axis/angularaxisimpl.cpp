@@ -181,11 +181,13 @@ void AngularAxisImpl::setLinearScale(double lowerLimit, double upperLimit, doubl
     }
 }
 
+// A minor position is its major one plus a multiple of the step, not a sum of steps, so no error builds up along it.
 void AngularAxisImpl::addMinorPositions(double after, double limit, double step) {
-    double v = after;
-    for (int count = 0; count < kMaxMinorPositions && v + step > v && v + step < limit; ++count) {
-        v += step;
-        addLabel(v, kMinorPosition);
+    for (int count = 1; count <= kMaxMinorPositions; ++count) {
+        const double v = after + count * step;
+        if (!(v < limit)) break;
+        // A step lost to rounding must not turn the major position into a minor one.
+        if (v > after) addLabel(v, kMinorPosition);
     }
 }
 
@@ -240,6 +242,7 @@ void AngularAxisImpl::drawZones(int cx, int cy, int radius, bool polygonGrid) {
     for (const AngularZone& zone : zones_) {
         const int inner = zone.startRadius == NoValue ? 0 : radialAxis_.getCoor(zone.startRadius);
         const int outer = zone.endRadius == NoValue ? radius : radialAxis_.getCoor(zone.endRadius);
+        // Fewer than 3 spokes enclose no polygon, and the grid is drawn in circles, so its zones are sectors.
         if (polygonGrid && !isCircularGrid(kel::view(spokes)))
             drawPolygonZone(zone, spokes, {cx, cy}, inner, outer);
         else

@@ -243,6 +243,7 @@ TEST_F(AxisPainterTest, CutsTheAxisIntoAreas) {
     ASSERT_EQ(altTexts(areas), Texts({"North", "East", "South", "West"}));
     EXPECT_TRUE(isNear(pointOf(areas[1].bounds(), kCenter), {105, 225}));
     EXPECT_EQ(test::parseImageMap(axis->getAxisImageMap(0, 10, "go")).size(), 1u);
+    EXPECT_EQ(areaCount(axis->getAxisImageMap(INT_MAX, 10, "go")), 100'000u);
     EXPECT_EQ(axis->getAxisImageMap(4, 10, "{disable}"), nullptr);
     EXPECT_EQ(axis->getHTMLImageMap("{disable}"), nullptr);
 }

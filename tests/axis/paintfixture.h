@@ -47,6 +47,13 @@ std::vector<test::Area> labelAreas(const AnyAxis& axis) {
     return test::parseImageMap(axis.getHTMLImageMap("x", nullptr, "alt='{label}'"));
 }
 
+/// The number of areas in an image map, counted without parsing it.
+inline std::size_t areaCount(std::string_view map) {
+    std::size_t count = 0;
+    for (std::size_t at = map.find("<area"); at != std::string_view::npos; at = map.find("<area", at + 1)) ++count;
+    return count;
+}
+
 inline Texts altTexts(const std::vector<test::Area>& areas) {
     Texts texts;
     for (const test::Area& area : areas) texts.push_back(area.attributes.at("alt"));

@@ -83,6 +83,30 @@ TEST_F(PolarAxesTest, GeneratesPositionsShortOfAWholeTurn) {
     EXPECT_EQ(kel::toVector(angular->getTicks(false, false)), Values({0, 3}));
 }
 
+TEST_F(PolarAxesTest, AddsUpMajorStepsButMultipliesMinorOnes) {
+    const struct {
+        double upper, major, minor;
+        int count, index;
+        double position;
+    } cases[] = {
+        {10, 10, 0.1, 100, 3, 0.30000000000000004},
+        {10, 10, 0.1, 100, 6, 0.6000000000000001},
+        {10, 10, 0.1, 100, 10, 1},
+        {10, 10, 0.1, 100, 99, 9.9},
+        {1, 0.1, 0, 10, 6, 0.6},
+        {1, 0.1, 0, 10, 9, 0.8999999999999999},
+    };
+    for (const auto& c : cases) {
+        angular->setLinearScale(0, c.upper, c.major, c.minor);
+        const std::vector<double> ticks = kel::toVector(angular->getTicks());
+        ASSERT_EQ(std::ssize(ticks), c.count);
+        EXPECT_EQ(ticks[c.index], c.position) << c.major << " " << c.index;
+    }
+    angular->setLinearScale(0, 10, 10, 0.1);
+    EXPECT_STREQ(angular->getLabel(6 * 0.1), "-");
+    EXPECT_EQ(angular->getLabel(0.6), nullptr);
+}
+
 TEST_F(PolarAxesTest, PaintsLabelsOutsideTheCircle) {
     const char* labels[] = {"N", "-~hidden", "~E", "~~gone", "-S", "-", "\\~W", nullptr};
     angular->setLabels({8, labels});
@@ -118,14 +142,18 @@ TEST(AngularScale, ZonesFollowTheEdgesOfAPolygonGrid) {
     }
 }
 
-TEST_F(PolarAxesTest, ZonesAreCircularWithoutSpokes) {
+TEST_F(PolarAxesTest, ZonesAreCircularWithFewerThanThreeSpokes) {
     angular->setReverse();
     angular->addZone(0, 90, kRed);
     angular->addZone(0, 360, 40, 60, kBlue, kAutoColor);
-    angular->drawZones(200, 200, 100, true);
-    EXPECT_EQ(pixelAt(95, 315), kRed);
-    EXPECT_EQ(pixelAt(95, 45), kPaper);
-    EXPECT_EQ(pixelAt(50, 135), kBlue);
+    for (const double spokeStep : {0, 180}) {
+        if (spokeStep != 0) angular->setLinearScale(0, 360, spokeStep, 0);
+        canvas->rect(0, 0, 399, 399, kPaper, kPaper);
+        angular->drawZones(200, 200, 100, true);
+        EXPECT_EQ(pixelAt(95, 315), kRed) << spokeStep;
+        EXPECT_EQ(pixelAt(95, 45), kPaper) << spokeStep;
+        EXPECT_EQ(pixelAt(50, 135), kBlue) << spokeStep;
+    }
 }
 
 TEST_F(PolarAxesTest, CutsTheEdgeIntoAreas) {
@@ -139,6 +167,8 @@ TEST_F(PolarAxesTest, CutsTheEdgeIntoAreas) {
                 EXPECT_EQ(areas[k].contains(static_cast<int>(p.x), static_cast<int>(p.y)), i == k);
         }
     }
+    // Segments are whole degrees, so a finer cut has only empty ones; the count is limited, so it ends at once.
+    EXPECT_EQ(areaCount(angular->getAxisImageMap(INT_MAX, 10, "go")), 0u);
     EXPECT_EQ(angular->getAxisImageMap(4, 10, "{disable}"), nullptr);
 }
 
