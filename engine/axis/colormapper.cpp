@@ -50,10 +50,13 @@ int colorAt(std::span<const int> colors, double position) {
 }  // namespace
 
 ColorMapper::ColorMapper(std::vector<double> thresholds, const ColorGradient& gradient)
-    : thresholds_(thresholds.empty() ? std::vector<double>{0} : std::move(thresholds)),
+    : thresholds_(std::move(thresholds)),
       smooth_(gradient.isContinuous && thresholds_.size() > 1 && thresholds_.size() - 1 <= kSmoothBands),
       boundaries_(smooth_ ? refine(thresholds_) : thresholds_) {
-    // The value of the top tick still belongs to the last band.
+    // Without thresholds, 0 alone divides the values below it from the others.
+    if (boundaries_.empty()) boundaries_.push_back(0);
+    // The top moves up by its own size, also when it is negative, so that the value of the top tick still belongs to
+    // the last band.
     double& top = boundaries_.back();
     top += std::abs(top) / 1e12;
     if (top == 0) top = 1e-300;
@@ -68,15 +71,16 @@ ColorMapper::ColorMapper(std::vector<double> thresholds, const ColorGradient& gr
     bandColors_.push_back(gradient.overflowColor == kAutoColor ? colors.back() : gradient.overflowColor);
 }
 
-// Contours and surfaces call this for every pixel, so the bisection has no branch that depends on the data.
+// Contours and surfaces call this for every pixel, so the bisection has no branch that depends on the data. It counts
+// the boundaries at or below `z`, which are none for NaN.
 int ColorMapper::color(double z) const {
     const double* first = boundaries_.data();
     for (std::size_t count = boundaries_.size(); count > 1;) {
         const std::size_t half = count / 2;
-        first += z < first[half] ? 0 : half;
+        first += first[half] <= z ? half : 0;
         count -= half;
     }
-    return bandColors_[static_cast<std::size_t>(first - boundaries_.data()) + !(z < *first)];
+    return bandColors_[static_cast<std::size_t>(first - boundaries_.data()) + (*first <= z)];
 }
 
 }  // namespace zovella

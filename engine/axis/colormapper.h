@@ -18,7 +18,7 @@ struct ColorGradient {
 /// Cuts a range into bands and gives each a colour of a gradient.
 class ColorMapper {
 public:
-    /// The thresholds must ascend. A continuous gradient divides them into about a thousand bands.
+    /// The thresholds must ascend; there may be none. A continuous gradient divides them into about a thousand bands.
     ColorMapper(std::vector<double> thresholds, const ColorGradient& gradient);
 
     int color(double z) const;

@@ -31,6 +31,9 @@ TEST(ColorMapper, GivesEachBandItsShareOfTheGradient) {
         {{-3, -2, -1}, {kGreys, false, 1, 2}, -1, 0xFFFFFF},
         {{}, {kGreys, true, 1, 2}, 0, 1},
         {{}, {kGreys, true, 1, 2}, 1e-9, 2},
+        // No boundary lies at or below NaN.
+        {{0, 1, 2}, {kGreys, false, 1, 2}, NAN, 1},
+        {{}, {kGreys, false, 1, 2}, NAN, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(static_cast<unsigned>(ColorMapper(c.thresholds, c.gradient).color(c.z)), c.color) << &c - cases;
@@ -76,6 +79,15 @@ TEST_F(ColorAxisTest, ColoursGridsOfValues) {
     EXPECT_EQ(out, (Colors{10, 13, 11, 0, 12, 0xFFFE}));
     axis->getColors({2, out.data()}, kel::view(grid), 3, false);
     EXPECT_EQ(out, (Colors{10, 11, 11, 0, 12, 0xFFFE}));
+}
+
+TEST_F(ColorAxisTest, AScaleWithoutTicksHasNoThresholdsYetDividesItsColoursAtZero) {
+    axis->setColorGradient(false, kel::view(kGreys), 1, 2);
+    axis->setLinearScale(-10, 10, NoValue);
+    axis->layout(0, 0);
+    EXPECT_EQ(axis->getThresholds().len, 0);
+    const std::pair<double, int> cases[] = {{-5, 1}, {0, 1}, {1e-9, 2}, {5, 2}, {NAN, 1}};
+    for (const auto& [z, color] : cases) EXPECT_EQ(axis->getColor(z), color) << z;
 }
 
 TEST_F(ColorAxisTest, FollowsValuesButKeepsItsOwnPixels) {
