@@ -128,20 +128,26 @@ std::pair<int, int> AxisImpl::zoneCoors(const Zone& zone) const {
 }
 
 void AxisImpl::drawZonesH(int x, int y, int width, int depthX, int depthY) const {
+    const PlotSpan plot = PlotSpan{{x, y}, width, depthX, depthY}.limited();
+    const Point back = plot.corner + Point{plot.depthX, -plot.depthY};
     for (const Zone& zone : look_.zones) {
         const auto [start, end] = zoneCoors(zone);
-        drawArea_->rect(x + depthX, y - end - depthY, x + depthX + width, y - start - depthY, zone.color, zone.color);
-        if (depthX > 0 || depthY > 0)
-            drawArea_->surface(x, y - start, x, y - end, depthX, depthY, zone.color, zone.color);
+        drawArea_->rect(back.x, back.y - end, back.x + plot.across, back.y - start, zone.color, zone.color);
+        if (plot.hasDepth())
+            drawArea_->surface(plot.corner.x, plot.corner.y - start, plot.corner.x, plot.corner.y - end, plot.depthX,
+                               plot.depthY, zone.color, zone.color);
     }
 }
 
 void AxisImpl::drawZonesV(int x, int y, int height, int depthX, int depthY) const {
+    const PlotSpan plot = PlotSpan{{x, y}, height, depthX, depthY}.limited();
+    const Point back = plot.corner + Point{plot.depthX, -plot.depthY};
     for (const Zone& zone : look_.zones) {
         const auto [start, end] = zoneCoors(zone);
-        drawArea_->rect(x + start + depthX, y - depthY, x + end + depthX, y - depthY - height, zone.color, zone.color);
-        if (depthX > 0 || depthY > 0)
-            drawArea_->surface(x + start, y, x + end, y, depthX, depthY, zone.color, zone.color);
+        drawArea_->rect(back.x + start, back.y, back.x + end, back.y - plot.across, zone.color, zone.color);
+        if (plot.hasDepth())
+            drawArea_->surface(plot.corner.x + start, plot.corner.y, plot.corner.x + end, plot.corner.y, plot.depthX,
+                               plot.depthY, zone.color, zone.color);
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include "engine/axis/axislook.h"
 #include "engine/axis/polaraxes.h"
+#include "engine/kel/convert.h"
+#include "engine/kel/geometry.h"
 #include "engine/kel/ostream.h"
 
 class Axis;
@@ -51,6 +53,12 @@ struct PlotSpan {
     int depthX, depthY;
 
     bool hasDepth() const { return depthX > 0 || depthY > 0; }
+    /// The span with every measure limited as by `kel::limitPixels`, so that the corners of a band or a line across
+    /// it, at any depth, are sums that can't overflow.
+    PlotSpan limited() const {
+        return {limitPoint(corner.x, corner.y), kel::limitPixels(across), kel::limitPixels(depthX),
+                kel::limitPixels(depthY)};
+    }
 };
 
 /// Paint the lines of the marks that lie in front (`onTop`) or behind, and the labels that stand beside them: H for a

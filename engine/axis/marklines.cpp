@@ -9,12 +9,6 @@
 namespace zovella {
 namespace {
 
-PlotSpan limited(PlotSpan plot) {
-    for (int* measure : {&plot.corner.x, &plot.corner.y, &plot.across, &plot.depthX, &plot.depthY})
-        *measure = kel::limitPixels(*measure);
-    return plot;
-}
-
 /// Draws the marks of one axis across a plot area, in front of the layers or on the back wall.
 struct MarkLinePainter {
     const Axis& axis;
@@ -76,11 +70,11 @@ struct MarkLinePainter {
 }  // namespace
 
 void drawMarkLinesH(const Axis& axis, const AxisLook& look, DrawArea& d, PlotSpan plot, bool onTop, bool secondary) {
-    MarkLinePainter{axis, d, limited(plot), onTop, secondary, true}.draw(look);
+    MarkLinePainter{axis, d, plot.limited(), onTop, secondary, true}.draw(look);
 }
 
 void drawMarkLinesV(const Axis& axis, const AxisLook& look, DrawArea& d, PlotSpan plot, bool onTop, bool secondary) {
-    MarkLinePainter{axis, d, limited(plot), onTop, secondary, false}.draw(look);
+    MarkLinePainter{axis, d, plot.limited(), onTop, secondary, false}.draw(look);
 }
 
 }  // namespace zovella

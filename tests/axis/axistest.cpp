@@ -351,6 +351,28 @@ TEST_F(AxisTest, ZonesOfADeepPlotLieOnTheBackWallAndTheSideWall) {
     }
 }
 
+TEST_F(AxisTest, ZonesOfAnyExtentOrDepthAreLimitedLikeMarkLines) {
+    const auto axis = makeAxis(kLeft, 20);
+    axis->addZone(25, 75, 0xFF0000);  // 5 to 15 pixels up the axis
+    const int extremes[] = {INT_MIN, INT_MAX};
+    for (const int n : extremes) {
+        for (int place = 0; place < 5; ++place) {
+            int measures[] = {5, 30, 10, 2, 2};
+            measures[place] = n;
+            const auto [x, y, across, depthX, depthY] = measures;
+            axis->drawZonesH(x, y, across, depthX, depthY);
+            axis->drawZonesV(x, y, across, depthX, depthY);
+        }
+    }
+
+    canvas->setSize(40, 40, 0xFFFFFF);
+    axis->drawZonesV(100, 400, 300, 0, INT_MIN);
+    axis->drawZonesH(5, 30, INT_MAX, 0, 0);
+    for (const int x : {5, 39}) EXPECT_EQ(canvas->getPixel(x, 20), 0xFF0000) << x;
+    EXPECT_EQ(canvas->getPixel(4, 20), 0xFFFFFF);
+    EXPECT_EQ(canvas->getPixel(20, 10), 0xFFFFFF);
+}
+
 TEST_F(AxisTest, MarksAreLinesAndLabels) {
     const auto axis = makeAxis();
     EXPECT_FALSE(axis->getVisible());
