@@ -70,6 +70,7 @@ TEST(AutoScaler, ChoosesLogarithmicScales) {
         {tight, 1, 1e12, {2, 4}, {1, 1e12}, {1, 1e6, 1e12}, {1e3, 1e9}},
         {onlyTop, 1e-6, 1e-4, {3, 1}, {1e-7, 1e-4}, {1e-7, 1e-6, 1e-5, 1e-4}},
         {fromTwo, 0.1, 10, {10, 1}, {2, 10}, {2, 5, 10}},
+        // Ticks from the smallest step on would lie above all the data, and the scale would run from 10 down to 0.1.
         {fromTwo, 0.001, 0.1, {2, 1}, {0.001, 0.1}, {0.001, 0.01, 0.1}},
         {tight, -4, -4, {2, 1}, {-6, -2}, {-2, -4, -6}},
     });
