@@ -83,9 +83,9 @@ Scale logAutoScale(const AutoScaler& settings, Interval values, TickCounts count
     const TickSteps steps = chooseSteps(decades / counts.major, counts.minor);
     double start = tickBelow(range.low, steps.major);
     if (settings.minTickInc > 0 && start < std::log10(settings.minTickInc)) {
-        // A start above all the data would turn the scale round, or leave nothing of it.
+        // The lower end rounded to a start above all the data would turn the scale round, or leave nothing of it.
         const double raised = tickAbove(std::log10(settings.minTickInc), steps.major);
-        if (raised < range.high) start = raised;
+        if (raised < range.high || settings.roundMin == Rounding::kOff) start = raised;
     }
 
     // An end is rounded only if a double can hold the result.

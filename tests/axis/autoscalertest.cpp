@@ -58,6 +58,8 @@ TEST(AutoScaler, ChoosesLogarithmicScales) {
     const AutoScaler tight{.scaleType = AutoScaleType::kLogarithmic, .given = kTight};
     const AutoScaler onlyTop{.scaleType = AutoScaleType::kLogarithmic, .given = {0, 0.1, 0}};
     const AutoScaler fromTwo{.scaleType = AutoScaleType::kLogarithmic, .given = kTight, .minTickInc = 1.5};
+    const AutoScaler aboveAll{
+        .scaleType = AutoScaleType::kLogarithmic, .given = kTight, .roundMin = Rounding::kOff, .minTickInc = 1e13};
     check({
         {log, 1, 1000, {5, 1}, {0.1, 1e4}, {0.1, 1, 10, 100, 1000, 1e4}},
         {log, -1000, -1, {5, 1}, {-1e4, -0.1}, {-0.1, -1, -10, -100, -1000, -1e4}},
@@ -72,6 +74,8 @@ TEST(AutoScaler, ChoosesLogarithmicScales) {
         {fromTwo, 0.1, 10, {10, 1}, {2, 10}, {2, 5, 10}},
         // Ticks from the smallest step on would lie above all the data, and the scale would run from 10 down to 0.1.
         {fromTwo, 0.001, 0.1, {2, 1}, {0.001, 0.1}, {0.001, 0.01, 0.1}},
+        // With the lower end left alone, that start only sets the phase of the steps.
+        {aboveAll, 1, 1e12, {2, 1}, {1, 1e13}, {10, 1e7, 1e13}},
         {tight, -4, -4, {2, 1}, {-6, -2}, {-2, -4, -6}},
     });
 }
