@@ -95,6 +95,7 @@ void ColorTable::release(Color color) {
 }
 
 void ColorTable::pop() {
+    // The next brush pushed takes the popped one's colour, and must not be found as what was derived from it.
     for (const Derivation derivation : brushes_.back().derivations) derived_.erase(derivation);
     brushes_.pop_back();
 }

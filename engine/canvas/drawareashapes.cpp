@@ -122,6 +122,7 @@ void DrawAreaImpl::exactPolygon(DoubleArray x, DoubleArray y, int color) {
 
     const auto xs = kel::elements(x), ys = kel::elements(y);
     const auto corner = [&](std::size_t i) { return ShadedVertex{{xs[i], ys[i]}}; };
+    // A point needs both of its coordinates; the longer array's surplus would be read past the shorter one's end.
     for (std::size_t i = 2; i < std::min(xs.size(), ys.size()); ++i)
         shadeTriangle(surface_, corner(0), corner(i - 1), corner(i), fillColor);
 }

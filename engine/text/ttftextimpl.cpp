@@ -142,6 +142,7 @@ int TTFTextImpl::cutWithEllipsis(int overflowing, double room) {
     for (int at = overflowing; at > start_; --at) {
         Glyph dot = run_.glyphs[at];
         if (!dot.glyph) dot.xOffset = dot.yOffset = 0;
+        // The record stands for the dot that it now draws, so that text written out as characters shows the dots too.
         dot.code = '.';
         makeGlyph(dot, dot.code);
         if (!dot.glyph) return at;

@@ -2,7 +2,12 @@
 
 #include "engine/canvas/glyphpainter.h"
 #include "engine/text/fontdriver.h"
+#include "engine/text/freetype.h"
 #include "tests/text/textfixture.h"
+
+#include FT_DRIVER_H
+#include FT_LCD_FILTER_H
+#include FT_MODULE_H
 
 namespace zovella {
 namespace {
@@ -50,6 +55,32 @@ TEST_F(GlyphRendering, FiltersFreeTypesSubPixelsOnce) {
         }
         EXPECT_EQ(at(*grey, 2, y), (at(*color, 6, y) + 2 * at(*color, 7, y) + at(*color, 8, y)) / 4);
     }
+}
+
+TEST(FreeTypeSettings, LeaveSubPixelsUnfilteredAndHintAdvances) {
+    const FreeTypeLibrary library = startFreeType();
+    const auto render = [&] {
+        const FreeTypeFace face = openFreeTypeFace(library, kDejaVuSans, 0);
+        FT_Set_Pixel_Sizes(face.get(), 0, 13);
+        FT_Pos advances = 0;
+        Bytes pixels;
+        for (const char c : std::string_view("AVAST, To wit")) {
+            EXPECT_EQ(FT_Load_Char(face.get(), c, FT_LOAD_TARGET_LCD | FT_LOAD_RENDER), 0);
+            const FT_Bitmap& bitmap = face->glyph->bitmap;
+            advances += face->glyph->advance.x;
+            for (unsigned y = 0; y < bitmap.rows; ++y)
+                pixels.insert(pixels.end(), bitmap.buffer + y * bitmap.pitch,
+                              bitmap.buffer + y * bitmap.pitch + bitmap.width);
+        }
+        return std::pair(advances, pixels);
+    };
+    const auto asStarted = render();
+
+    // Later interpreters leave advances unhinted, and FreeType's own filter would come before the engine's.
+    const FT_UInt hintingAdvances = TT_INTERPRETER_VERSION_35;
+    FT_Property_Set(library.get(), "truetype", "interpreter-version", &hintingAdvances);
+    FT_Library_SetLcdFilter(library.get(), FT_LCD_FILTER_NONE);
+    EXPECT_TRUE(render() == asStarted);
 }
 
 TEST_F(GlyphRendering, ImitatesBoldBySmearingWithoutChangingTheAdvance) {

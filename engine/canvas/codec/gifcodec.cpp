@@ -136,6 +136,7 @@ std::optional<Image> readFrame(ByteReader& in, std::vector<Color> colors, std::o
 
 bool writeGif(kel::ostream& out, const IndexedImage& image, bool interlace) {
     constexpr int kMaxSide = 0xFFFF, kMinInterlacedHeight = 9;
+    // The file holds each side in 16 bits; a larger one would be read as another size.
     if (image.width > kMaxSide || image.height > kMaxSide) return false;
 
     const int bits = std::max(1, static_cast<int>(std::bit_width(image.palette.size() - 1)));

@@ -80,6 +80,7 @@ void BoxPainter::roundedRect(Rect box, CornerRadii radii, Color edgeColor, Color
                           : cylinder     ? cylinderLighting(box, fill, raisedEffect)
                                          : softLighting(box, fill, effect);
         drawRoundedRect(box, radii, SideColors::all(edge), lit);
+        // A chart draws many boxes, and a canvas holds only so many brushes.
         if (lit != fill) canvas_.freeColor(lit);
     }
     if (effect.glareSize() >= kReducedGlare) drawGlare(box, radii, edge != kClear, fill, effect);

@@ -52,6 +52,7 @@ void EllipseRuns::traceFromSide(int lastRow) {
     std::int64_t decision = b / 4 + a - b * rx_;
     for (int y = 0, x = rx_; y <= lastRow; ++y) {
         runs_[y] = {x, x};
+        // An ellipse without width is a vertical line, whose side never passes its centre.
         const bool narrows = decision >= 0 && x > 0;
         decision += a * (2 * y + 3);
         if (narrows) decision += b * (2 - 2 * x--);
