@@ -39,6 +39,7 @@ void DrawAreaImpl::destroy() { delete this; }
 void DrawAreaImpl::enableVectorOutput() {
     if (recorder_) return;
     recorder_ = DrawSVG::create(this);
+    // A canvas that was sized before would otherwise record into a document of the recorder's own size.
     if (getWidth() > 1 || getHeight() > 1) recorder_->setSize(getWidth(), getHeight(), kWhite);
 }
 

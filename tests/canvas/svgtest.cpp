@@ -248,6 +248,15 @@ TEST(SvgPaints, MirrorTheBrushes) {
     }
 }
 
+TEST(SvgPaints, TakeAnIdOnlyForAPaintServer) {
+    const auto canvas = vectorCanvas();
+    const int gradient = canvas->linearGradientColor(0, 0, 100, 0, kRed, kBlue, false);
+    const SVGId before = getUniqueId();
+    canvas->adjustBrightness(canvas->dashLineColor(gradient, 0x0203), 2);
+    canvas->gradientColor(0, 0, 0, 9, kRed, kBlue);
+    EXPECT_EQ(getUniqueId(), before + 2);
+}
+
 TEST(SvgPaints, FollowEachFacetOfAColourScale) {
     const auto canvas = vectorCanvas();
     auto* scale = new FacetScale;

@@ -84,7 +84,8 @@ public:
     void outSVG(kel::ostream& out) override { document().write(out); }
 
 private:
-    /// The document, with everything that has been drawn so far in it.
+    /// The document, with everything that has been drawn so far in it. That includes the line still being joined, which
+    /// would otherwise be missing from output taken before anything else ends it.
     SVGDocument& document() {
         commitCurrentLine();
         return document_;

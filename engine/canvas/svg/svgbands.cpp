@@ -38,6 +38,7 @@ Color colorOf(const BandRequest& request, const Sample& sample) {
 }
 
 /// A line's value half a step from `own` towards `neighbour`; without that, the slope of the `opposite` side goes on.
+/// A sample between two missing ones keeps its own value, and shows as a step of its own.
 double halfwayTo(double neighbour, double own, double opposite) {
     if (neighbour != NoValue) return (neighbour + own) / 2;
     return opposite != NoValue ? own - (opposite - own) / 2 : own;

@@ -86,6 +86,7 @@ SVGBuilder& SVGBuilder::paint(const char* name, Color color) {
 }
 
 SVGBuilder& SVGBuilder::add(double value, int precision) {
+    // A viewer rejects a whole document for one "nan" or "inf" in it.
     const double finite = std::isnan(value) ? 0 : std::clamp(value, -kLargestNumber, kLargestNumber);
     char digits[32];
     const auto result =

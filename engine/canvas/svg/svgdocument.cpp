@@ -83,6 +83,7 @@ void SVGDocument::setClipRect(Rect clip) {
 
 void SVGDocument::resize(Size size) {
     if (size_.width == 0 || size_.height == 0) return;
+    // Groups must nest: the scaling group around the drawing so far holds the clip group whole.
     liftClip();
 
     SVGBuilder group;
@@ -102,6 +103,7 @@ void SVGDocument::clipRoundedCorners(CornerRadii radii, Color outerColor) {
     outside_ = backdropOf(outerColor);
     if (!hasRoundedCorners()) return;
 
+    // The clip group ends with the drawing that moves inside the corners, and opens again for what follows.
     closeClipGroup();
     std::ranges::move(body_, std::back_inserter(insideCorners_));
     body_.clear();

@@ -176,6 +176,7 @@ void SVGPaints::release(Color word) {
     if (const auto entry = brushes_.extract(word)) entry.mapped()->detach();
 }
 
+// Only a paint server is written under an id of its own; the other brushes paint through colours, and take none.
 void SVGPaints::addBrush(Color word, std::shared_ptr<SVGBrush> brush) {
     release(word);
     brushes_.emplace(word, std::move(brush));

@@ -15,6 +15,7 @@ constexpr bool isXmlCharacter(char32_t c) {
 
 void writeReference(SVGBuilder& out, char32_t c) { out << "&#" << static_cast<int>(c) << ";"; }
 
+/// XML has no way to write control characters or half of a surrogate pair, so they are left out.
 void writeCharacters(SVGBuilder& out, std::u32string_view characters) {
     for (std::size_t i = 0; i < characters.size(); ++i) {
         char32_t c = characters[i];
