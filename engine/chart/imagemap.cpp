@@ -35,6 +35,7 @@ void writeShape(kel::ostrstream& out, std::string_view shape, std::span<const in
 
 void writeOutline(kel::ostrstream& out, IntArray coords, Point offset) {
     if (coords.len != 4) return writeShape(out, "poly", kel::elements(coords), offset);
+    // Swapped or reversed axes can give the corners in any order; an area lists its left and top edges first.
     const Rect rect = Rect::between({coords.data[0], coords.data[1]}, {coords.data[2], coords.data[3]});
     const int corners[] = {rect.left, rect.top, rect.right, rect.bottom};
     writeShape(out, "rect", corners, offset);

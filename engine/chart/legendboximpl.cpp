@@ -305,6 +305,7 @@ void LegendBoxImpl::drawIcon(DrawArea* canvas, int x, int y, int color, int line
 }
 
 const char* LegendBoxImpl::getImageCoor(int dataItem, int offsetX, int offsetY) {
+    // A key added after the layout has no place, and so no area.
     if (dataItem < 0 || static_cast<std::size_t>(dataItem) >= laidOutCount_) return nullptr;
     const Entry& entry = entries_[dataItem];
     const Point at = contentOrigin() + entry.position;

@@ -199,6 +199,8 @@ Interval ContourLayerImpl::applyBounds() {
     std::ranges::transform(raster_, raster_.begin(), clamp);
     rasterRange_ = {clamp(rasterRange_.low), clamp(rasterRange_.high)};
     if (rasterRange_.low < rasterRange_.high) return rasterRange_;
+    // Data clamped flat still want a scale. A bound that was not given is taken from the data, not from the end of
+    // the number range.
     return {minBound_ == NoValue ? rasterRange_.low : bounds.low,
             maxBound_ == NoValue ? rasterRange_.high : bounds.high};
 }

@@ -8,6 +8,7 @@
 namespace zovella {
 namespace {
 
+/// In doubles: the square of a distance between two ints can exceed them.
 bool inCircle(PointF center, double radius, PointF p) {
     const PointF d = p - center;
     return dot(d, d) <= radius * radius;

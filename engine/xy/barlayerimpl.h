@@ -59,7 +59,8 @@ private:
     bool firstOnTop_ = false;
     int minLabelSize_ = -1, minImageMapSize_ = kDefaultMinImageMapSize;
     Size iconSize_{-1, -1};
-    /// By sub-bar and item, where -1 stands for all.
+    /// By sub-bar and item, where -1 stands for all. Packed into one int, large item numbers would take the shapes of
+    /// small ones.
     std::map<std::pair<int, int>, BarShape> shapes_;
 
     mutable BarLook look_;

@@ -134,7 +134,7 @@ const BarLayerImpl::Painter::ValueAxis& BarLayerImpl::Painter::valueAxis(const A
     return valueAxes_.emplace(axis, ValueAxis{mapping, base, growsToLarger(axis, base)}).first->second;
 }
 
-// As the axis runs, unless the x values descend around the item.
+// As the axis runs, unless the x values descend around the item: each edge is to meet the neighbour on its own side.
 int BarLayerImpl::Painter::stepToLargerPixels(int item) const {
     const auto xOrOwn = [&](int k) {
         return k >= 0 && k < data_.pointCount() && data_.x(k) != NoValue ? data_.x(k) : data_.x(item);
@@ -271,6 +271,7 @@ const Bar* BarLayerImpl::Painter::drawBarBody(const SubBar& subBar) {
 
 void BarLayerImpl::Painter::queueDataLabels(const Bar& bar, int item) {
     const int minSize = layer_.minLabelSize_;
+    // From the bar's own base: side by side, bars on different axes start at different places.
     double low = bar.base(), high = low;
     for (const BarPosition& position : positions_) {
         const double start = low >= position.coor ? low : high;

@@ -17,6 +17,7 @@ namespace zovella {
 namespace {
 
 constexpr double kMinConfidence = 1e-5;
+/// Below 1, where the Student quantile ends: from there a band would turn one standard error wide and inside out.
 constexpr double kMaxConfidence = 0.9999999;
 /// How far beyond the canvas a curve's hot spot is followed. It bounds the work for an enormous plot area.
 constexpr int kHotSpotOverhang = 10000;

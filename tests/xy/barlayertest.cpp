@@ -177,6 +177,7 @@ TEST(BarLayer, ChoosesTheMostSpecificShape) {
     layer->setBarShape(kZovel_PolygonSymbol | 5 << 12, -1, 1);
     layer->setBarShape(kTriangleShape, 0, 0);
     layer->setBarShape(kNoShape, 0, 0);
+    layer->setBarShape(kTriangleShape, 0, 1 << 20);  // Its own key, though its low 20 bits are those of item 0.
     const auto corners = [&](int dataSet, int item) { return plot.hotSpot(layer, dataSet, item).size() / 2 - 2; };
     EXPECT_EQ(corners(0, 0), 4u);
     EXPECT_EQ(corners(1, 0), 3u);
