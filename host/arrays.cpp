@@ -52,6 +52,7 @@ double chartTimeOf(TAVLobject date) {
     const bool readable = date && TAVLGetPropValue(date, "Year", &year) && TAVLGetPropValue(date, "Month", &month) &&
                           TAVLGetPropValue(date, "Day", &day) && TAVLGetPropValue(date, "Hour", &hour) &&
                           TAVLGetPropValue(date, "Minute", &minute) && TAVLGetPropValue(date, "Second", &second);
+    // A missing value leaves a gap where the date belongs, and the others keep their places.
     return readable ? Chart::chartTime(year, month, day, hour, minute, second) : NoValue;
 }
 

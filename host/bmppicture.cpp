@@ -29,7 +29,8 @@ struct ColorModel {
     std::array<uint32_t, 3> masks{};  ///< Red, green, blue.
 };
 
-/// The bits under `mask`, shifted so that the highest is bit 7.
+/// The bits under `mask`, shifted so that the highest is bit 7: a channel of 5 or 6 bits taken as a byte unscaled would
+/// be nearly black.
 uint32_t channelOf(uint32_t word, uint32_t mask) {
     return static_cast<uint32_t>(uint64_t{word & mask} << 8 >> std::bit_width(mask));
 }

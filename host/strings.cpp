@@ -71,6 +71,7 @@ TAVLstring buildFromUTF16(const void* bytes, size_t length) {
     return wide ? TAVLConvertString(wide.get(), kUTF8) : nullptr;
 }
 
+/// Characters beyond 16 bits become surrogate pairs; cut to their low 16 bits they would be other characters.
 TAVLstring buildFromUTF32(const char* bytes, size_t length) {
     std::wstring wide;
     for (size_t at = 0; at + sizeof(char32_t) <= length; at += sizeof(char32_t)) {

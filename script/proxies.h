@@ -48,6 +48,7 @@ struct Call {
         if constexpr (requires { result->destroy(); }) {
             if (contract == kMakesObject && result) result->destroy();
         }
+        // A result is written through a pointer to it, so the message names that pointer's type: "Pi" for an int.
         return !ret || conversionError<Ret*>(err, kResultIndex);
     }
 
