@@ -64,6 +64,8 @@ void XYChartImpl::onPaint() {
     painter.paintGrid();
     painter.paintWalls();
     painter.paintMarks(false);
+    // Objects of the middle band lie over the grid and the back marks but under the data in front, as in the polar
+    // and meter charts; only those from kChartFrontZ lie over everything.
     drawExtraObjs(kChartFrontZ - 1);
     paintLayers(layers.beforeGrid());
     for (int z = 0; z < layers.count(); ++z) layers.byZ(z)->postPaint();

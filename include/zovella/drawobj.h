@@ -14,7 +14,9 @@ public:
 
     /// Sets when the object is painted: lower z first, equal z in the order added. Below `kPlotAreaZ` it lies under the
     /// chart's content; from `kChartFrontZ`, the default, it lies over everything. In between, an XY chart paints it
-    /// under its layers (below `kGridLinesZ`) or over its axes. It has no effect once the chart has been painted.
+    /// over its plot-area background: below `kGridLinesZ` also under its grid and all its layers, from there over the
+    /// grid and the marks behind the data, but under the layers in front of the grid and under the axes. It has no
+    /// effect once the chart has been painted.
     virtual void setZOrder(int z) { zOrder_ = z; }
     /// The z order.
     virtual int getZOrder() const { return zOrder_; }

@@ -88,6 +88,25 @@ TEST(ImageWriters, TransparencyFollowsTheSettingsAndNotThePixels) {
     EXPECT_EQ(decodeIndependently(encoded(noise(30, 30, 900), kPng, dithered)).at(0, 0), kClear);
 }
 
+TEST(ImageWriters, BmpColourTablesHoldNoTransparency) {
+    constexpr std::size_t kColorCountAt = 46, kTableAt = 54;
+    // Too many colours to keep, so each quantiser gives the translucent transparent colour an entry of its own.
+    for (const int ditherMethod : {kQuantize, kOrderedDither}) {
+        const std::string file =
+            encoded(noise(30, 30, 900), kBmp, {.ditherMethod = ditherMethod, .transparentColor = 0x80445566});
+        const std::size_t colorCount = static_cast<unsigned char>(file.at(kColorCountAt)) |
+                                       static_cast<unsigned char>(file.at(kColorCountAt + 1)) << 8;
+        ASSERT_GT(colorCount, 200u) << ditherMethod;
+        int keys = 0;
+        for (std::size_t i = 0; i < colorCount; ++i) {
+            const std::string entry = file.substr(kTableAt + 4 * i, 4);
+            EXPECT_EQ(entry.back(), '\0') << ditherMethod << ", entry " << i;
+            keys += entry.starts_with("\x66\x55\x44");
+        }
+        EXPECT_EQ(keys, 1) << ditherMethod;
+    }
+}
+
 TEST(ImageWriters, LoosePixelsBecomeAPngWithAlpha) {
     const int pixels[] = {0x112233, 0x40445566, kTransparent, 0};
     kel::ostrstream out;

@@ -147,6 +147,8 @@ private:
     IndexedImage& result_;
 };
 
+/// The entry is the key's red, green and blue, as every other entry is: a palette has no transparency, and the fourth
+/// byte of each colour in a bitmap's table is reserved and must be 0.
 void appendTransparentEntry(IndexedImage& image, std::optional<Color> colorKey) {
     if (!colorKey) return;
     image.transparentIndex = static_cast<int>(image.palette.size());

@@ -28,6 +28,8 @@ bool isWorthReading(std::FILE* file) {
 
 std::vector<std::string> splitSearchPath(std::string_view searchPath) {
     std::vector<std::string> folders;
+    // Semicolons come first, because Windows folders hold colons. Once none is left, the rest is a list separated by
+    // colons, as on Unix, so that "a;b:c" is three folders.
     while (!searchPath.empty()) {
         std::size_t end = searchPath.find(';');
         if (end == std::string_view::npos) end = std::min(searchPath.find(':'), searchPath.size());
