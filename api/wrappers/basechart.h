@@ -171,7 +171,7 @@ public:
 
     int getChartCount() const { return static_cast<int>(charts_.size()); }
     /// The wrapper that was added as number `index`, or the main chart for -1. Null when there is none.
-    BaseChart* getChart(int index = 0) const {
+    BaseChart* getChart(int index) const {
         if (index == -1) return mainChart_;
         return index >= 0 && index < getChartCount() ? charts_[index] : nullptr;
     }
