@@ -46,6 +46,7 @@ const MethodTable DataSetMethods(DataSetClass, {
     method<&DataSet::setUseYAxis2>("setUseYAxis(b as boolean=true)"),
     method<getUseYAxis>("getUseYAxis as ZVAxisRuv"),
     method<&DataSet::setDataLabelFormat, nullIfEmpty(0)>("setDataLabelFormat(formatString as string)"),
+    // A data set's labels start black in host programs, where C++ starts them in the chart's text colour.
     method<&DataSet::setDataLabelStyle, nullIfEmpty(0)>(
         "setDataLabelStyle(font as string = \"\", fontsize as double = 8, fontcolor as integer = 0, "
         "fontangle as double = 0) as ZVTextBoxRuv",

@@ -89,6 +89,8 @@ const MethodTable LayerMethods(LayerClass, {
     // Labels
     method<&Layer::setDataLabelFormat, nullIfEmpty(0)>("setDataLabelFormat(formatString as string)"),
     method<&Layer::setAggregateLabelFormat, nullIfEmpty(0)>("setAggregateLabelFormat(formatString as string)"),
+    // Unlike the other colour forms, this one keeps the defaults of the font and the size: host programs are given the
+    // declaration as it stands, and the two defaults serve no call, since the colour after them must be given.
     method<&Layer::setDataLabelStyle, nullIfEmpty(0)>(
         "setDataLabelStyle(font as string = \"\", fontSize as double = 8, fontcolor as integer = &hffff0002, "
         "fontAngle as double = 0) as ZVTextBoxRuv",

@@ -39,6 +39,7 @@ const MethodTable PolarLayerMethods(PolarLayerClass, {
     method("setDataSymbol(image as folderitem)", [](PolarLayer& l, FilePath file) { l.setDataSymbol(file.path); }),
     method<setPictureSymbol>("setDataSymbol(pic as Picture)"),
     method<&PolarLayer::setDataLabelFormat>("setDataLabelFormat(formatString as string)"),
+    // A polar layer's labels start black in host programs, where C++ starts them in the chart's text colour.
     method<&PolarLayer::setDataLabelStyle, nullIfEmpty(0)>(
         "setDataLabelStyle(font as string = \"\", fontsize as double = 8, fontcolor as integer = 0, "
         "fontangle as double = 0) as ZVTextBoxRuv",

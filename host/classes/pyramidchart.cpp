@@ -44,6 +44,8 @@ const MethodTable PyramidChartMethods(PyramidChartClass, {
         [](PyramidChart& c, int pyramidGap, int pyramidMargin) { c.setJoinLineGap(pyramidGap, pyramidMargin); }),
     method<&PyramidChart::setJoinLineGap>(
         "setJoinLineGap(pyramidGap as integer, pyramidMargin as integer, textGap as integer)"),
+    // The label setters pass their texts as they are, so that leaving them out empties the label's text and font;
+    // C++ gives "{skip}" instead, which keeps the label.
     method<&PyramidChart::setLeftLabel>(
         "setLeftLabel(labelTemplate as string = \"\", font as string = \"\", fontSize as double = -1, "
         "fontColor as integer = -1) as ZVTextBoxRuv",

@@ -8,6 +8,8 @@ using abc::PyramidLayer;
 
 // clang-format off
 const MethodTable PyramidLayerMethods(PyramidLayerClass, {
+    // The label setters pass their texts as they are, so that leaving them out empties the label's text and font;
+    // C++ gives "{skip}" instead, which keeps the label.
     method<&PyramidLayer::setLeftLabel>(
         "setLeftLabel(labelTemplate as string = \"\", font as string = \"\", fontSize as double = -1, "
         "fontColor as integer = -1) as ZVTextBoxRuv",

@@ -15,6 +15,7 @@ const MethodTable SectorMethods(SectorClass, {
     method<&Sector::setStyle>(
         "setStyle(shadingMethod as integer, edgeColor as integer = -1, edgeWidth as integer = -1)",
         "setStyle(shadingMethod as integer, edgeColor as color, edgeWidth as integer = -1)"),
+    // A sector's join line is 1 pixel wide in host programs, where C++ gives -1 to keep the chart's width.
     method<&Sector::setJoinLine>(
         "setJoinLine(joinLineColor as integer, joinLineWidth as integer = 1)",
         "setJoinLine(joinLineColor as color, joinLineWidth as integer = 1)"),
