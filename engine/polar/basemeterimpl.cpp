@@ -26,15 +26,25 @@ bool advance(double& position, double step) {
     return position > previous;
 }
 
+/// How far the micro ticks after a minor or major tick reach. They fill a whole minor step, even where minor steps are
+/// longer than major ones and so reach past the next major ticks. The steps are clamped so that ticks cannot flood the
+/// scale, but those overlapping runs could still add up to tens of millions, so where they would make more micro ticks
+/// than the finest step allows across the range, each run stops at the next major tick instead.
+double microTickReach(double range, double major, double minor, double micro) {
+    if (minor <= major || micro <= 0) return minor;
+    const double runs = std::floor(range / major) + 1;
+    return runs * (std::min(minor, range) / micro) > kMaxMicroTicks ? major : minor;
+}
+
 std::map<double, std::string> regularTicks(Interval range, double major, double minor, double micro, bool circular) {
     const double margin = major * 0.0001;
     const double last = circular ? range.high - margin : range.high + margin;
     const auto endOfStep = [&](double from, double step) { return std::min(from + step, range.high) - margin; };
+    const double microReach = microTickReach(range.high - range.low, major, minor, micro);
 
     std::map<double, std::string> ticks;
     const auto addMicroTicks = [&](double from) {
-        // Minor steps longer than the major ones would cover the same stretch over and over.
-        const double end = endOfStep(from, std::min(minor, major));
+        const double end = endOfStep(from, microReach);
         for (double at = from; advance(at, micro) && at < end;) ticks[at] = std::string{kMicroMark};
     };
     const auto addFinerTicks = [&](double from) {

@@ -50,6 +50,7 @@ TEST(MeterScale, PlacesTicksByIncrements) {
         {8, 0, -4, 2, 0, "^ - ^ - ^ "},
         {0, 8, 4, NoValue, 1, "^ ^ ^ "},
         {0, 7, 4, 2, 0, "^ - ^ - "},
+        {0, 8, 2, 6, 3, "^ ^ : ^ : ^ : ^ "},
         {0, 0.3, 0.1, 0, 0, "^ ^ ^ ^ "},
         {0, 8, 0, 2, 1, "old "},
         {5, 5, 1, 0, 0, "old "},
@@ -63,12 +64,27 @@ TEST(MeterScale, PlacesTicksByIncrements) {
     }
 }
 
+TEST(MeterScale, MicroTicksFillAMinorStepLongerThanTheMajor) {
+    Owned<LinearMeter> meter(LinearMeter::create(200, 300));
+    meter->setScale(0, 100, 10, 25, 3);
+    // Each major tick v starts micro ticks at v + 3k for k up to 8, so every value whose last digit is 3k mod 10 gets
+    // one once some v <= value - 3k exists: all but the multiples of 10, those ending in 7 and 1, 2, 4, 5, 8, 11, 14.
+    EXPECT_EQ(meter->getTicks().len, 11 + 99 - 9 - 10 - 7);
+    const struct {
+        double value;
+        const char* label;
+    } cases[] = {{12, ":"}, {13, ":"}, {20, "^"}, {99, ":"}, {11, nullptr}, {17, nullptr}, {97, nullptr}};
+    for (const auto& c : cases) EXPECT_STREQ(meter->getLabel(c.value), c.label) << c.value;
+}
+
 TEST(MeterScale, LimitsTheNumberOfTicks) {
     const auto meter = makeBar();
     meter->setScale(0, 100, 0.001);
     EXPECT_EQ(meter->getTicks().len, 2001);
+    // Micro ticks over a whole minor step from each of the 2001 major ticks would be tens of millions, so they stop at
+    // the next major tick: 24 in each of the 2000 steps of 0.05.
     meter->setScale(0, 100, 0.001, 1000, 0.0001);
-    EXPECT_LE(meter->getTicks().len, 52001);
+    EXPECT_EQ(meter->getTicks().len, 2001 + 2000 * 24);
 }
 
 TEST(MeterScale, AFullTurnHasNoTickAtItsEnd) {
