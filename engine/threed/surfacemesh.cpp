@@ -3,23 +3,44 @@
 #include <zovella/axis.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/axis/axismapping.h"
 
 namespace zovella {
 namespace {
 
-/// The spot on the floor under the viewer.
-PointF eyeOnFloor(const PlotBox& box) {
+/// Where the viewer stands, as x and z in the space of the box: a spot on the floor under the eye or, where the view
+/// is parallel, the way towards an eye infinitely far off.
+Viewpoint viewpointOf(const PlotBox& box) {
     const ThreeDEngine& engine = box.engine();
-    const bool hasDistance = engine.getPerspective() != 0 && !engine.isParallel();
-    const double distance = hasDistance ? engine.getPerspective() : 100.0 * box.region().yDepth;
+    const PlotRegion& region = box.region();
     const Point3D up = engine.transformVector({0, 1, 0});
-    const Point3D eye = engine.getTransform().inverse() * ((Point3D{0, 0, 1} - up * up.z) * distance);
-    return {eye.x + box.region().xWidth * 0.5, eye.z + box.region().yDepth * 0.5};
+    const Point3D level = Point3D{0, 0, 1} - up * up.z;  // The line of sight, without its vertical part.
+    if (engine.isParallel()) {
+        const Point3D way = engine.getTransform().inverse() * level;
+        return {{way.x, way.z}, true};
+    }
+    const double distance = engine.getPerspective() != 0 ? engine.getPerspective() : 100.0 * region.yDepth;
+    const Point3D eye = engine.getTransform().inverse() * (level * distance);
+    return {{eye.x + region.xWidth * 0.5, eye.z + region.yDepth * 0.5}, false};
 }
 
 double clampToLength(double v, double length) { return std::clamp(v, std::min(0.0, length), std::max(0.0, length)); }
+
+/// Where a spot that goes off infinitely far along `way` from the middle of the box leaves it.
+double farEnd(double way, double length) {
+    if (way == 0) return length * 0.5;
+    return clampToLength(std::copysign(std::numeric_limits<double>::infinity(), way), length);
+}
+
+/// The point of the floor that the viewer is nearest to.
+PointF nearestInBox(const Viewpoint& viewpoint, const PlotRegion& region) {
+    const PointF at = viewpoint.position;
+    if (viewpoint.atInfinity) return {farEnd(at.x, region.xWidth), farEnd(at.y, region.yDepth)};
+    return {clampToLength(at.x, region.xWidth), clampToLength(at.y, region.yDepth)};
+}
 
 /// 0 or 1: the side of each cell that stands for it when its distance from `eye` is measured. The choice makes the cell
 /// under the eye the nearest one.
@@ -59,12 +80,12 @@ Point3D SurfaceMesh::nodeNormal(GridIndex node) const {
 }
 
 PaintOrder::PaintOrder(const SurfaceGrid& grid, const PlotBox& box)
-    : grid_(grid),
-      eye_(eyeOnFloor(box)),
-      eyeInBox_{clampToLength(eye_.x, box.region().xWidth), clampToLength(eye_.y, box.region().yDepth)} {}
+    : grid_(grid), viewpoint_(viewpointOf(box)), eyeInBox_(nearestInBox(viewpoint_, box.region())) {}
+
+PointF PaintOrder::onFloor(GridIndex node) const { return {grid_.columns[node.column], grid_.rows[node.row]}; }
 
 double PaintOrder::squaredDistance(PointF from, GridIndex node) const {
-    const PointF offset = from - PointF{grid_.columns[node.column], grid_.rows[node.row]};
+    const PointF offset = from - onFloor(node);
     return dot(offset, offset);
 }
 
@@ -93,8 +114,14 @@ std::vector<GridIndex> PaintOrder::cells() const {
 }
 
 CellHalf PaintOrder::fartherHalf(GridIndex cell) const {
-    return squaredDistance(eye_, cell.moved(0, 1)) < squaredDistance(eye_, cell.moved(1, 0)) ? kNextColumnHalf
-                                                                                             : kNextRowHalf;
+    const GridIndex nextRow = cell.moved(0, 1), nextColumn = cell.moved(1, 0);
+    // Squared distances from an eye infinitely far off would round to the same number; their difference tends to a
+    // multiple of how far each corner lies along the way to the eye.
+    const bool nextRowIsNearer =
+        viewpoint_.atInfinity
+            ? dot(viewpoint_.position, onFloor(nextRow)) > dot(viewpoint_.position, onFloor(nextColumn))
+            : squaredDistance(viewpoint_.position, nextRow) < squaredDistance(viewpoint_.position, nextColumn);
+    return nextRowIsNearer ? kNextColumnHalf : kNextRowHalf;
 }
 
 }  // namespace zovella

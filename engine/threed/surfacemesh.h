@@ -47,6 +47,12 @@ private:
     std::vector<Point3D> points_;
 };
 
+/// Where the viewer of a surface stands, as x and z in the space of the box.
+struct Viewpoint {
+    PointF position;  ///< Of the eye over the floor, or the way towards it when the eye is infinitely far off.
+    bool atInfinity = false;
+};
+
 /// The order that paints a surface from far to near. No part of a surface lies above another, so only horizontal
 /// distances matter.
 class PaintOrder {
@@ -58,10 +64,12 @@ public:
     CellHalf fartherHalf(GridIndex cell) const;
 
 private:
+    PointF onFloor(GridIndex node) const;
     double squaredDistance(PointF from, GridIndex node) const;
 
     const SurfaceGrid& grid_;
-    PointF eye_, eyeInBox_;  // As x and z in the space of the box.
+    Viewpoint viewpoint_;
+    PointF eyeInBox_;  // The point of the floor nearest to the viewer.
 };
 
 }  // namespace zovella

@@ -9,6 +9,7 @@
 
 #include "engine/kel/views.h"
 #include "engine/threed/surfacegrid.h"
+#include "engine/threed/surfacemesh.h"
 #include "engine/threed/zmap.h"
 #include "tests/support/picture.h"
 #include "tests/support/svgcheck.h"
@@ -227,6 +228,36 @@ TEST(SurfaceChart, PaintsNearerCellsOverFartherOnesFromEverySide) {
         chart->setBackSideColor(kGreen);
         EXPECT_EQ(countPixels(*chart, kGreen), 0) << rotation;
         EXPECT_GT(countPixels(*chart, kBlue), 300) << rotation;
+    }
+}
+
+TEST(PaintOrder, SeesAParallelViewFromInfinitelyFar) {
+    // Columns 200 / 3 apart and rows 100 apart on a floor 200 wide and deep. Seen from elevation 30, the way to the eye
+    // runs along (cos 30 sin r, cos 30 cos r), so the eye lies far off beyond the corner (200, 200) for rotation 0.1
+    // and beyond (0, 0) for 180.1. Cells go by the squared distance of their corner (i, j) from that corner, the
+    // farthest first, and in each cell the triangle that holds the farther of the corners (i, j + 1) and (i + 1, j)
+    // goes first.
+    const SurfaceGrid grid{{0, 200.0 / 3, 400.0 / 3, 200}, {0, 100, 200}, Values(12, 0.0)};
+    using Cells = std::vector<std::pair<int, int>>;
+    const struct {
+        double rotation;
+        Cells order;
+        CellHalf first;
+    } cases[] = {
+        // 80000, 57778, 50000, 44444, 27778, 14444 from (200, 200); (i, j + 1) is the nearer corner.
+        {0.1, {{0, 0}, {1, 0}, {0, 1}, {2, 0}, {1, 1}, {2, 1}}, kNextColumnHalf},
+        // 27778, 17778, 14444, 10000, 4444, 0 from (0, 0); (i + 1, j) is the nearer corner.
+        {180.1, {{2, 1}, {2, 0}, {1, 1}, {0, 1}, {1, 0}, {0, 0}}, kNextRowHalf},
+    };
+    for (const auto& c : cases) {
+        const PlotBox box({{}, 200, 200, 100}, {.elevation = 30, .rotation = c.rotation, .perspective = 0});
+        const PaintOrder order(grid, box);
+        Cells cells;
+        for (const GridIndex cell : order.cells()) {
+            cells.emplace_back(cell.column, cell.row);
+            EXPECT_EQ(order.fartherHalf(cell), c.first) << c.rotation;
+        }
+        EXPECT_EQ(cells, c.order) << c.rotation;
     }
 }
 
