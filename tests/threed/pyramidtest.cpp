@@ -58,11 +58,17 @@ TEST(Pyramid, BandHeightsFollowTheMagnitudes) {
     }
 }
 
-TEST(Pyramid, GapsThatLeaveNoRoomGiveNoImageMap) {
+TEST(Pyramid, GapsThatLeaveNoRoomGiveAnEmptyImageMap) {
     const auto chart = makePyramid({1, 1, 1});
     chart->setLayerGap(0.5);
     chart->makeChart();
-    EXPECT_EQ(chart->getHTMLImageMap("u"), nullptr);
+    EXPECT_STREQ(chart->getHTMLImageMap("u"), "");
+    // Without layers, or with no magnitude to draw, there is no map at all.
+    for (const Values& data : {Values{}, Values{0, NoValue}}) {
+        const auto empty = makePyramid(data);
+        empty->makeChart();
+        EXPECT_EQ(empty->getHTMLImageMap("u"), nullptr) << data.size();
+    }
 }
 
 TEST(Pyramid, ASideViewIgnoresTheRotation) {
