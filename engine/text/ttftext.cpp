@@ -56,6 +56,9 @@ bool TTFText::test(const char* font, int fontIndex, double, double, double, char
     const std::lock_guard lock(zovella::TTFMutex);
     std::string report;
     const bool found = zovella::MainFontDriver::testFont(report, kel::textOf(font), fontIndex);
-    if (buffer && bufferSize > 0) buffer[report.copy(buffer, bufferSize - 1)] = '\0';
+    if (buffer && bufferSize > 0) {
+        buffer[report.copy(buffer, bufferSize - 1)] = '\0';
+        buffer[bufferSize - 1] = '\0';
+    }
     return found;
 }

@@ -29,7 +29,8 @@ public:
     static void destroy(TTFText* text) { delete text; }
 
     /// Tells whether a file can be opened for `font`, and writes a line for every path tried into `buffer`. The report
-    /// is cut to `bufferSize` bytes, its terminator included. `buffer` may be null.
+    /// is cut to `bufferSize` bytes, its terminator included, and the last of those bytes is 0 however long the report
+    /// is. `buffer` may be null.
     static bool test(const char* font, int fontIndex, double fontHeight, double fontWidth, double angle, char* buffer,
                      int bufferSize);
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <zovella/chart.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -83,6 +84,11 @@ TEST(FontTest, ReportsIntoTheCallersBuffer) {
     EXPECT_THAT(report, testing::EndsWith("/fonts/Times New Roman Bold.ttf\n"));
     EXPECT_FALSE(TTFText::test("missing.ttf", 0, 10, 10, 0, report, 16));
     EXPECT_STREQ(report, "Searching for m");
+    // The last byte is cleared even when the report ends before it.
+    std::ranges::fill(report, 'x');
+    EXPECT_TRUE(TTFText::test("timesbd.ttf", 0, 10, 10, 0, report, sizeof report));
+    EXPECT_EQ(report[sizeof report - 2], 'x');
+    EXPECT_EQ(report[sizeof report - 1], '\0');
     EXPECT_TRUE(TTFText::test(nullptr, 7, 10, 10, 0, nullptr, 0));
 }
 
