@@ -91,6 +91,8 @@ public:
 
     void setJoinLine(int joinLineColor, int joinLineWidth) override {
         style_.joinLineColor = joinLineColor;
+        // A width of -1 is what callers pass when they give only a colour, and lines that thin would not be drawn at
+        // all, so it leaves the width as it is.
         style_.update({.joinLineWidth = joinLineWidth});
     }
 

@@ -276,14 +276,24 @@ TEST(PieLabels, ColumnsSpreadEvenlyWithinTheirBounds) {
     }
 }
 
-TEST(PieLabels, JoinLinesAreUnbrokenAndKeepTheirDefaultWidth) {
-    const auto chart = makePie({1, 1});
-    chart->setJoinLine(kBlue, -1);
-    chart->setLabelLayout(kSideLayout, 40, 200);
-    chart->sector(0)->setExplode(34);
-    // The elbow of the exploded sector lies right above the knee.
-    EXPECT_EQ(pixelAt(*chart, 338, 180), kBlue);
-    EXPECT_EQ(pixelAt(*chart, 98, 150), kBlue);
+TEST(PieLabels, JoinLinesAreUnbrokenAndKeepTheirWidthWhenGivenOnlyAColour) {
+    const struct {
+        int firstWidth;
+        const char* acrossTheElbow;
+    } cases[] = {{-1, "..#.."}, {3, ".###."}};
+    for (const auto& c : cases) {
+        const auto chart = makePie({1, 1});
+        chart->setJoinLine(kRed, c.firstWidth);
+        chart->setJoinLine(kBlue);
+        chart->setLabelLayout(kSideLayout, 40, 200);
+        chart->sector(0)->setExplode(34);
+        // The elbow of the exploded sector lies right above the knee, on x = 338.
+        DrawArea* canvas = chart->makeChart();
+        std::string row;
+        for (int x = 336; x <= 340; ++x) row += canvas->getPixel(x, 180) == kBlue ? '#' : '.';
+        EXPECT_EQ(row, c.acrossTheElbow) << c.firstWidth;
+        EXPECT_EQ(canvas->getPixel(98, 150), kBlue);
+    }
 }
 
 TEST(PieImageMap, HasAWedgeAndALabelForEachValue) {
