@@ -138,6 +138,10 @@ protected:
     /// A buffer for `onGetHTMLImageMap`, which clears it first.
     kel::ostrstream& outputStream() { return outputStream_; }
 
+    /// For a chart kind whose content could not be painted: every output of the picture fails, until the canvas is
+    /// prepared again.
+    void notePictureFailed() { pictureFailed_ = true; }
+
     /// A reference to `chart` that expires when the chart is destroyed.
     static std::weak_ptr<BaseChart> linkTo(const BaseChart* chart);
 
@@ -162,6 +166,7 @@ private:
     void paintBgImage();
     void paint();
     void paintFrame();
+    Size canvasSize() const;
     bool hasShadow() const { return shadow_.color != kTransparent; }
     const MultiChart* container() const;
 
@@ -181,6 +186,8 @@ private:
     Shadow shadow_;
     unsigned nextAutoColor_ = static_cast<unsigned>(kDataColor);
     bool canvasReady_ = false, legendLaidOut_ = false, laidOut_ = false, painted_ = false;
+    // The canvas could not be given the chart's size or its shadow, or a contained chart failed.
+    bool pictureFailed_ = false;
 
     std::shared_ptr<BaseChart> self_;  // Owns nothing; the links of other charts expire with it.
     std::weak_ptr<BaseChart> container_;

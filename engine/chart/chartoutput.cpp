@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/canvas/anchor.h"
+#include "engine/canvas/transform/dropshadow.h"
 #include "engine/chart/alignment.h"
 #include "engine/chart/basechartimpl.h"
 #include "engine/chart/jsonbuilder.h"
@@ -64,6 +65,8 @@ void BaseChartImpl::removeDynamicLayer() { canvas_->removeDynamicLayer(false); }
 
 void BaseChartImpl::prepareCanvas() {
     canvas_->setSize(size_.width, size_.height, kBackgroundColor);
+    // A canvas keeps its old size when it cannot take a new one.
+    pictureFailed_ = canvasSize() != Size{std::max(size_.width, 1), std::max(size_.height, 1)};
     if (!bgImagePath_.empty()) paintBgImage();
     canvasReady_ = true;
 }
@@ -120,7 +123,7 @@ void BaseChartImpl::drawExtraObjs(int maxZ) {
 }
 
 void BaseChartImpl::paintFrame() {
-    const Size size{canvas_->getWidth(), canvas_->getHeight()};
+    const Size size = canvasSize();
     const CornerRadii r = limitedToFit(frame_.radii, size);
     canvas_->roundedRect(0, 0, size.width - 1, size.height - 1, r.topLeft, r.topRight, r.bottomRight, r.bottomLeft,
                          frame_.edgeColor == kAutoColor ? kTransparent : frame_.edgeColor, kTransparent,
@@ -128,23 +131,29 @@ void BaseChartImpl::paintFrame() {
     // Clear corners let the shadow follow the rounded shape.
     canvas_->clipRoundedCorners(r.topLeft, r.topRight, r.bottomRight, r.bottomLeft,
                                 hasShadow() ? kTransparent : frame_.extColor);
-    if (hasShadow())
-        canvas_->addDropShadow(shadow_.color, shadow_.offset.x, shadow_.offset.y, shadow_.blur, frame_.extColor);
+    if (!hasShadow()) return;
+    canvas_->addDropShadow(shadow_.color, shadow_.offset.x, shadow_.offset.y, shadow_.blur, frame_.extColor);
+    // A shadow that would make the picture too large is left out.
+    const Margins margins = shadowMargins(shadow_.offset, shadow_.blur);
+    if (canvasSize() != Size{size.width + margins.left + margins.right, size.height + margins.top + margins.bottom})
+        pictureFailed_ = true;
 }
+
+Size BaseChartImpl::canvasSize() const { return {canvas_->getWidth(), canvas_->getHeight()}; }
 
 DrawArea* BaseChartImpl::makeChart() {
     paint();
-    return canvas();
+    return pictureFailed_ ? nullptr : canvas();
 }
 
 bool BaseChartImpl::makeChart(const char* path) {
     paint();
-    return kel::textOf(path).empty() || canvas_->out(path);
+    return !pictureFailed_ && (kel::textOf(path).empty() || canvas_->out(path));
 }
 
 MemBlock BaseChartImpl::makeChart(int format) {
     paint();
-    return encode(*canvas_, format);
+    return pictureFailed_ ? MemBlock{} : encode(*canvas_, format);
 }
 
 bool BaseChartImpl::makeChart(int format, const char** data, int* len) {

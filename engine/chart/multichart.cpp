@@ -96,7 +96,9 @@ int acrossSide(Point position, int side) { return isVerticalSide(side) ? positio
 int mainChartShift(Point position, int side) { return isHorizontalSide(side) ? position.y : position.x; }
 
 void MultiChartImpl::paintChart(BaseChart& chart, Point at) {
-    DrawAreaImpl& picture = DrawAreaImpl::of(*chart.makeChart());
+    DrawArea* const painted = chart.makeChart();
+    if (!painted) return notePictureFailed();
+    DrawAreaImpl& picture = DrawAreaImpl::of(*painted);
     canvas()->merge(&picture, at.x, at.y, kTopLeft, 0);
     // Merging records only what the source has recorded, which would leave a chart without vector output out of the
     // SVG.

@@ -181,14 +181,19 @@ public:
     /// Lays out the legend and the content, so that scales and positions can be read.
     virtual void layout() = 0;
     /// Paints the chart and returns its canvas.
+    ///
+    /// Every form of `makeChart` fails when the canvas does not hold the chart's picture: when it cannot be given the
+    /// chart's size (more than 2^28 pixels, or 2^24 on a side, as `DrawArea::setSize` says) or the room for its drop
+    /// shadow, or when a chart inside a `MultiChart` fails. This form then gives null. The chart is laid out all the
+    /// same, and its image map and model are as usual.
     virtual DrawArea* makeChart() = 0;
     /// Paints the chart and writes it to a file, in the format of the extension (PNG for an unknown one).
-    /// False when the file cannot be written; an empty path only paints.
+    /// False when the file cannot be written or the picture fails; an empty path only paints.
     virtual bool makeChart(const char* path) = 0;
     /// Paints the chart and encodes it in an `ImageFormat`. The bytes are valid until the next output; there are none
-    /// when encoding fails.
+    /// when encoding or the picture fails.
     virtual MemBlock makeChart(int format) = 0;
-    /// The same with the bytes given through `data` and `len`; false when encoding fails.
+    /// The same with the bytes given through `data` and `len`; false, null and 0 when encoding or the picture fails.
     virtual bool makeChart(int format, const char** data, int* len) = 0;
     /// The HTML areas of the laid-out chart's content, moved by the offsets; null or empty when there are none.
     /// Each links to `url` with the query `queryFormat` and carries `extraAttr`; all three are templates, and an empty

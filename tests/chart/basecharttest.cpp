@@ -197,6 +197,34 @@ TEST(BaseChart, ComesOutInEveryFormatAgainAndAgain) {
     EXPECT_STREQ(chart->getChartMetrics(), "w=130&h=90&vl=0&vt=0&vw=119&vh=79");
 }
 
+// Sizes beyond the canvas's limit on pixels, so that nothing as large is allocated.
+TEST(BaseChart, FailsItsOutputsWhileTheCanvasLacksItsSizeOrShadow) {
+    const struct {
+        const char* name;
+        void (*prepare)(BaseChart&);
+        bool fits;
+    } cases[] = {
+        {"resized once prepared", [](BaseChart& c) { c.getDrawArea(), c.setSize(100000, 100000); }, false},
+        {"resized back", [](BaseChart& c) { c.setSize(100000, 100000), c.getDrawArea(), c.setSize(30, 20); }, true},
+        {"vast blur", [](BaseChart& c) { c.setDropShadow(0x808080, 0, 0, INT_MAX); }, false},
+        {"vast offset", [](BaseChart& c) { c.setDropShadow(0x808080, INT_MAX, 0, 2); }, false},
+        {"negative blur", [](BaseChart& c) { c.setDropShadow(0x808080, 3, 3, -4); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto chart = makeProbe(10);
+        c.prepare(*chart);
+        EXPECT_EQ(chart->makeChart() != nullptr, c.fits);
+        EXPECT_EQ(chart->makeChart(kPNG).len > 0, c.fits);
+        const char* data = "stale";
+        int len = 5;
+        EXPECT_EQ(chart->makeChart(kSVG, &data, &len), c.fits);
+        EXPECT_EQ(data != nullptr && len > 0, c.fits);
+        EXPECT_EQ(chart->makeChart(""), c.fits);
+        EXPECT_EQ(test::parseImageMap(chart->getHTMLImageMap("p")).size(), 1u);
+    }
+}
+
 TEST(BaseChart, SurvivesExtremeSettings) {
     for (const int n : {INT_MIN, INT_MIN + 1, -3, -1, 0, INT_MAX}) {
         for (const double real : std::initializer_list<double>{NAN, -INFINITY, NoValue, 10}) {
@@ -238,6 +266,18 @@ TEST(MultiChart, PaintsLaterChartsOverEarlierOnes) {
     EXPECT_EQ(picture(*multi->makeChart()), Picture({"RR..", "RBB.", "#BB#"}));
     EXPECT_EQ(multi->getChart(1), blue.get());
     for (const int index : {-2, -1, 2}) EXPECT_EQ(multi->getChart(index), nullptr);
+}
+
+TEST(MultiChart, FailsWithAChartInsideThatFails) {
+    const auto small = makeMulti(40, 30), vast = makeMulti(100000, 100000);
+    const auto smallInside = makeProbe(10);
+    const auto vastInside = makeMulti(100000, 100000);
+    small->addChart(0, 0, vastInside.get());
+    vast->addChart(0, 0, smallInside.get());
+    EXPECT_EQ(small->makeChart(kPNG).len, 0);
+    EXPECT_EQ(vastInside->makeChart(), nullptr);
+    EXPECT_EQ(vast->makeChart(kPNG).len, 0);
+    EXPECT_EQ(picture(*smallInside->makeChart()), picture(*makeProbe(10)->makeChart()));
 }
 
 TEST(MultiChart, ShiftsMapsOffsetsAndMetrics) {

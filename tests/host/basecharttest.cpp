@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 
 #include "tests/host/hostfixture.h"
 
@@ -207,6 +208,33 @@ TEST_F(HostChart, GivesNilForWhatDoesNotExist) {
     EXPECT_TRUE(chart.call("addTable", 0, 0, kTopLeft, 1, 1).call("getCell", 1, 0).isNil());
     EXPECT_TRUE(newChart().call("layoutLegend").isNil());
     EXPECT_EQ(chart.call("getLayer", 0).className(), "ZVLayerRuv");
+}
+
+// The sizes that fail are beyond the canvas's limit on pixels, so that nothing as large is allocated.
+TEST_F(HostChart, EveryKindFailsEveryOutputWhereTheCanvasCannotTakeItsSize) {
+    const char* const kinds[] = {
+        "ZVXYChartRuv",      "ZVPieChartRuv",           "ZVPolarChartRuv",   "ZVAngularMeterRuv", "ZVLinearMeterRuv",
+        "ZVSurfaceChartRuv", "ZVThreeDScatterChartRuv", "ZVPyramidChartRuv", "ZVMultiChartRuv",   "ZVFinanceChartRuv",
+    };
+    const struct {
+        int width, height;
+        bool fits;
+    } sizes[] = {{300, 200, true}, {100000, 100000, false}, {INT_MAX, INT_MAX, false}};
+    const std::string path = testing::TempDir() + "zovella-host-kind.bmp";
+    for (const char* kind : kinds) {
+        for (const auto& size : sizes) {
+            SCOPED_TRACE(testing::Message() << kind << " " << size.width << " x " << size.height);
+            const bool finance = std::string_view(kind) == "ZVFinanceChartRuv";
+            const Object c = finance ? host.create(kind, size.width) : host.create(kind, size.width, size.height);
+            if (finance) c.call("addMainChart", size.height);
+            EXPECT_EQ(c.call("makeChart").isNil(), !size.fits);
+            EXPECT_EQ(c.call("makeChartPicture").isNil(), !size.fits);
+            for (int format = kPNG; format <= kSVGZ; ++format)
+                EXPECT_EQ(c.call("makeChart", format).isNil(), !size.fits) << format;
+            EXPECT_EQ(c.call("makeChart", host.file(path)).asBool(), size.fits);
+            EXPECT_EQ(std::filesystem::remove(path), size.fits);
+        }
+    }
 }
 
 TEST_F(HostChart, DoesNothingWithAFolderItemThatHasNoPath) {

@@ -9,7 +9,7 @@
 namespace zovella {
 
 Margins shadowMargins(Point offset, int blurRadius) {
-    const auto reach = [=](int shift) { return std::max(0, blurRadius + shift); };
+    const auto reach = [radius = std::max(blurRadius, 0)](int shift) { return std::max(0, radius + shift); };
     return {.left = reach(-offset.x), .right = reach(offset.x), .top = reach(-offset.y), .bottom = reach(offset.y)};
 }
 

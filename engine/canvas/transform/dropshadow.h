@@ -17,7 +17,7 @@ struct DropShadow {
     std::optional<CornerRadii> outline;
 };
 
-/// How far a shadow reaches beyond each side of its picture.
+/// How far a shadow reaches beyond each side of its picture. A blur below 0 counts as none.
 Margins shadowMargins(Point offset, int blurRadius);
 
 /// `picture` over its shadow over the outer colour, with margins for the shadow; nothing when that would be too large.
