@@ -1,6 +1,7 @@
 #include "host/pictureeditor.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace zovella {
 namespace {
@@ -30,14 +31,28 @@ QuickDraw<void(PixMap*)> UnlockPixels{"UnlockPixels"};
 QuickDraw<uint8_t*(PixMap*)> GetPixBaseAddr{"GetPixBaseAddr"};
 QuickDraw<int(PixMap*)> GetPixRowBytes{"GetPixRowBytes"};
 
+/// A fact about the host that is learnt once and never forgotten. Threads may learn it at once; they learn the same,
+/// and it orders nothing else, so it needs no ordering itself.
+class Learnt {
+public:
+    explicit operator bool() const { return known_.load(std::memory_order_relaxed); }
+    void learn() { known_.store(true, std::memory_order_relaxed); }
+
+private:
+    std::atomic<bool> known_ = false;
+};
+
 // The kind of program decides how pictures are kept. Where the host doesn't tell, the first picture does.
-bool IsDesktop = false;
-bool IsConsole = false;
+Learnt IsDesktop;
+Learnt IsConsole;
 
 void learnKindOfProgram() {
     if (IsDesktop || IsConsole) return;
-    IsDesktop = TAVLGetClassRef("Application") != nullptr;
-    IsConsole = !IsDesktop && (TAVLGetClassRef("WebApplication") || TAVLGetClassRef("ConsoleApplication"));
+    if (TAVLGetClassRef("Application")) {
+        IsDesktop.learn();
+    } else if (TAVLGetClassRef("WebApplication") || TAVLGetClassRef("ConsoleApplication")) {
+        IsConsole.learn();
+    }
 }
 
 bool TAVLLockPictureDescriptionX(TAVLpicture picture, TAVLpictureDescription& description, PictureType type) {
@@ -170,7 +185,7 @@ bool PictureEditor::open(TAVLpicture picture, Access access) {
 
 // The description is locked on entry, and stays so only if this very picture is opened.
 bool PictureEditor::openGWorld(TAVLpicture picture, const TAVLpictureDescription& description, Access access) {
-    IsDesktop = true;
+    IsDesktop.learn();
     PixMap* const map = description.pixels ? GetGWorldPixMap(static_cast<GWorld*>(description.pixels)) : nullptr;
     const int depth = map ? GetPixDepth(map) : 0;
     const bool readable = depth == kFullDepth || depth == kPackedDepth;
@@ -194,7 +209,7 @@ bool PictureEditor::openGWorld(TAVLpicture picture, const TAVLpictureDescription
 bool PictureEditor::openImage(TAVLpicture picture, Access access) {
     TAVLpictureDescription description{};
     if (!TAVLLockPictureDescriptionX(picture, description, kImagePicture)) return false;
-    IsConsole = true;
+    IsConsole.learn();
     const TAVLimage* const image = imageOf(description);
     if (!image || !image->trueColor) {
         TAVLUnlockPictureDescription(picture);

@@ -1,7 +1,9 @@
 #pragma once
 
-// Every call from the plug-in into the host. Like all of the binding, this runs on the host's thread only.
+// Every call from the plug-in into the host. The entry sets the resolver and the host's version before the host makes
+// any other call; the services are then found on first use, by whichever thread calls first.
 
+#include <atomic>
 #include <memory>
 
 #include "host/platform/macos.h"
@@ -20,22 +22,35 @@ template <class Signature, TAVLproc (*find)(const char*) = findHostEntry>
 class Service;
 
 /// A function that is looked up by name on first use. While it is missing, it is asked for again at every use, and
-/// calling it does nothing and gives 0, nil or false.
+/// calling it does nothing and gives 0, nil or false. Threads may make their first calls at once.
 template <class Result, class... Parameters, TAVLproc (*find)(const char*)>
 class Service<Result(Parameters...), find> {
 public:
     constexpr explicit Service(const char* name) : name_(name) {}
 
-    bool exists() {
-        if (!entry_) entry_ = reinterpret_cast<Result (*)(Parameters...)>(find(name_));
-        return entry_ != nullptr;
+    bool exists() { return entry() != nullptr; }
+
+    Result operator()(Parameters... arguments) {
+        const Entry function = entry();
+        return function ? function(arguments...) : Result();
     }
 
-    Result operator()(Parameters... arguments) { return exists() ? entry_(arguments...) : Result(); }
-
 private:
+    using Entry = Result (*)(Parameters...);
+
+    // Threads that look the function up at once all find the same code, and nothing else is published with it, so
+    // the address needs no ordering.
+    Entry entry() {
+        Entry function = entry_.load(std::memory_order_relaxed);
+        if (!function) {
+            function = reinterpret_cast<Entry>(find(name_));
+            if (function) entry_.store(function, std::memory_order_relaxed);
+        }
+        return function;
+    }
+
     const char* name_;
-    Result (*entry_)(Parameters...) = nullptr;
+    std::atomic<Entry> entry_ = nullptr;
 };
 
 // Start
