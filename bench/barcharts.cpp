@@ -11,7 +11,7 @@ namespace zovella::bench {
 namespace {
 
 void bar(benchmark::State& state, Output output) {
-    const std::vector<double> series[] = {uniform(12, 10, 100, 1), uniform(12, 10, 100, 2), uniform(12, 10, 100, 3)};
+    const std::vector<std::vector<double>> series = dataOf(Chart::kBar);
     timeXYChart(state, output, [&](XYChart& chart) {
         chart.addLegend(90, 70);
         BarLayer* layer = chart.addBarLayer(kSide);
@@ -26,9 +26,9 @@ void multiColorBars(benchmark::State& state) {
     timeXYChart(state, Output::kPixels, [&](XYChart& chart) { chart.addBarLayer(kel::view(values), IntArray{}); });
 }
 
-BENCHMARK_CAPTURE(bar, png, Output::kPng)->Name("bar")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(bar, pixels, Output::kPixels)->Name("bar/drawing")->Unit(benchmark::kMillisecond);
-BENCHMARK(multiColorBars)->Name("bar_10k_colors/drawing")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(bar, png, Output::kPng)->Name("bar/zovella")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(bar, pixels, Output::kPixels)->Name("bar/zovella/drawing")->Unit(benchmark::kMillisecond);
+BENCHMARK(multiColorBars)->Name("bar_10k_colors/zovella/drawing")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zovella::bench

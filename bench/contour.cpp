@@ -20,8 +20,8 @@ void timeContours(benchmark::State& state, Output output, std::span<const double
 }
 
 void contour(benchmark::State& state, Output output) {
-    const HillGrid grid;
-    timeContours(state, output, grid.positions, grid.positions, grid.heights);
+    const std::vector<std::vector<double>> grid = dataOf(Chart::kContour);
+    timeContours(state, output, grid[0], grid[1], grid[2]);
 }
 
 void contourScattered(benchmark::State& state) {
@@ -40,9 +40,9 @@ void triangulation(benchmark::State& state) {
     while (state.KeepRunning()) benchmark::DoNotOptimize(Triangulation(points).triangles().size());
 }
 
-BENCHMARK_CAPTURE(contour, png, Output::kPng)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(contour, drawing, Output::kPixels)->Unit(benchmark::kMillisecond);
-BENCHMARK(contourScattered)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(contour, png, Output::kPng)->Name("contour/zovella")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(contour, drawing, Output::kPixels)->Name("contour/zovella/drawing")->Unit(benchmark::kMillisecond);
+BENCHMARK(contourScattered)->Name("contour_scattered/zovella")->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(triangulation)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace zovella::bench {
 namespace {
 
 void line(benchmark::State& state, Output output) {
-    const std::vector<double> walks[] = {randomWalk(100, 1), randomWalk(100, 2), randomWalk(100, 3)};
+    const std::vector<std::vector<double>> walks = dataOf(Chart::kLine);
     timeXYChart(state, output, [&](XYChart& chart) {
         chart.addLegend(90, 70);
         LineLayer* layer = chart.addLineLayer();
@@ -23,23 +23,24 @@ void line(benchmark::State& state, Output output) {
 }
 
 void longLine(benchmark::State& state, int count, bool fast) {
-    const std::vector<double> walk = randomWalk(count, 1);
+    const std::vector<double> walk = count == 1'000'000 ? dataOf(Chart::kLine1m)[0] : randomWalk(count, 1);
     timeXYChart(state, Output::kPng,
                 [&](XYChart& chart) { chart.addLineLayer(kel::view(walk))->setFastLineMode(fast); });
 }
 
-void scatter(benchmark::State& state, int count) {
-    const std::vector<double> x = uniform(count, 0, 100, 1), y = uniform(count, 0, 100, 2);
-    timeXYChart(state, Output::kPng,
-                [&](XYChart& chart) { chart.addScatterLayer(kel::view(x), kel::view(y), nullptr, kCircleSymbol, 5); });
+void scatter(benchmark::State& state) {
+    const std::vector<std::vector<double>> points = dataOf(Chart::kScatter100k);
+    timeXYChart(state, Output::kPng, [&](XYChart& chart) {
+        chart.addScatterLayer(kel::view(points[0]), kel::view(points[1]), nullptr, kCircleSymbol, 5);
+    });
 }
 
-BENCHMARK_CAPTURE(line, png, Output::kPng)->Name("line")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(line, pixels, Output::kPixels)->Name("line/drawing")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(longLine, plain, 1'000'000, false)->Name("line_1m")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(longLine, fast, 1'000'000, true)->Name("line_1m/fast")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(longLine, tenfold, 10'000'000, false)->Name("line_10m")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(scatter, circles, 100'000)->Name("scatter_100k")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(line, png, Output::kPng)->Name("line/zovella")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(line, pixels, Output::kPixels)->Name("line/zovella/drawing")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(longLine, plain, 1'000'000, false)->Name("line_1m/zovella")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(longLine, fast, 1'000'000, true)->Name("line_1m/zovella/fast")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(longLine, tenfold, 10'000'000, false)->Name("line_10m/zovella")->Unit(benchmark::kMillisecond);
+BENCHMARK(scatter)->Name("scatter_100k/zovella")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zovella::bench

@@ -101,12 +101,12 @@ void pngLibpng(benchmark::State& state, Picture picture) {
     state.counters["bytes"] = static_cast<double>(file.size());
 }
 
-BENCHMARK_CAPTURE(pngZovella, palette, Picture::kFewColors)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pngLibpng, palette, Picture::kFewColors)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pngZovella, rgb, Picture::kManyColorsLate)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pngLibpng, rgb, Picture::kManyColorsLate)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pngZovella, rgba, Picture::kTranslucent)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pngLibpng, rgba, Picture::kTranslucent)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pngZovella, palette, Picture::kFewColors)->Name("png_palette/zovella")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pngLibpng, palette, Picture::kFewColors)->Name("png_palette/libpng")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pngZovella, rgb, Picture::kManyColorsLate)->Name("png_rgb/zovella")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pngLibpng, rgb, Picture::kManyColorsLate)->Name("png_rgb/libpng")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pngZovella, rgba, Picture::kTranslucent)->Name("png_rgba/zovella")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pngLibpng, rgba, Picture::kTranslucent)->Name("png_rgba/libpng")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zovella::bench

@@ -11,20 +11,20 @@ namespace zovella::bench {
 namespace {
 
 void surface(benchmark::State& state, Output output) {
-    const HillGrid grid;
+    const std::vector<std::vector<double>> grid = dataOf(Chart::kSurface);
 
     while (state.KeepRunning()) {
         const Owned<SurfaceChart> chart(SurfaceChart::create(kWidth, kHeight));
-        chart->addTitle("Quarterly figures");
+        chart->addTitle(kTitle);
         chart->setPlotRegion(370, 290, 400, 400, 260);
-        chart->setData(kel::view(grid.positions), kel::view(grid.positions), kel::view(grid.heights));
+        chart->setData(kel::view(grid[0]), kel::view(grid[1]), kel::view(grid[2]));
         chart->setColorAxis(720, 290, kLeft, 260, kRight);
         render(*chart, output);
     }
 }
 
-BENCHMARK_CAPTURE(surface, png, Output::kPng)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(surface, drawing, Output::kPixels)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(surface, png, Output::kPng)->Name("surface/zovella")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(surface, drawing, Output::kPixels)->Name("surface/zovella/drawing")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zovella::bench

@@ -18,13 +18,6 @@ void render(BaseChart& chart, Output output) {
 
 double hillsAt(double x, double y) { return x * std::sin(y) + y * std::sin(x); }
 
-HillGrid::HillGrid() {
-    constexpr int kNodes = 100;
-    for (int i = 0; i < kNodes; ++i) positions.push_back(-5 + 10.0 * i / (kNodes - 1));
-    for (const double y : positions)
-        for (const double x : positions) heights.push_back(hillsAt(x, y));
-}
-
 std::vector<double> uniform(int count, double low, double high, unsigned seed) {
     std::mt19937 generator(seed);
     std::uniform_real_distribution distribution(low, high);
@@ -37,6 +30,39 @@ std::vector<double> randomWalk(int count, unsigned seed) {
     std::vector<double> values = uniform(count, -1, 1, seed);
     std::partial_sum(values.begin(), values.end(), values.begin());
     return values;
+}
+
+std::string_view nameOf(Chart chart) {
+    switch (chart) {
+        case Chart::kLine: return "line";
+        case Chart::kBar: return "bar";
+        case Chart::kPie: return "pie";
+        case Chart::kLine1m: return "line_1m";
+        case Chart::kScatter100k: return "scatter_100k";
+        case Chart::kContour: return "contour";
+        case Chart::kSurface: return "surface";
+    }
+    return {};
+}
+
+std::vector<std::vector<double>> dataOf(Chart chart) {
+    switch (chart) {
+        case Chart::kLine: return {randomWalk(100, 1), randomWalk(100, 2), randomWalk(100, 3)};
+        case Chart::kBar: return {uniform(12, 10, 100, 1), uniform(12, 10, 100, 2), uniform(12, 10, 100, 3)};
+        case Chart::kPie: return {uniform(8, 10, 100, 1)};
+        case Chart::kLine1m: return {randomWalk(1'000'000, 1)};
+        case Chart::kScatter100k: return {uniform(100'000, 0, 100, 1), uniform(100'000, 0, 100, 2)};
+        case Chart::kContour:
+        case Chart::kSurface: {
+            constexpr int kNodes = 100;
+            std::vector<double> positions, heights;
+            for (int i = 0; i < kNodes; ++i) positions.push_back(-5 + 10.0 * i / (kNodes - 1));
+            for (const double y : positions)
+                for (const double x : positions) heights.push_back(hillsAt(x, y));
+            return {positions, positions, heights};
+        }
+    }
+    return {};
 }
 
 }  // namespace zovella::bench

@@ -14,8 +14,9 @@ template <class AddLayers>
 void timeXYChart(benchmark::State& state, Output output, AddLayers addLayers) {
     while (state.KeepRunning()) {
         const Owned<XYChart> chart(XYChart::create(kWidth, kHeight));
-        chart->addTitle("Quarterly figures");
-        chart->setPlotArea(80, 60, 640, 480, kTransparent, kAutoColor, kAutoColor, 0xC0C0C0, 0xC0C0C0);
+        chart->addTitle(kTitle);
+        chart->setPlotArea(kPlotArea.left, kPlotArea.top, kPlotArea.width(), kPlotArea.height(), kTransparent,
+                           kAutoColor, kAutoColor, 0xC0C0C0, 0xC0C0C0);
         addLayers(*chart);
         render(*chart, output);
     }
