@@ -6,7 +6,7 @@ SOURCES = $(shell find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h'
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= $(notdir $(wildcard fuzz/seeds/*))
 
-.PHONY: all packages $(PRESETS) gallery gallery-accept docs test bench fuzz tidy format check-format clean
+.PHONY: all packages bench-packages $(PRESETS) gallery gallery-accept docs test bench fuzz tidy format check-format clean
 .NOTPARALLEL:
 
 all: release
@@ -43,7 +43,11 @@ test: release sanitize thread
 	ctest --preset sanitize --parallel $$(nproc)
 	ctest --preset thread --parallel $$(nproc)
 
-bench: release
+# The libraries measured beside Zovella are optional, so the benchmarks run without those that can't be installed.
+bench-packages:
+	@tools/installpackages bench/packages.txt || echo "The benchmarks will skip the libraries that are missing."
+
+bench: bench-packages release
 	build/release/zovella_bench $(BENCH_FLAGS)
 
 # What a target learns is kept in build/fuzz/corpus; an input that breaks it is left in build/fuzz.

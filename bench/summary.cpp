@@ -1,0 +1,167 @@
+#include "bench/summary.h"
+
+#include <algorithm>
+#include <iomanip>
+#include <sstream>
+
+namespace zovella::bench {
+namespace {
+
+/// A workload of the table, and the benchmark of Zovella's that is set against the peers' for it.
+struct Workload {
+    std::string_view name, drawn, zovella;
+    /// A second benchmark of Zovella's, given in brackets with `variantName`.
+    std::string_view variant = {}, variantName = {};
+};
+
+/// Where PNG encoding is most of what a peer spends, Zovella's drawing alone is set against the peer's whole time.
+constexpr std::string_view kDrawingAlone = "/drawing";
+
+constexpr Workload kWorkloads[] = {
+    {"line", "3 lines of 100 points", "line/zovella/drawing"},
+    {"bar", "3 x 12 bars", "bar/zovella/drawing"},
+    {"pie", "8 labelled sectors", "pie/zovella"},
+    {"line_1m", "a line of 1,000,000 points", "line_1m/zovella", "line_1m/zovella/fast", "in fast line mode"},
+    {"scatter_100k", "100,000 circles with an edge", "scatter_100k/zovella"},
+    {"contour", "bands and lines on a 100 x 100 grid", "contour/zovella"},
+    {"surface", "the same grid as a shaded surface", "surface/zovella"},
+    {"strokes", "10,000 translucent lines", "strokes/zovella"},
+    {"triangles", "10,000 translucent triangles", "triangles/zovella"},
+    {"circles", "10,000 translucent circles", "circles/zovella"},
+};
+
+/// The peers of the table, by the last part of their benchmarks' names.
+constexpr struct {
+    std::string_view id, name;
+} kPeers[] = {{"plplot", "PLplot"}, {"matplotlib", "matplotlib"}, {"gnuplot", "gnuplot"}, {"cairo", "Cairo"}};
+
+constexpr int kNameWidth = 14, kTimeWidth = 12;
+
+std::string peerBenchmark(const Workload& workload, std::string_view peer) {
+    return std::string(workload.name) + "/" + std::string(peer);
+}
+
+bool isDrawingAlone(std::string_view benchmark) { return benchmark.ends_with(kDrawingAlone); }
+
+std::string ratio(double zovella, double peer) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(2) << zovella / peer;
+    return text.str();
+}
+
+/// The fastest peer measured on a workload, by its place in `kPeers`, and its time.
+std::optional<std::pair<int, double>> fastestPeer(const ResultCollector& results, const Workload& workload) {
+    std::optional<std::pair<int, double>> fastest;
+    for (int i = 0; i < static_cast<int>(std::size(kPeers)); ++i)
+        if (const auto time = results.millisecondsOf(peerBenchmark(workload, kPeers[i].id)))
+            if (!fastest || *time < fastest->second) fastest = {{i, *time}};
+    return fastest;
+}
+
+void printTimes(std::ostream& out, const ResultCollector& results) {
+    out << "\nMilliseconds on each workload (* drawing alone):\n\n" << std::left << std::setw(kNameWidth) << "workload";
+    out << std::right << std::setw(kTimeWidth) << "Zovella";
+    for (const auto& peer : kPeers) out << std::setw(kTimeWidth) << peer.name;
+    out << '\n';
+    for (const Workload& workload : kWorkloads) {
+        const auto zovella = results.millisecondsOf(workload.zovella);
+        if (!zovella && !fastestPeer(results, workload)) continue;
+        out << std::left << std::setw(kNameWidth) << workload.name << std::right;
+        if (zovella)
+            out << std::setw(kTimeWidth - 1) << *zovella << (isDrawingAlone(workload.zovella) ? '*' : ' ');
+        else
+            out << std::setw(kTimeWidth) << "-";
+        for (const auto& peer : kPeers) {
+            if (const auto time = results.millisecondsOf(peerBenchmark(workload, peer.id)))
+                out << std::setw(kTimeWidth) << *time;
+            else
+                out << std::setw(kTimeWidth) << "-";
+        }
+        out << '\n';
+    }
+}
+
+void printRatios(std::ostream& out, const ResultCollector& results) {
+    std::ostringstream rows;
+    std::string drawingAlone;
+    for (const Workload& workload : kWorkloads) {
+        const auto zovella = results.millisecondsOf(workload.zovella);
+        const auto fastest = fastestPeer(results, workload);
+        if (!zovella || !fastest) continue;
+        const auto& peer = kPeers[fastest->first];
+        rows << "| `" << workload.name << "` | " << workload.drawn << " | " << peer.name << " | "
+             << ratio(*zovella, fastest->second);
+        if (isDrawingAlone(workload.zovella)) {
+            rows << '*';
+            std::ostringstream note;
+            note << std::fixed << std::setprecision(2) << "; on `" << workload.name << "` ";
+            if (const auto drawing =
+                    results.millisecondsOf(peerBenchmark(workload, peer.id) + std::string(kDrawingAlone)))
+                note << peer.name << " drew for " << *drawing << " of its " << fastest->second << " ms";
+            else
+                note << peer.name << " took " << fastest->second << " ms";
+            drawingAlone += note.str();
+        }
+        if (const auto variant = results.millisecondsOf(workload.variant))
+            rows << " (" << ratio(*variant, fastest->second) << ' ' << workload.variantName << ')';
+        rows << " |\n";
+    }
+    if (rows.view().empty()) return;
+    out << "\nZovella's time as a share of the fastest peer's:\n\n"
+           "| Workload | What is drawn | Peer | Ratio |\n"
+           "|---|---|---|---|\n"
+        << rows.view();
+    if (!drawingAlone.empty())
+        out << "\n\\* Zovella's drawing alone against the peer's whole time" << drawingAlone << ".\n";
+}
+
+void printEncoding(std::ostream& out, const ResultCollector& results) {
+    const auto zovella = results.millisecondsOf("png_rgb/zovella"), libpng = results.millisecondsOf("png_rgb/libpng");
+    if (!zovella || !libpng) return;
+    out << "\nA true-colour PNG of 800 x 600: Zovella " << *zovella << " ms, libpng " << *libpng << " ms ("
+        << ratio(*zovella, *libpng) << ").\n";
+}
+
+void printPeers(std::ostream& out, std::span<const PeerStatus> peers) {
+    std::string measured, skipped;
+    for (const PeerStatus& peer : peers) {
+        if (peer.skipped.empty())
+            measured += (measured.empty() ? "" : ", ") + std::string(peer.name) + " " + peer.version;
+        else
+            skipped += "\n  " + std::string(peer.name) + ", because " + peer.skipped;
+    }
+    out << "\nPeers measured: " << (measured.empty() ? "none" : measured) << ".\n";
+    if (!skipped.empty()) out << "Peers skipped:" << skipped << '\n';
+}
+
+}  // namespace
+
+void ResultCollector::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+        if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+        std::string name = run.run_name.function_name;
+        if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
+        milliseconds_[name].push_back(run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) *
+                                      1e3);
+    }
+}
+
+std::optional<double> ResultCollector::millisecondsOf(std::string_view name) const {
+    const auto found = milliseconds_.find(name);
+    if (found == milliseconds_.end()) return std::nullopt;
+    std::vector<double> times = found->second;
+    std::ranges::nth_element(times, times.begin() + times.size() / 2);
+    return times[times.size() / 2];
+}
+
+void printSummary(std::ostream& out, const ResultCollector& results, std::span<const PeerStatus> peers) {
+    if (results.empty()) return;
+    out << std::fixed << std::setprecision(2);
+    printTimes(out, results);
+    printRatios(out, results);
+    printEncoding(out, results);
+    printPeers(out, peers);
+}
+
+}  // namespace zovella::bench
