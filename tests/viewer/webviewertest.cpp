@@ -143,6 +143,10 @@ TEST_F(WebViewer, ScriptsReadAddressesStateAndMessageAsGiven) {
                                R"(imgObj.loadImageMap=function() {DuDazizAduvoz.loadMap(this, '');};)"
                                R"(imgBuffer.src="";window.v_pending_chartModel={}; ZV_SCRIPT)");
         EXPECT_THAT(script.texts, ElementsAre("24**n**" + text, text, text, text));
+        // Out of its comment the script could stand in a script element as well.
+        const auto element = readPage("<script>" + update[1].text + "</script>");
+        ASSERT_EQ(outline(element), "script");
+        EXPECT_EQ(element[0].text, update[1].text);
     }
 }
 
