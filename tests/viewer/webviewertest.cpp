@@ -108,6 +108,8 @@ TEST_F(WebViewer, AChartModelStaysInItsScriptAndComment) {
         const auto page = readPage(viewer->renderHTML("", "", ""));
         ASSERT_EQ(outline(page), std::string(kInputs) + " script(type) img(id src border)");
         EXPECT_EQ(page[2].text, "window.v_chartModel=" + model + ";");
+        // Inside a script element a browser also acts on "<!--" and "<script", which the reader doesn't model.
+        EXPECT_EQ(page[2].text.find('<'), std::string::npos);
         const auto update = readPage(viewer->partialUpdateChart("", 0));
         ASSERT_EQ(outline(update), "body #comment");
         EXPECT_EQ(update[1].text,
@@ -119,7 +121,8 @@ TEST_F(WebViewer, AChartModelStaysInItsScriptAndComment) {
 
 TEST_F(WebViewer, ScriptsReadAddressesStateAndMessageAsGiven) {
     const std::string texts[] = {
-        "maps/m?x=&#39;);alert(1);//", "maps/m\\", "q\"'</script><!--x-->", "a\r\nb\u2028c\u2029d", "&amp;&quot;&lt;",
+        "maps/m?x=&#39;);alert(1);//", "maps/m\\",        "q\"'</script><!--<script>x-->",
+        "a\r\nb\u2028c\u2029d",        "&amp;&quot;&lt;",
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
@@ -143,10 +146,12 @@ TEST_F(WebViewer, ScriptsReadAddressesStateAndMessageAsGiven) {
                                R"(imgObj.loadImageMap=function() {DuDazizAduvoz.loadMap(this, '');};)"
                                R"(imgBuffer.src="";window.v_pending_chartModel={}; ZV_SCRIPT)");
         EXPECT_THAT(script.texts, ElementsAre("24**n**" + text, text, text, text));
-        // Out of its comment the script could stand in a script element as well.
+        // Out of its comment the script could stand in a script element as well, where a browser also acts on "<!--"
+        // and "<script".
         const auto element = readPage("<script>" + update[1].text + "</script>");
         ASSERT_EQ(outline(element), "script");
         EXPECT_EQ(element[0].text, update[1].text);
+        EXPECT_EQ(update[1].text.find('<'), std::string::npos);
     }
 }
 
