@@ -1,5 +1,8 @@
 #include "engine/polar/basemeterimpl.h"
 
+#include <limits>
+#include <optional>
+
 #include "engine/chart/zvparser.h"
 #include "engine/kel/convert.h"
 
@@ -26,26 +29,20 @@ bool advance(double& position, double step) {
     return position > previous;
 }
 
-/// How far the micro ticks after a minor or major tick reach. They fill a whole minor step, even where minor steps are
-/// longer than major ones and so reach past the next major ticks. The steps are clamped so that ticks cannot flood the
-/// scale, but those overlapping runs could still add up to tens of millions, so where they would make more micro ticks
-/// than the finest step allows across the range, each run stops at the next major tick instead.
-double microTickReach(double range, double major, double minor, double micro) {
-    if (minor <= major || micro <= 0) return minor;
-    const double runs = std::floor(range / major) + 1;
-    return runs * (std::min(minor, range) / micro) > kMaxMicroTicks ? major : minor;
-}
-
-std::map<double, std::string> regularTicks(Interval range, double major, double minor, double micro, bool circular) {
+/// The ticks of a scale whose micro ticks run `microReach` past the minor or major tick they follow, or none when that
+/// would put more than `maxMicroTicks` micro ticks on it.
+std::optional<std::map<double, std::string>> ticksReaching(double microReach, std::size_t maxMicroTicks, Interval range,
+                                                           double major, double minor, double micro, bool circular) {
     const double margin = major * 0.0001;
     const double last = circular ? range.high - margin : range.high + margin;
     const auto endOfStep = [&](double from, double step) { return std::min(from + step, range.high) - margin; };
-    const double microReach = microTickReach(range.high - range.low, major, minor, micro);
 
     std::map<double, std::string> ticks;
+    std::size_t microTicks = 0;
     const auto addMicroTicks = [&](double from) {
         const double end = endOfStep(from, microReach);
-        for (double at = from; advance(at, micro) && at < end;) ticks[at] = std::string{kMicroMark};
+        for (double at = from; microTicks <= maxMicroTicks && advance(at, micro) && at < end;)
+            if (ticks.insert_or_assign(at, std::string{kMicroMark}).second) ++microTicks;
     };
     const auto addFinerTicks = [&](double from) {
         for (double at = from; at < endOfStep(from, major);) {
@@ -59,7 +56,19 @@ std::map<double, std::string> regularTicks(Interval range, double major, double 
         if (minor > 0) addFinerTicks(at);
         if (!advance(at, major)) break;
     }
+    if (microTicks > maxMicroTicks) return std::nullopt;
     return ticks;
+}
+
+std::map<double, std::string> regularTicks(Interval range, double major, double minor, double micro, bool circular) {
+    // Micro ticks fill a whole minor step, so where minor steps are longer than major ones the runs that start at
+    // successive major ticks overlap. The clamped steps keep a scale to about kMaxMicroTicks micro ticks, but those
+    // overlapping runs can make tens of millions; where they would make more, each run stops at the next major tick.
+    if (minor > major)
+        if (auto ticks = ticksReaching(minor, kMaxMicroTicks, range, major, minor, micro, circular))
+            return std::move(*ticks);
+    return *ticksReaching(std::min(minor, major), std::numeric_limits<std::size_t>::max(), range, major, minor, micro,
+                          circular);
 }
 
 std::string labelForValue(const Formatter& formatter, std::string_view format, double value) {

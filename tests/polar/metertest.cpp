@@ -85,6 +85,12 @@ TEST(MeterScale, LimitsTheNumberOfTicks) {
     // the next major tick: 24 in each of the 2000 steps of 0.05.
     meter->setScale(0, 100, 0.001, 1000, 0.0001);
     EXPECT_EQ(meter->getTicks().len, 2001 + 2000 * 24);
+    // Overlapping runs stop short only where they would really pass 50,000 micro ticks. Runs of 499 after each major
+    // tick, cut at the upper limit, make 48,900 of them; runs of 1999 would make 180,900, so they stop after 99.
+    meter->setScale(0, 100, 1, 5, 0.01);
+    EXPECT_EQ(meter->getTicks().len, 49001);
+    meter->setScale(0, 100, 1, 20, 0.01);
+    EXPECT_EQ(meter->getTicks().len, 101 + 100 * 99);
 }
 
 TEST(MeterScale, AFullTurnHasNoTickAtItsEnd) {
