@@ -239,9 +239,8 @@ void PyramidChartImpl::paintLabels() {
 
 const char* PyramidChartImpl::onGetHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr,
                                                 int offsetX, int offsetY) {
-    // There is a solid once a layer has a magnitude to draw. Even where the gaps leave it no room, it has a map, an
-    // empty one.
-    if (!solid_ || isMapDisabled(kel::textOf(url))) return nullptr;
+    // A solid whose gaps leave its layers no room is never drawn, so like a chart without data it has no map at all.
+    if (!solid_ || solid_->slabs().empty() || isMapDisabled(kel::textOf(url))) return nullptr;
     const std::string link = urlJoin(kel::textOf(url), combineQuery(kel::textOf(queryFormat), kDefaultQuery));
     kel::ostrstream& out = outputStream();
     out.clear();

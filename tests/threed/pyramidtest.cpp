@@ -58,17 +58,24 @@ TEST(Pyramid, BandHeightsFollowTheMagnitudes) {
     }
 }
 
-TEST(Pyramid, GapsThatLeaveNoRoomGiveAnEmptyImageMap) {
-    const auto chart = makePyramid({1, 1, 1});
-    chart->setLayerGap(0.5);
-    chart->makeChart();
-    EXPECT_STREQ(chart->getHTMLImageMap("u"), "");
-    // Without layers, or with no magnitude to draw, there is no map at all.
-    for (const Values& data : {Values{}, Values{0, NoValue}}) {
-        const auto empty = makePyramid(data);
-        empty->makeChart();
-        EXPECT_EQ(empty->getHTMLImageMap("u"), nullptr) << data.size();
+TEST(Pyramid, HasNoImageMapWhenNothingIsDrawn) {
+    // Without layers, with no magnitude to draw, or with gaps that leave the layers no room.
+    const struct {
+        Values data;
+        double gap;
+    } cases[] = {{{}, 0}, {{0, NoValue}, 0}, {{1, 1, 1}, 0.5}};
+    for (const auto& c : cases) {
+        const auto chart = makePyramid(c.data);
+        chart->setLayerGap(c.gap);
+        chart->makeChart();
+        EXPECT_EQ(chart->getHTMLImageMap("u"), nullptr) << c.data.size();
     }
+    const auto drawn = makePyramid({1, 1, 1});
+    drawn->setLayerGap(0.49);
+    drawn->makeChart();
+    const char* map = drawn->getHTMLImageMap("u");
+    ASSERT_NE(map, nullptr);
+    EXPECT_NE(std::string_view(map).find("<area "), std::string_view::npos);
 }
 
 TEST(Pyramid, ASideViewIgnoresTheRotation) {
