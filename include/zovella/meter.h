@@ -35,7 +35,9 @@ public:
 
     /// Sets the values at the two ends, and replaces the labels with ticks at regular steps. An increment of 0 leaves
     /// out that kind of tick and the finer ones; for the major ticks it keeps the present labels. Equal limits are
-    /// ignored. A dial of a full turn gets no tick at its end, so call `setMeter` first.
+    /// ignored. A dial of a full turn gets no tick at its end, so call `setMeter` first. Micro ticks fill each minor
+    /// step; where minor steps are longer than major ones and that would make more than 50,000 micro ticks, they stop
+    /// at the next major tick.
     virtual void setScale(double lowerLimit, double upperLimit, double majorTickInc = 0, double minorTickInc = 0,
                           double microTickInc = 0) = 0;
     /// Sets the values at the two ends, and replaces the labels with these, evenly spread.
