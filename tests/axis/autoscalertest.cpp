@@ -58,6 +58,7 @@ TEST(AutoScaler, ChoosesLogarithmicScales) {
     const AutoScaler tight{.scaleType = AutoScaleType::kLogarithmic, .given = kTight};
     const AutoScaler onlyTop{.scaleType = AutoScaleType::kLogarithmic, .given = {0, 0.1, 0}};
     const AutoScaler fromTwo{.scaleType = AutoScaleType::kLogarithmic, .given = kTight, .minTickInc = 1.5};
+    const AutoScaler fromOne{.scaleType = AutoScaleType::kLogarithmic, .given = kTight, .minTickInc = 1};
     const AutoScaler aboveAll{
         .scaleType = AutoScaleType::kLogarithmic, .given = kTight, .roundMin = Rounding::kOff, .minTickInc = 1e13};
     check({
@@ -74,6 +75,8 @@ TEST(AutoScaler, ChoosesLogarithmicScales) {
         {fromTwo, 0.1, 10, {10, 1}, {2, 10}, {2, 5, 10}},
         // Ticks from the smallest step on would lie above all the data, and the scale would run from 10 down to 0.1.
         {fromTwo, 0.001, 0.1, {2, 1}, {0.001, 0.1}, {0.001, 0.01, 0.1}},
+        // A start at the top of the data would leave a scale from 1 to 1.
+        {fromOne, 0.01, 1, {2, 1}, {0.01, 1}, {0.01, 0.1, 1}},
         // With the lower end left alone, that start only sets the phase of the steps.
         {aboveAll, 1, 1e12, {2, 1}, {1, 1e13}, {10, 1e7, 1e13}},
         {tight, -4, -4, {2, 1}, {-6, -2}, {-2, -4, -6}},
