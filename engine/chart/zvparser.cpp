@@ -227,7 +227,8 @@ const std::string& ZVParser::finish(const Formatter* formatter) {
     for (const Piece& piece : pieces_) {
         const Field* field = piece.kind == Piece::kField ? &fields_[piece.field] : nullptr;
         if (field && field->answered) {
-            // An answer is part of an expression's text, but it can't end the expression or start its format.
+            // An answer is part of an expression's text, but it can't end the expression or start its format. Where no
+            // expression takes it in, it reaches the output, so it is escaped there like any other answer.
             if (open_) (open_->inFormat ? expressionFormat_ : expression_) += field->answer;
             field->escaping.append(result_, field->answer);
         } else if (const std::string_view text = field ? field->source : piece.text; formatter) {
