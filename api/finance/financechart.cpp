@@ -198,11 +198,15 @@ TextBox* FinanceChart::addPlotAreaTitle(int alignment, const char* text) {
 
 std::string FinanceChart::formatNumber(double value) { return formatValue(value, numberFormat_.c_str()); }
 
-const char* FinanceChart::formatIndicatorLabel(const char* name, DoubleArray data) {
+std::string FinanceChart::legendText(const char* name, DoubleArray data) {
     const int latest = finance::lastValidIndex(data);
     std::string label = orEmpty(name);
     if (!label.empty() && latest >= 0) label += ": " + formatNumber(data.data[latest]);
-    indicatorLabel_ = std::move(label);
+    return label;
+}
+
+const char* FinanceChart::formatIndicatorLabel(const char* name, DoubleArray data) {
+    indicatorLabel_ = legendText(name, data);
     return indicatorLabel_.c_str();
 }
 
@@ -219,12 +223,12 @@ XYChart* FinanceChart::addBarIndicator(int height, DoubleArray data, int color, 
 }
 
 LineLayer* FinanceChart::addLineIndicator2(XYChart* pane, DoubleArray data, int color, const char* name) {
-    return pane ? pane->addLineLayer(data, color, formatIndicatorLabel(name, data)) : nullptr;
+    return pane ? pane->addLineLayer(data, color, legendText(name, data).c_str()) : nullptr;
 }
 
 BarLayer* FinanceChart::addBarIndicator2(XYChart* pane, DoubleArray data, int color, const char* name) {
     if (!pane) return nullptr;
-    BarLayer* layer = pane->addBarLayer(data, color, formatIndicatorLabel(name, data));
+    BarLayer* layer = pane->addBarLayer(data, color, legendText(name, data).c_str());
     layer->setBorderColor(kTransparent);
     return layer;
 }

@@ -91,11 +91,11 @@ public:
 
     /// The legend text of a series: "name: latest value", the value being the last one that is not `NoValue`, in the
     /// number format. The name alone when there is no such value, and "" for a null or empty name. The text belongs to
-    /// this chart and is valid until the next call of this operation.
+    /// this chart and is valid until the next call of this operation; adding series leaves it alone.
     const char* formatIndicatorLabel(const char* name, DoubleArray data);
     /// The image-map attribute of the price layers: a tool tip with the date in the tool-tip format that suits the data
     /// and the open, high, low and close in the number format. The text belongs to this chart and is valid until the
-    /// next call of this operation.
+    /// next call of this operation; adding price layers leaves it alone.
     const char* getHLOCToolTipFormat();
     /// Adds a key for the latest close to the main chart's legend, listing the prices of that day that are known. Its
     /// colour is `upColor` for a rise and `downColor` for a fall: from the open in candlestick mode, else from the
@@ -284,6 +284,8 @@ private:
     void stylePane(XYChart& pane, int height) const;
 
     std::string formatNumber(double value);
+    std::string legendText(const char* name, DoubleArray data);
+    std::string hlocToolTip() const;
 
     LineLayer* addCurve(XYChart* pane, const Curve& curve);
     InterLineLayer* addNamedBand(const finance::Band& band, int lineColor, int fillColor, const std::string& name);

@@ -32,10 +32,14 @@ double levellingRatio(DoubleArray data, const Series& close, int start) {
 
 // Prices
 
-const char* FinanceChart::getHLOCToolTipFormat() {
+std::string FinanceChart::hlocToolTip() const {
     const std::string format = '|' + numberFormat_ + '}';
-    hlocToolTip_ = std::string("title='") + getToolTipDateFormat() + " Op:{open" + format + ", Hi:{high" + format +
-                   ", Lo:{low" + format + ", Cl:{close" + format + '\'';
+    return std::string("title='") + getToolTipDateFormat() + " Op:{open" + format + ", Hi:{high" + format +
+           ", Lo:{low" + format + ", Cl:{close" + format + '\'';
+}
+
+const char* FinanceChart::getHLOCToolTipFormat() {
+    hlocToolTip_ = hlocToolTip();
     return hlocToolTip_.c_str();
 }
 
@@ -62,7 +66,7 @@ HLOCLayer* FinanceChart::addHLOC(int upColor, int downColor) {
     addOHLCLabel(upColor, downColor, false);
     HLOCLayer* layer = mainChart_->addHLOCLayer(prices_.high, prices_.low, prices_.open, prices_.close);
     layer->setColorMethod(kHLOCUpDown, upColor, downColor);
-    layer->setHTMLImageMap("", "", getHLOCToolTipFormat());
+    layer->setHTMLImageMap("", "", hlocToolTip().c_str());
     layer->setDataGap(0);
     return layer;
 }
@@ -72,7 +76,7 @@ CandleStickLayer* FinanceChart::addCandleStick(int upColor, int downColor) {
     addOHLCLabel(upColor, downColor, true);
     CandleStickLayer* layer =
         mainChart_->addCandleStickLayer(prices_.high, prices_.low, prices_.open, prices_.close, upColor, downColor);
-    layer->setHTMLImageMap("", "", getHLOCToolTipFormat());
+    layer->setHTMLImageMap("", "", hlocToolTip().c_str());
 
     constexpr int kMostSpacedCandles = 60, kNarrowCandle = 5;
     const int shown = prices_.high.size() - extraPoints_;
@@ -137,7 +141,7 @@ BarLayer* FinanceChart::addVolBars2(XYChart* pane, int height, int upColor, int 
         flat->setDataName("Vol");
     } else {
         DataSet* named = changes[latest] > 0 ? up : changes[latest] == 0 ? flat : down;
-        named->setDataName((std::string(formatIndicatorLabel("Vol", volume)) + volumeUnit_).c_str());
+        named->setDataName((legendText("Vol", volume) + volumeUnit_).c_str());
     }
     return layer;
 }

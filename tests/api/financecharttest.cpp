@@ -296,6 +296,22 @@ TEST(FinanceChart, SharesTheTextsAndStylesOfItsPanes) {
     EXPECT_EQ(dates, (Texts{"FD1", "D3", "D5", "D7"}));
 }
 
+TEST(FinanceChart, TextsHandedOutOutliveTheSeriesAddedAfterThem) {
+    FinanceChart chart(640);
+    setFourDays(chart);
+    const Values data{1, 2.5};
+    const char* label = chart.formatIndicatorLabel("A series with a long name", view(data));
+    const char* toolTip = chart.getHLOCToolTipFormat();
+    chart.addMainChart(200);
+    chart.setNumberLabelFormat("{value|2} and a longer format");
+    chart.addHLOC(kGreen, kRed);
+    chart.addCloseLine(kBlue);
+    chart.addVolBars(50, kGreen, kRed, kBlue);
+    chart.addLineIndicator(50, view(data), kRed, "Another series whose name is longer still");
+    EXPECT_STREQ(label, "A series with a long name: 2.5");
+    EXPECT_STREQ(toolTip, "title='[{xLabel|mmm d, yyyy}] Op:{open|P3}, Hi:{high|P3}, Lo:{low|P3}, Cl:{close|P3}'");
+}
+
 TEST(FinanceChart, VectorOutputEmbedsThePanesThatHaveNone) {
     FinanceChart chart(300);
     chart.enableVectorOutput();
