@@ -3,7 +3,8 @@
 // has none, since a script gives every argument. This test reads the C++ defaults from the headers and the host's from
 // the tables that the plug-in registers, and wants every two copies that both give a parameter a default to give it
 // the same value. The values are compared, not their spellings: kTextColor and &hffff0002 agree, and so do the host's
-// "" and C++'s null, since the glue passes a text that defaults to "" as null.
+// "" and C++'s null, since the glue passes a text that defaults to "" as null. A host method with defaults for which
+// no other copy is found must be one that the host implements itself.
 
 #include <fnmatch.h>
 
@@ -54,6 +55,23 @@ const struct {
      "colour after them must be given."},
     {"ZVColorAxisRuv.setColorGradient underflowColor (colour form)",
      "The form with an array of colours asks for the underflow colour."},
+};
+
+/// The host methods with defaults that no C++ operation takes as they are declared, so that their defaults are written
+/// only once. A key is the host class, the method and its parameters; it may hold shell wildcards.
+const struct {
+    const char* key;
+    const char* reason;
+} kHostOnly[] = {
+    {"ZVBaseChartRuv.*Filter(labelStep, initialMargin)", "The host encodes a label filter itself."},
+    {"ZVBaseChartRuv.Cross*Shape(width)", "The host encodes a symbol's shape itself."},
+    {"ZVBaseChartRuv.RGB(r, g, b, a)", "The host packs a colour itself."},
+    {"ZVBaseChartRuv.ColorToInteger(c, alpha)", "The host packs a colour itself, and only from a colour."},
+    {"ZVBaseChartRuv.brushed*Color(*texture, angle)", "The host adds the texture to a metal colour itself."},
+    {"ZVBaseChartRuv.goldColor(angle)", "The host names the metal colour of a fixed tint."},
+    {"ZVBaseChartRuv.silverColor(angle)", "The host names the metal colour of a fixed tint."},
+    {"ZVBaseChartRuv.set*Colors(paletteEntry)", "The host sets one of the palettes with the C++ setColors."},
+    {"ZVXYChartRuv.addBarLayer(data, colors, depth)", "The host leaves out the names of the C++ form."},
 };
 // clang-format on
 
@@ -270,16 +288,20 @@ void compareInterfacesWithWrappers(const CppHeaders& engine, const CppHeaders& w
     }
 }
 
-void compareHostWithCpp(const standin::Class& owner, const standin::Method& method, bool shared,
+/// Compares the defaults of a host method with those of the C++ operation that the glue calls with it. False when
+/// there is none.
+bool compareHostWithCpp(const standin::Class& owner, const standin::Method& method, bool shared,
                         const CppHeaders& headers, Differences& differences) {
     const auto scopes = cppScopesOf(owner.name, shared);
     // The engine makes a chart with a factory, the wrapper with its constructor.
     const std::vector<std::string> names = standin::isSameName(method.name, "Constructor")
                                                ? std::vector<std::string>{"create", scopes.front()}
                                                : std::vector<std::string>{method.name};
+    bool found = false;
     for (const auto& name : names) {
         const CppFunction* operation = operationOf(method, name, headers, scopes);
         if (!operation) continue;
+        found = true;
         for (size_t i = 0; i < method.parameters.size(); ++i) {
             const auto& parameter = method.parameters[i];
             const auto& cpp = operation->parameters[i];
@@ -291,12 +313,14 @@ void compareHostWithCpp(const standin::Class& owner, const standin::Method& meth
                             "host " + a + ", " + operation->where + " " + b);
         }
     }
+    return found;
 }
 
-void compareColorFormWithIntegerForm(const standin::Class& owner, const standin::Method& colorForm,
+/// Compares the defaults of a colour form with those of its integer form. False when it has none.
+bool compareColorFormWithIntegerForm(const standin::Class& owner, const standin::Method& colorForm,
                                      Differences& differences) {
     const standin::Method* integerForm = integerFormOf(colorForm, owner);
-    if (!integerForm) return;
+    if (!integerForm) return false;
     size_t colorsUpTo = 0;
     for (size_t i = 0; i < colorForm.parameters.size(); ++i) {
         const auto& type = colorForm.parameters[i].type;
@@ -311,6 +335,31 @@ void compareColorFormWithIntegerForm(const standin::Class& owner, const standin:
         differences.add(owner.name + "." + colorForm.name + " " + parameter.name + " (colour form)",
                         "integer form " + orNone(ofIntegerForm) + ", colour form " + orNone(given));
     }
+    return true;
+}
+
+bool hasDefaults(const standin::Method& method) {
+    return std::ranges::any_of(method.parameters, [](const auto& p) { return p.defaultValue.has_value(); });
+}
+
+std::string keyOf(const standin::Class& owner, const standin::Method& method) {
+    std::string key = owner.name + "." + method.name + "(";
+    for (const auto& parameter : method.parameters) key += (key.ends_with('(') ? "" : ", ") + parameter.name;
+    return key + ")";
+}
+
+/// Fails for each key that no entry allows, with what was found under it, and for each entry that allows none.
+template <typename Entries>
+void expectAllowed(const std::map<std::string, std::string>& found, const Entries& entries) {
+    std::vector<bool> used(std::size(entries));
+    for (const auto& [key, detail] : found) {
+        bool allowed = false;
+        for (size_t i = 0; i < std::size(entries); ++i) {
+            if (fnmatch(entries[i].key, key.c_str(), 0) == 0) allowed = used[i] = true;
+        }
+        EXPECT_TRUE(allowed) << key << ": " << detail;
+    }
+    for (size_t i = 0; i < std::size(entries); ++i) EXPECT_TRUE(used[i]) << entries[i].key << " is not needed";
 }
 
 std::vector<std::filesystem::path> headersIn(const std::filesystem::path& folder) {
@@ -331,31 +380,27 @@ TEST(Defaults, AgreeWhereverTwoCopiesGiveOne) {
 
     Differences differences;
     compareInterfacesWithWrappers(engine, wrappers, differences);
+    std::map<std::string, std::string> uncompared;
     const CheckedHost host;
     for (const standin::Class* owner : host.classes()) {
         for (const bool shared : {false, true}) {
             for (const auto& method : shared ? owner->sharedMethods : owner->methods) {
+                bool compared = false;
                 if (isColorForm(method)) {
-                    compareColorFormWithIntegerForm(*owner, method, differences);
-                    continue;
+                    compared = compareColorFormWithIntegerForm(*owner, method, differences);
+                } else {
+                    // Each set of headers is held to the host, so neither comparison may be skipped.
+                    compared = compareHostWithCpp(*owner, method, shared, engine, differences);
+                    compared = compareHostWithCpp(*owner, method, shared, wrappers, differences) || compared;
                 }
-                compareHostWithCpp(*owner, method, shared, engine, differences);
-                compareHostWithCpp(*owner, method, shared, wrappers, differences);
+                if (!compared && hasDefaults(method)) uncompared[keyOf(*owner, method)] = "no other copy was found";
             }
         }
     }
 
-    std::vector<bool> used(std::size(kDepartures));
-    for (const auto& [key, detail] : differences.found()) {
-        bool allowed = false;
-        for (size_t i = 0; i < std::size(kDepartures); ++i) {
-            if (fnmatch(kDepartures[i].key, key.c_str(), 0) == 0) allowed = used[i] = true;
-        }
-        EXPECT_TRUE(allowed) << key << ": " << detail;
-    }
-    for (size_t i = 0; i < std::size(kDepartures); ++i) {
-        EXPECT_TRUE(used[i]) << kDepartures[i].key << " no longer differs";
-    }
+    expectAllowed(differences.found(), kDepartures);
+    // An operation that was renamed or no longer fits its host method would otherwise leave the method unchecked.
+    expectAllowed(uncompared, kHostOnly);
 }
 
 }  // namespace
