@@ -74,7 +74,9 @@ Reference readReference(const fs::path& file) {
         if (!named || !(words >> entry.digest) || entry.digest.size() != kDigestSize) {
             throw std::runtime_error("cannot read the line \"" + line + "\" of " + file.string());
         }
-        reference[name] = entry;
+        if (!reference.emplace(name, entry).second) {
+            throw std::runtime_error(name + " is named twice in " + file.string());
+        }
     }
     return reference;
 }
@@ -170,6 +172,10 @@ void showChange(const fs::path& drawn, const fs::path& kept, const std::string& 
 int check(const std::string& extension, const fs::path& referenceFile, const fs::path& drawn, const fs::path& kept) {
     Reference reference = readReference(referenceFile);
     std::erase_if(reference, [&](const auto& entry) { return fs::path(entry.first).extension() != extension; });
+    // With nothing reviewed and nothing drawn, every picture would be the reviewed one.
+    if (reference.empty()) {
+        throw std::runtime_error(referenceFile.string() + " holds no " + extension.substr(1) + " pictures");
+    }
     const std::set<std::string> names = picturesIn(drawn, extension);
     fs::create_directories(kept / "reviewed");
     fs::create_directories(kept / "changed");
