@@ -263,7 +263,10 @@ private:
 
 std::string orNone(const std::string& value) { return value.empty() ? "none" : value; }
 
-void compareInterfacesWithWrappers(const CppHeaders& engine, const CppHeaders& wrappers, Differences& differences) {
+/// Compares the defaults of each wrapper with those of the interface that it wraps, and lists under `uncompared` the
+/// wrappers with defaults that wrap none.
+void compareInterfacesWithWrappers(const CppHeaders& engine, const CppHeaders& wrappers, Differences& differences,
+                                   std::map<std::string, std::string>& uncompared) {
     // An enumeration travels as an int.
     const auto typesOf = [&](const CppFunction& f) {
         std::vector<std::string> types;
@@ -274,9 +277,11 @@ void compareInterfacesWithWrappers(const CppHeaders& engine, const CppHeaders& w
         const std::string scope = wrapper.scope == "ZVLine" ? "Line" : wrapper.scope;
         // A wrapper's constructor makes its chart with the factory, and the wrappers gather the free functions.
         const std::string name = wrapper.name == wrapper.scope ? "create" : wrapper.name;
+        bool wrapped = false;
         for (const auto& operation : engine.functions) {
             const bool sameScope = operation.scope == scope || (scope == "Chart" && operation.scope.empty());
             if (!sameScope || operation.name != name || typesOf(operation) != typesOf(wrapper)) continue;
+            wrapped = true;
             for (size_t i = 0; i < wrapper.parameters.size(); ++i) {
                 const std::string a = defaultOf(operation.parameters[i]);
                 const std::string b = defaultOf(wrapper.parameters[i]);
@@ -285,6 +290,9 @@ void compareInterfacesWithWrappers(const CppHeaders& engine, const CppHeaders& w
                                 operation.where + " " + orNone(a) + ", " + wrapper.where + " " + orNone(b));
             }
         }
+        const bool hasDefaults =
+            std::ranges::any_of(wrapper.parameters, [](const auto& p) { return !p.defaultText.empty(); });
+        if (!wrapped && hasDefaults) uncompared[scope + "::" + wrapper.name] = wrapper.where + " wraps no interface";
     }
 }
 
@@ -379,8 +387,8 @@ TEST(Defaults, AgreeWhereverTwoCopiesGiveOne) {
     const CppHeaders wrappers = readCppHeaders(wrapperFiles);
 
     Differences differences;
-    compareInterfacesWithWrappers(engine, wrappers, differences);
     std::map<std::string, std::string> uncompared;
+    compareInterfacesWithWrappers(engine, wrappers, differences, uncompared);
     const CheckedHost host;
     for (const standin::Class* owner : host.classes()) {
         for (const bool shared : {false, true}) {
@@ -399,7 +407,7 @@ TEST(Defaults, AgreeWhereverTwoCopiesGiveOne) {
     }
 
     expectAllowed(differences.found(), kDepartures);
-    // An operation that was renamed or no longer fits its host method would otherwise leave the method unchecked.
+    // An operation that was renamed or no longer fits its wrapper or host method would otherwise leave them unchecked.
     expectAllowed(uncompared, kHostOnly);
 }
 
