@@ -33,8 +33,8 @@ constexpr std::size_t kContext = 60, kDigestSize = 64;
 
 constexpr const char* kReferenceHead =
     "# The gallery as someone last looked at it: the SHA-256 of each PNG's pixels (8-bit RGBA, row by row from the\n"
-    "# top) with its size, and of each SVG's text with its ids numbered in order of appearance. Renew it with\n"
-    "# `make gallery-accept`, and only after looking at the pictures that changed.\n";
+    "# top) with its size, and of each SVG's text with the numbers of its ids renumbered in order of appearance.\n"
+    "# Renew it with `make gallery-accept`, and only after looking at the pictures that changed.\n";
 
 /// What the reference holds of one picture. The size is empty for an SVG.
 struct Entry {

@@ -20,22 +20,28 @@ TEST(GalleryDigest, IsTheStandardSha256) {
     for (const auto& c : cases) EXPECT_EQ(sha256(c.message), c.digest) << c.message.size() << " bytes";
 }
 
-TEST(GallerySvg, IdsAreNumberedInOrderOfAppearance) {
+TEST(GallerySvg, IdNumbersAreRenumberedInOrderOfAppearance) {
     const struct {
         const char *svg, *expected;
     } cases[] = {
         {"<rect id='b54'/><use xlink:href='#b54' clip-path='url(#ucp3)'/>",
-         "<rect id='0'/><use xlink:href='#0' clip-path='url(#1)'/>"},
-        {"<g clip-path='url(#lcp9)'><rect id='b9'/></g><clipPath id='lcp9'/><use xlink:href='#b9'/>",
-         "<g clip-path='url(#0)'><rect id='1'/></g><clipPath id='0'/><use xlink:href='#1'/>"},
+         "<rect id='b0'/><use xlink:href='#b0' clip-path='url(#ucp1)'/>"},
+        // Ids of different kinds that share a number keep sharing it.
+        {"<g clip-path='url(#lcp9)'><rect id='b12'/></g><clipPath id='ucp9'/><use xlink:href='#b12'/>",
+         "<g clip-path='url(#lcp0)'><rect id='b1'/></g><clipPath id='ucp0'/><use xlink:href='#b1'/>"},
+        // An id without a number has nothing that varies.
+        {"<a id='top'/><use xlink:href='#top'/>", "<a id='top'/><use xlink:href='#top'/>"},
         // Neither an attribute that ends in "id" nor text is an id.
         {"<g grid='b1'><text>id='b2'</text></g>", "<g grid='b1'><text>id='b2'</text></g>"},
     };
     for (const auto& c : cases) EXPECT_EQ(withIdsRenumbered(c.svg), c.expected) << c.svg;
 
-    // What refers to another shape still differs after numbering.
-    EXPECT_NE(withIdsRenumbered("<a id='b1'/><b id='b2'/><use xlink:href='#b1'/>"),
-              withIdsRenumbered("<a id='b1'/><b id='b2'/><use xlink:href='#b2'/>"));
+    // What refers to another shape, and the kind of thing an id names, still differ after renumbering.
+    const auto differs = [](const char* before, const char* after) {
+        EXPECT_NE(withIdsRenumbered(before), withIdsRenumbered(after)) << before << " and " << after;
+    };
+    differs("<a id='b1'/><b id='b2'/><use xlink:href='#b1'/>", "<a id='b1'/><b id='b2'/><use xlink:href='#b2'/>");
+    differs("<clipPath id='lcp7'/><g clip-path='url(#lcp7)'/>", "<clipPath id='ucp7'/><g clip-path='url(#ucp7)'/>");
 }
 
 TEST(GalleryComparison, ShowsOldNewAndTheChangedPixels) {

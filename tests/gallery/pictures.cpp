@@ -109,6 +109,7 @@ Pixels sideBySide(const Pixels& before, const Pixels& after) {
 std::string withIdsRenumbered(std::string_view svg) {
     // An id is named after ` id='`, and referred to after `href='#` and `url(#`.
     constexpr std::array<std::string_view, 3> kMarks = {" id='", "href='#", "url(#"};
+    constexpr std::string_view kDigits = "0123456789";
     std::array<std::size_t, kMarks.size()> found{};
     for (std::size_t m = 0; m < kMarks.size(); ++m) found[m] = svg.find(kMarks[m]);
     std::unordered_map<std::string_view, std::size_t> numbers;
@@ -121,11 +122,14 @@ std::string withIdsRenumbered(std::string_view svg) {
             found[m] = svg.find(kMarks[m], at);
             continue;
         }
-        const std::size_t start = found[m] + kMarks[m].size();
-        const std::size_t end = std::min(svg.find_first_of("')", start), svg.size());
-        const auto entry = numbers.try_emplace(svg.substr(start, end - start), numbers.size()).first;
-        out.append(svg.substr(at, start - at)).append(std::to_string(entry->second));
-        at = end;
+        // Only the number at the end of an id varies; the letters before it say what kind of thing it names.
+        const std::size_t end = std::min(svg.find_first_of("')", found[m] + kMarks[m].size()), svg.size());
+        const std::size_t start = svg.find_last_not_of(kDigits, end - 1) + 1;
+        if (start < end) {
+            const auto entry = numbers.try_emplace(svg.substr(start, end - start), numbers.size()).first;
+            out.append(svg.substr(at, start - at)).append(std::to_string(entry->second));
+            at = end;
+        }
         found[m] = svg.find(kMarks[m], end);
     }
     return out.append(svg.substr(at));

@@ -30,8 +30,9 @@ std::size_t changedPixels(const Pixels& before, const Pixels& after);
 /// with each pixel that changed in red.
 Pixels sideBySide(const Pixels& before, const Pixels& after);
 
-/// An SVG text with its ids, and the references to them, numbered in the order in which they first appear. The engine
-/// takes ids from a counter that lives as long as the process, so their values depend on what was drawn before.
+/// An SVG text with the numbers of its ids, and of the references to them, renumbered in the order in which they first
+/// appear. The engine takes those numbers from a counter that lives as long as the process, so their values depend on
+/// what was drawn before; the letters in front of a number say what kind of thing the id names, and are kept.
 std::string withIdsRenumbered(std::string_view svg);
 
 }  // namespace zovella::guard
