@@ -8,7 +8,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <utility>
 
 #include "bench/peers.h"
 
@@ -180,8 +179,8 @@ cairo_status_t appendTo(void* closure, const unsigned char* data, unsigned int l
     return CAIRO_STATUS_SUCCESS;
 }
 
-/// Draws a chart on a new page of its own, and gives the bytes of its PNG when asked for them.
-std::string drawChart(const Drawing& draw, Output output) {
+/// Draws a chart on a new page of its own, and gives the bytes of its PNG.
+std::string drawChart(const Drawing& draw) {
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight), cairo_surface_destroy);
     {
@@ -204,7 +203,7 @@ std::string drawChart(const Drawing& draw, Output output) {
         plend1();
     }
     std::string png;
-    if (output == Output::kPng) cairo_surface_write_to_png_stream(surface.get(), appendTo, &png);
+    cairo_surface_write_to_png_stream(surface.get(), appendTo, &png);
     return png;
 }
 
@@ -224,10 +223,9 @@ PeerStatus registerPlplot() {
     for (const Chart chart : kCharts) {
         const Drawing draw = drawingOf(chart);
         if (!draw) continue;
-        for (const auto& [output, name] : {std::pair{Output::kPng, "plplot"}, {Output::kPixels, "plplot/drawing"}})
-            benchmark::RegisterBenchmark(benchmarkName(chart, name).c_str(), [draw, output](benchmark::State& state) {
-                for (auto _ : state) benchmark::DoNotOptimize(drawChart(draw, output));
-            })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(benchmarkName(chart, "plplot").c_str(), [draw](benchmark::State& state) {
+            for (auto _ : state) benchmark::DoNotOptimize(drawChart(draw));
+        })->Unit(benchmark::kMillisecond);
     }
     char version[80] = {};
     plgver(version);

@@ -1,6 +1,7 @@
 #include "bench/summary.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iomanip>
 #include <sstream>
 
@@ -14,12 +15,9 @@ struct Workload {
     std::string_view variant = {}, variantName = {};
 };
 
-/// Where PNG encoding is most of what a peer spends, Zovella's drawing alone is set against the peer's whole time.
-constexpr std::string_view kDrawingAlone = "/drawing";
-
 constexpr Workload kWorkloads[] = {
-    {"line", "3 lines of 100 points", "line/zovella/drawing"},
-    {"bar", "3 x 12 bars", "bar/zovella/drawing"},
+    {"line", "3 lines of 100 points", "line/zovella"},
+    {"bar", "3 x 12 bars", "bar/zovella"},
     {"pie", "8 labelled sectors", "pie/zovella"},
     {"line_1m", "a line of 1,000,000 points", "line_1m/zovella", "line_1m/zovella/fast", "in fast line mode"},
     {"scatter_100k", "100,000 circles with an edge", "scatter_100k/zovella"},
@@ -41,8 +39,6 @@ std::string peerBenchmark(const Workload& workload, std::string_view peer) {
     return std::string(workload.name) + "/" + std::string(peer);
 }
 
-bool isDrawingAlone(std::string_view benchmark) { return benchmark.ends_with(kDrawingAlone); }
-
 std::string ratio(double zovella, double peer) {
     std::ostringstream text;
     text << std::fixed << std::setprecision(2) << zovella / peer;
@@ -58,8 +54,15 @@ std::optional<std::pair<int, double>> fastestPeer(const ResultCollector& results
     return fastest;
 }
 
+void printTime(std::ostream& out, std::optional<double> milliseconds) {
+    if (milliseconds)
+        out << std::setw(kTimeWidth) << *milliseconds;
+    else
+        out << std::setw(kTimeWidth) << "-";
+}
+
 void printTimes(std::ostream& out, const ResultCollector& results) {
-    out << "\nMilliseconds on each workload (* drawing alone):\n\n" << std::left << std::setw(kNameWidth) << "workload";
+    out << "\nMilliseconds on each workload:\n\n" << std::left << std::setw(kNameWidth) << "workload";
     out << std::right << std::setw(kTimeWidth) << "Zovella";
     for (const auto& peer : kPeers) out << std::setw(kTimeWidth) << peer.name;
     out << '\n';
@@ -67,23 +70,14 @@ void printTimes(std::ostream& out, const ResultCollector& results) {
         const auto zovella = results.millisecondsOf(workload.zovella);
         if (!zovella && !fastestPeer(results, workload)) continue;
         out << std::left << std::setw(kNameWidth) << workload.name << std::right;
-        if (zovella)
-            out << std::setw(kTimeWidth - 1) << *zovella << (isDrawingAlone(workload.zovella) ? '*' : ' ');
-        else
-            out << std::setw(kTimeWidth) << "-";
-        for (const auto& peer : kPeers) {
-            if (const auto time = results.millisecondsOf(peerBenchmark(workload, peer.id)))
-                out << std::setw(kTimeWidth) << *time;
-            else
-                out << std::setw(kTimeWidth) << "-";
-        }
+        printTime(out, zovella);
+        for (const auto& peer : kPeers) printTime(out, results.millisecondsOf(peerBenchmark(workload, peer.id)));
         out << '\n';
     }
 }
 
 void printRatios(std::ostream& out, const ResultCollector& results) {
     std::ostringstream rows;
-    std::string drawingAlone;
     for (const Workload& workload : kWorkloads) {
         const auto zovella = results.millisecondsOf(workload.zovella);
         const auto fastest = fastestPeer(results, workload);
@@ -91,17 +85,6 @@ void printRatios(std::ostream& out, const ResultCollector& results) {
         const auto& peer = kPeers[fastest->first];
         rows << "| `" << workload.name << "` | " << workload.drawn << " | " << peer.name << " | "
              << ratio(*zovella, fastest->second);
-        if (isDrawingAlone(workload.zovella)) {
-            rows << '*';
-            std::ostringstream note;
-            note << std::fixed << std::setprecision(2) << "; on `" << workload.name << "` ";
-            if (const auto drawing =
-                    results.millisecondsOf(peerBenchmark(workload, peer.id) + std::string(kDrawingAlone)))
-                note << peer.name << " drew for " << *drawing << " of its " << fastest->second << " ms";
-            else
-                note << peer.name << " took " << fastest->second << " ms";
-            drawingAlone += note.str();
-        }
         if (const auto variant = results.millisecondsOf(workload.variant))
             rows << " (" << ratio(*variant, fastest->second) << ' ' << workload.variantName << ')';
         rows << " |\n";
@@ -111,8 +94,6 @@ void printRatios(std::ostream& out, const ResultCollector& results) {
            "| Workload | What is drawn | Peer | Ratio |\n"
            "|---|---|---|---|\n"
         << rows.view();
-    if (!drawingAlone.empty())
-        out << "\n\\* Zovella's drawing alone against the peer's whole time" << drawingAlone << ".\n";
 }
 
 void printEncoding(std::ostream& out, const ResultCollector& results) {
@@ -122,13 +103,20 @@ void printEncoding(std::ostream& out, const ResultCollector& results) {
         << ratio(*zovella, *libpng) << ").\n";
 }
 
-void printPeers(std::ostream& out, std::span<const PeerStatus> peers) {
+/// A peer's benchmarks end in its name in lower case, such as "line/plplot".
+std::string benchmarkSuffixOf(const PeerStatus& peer) {
+    std::string suffix = "/";
+    for (const char c : peer.name) suffix += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return suffix;
+}
+
+void printPeers(std::ostream& out, const ResultCollector& results, std::span<const PeerStatus> peers) {
     std::string measured, skipped;
     for (const PeerStatus& peer : peers) {
-        if (peer.skipped.empty())
-            measured += (measured.empty() ? "" : ", ") + std::string(peer.name) + " " + peer.version;
-        else
+        if (!peer.skipped.empty())
             skipped += "\n  " + std::string(peer.name) + ", because " + peer.skipped;
+        else if (results.ranAnyEndingIn(benchmarkSuffixOf(peer)))
+            measured += (measured.empty() ? "" : ", ") + std::string(peer.name) + " " + peer.version;
     }
     out << "\nPeers measured: " << (measured.empty() ? "none" : measured) << ".\n";
     if (!skipped.empty()) out << "Peers skipped:" << skipped << '\n';
@@ -155,13 +143,17 @@ std::optional<double> ResultCollector::millisecondsOf(std::string_view name) con
     return times[times.size() / 2];
 }
 
+bool ResultCollector::ranAnyEndingIn(std::string_view suffix) const {
+    return std::ranges::any_of(milliseconds_, [&](const auto& entry) { return entry.first.ends_with(suffix); });
+}
+
 void printSummary(std::ostream& out, const ResultCollector& results, std::span<const PeerStatus> peers) {
     if (results.empty()) return;
     out << std::fixed << std::setprecision(2);
     printTimes(out, results);
     printRatios(out, results);
     printEncoding(out, results);
-    printPeers(out, peers);
+    printPeers(out, results, peers);
 }
 
 }  // namespace zovella::bench

@@ -25,6 +25,9 @@ public:
     /// benchmark's name without the suffixes that the library adds, such as "line/zovella".
     std::optional<double> millisecondsOf(std::string_view name) const;
 
+    /// Whether a benchmark whose name ends in `suffix`, such as "/gnuplot", ran and did not fail.
+    bool ranAnyEndingIn(std::string_view suffix) const;
+
     bool empty() const { return milliseconds_.empty(); }
 
 private:
@@ -32,8 +35,8 @@ private:
 };
 
 /// Prints the times of each workload that was run, Zovella's time as a share of its fastest peer's in the rows of a
-/// Markdown table, the versions of the peers that were measured and why the others were skipped. Prints nothing when
-/// no benchmark ran.
+/// Markdown table, the versions of the peers whose benchmarks ran and why those that are missing were skipped. Prints
+/// nothing when no benchmark ran.
 void printSummary(std::ostream& out, const ResultCollector& results, std::span<const PeerStatus> peers);
 
 }  // namespace zovella::bench
