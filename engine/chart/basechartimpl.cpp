@@ -26,6 +26,8 @@ BaseChartImpl::BaseChartImpl() : canvas_(DrawArea::create()), self_(static_cast<
 BaseChartImpl::~BaseChartImpl() = default;
 
 void BaseChartImpl::setSize(int width, int height) {
+    // The layout works with the size held at the canvas's limit, but no canvas takes a side beyond it.
+    sizeBeyondLimit_ = width > kel::kMaxPixels || height > kel::kMaxPixels;
     size_ = {limitPixels(width), limitPixels(height)};
     resetCanvas();
 }

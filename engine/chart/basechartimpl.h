@@ -179,6 +179,7 @@ private:
     std::size_t paintCursor_ = 0;
 
     Size size_{480, 360};
+    bool sizeBeyondLimit_ = false;  // A side was set beyond the canvas's limit, at which `size_` holds it.
     int metalBgColor_ = kAutoColor;
     std::string bgImagePath_;
     int bgImageAlignment_ = kTiled;

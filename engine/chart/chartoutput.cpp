@@ -64,9 +64,9 @@ DrawArea* BaseChartImpl::initDynamicLayer() {
 void BaseChartImpl::removeDynamicLayer() { canvas_->removeDynamicLayer(false); }
 
 void BaseChartImpl::prepareCanvas() {
-    canvas_->setSize(size_.width, size_.height, kBackgroundColor);
-    // A canvas keeps its old size when it cannot take a new one.
-    pictureFailed_ = canvasSize() != Size{std::max(size_.width, 1), std::max(size_.height, 1)};
+    // A canvas keeps its old size when it cannot take a new one. A side beyond the limit is not even offered.
+    if (!sizeBeyondLimit_) canvas_->setSize(size_.width, size_.height, kBackgroundColor);
+    pictureFailed_ = sizeBeyondLimit_ || canvasSize() != Size{std::max(size_.width, 1), std::max(size_.height, 1)};
     if (!bgImagePath_.empty()) paintBgImage();
     canvasReady_ = true;
 }

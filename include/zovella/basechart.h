@@ -31,7 +31,8 @@ public:
 
     // Size, background and frame
 
-    /// Sets the size, at first 480 by 360. It erases a canvas that is already in use.
+    /// Sets the size, at first 480 by 360. It erases a canvas that is already in use. A side beyond 2^24 is held at
+    /// 2^24, and the chart's picture then fails (see `makeChart`).
     virtual void setSize(int width, int height) = 0;
     /// The width that was set, without a drop shadow.
     virtual int getWidth() const = 0;

@@ -50,16 +50,14 @@ using EveryKind =
                    abc::ThreeDScatterChart, abc::PyramidChart, abc::MultiChart, abc::FinanceChart>;
 TYPED_TEST_SUITE(OutputOfChartKinds, EveryKind);
 
-// The sizes that fail are all beyond the canvas's limit on pixels, so that nothing as large is ever allocated.
+// The sizes that fail are all beyond the canvas's limits, so that nothing as large is ever allocated.
 TYPED_TEST(OutputOfChartKinds, FailsInEveryFormWhereTheCanvasCannotTakeTheSize) {
     const struct {
         int width, height;
         bool vector, fits;
     } cases[] = {
-        {300, 200, true, true},
-        {100000, 100000, false, false},
-        {20000, 20000, true, false},
-        {INT_MAX, INT_MAX, true, false},
+        {300, 200, true, true},          {100000, 100000, false, false},   {20000, 20000, true, false},
+        {INT_MAX, INT_MAX, true, false}, {(1 << 24) + 1, 1, false, false}, {1, INT_MAX, true, false},
     };
     const std::string stem = testing::TempDir() + "zovella-kinds";
     for (const auto& c : cases) {

@@ -197,7 +197,7 @@ TEST(BaseChart, ComesOutInEveryFormatAgainAndAgain) {
     EXPECT_STREQ(chart->getChartMetrics(), "w=130&h=90&vl=0&vt=0&vw=119&vh=79");
 }
 
-// Sizes beyond the canvas's limit on pixels, so that nothing as large is allocated.
+// Sizes that fail are beyond the canvas's limits, so that nothing as large is allocated.
 TEST(BaseChart, FailsItsOutputsWhileTheCanvasLacksItsSizeOrShadow) {
     const struct {
         const char* name;
@@ -206,6 +206,11 @@ TEST(BaseChart, FailsItsOutputsWhileTheCanvasLacksItsSizeOrShadow) {
     } cases[] = {
         {"resized once prepared", [](BaseChart& c) { c.getDrawArea(), c.setSize(100000, 100000); }, false},
         {"resized back", [](BaseChart& c) { c.setSize(100000, 100000), c.getDrawArea(), c.setSize(30, 20); }, true},
+        {"a side at the limit", [](BaseChart& c) { c.setSize(1 << 24, 1); }, true},
+        {"a side past the limit", [](BaseChart& c) { c.setSize((1 << 24) + 1, 1); }, false},
+        {"a vast side", [](BaseChart& c) { c.setSize(2, INT_MAX); }, false},
+        {"a vast side, then back", [](BaseChart& c) { c.setSize(INT_MAX, 2), c.getDrawArea(), c.setSize(30, 20); },
+         true},
         {"vast blur", [](BaseChart& c) { c.setDropShadow(0x808080, 0, 0, INT_MAX); }, false},
         {"vast offset", [](BaseChart& c) { c.setDropShadow(0x808080, INT_MAX, 0, 2); }, false},
         {"negative blur", [](BaseChart& c) { c.setDropShadow(0x808080, 3, 3, -4); }, true},

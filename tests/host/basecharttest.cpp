@@ -210,7 +210,7 @@ TEST_F(HostChart, GivesNilForWhatDoesNotExist) {
     EXPECT_EQ(chart.call("getLayer", 0).className(), "ZVLayerRuv");
 }
 
-// The sizes that fail are beyond the canvas's limit on pixels, so that nothing as large is allocated.
+// The sizes that fail are beyond the canvas's limits, so that nothing as large is allocated.
 TEST_F(HostChart, EveryKindFailsEveryOutputWhereTheCanvasCannotTakeItsSize) {
     const char* const kinds[] = {
         "ZVXYChartRuv",      "ZVPieChartRuv",           "ZVPolarChartRuv",   "ZVAngularMeterRuv", "ZVLinearMeterRuv",
@@ -219,7 +219,7 @@ TEST_F(HostChart, EveryKindFailsEveryOutputWhereTheCanvasCannotTakeItsSize) {
     const struct {
         int width, height;
         bool fits;
-    } sizes[] = {{300, 200, true}, {100000, 100000, false}, {INT_MAX, INT_MAX, false}};
+    } sizes[] = {{300, 200, true}, {100000, 100000, false}, {INT_MAX, INT_MAX, false}, {INT_MAX, 1, false}};
     const std::string path = testing::TempDir() + "zovella-host-kind.bmp";
     for (const char* kind : kinds) {
         for (const auto& size : sizes) {
