@@ -133,7 +133,7 @@ void BaseChartImpl::paintFrame() {
                                 hasShadow() ? kTransparent : frame_.extColor);
     if (!hasShadow()) return;
     canvas_->addDropShadow(shadow_.color, shadow_.offset.x, shadow_.offset.y, shadow_.blur, frame_.extColor);
-    // A shadow that would make the picture too large is left out.
+    // The canvas leaves out a shadow that would make its picture too large; the chart then fails.
     const Margins margins = shadowMargins(shadow_.offset, shadow_.blur);
     if (canvasSize() != Size{size.width + margins.left + margins.right, size.height + margins.top + margins.bottom})
         pictureFailed_ = true;
