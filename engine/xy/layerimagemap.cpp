@@ -75,9 +75,10 @@ IntArray LayerImageMap::hotSpot(int dataSet, int item) {
     if (coords.len <= kRectCoors) return coords;
 
     const Rect bounds = boundsOf(coords);
-    const Rect box{std::max(bounds.left, 0), std::max(bounds.top, 0), std::max(bounds.right, 0),
-                   std::max(bounds.bottom, 0)};
-    if (box.right == 0 && box.bottom == 0) return {};
+    if (bounds.right == 0 && bounds.bottom == 0) return {};
+    // Negative minima are raised to 0 and the maxima left alone, so a box that ends before the chart's left or top
+    // edge counts as thin.
+    const Rect box{std::max(bounds.left, 0), std::max(bounds.top, 0), bounds.right, bounds.bottom};
     const bool isThin = box.right - box.left < kMinPolygonSpan || box.bottom - box.top < kMinPolygonSpan;
     return isThin ? box_.setRect(box) : coords;
 }

@@ -1,4 +1,5 @@
 #include "engine/chart/jsonbuilder.h"
+#include "engine/kel/views.h"
 #include "tests/support/areas.h"
 #include "tests/support/json.h"
 #include "tests/xy/probelayer.h"
@@ -60,7 +61,12 @@ TEST_F(LayerAreas, PolygonsThatCannotBeHitAreDroppedOrBoxed) {
         {{10, 10, 30, 10, 20, 13}, {10, 10, 30, 10, 20, 13}},
         {{10, 10, 30, 10, 20, 12}, {10, 10, 30, 12}},
         {{-40, 10, 2, 10, 0, 50}, {0, 10, 2, 50}},
-        {{-10, -10, -30, -10, -20, -40}, {}},
+        {{-40, -10, 60, -30, 10, 20}, {-40, -10, 60, -30, 10, 20}},
+        // Only the minima are raised to 0, so a box that ends before the chart is thin: (0, 0, -10, -10) and
+        // (0, 10, -20, 50), written with their corners in order.
+        {{-10, -10, -30, -10, -20, -40}, {-10, -10, 0, 0}},
+        {{-50, 10, -20, 10, -30, 50}, {-20, 10, 0, 50}},
+        {{-10, -10, 0, -20, -5, 0}, {}},
         {{}, {}},
     };
     for (const auto& c : cases) {
@@ -68,6 +74,25 @@ TEST_F(LayerAreas, PolygonsThatCannotBeHitAreDroppedOrBoxed) {
         const char* coor = layer.getImageCoor(0, 0, 0, 0);
         EXPECT_EQ(coor ? parseImageCoor(coor).coords : Coords{}, c.written);
     }
+}
+
+TEST(ChartAreas, OfAPlotAreaLeftOfTheChartAreRectanglesEndingBeforeIt) {
+    const Owned<XYChart> chart(XYChart::create(400, 300));
+    chart->setPlotArea(-300, 30, 200, 150);
+    const double values[] = {3, 5, 4, 6};
+    chart->addAreaLayer(kel::view(values));
+    chart->makeChart();
+    // Items at x -300, -233, -167 and -100, their tops at 180 - 150 v / 7 over a bottom of 180; each box reaches
+    // halfway to its neighbours, (a + b) / 2 rounded toward 0 on the right and (a + b + 1) / 2 on the left. Its left
+    // is raised to 0, so each box runs from its right back to 0, and none lies inside the one before it.
+    std::vector<Coords> written;
+    for (const Area& area : parseImageMap(chart->getHTMLImageMap("u", "{none}", ""))) {
+        EXPECT_EQ(area.shape, "rect");
+        EXPECT_EQ(area.href, "u");
+        written.push_back(area.coords);
+    }
+    EXPECT_EQ(written,
+              (std::vector<Coords>{{-100, 51, 0, 180}, {-133, 72, 0, 180}, {-200, 73, 0, 180}, {-266, 94, 0, 180}}));
 }
 
 TEST_F(LayerAreas, OnlyExistingItemsHaveCoordinates) {
