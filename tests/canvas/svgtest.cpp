@@ -462,5 +462,21 @@ TEST(SvgText, EscapesWhatXmlCannotHold) {
               "\U0001F600</tspan></text></defs><use xlink:href='#b0' fill='#0000ff'/>");
 }
 
+TEST(SvgText, FamilyNamesAreReadAsUtf8OrElseLatin1) {
+    const struct {
+        std::string family, written;
+    } cases[] = {
+        {"Caf\xC3\xA9 <&>", "Caf\u00E9 &#60;&#38;>"},
+        {"Caf\xE9", "Caf\u00E9"},
+        {"\xF0\x9F\x98\x80\x01", "\U0001F600"},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas();
+        const SVGTextSpan span{c.family, 9, false, false, {0, 0}, kAutoColor, U"x"};
+        recorderOf(*canvas).text({&span, 1}, kBlue);
+        EXPECT_THAT(drawingOf(*canvas), HasSubstr("font:9px " + c.written + ";'")) << c.family;
+    }
+}
+
 }  // namespace
 }  // namespace zovella
