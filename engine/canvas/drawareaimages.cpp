@@ -164,11 +164,13 @@ int DrawAreaImpl::reduceColors(int colorCount, bool blackAndWhite) {
 
 bool DrawAreaImpl::loadFile(const char* path, ImageFormat format) {
     const std::optional<std::string> file = readAlongPath(searchPath_, path);
-    std::optional<DecodedImage> decoded = file ? readImage(*file, format) : std::nullopt;
+    if (!file) return false;
+    // The document takes the file before it is decoded, so it holds any image that it can embed, also one that the
+    // decoder refuses. No document can embed a wireless bitmap.
+    if (recorder_ && format != kWbmp) recorder_->load({static_cast<int>(file->size()), file->data()});
+    std::optional<DecodedImage> decoded = readImage(*file, format);
     if (!decoded) return false;
 
-    // No document can embed a wireless bitmap.
-    if (recorder_ && format != kWbmp) recorder_->load({static_cast<int>(file->size()), file->data()});
     if (decoded->progressive) output_.interlace = *decoded->progressive;
     setSize(decoded->image.width(), decoded->image.height(), kTransparent);
     surface_.setImage(std::move(decoded->image));

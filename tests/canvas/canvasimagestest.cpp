@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/canvas/codec/searchpath.h"
 #include "engine/canvas/datasymbol.h"
@@ -23,6 +24,7 @@ using test::bytesOf;
 using test::makeCanvas;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 class CanvasFiles : public testing::Test {
@@ -70,7 +72,42 @@ TEST_F(CanvasFiles, ThatCannotBeWrittenGiveFalse) {
     EXPECT_FALSE(canvas_->load("/dev/zero"));
 }
 
-TEST_F(CanvasFiles, ReachTheRecorderOnlyWhenTheyAreSound) {
+TEST_F(CanvasFiles, ReachTheRecordingBeforeTheyAreDecoded) {
+    ASSERT_TRUE(canvas_->out(path("a.bmp").c_str()));
+    ASSERT_TRUE(canvas_->out(path("a.png").c_str()));
+    ASSERT_TRUE(canvas_->out(path("a.wbmp").c_str()));
+    std::filesystem::copy_file(path("a.bmp"), path("bmp.gif"));
+    std::filesystem::copy_file(path("a.png"), path("png.jpg"));
+    std::ofstream(path("text.gif")) << "GIF? no";
+    const struct {
+        const char* name;
+        bool loads;
+        const char* embedded;  ///< Null when the recording holds no image.
+    } cases[] = {
+        {"bmp.gif", false, "image/bmp"}, {"png.jpg", false, "image/png"}, {"a.png", true, "image/png"},
+        {"text.gif", false, nullptr},    {"a.wbmp", true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Owned<DrawArea> reader(DrawArea::create());
+        reader->enableVectorOutput();
+        reader->setSize(3, 2, 0xFFFFFF);
+        reader->line(0, 0, 2, 1, 0xFF0000, 1);
+        EXPECT_EQ(reader->load(path(c.name).c_str()), c.loads);
+        EXPECT_EQ(reader->getWidth(), c.loads ? 7 : 3);
+
+        const std::string svg = bytesOf(reader->outSVG());
+        EXPECT_EQ(svg.find("<line") != std::string::npos, c.name == std::string("a.wbmp")) << svg;
+        if (c.embedded) {
+            EXPECT_THAT(svg, HasSubstr("<image x='0' y='0' width='7' height='5' xlink:href='data:" +
+                                       std::string(c.embedded) + ";base64,"));
+        } else {
+            EXPECT_THAT(svg, Not(HasSubstr("<image")));
+        }
+    }
+}
+
+TEST_F(CanvasFiles, ThatAreJpegAndCutFailAfterTheRecordingHasThem) {
     canvas_->setInterlace(true);
     ASSERT_TRUE(canvas_->out(path("a.jpg").c_str()));
     const Owned<DrawArea> reader(DrawArea::create());
