@@ -173,7 +173,8 @@ bool DrawAreaImpl::loadFile(const char* path, ImageFormat format) {
 
     if (decoded->progressive) output_.interlace = *decoded->progressive;
     setSize(decoded->image.width(), decoded->image.height(), kTransparent);
-    surface_.setImage(std::move(decoded->image));
+    // An image with a side of 0 leaves the canvas as the resizing made it.
+    if (!decoded->image.view().all().empty()) surface_.setImage(std::move(decoded->image));
     return true;
 }
 

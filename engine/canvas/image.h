@@ -53,11 +53,16 @@ private:
     std::vector<Color> pixels_;
 };
 
+/// Whether an image may have this size: each side 1 to `kel::kMaxPixels`, and no more than `kMaxImagePixels` in all.
+constexpr bool isAllowedSize(std::int64_t width, std::int64_t height) {
+    return width >= 1 && height >= 1 && width <= kel::kMaxPixels && height <= kel::kMaxPixels &&
+           width * height <= kMaxImagePixels;
+}
+
 /// An image of a size that comes from outside; nothing when a side is below 1, or it is beyond the limits or the
 /// memory.
 inline std::optional<Image> tryMakeImage(std::int64_t width, std::int64_t height, Color fill) {
-    if (width < 1 || height < 1 || width > kel::kMaxPixels || height > kel::kMaxPixels) return std::nullopt;
-    if (width * height > kMaxImagePixels) return std::nullopt;
+    if (!isAllowedSize(width, height)) return std::nullopt;
     try {
         return Image(static_cast<int>(width), static_cast<int>(height), fill);
     } catch (const std::bad_alloc&) {

@@ -243,9 +243,11 @@ public:
     /// Repeats another surface over this one, made more transparent by `transparency`, 0 to 255.
     virtual void tile(const DrawArea* source, int transparency) = 0;
 
-    // Reading images. A loader replaces the picture and its size; it returns false, with the picture unchanged, on
-    // failure. With vector output, the recording is replaced by the file (unless it is a WBMP) before it is decoded,
-    // so it holds an image that the decoder refuses, or nothing when it cannot tell the image's size.
+    // Reading images. A loader resizes the picture as `setSize` does, with transparent new pixels, and puts the image
+    // in it; an image with a side of 0 has no pixels and leaves what the resizing kept. It returns false, with the
+    // picture unchanged, on failure. With vector output, the recording is replaced by the file (unless it is a WBMP)
+    // before it is decoded, so it holds an image that the decoder refuses, or nothing when it cannot tell the image's
+    // size.
 
     /// Sets the folders, separated by ';', in which image files are looked for.
     virtual void setSearchPath(const char* path) = 0;

@@ -22,10 +22,13 @@ namespace {
 
 using test::bytesOf;
 using test::makeCanvas;
+using test::Picture;
+using test::picture;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
+using namespace std::string_literals;
 
 class CanvasFiles : public testing::Test {
 protected:
@@ -118,6 +121,21 @@ TEST_F(CanvasFiles, ThatAreJpegAndCutFailAfterTheRecordingHasThem) {
     EXPECT_FALSE(reader->load(path("a.jpg").c_str()));
     EXPECT_THAT(bytesOf(reader->outSVG()), HasSubstr("data:image/jpeg;base64,"));
     EXPECT_EQ(reader->outPNG().data[28], 1) << "a progressive file turns interlacing on";
+}
+
+TEST_F(CanvasFiles, AWbmpSideOf0BecomesTheCanvasSideOf1) {
+    std::ofstream(path("column.wbmp"), std::ios::binary) << "\0\0\0\3"s;
+    std::ofstream(path("row.wbmp"), std::ios::binary) << "\0\0\2\0"s;
+    std::ofstream(path("cut.wbmp"), std::ios::binary) << "\0\0\2"s;
+    canvas_->pixel(0, 1, 0x123456);
+    ASSERT_TRUE(canvas_->load(path("column.wbmp").c_str()));
+    EXPECT_EQ(picture(*canvas_, {{0x123456, 'x'}}), Picture({".", "x", "."})) << "kept from before";
+
+    const Owned<DrawArea> fresh(DrawArea::create());
+    ASSERT_TRUE(fresh->load(path("row.wbmp").c_str()));
+    EXPECT_EQ(picture(*fresh), Picture({"  "}));
+    EXPECT_FALSE(fresh->load(path("cut.wbmp").c_str()));
+    EXPECT_EQ(fresh->getWidth(), 2);
 }
 
 TEST(SearchPath, SplitsAtColonsOnlyAfterTheLastSemicolon) {

@@ -46,7 +46,8 @@ struct DecodedImage {
     std::optional<bool> progressive;
 };
 
-/// Decodes PNG, JPEG or WBMP; a file of any other `format` is tried as GIF.
+/// Decodes PNG, JPEG or WBMP; a file of any other `format` is tried as GIF. A wireless bitmap may have a side of 0,
+/// and then no pixels.
 std::optional<DecodedImage> readImage(std::string_view file, ImageFormat format);
 
 }  // namespace zovella

@@ -12,7 +12,7 @@ namespace zovella {
 bool writeWbmp(kel::ostream& out, PixelView image, int ditherMethod);
 
 /// Decodes a wireless bitmap; nothing when its header is damaged or it is too large, for an image or for its data.
-/// Missing pixels are white.
+/// Missing pixels are white. A side of 0 gives an image of that size without pixels.
 std::optional<Image> readWbmp(std::string_view file);
 
 }  // namespace zovella
