@@ -172,9 +172,18 @@ bool DrawAreaImpl::loadFile(const char* path, ImageFormat format) {
     if (!decoded) return false;
 
     if (decoded->progressive) output_.interlace = *decoded->progressive;
-    setSize(decoded->image.width(), decoded->image.height(), kTransparent);
+    const Image& image = decoded->image;
+    setSize(image.width(), image.height(), kTransparent);
+    if (!decoded->complete) {
+        // A JPEG file that fails in its rows leaves the canvas resized, with the rows read up to the failure over
+        // what the resizing kept.
+        for (int y = 0; y < std::min(decoded->rowsRead, getHeight()); ++y)
+            std::ranges::copy(image.view().row(y).first(std::min(image.width(), getWidth())),
+                              surface_.image().row(y).begin());
+        return false;
+    }
     // An image with a side of 0 leaves the canvas as the resizing made it.
-    if (!decoded->image.view().all().empty()) surface_.setImage(std::move(decoded->image));
+    if (!image.view().all().empty()) surface_.setImage(std::move(decoded->image));
     return true;
 }
 

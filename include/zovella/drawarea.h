@@ -244,10 +244,11 @@ public:
     virtual void tile(const DrawArea* source, int transparency) = 0;
 
     // Reading images. A loader resizes the picture as `setSize` does, with transparent new pixels, and puts the image
-    // in it; an image with a side of 0 has no pixels and leaves what the resizing kept. It returns false, with the
-    // picture unchanged, on failure. With vector output, the recording is replaced by the file (unless it is a WBMP)
-    // before it is decoded, so it holds an image that the decoder refuses, or nothing when it cannot tell the image's
-    // size.
+    // in it; an image with a side of 0 has no pixels and leaves what the resizing kept. It returns false on failure and
+    // leaves the picture as it was, but for a JPEG file that fails in or after its rows: the picture then has the new
+    // size and the rows read before the failure. A JPEG file that ends early is read, with the missing pixels made up.
+    // With vector output, the recording is replaced by the file (unless it is a WBMP) before it is decoded, so it holds
+    // an image that the decoder refuses, or nothing when it cannot tell the image's size.
 
     /// Sets the folders, separated by ';', in which image files are looked for.
     virtual void setSearchPath(const char* path) = 0;

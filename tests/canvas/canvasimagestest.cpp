@@ -24,6 +24,7 @@ using test::bytesOf;
 using test::makeCanvas;
 using test::Picture;
 using test::picture;
+using test::pixelsOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -110,17 +111,42 @@ TEST_F(CanvasFiles, ReachTheRecordingBeforeTheyAreDecoded) {
     }
 }
 
-TEST_F(CanvasFiles, ThatAreJpegAndCutFailAfterTheRecordingHasThem) {
-    canvas_->setInterlace(true);
-    ASSERT_TRUE(canvas_->out(path("a.jpg").c_str()));
-    const Owned<DrawArea> reader(DrawArea::create());
-    reader->enableVectorOutput();
-    ASSERT_TRUE(reader->load(path("a.jpg").c_str()));
+TEST_F(CanvasFiles, AJpegIsResizedForBeforeItsRowsAreRead) {
+    const auto picture = makeCanvas(64, 48, 0x3366CC);
+    picture->rect(0, 24, 63, 47, 0xCC6633, 0xCC6633);
+    picture->setInterlace(true);
+    ASSERT_TRUE(picture->out(path("a.jpg").c_str()));
+    const std::string whole = readAlongPath(folder_, "a.jpg").value();
+    // It ends two bytes into the data of its first scan.
+    const std::size_t scan = whole.find("\xFF\xDA");
+    const std::size_t scanData =
+        scan + 2 + (static_cast<unsigned char>(whole[scan + 2]) << 8 | static_cast<unsigned char>(whole[scan + 3]));
+    std::ofstream(path("cut.jpg"), std::ios::binary) << whole.substr(0, scanData + 2);
 
-    std::filesystem::resize_file(path("a.jpg"), std::filesystem::file_size(path("a.jpg")) - 9);
-    EXPECT_FALSE(reader->load(path("a.jpg").c_str()));
-    EXPECT_THAT(bytesOf(reader->outSVG()), HasSubstr("data:image/jpeg;base64,"));
+    const auto reader = makeCanvas(2, 2, 0xFF);
+    ASSERT_TRUE(reader->load(path("cut.jpg").c_str()));
+    EXPECT_EQ(std::pair(reader->getWidth(), reader->getHeight()), std::pair(64, 48));
     EXPECT_EQ(reader->outPNG().data[28], 1) << "a progressive file turns interlacing on";
+    EXPECT_EQ(std::ranges::count(pixelsOf(*reader), kTransparent), 0);
+
+    // A second frame header after the rows makes libjpeg fail as it finishes.
+    picture->setInterlace(false);
+    ASSERT_TRUE(picture->out(path("a.jpg").c_str()));
+    const std::string baseline = readAlongPath(folder_, "a.jpg").value();
+    const std::size_t frame = baseline.find("\xFF\xC0");
+    const std::size_t frameLength =
+        2 + (static_cast<unsigned char>(baseline[frame + 2]) << 8 | static_cast<unsigned char>(baseline[frame + 3]));
+    std::ofstream(path("twice.jpg"), std::ios::binary)
+        << baseline.substr(0, baseline.size() - 2) + baseline.substr(frame, frameLength) + "\xFF\xD9";
+
+    const auto failed = makeCanvas(2, 2, 0xFF);
+    failed->setInterlace(true);
+    EXPECT_FALSE(failed->load(path("twice.jpg").c_str()));
+    EXPECT_EQ(std::pair(failed->getWidth(), failed->getHeight()), std::pair(64, 48));
+    EXPECT_EQ(failed->outPNG().data[28], 0) << "the interlacing follows the file";
+    const auto sound = makeCanvas(2, 2, 0xFF);
+    ASSERT_TRUE(sound->load(path("a.jpg").c_str()));
+    EXPECT_EQ(pixelsOf(*failed), pixelsOf(*sound)) << "every row was read";
 }
 
 TEST_F(CanvasFiles, AWbmpSideOf0BecomesTheCanvasSideOf1) {

@@ -2,6 +2,8 @@
 #include <png.h>
 #include <zovella/drawarea.h>
 
+#include <algorithm>
+
 #include "engine/canvas/codec/gifcodec.h"
 #include "engine/canvas/codec/imagefile.h"
 #include "engine/canvas/codec/imageinfo.h"
@@ -235,12 +237,44 @@ TEST(ImageReaders, WbmpWithASideOf0HasNoPixels) {
     }
 }
 
+TEST(ImageReaders, JpegThatEndsEarlyIsReadWithTheRestMadeUp) {
+    for (const bool progressive : {false, true}) {
+        SCOPED_TRACE(progressive);
+        const std::string file = encoded(noise(64, 64, 5000), kJpeg, {.interlace = progressive});
+        const Image whole = readJpeg(file).value().image;
+        // The file ends halfway through the data of its last scan, which a file that ends inside a table would fail
+        // in. Four rows of blocks of 16 lines: the first lies in the half that is left, and its top half needs no
+        // colour from the second.
+        const std::size_t lastScan = file.rfind("\xFF\xDA");
+        const JpegImage cut = readJpeg(file.substr(0, (lastScan + file.size()) / 2)).value();
+        EXPECT_TRUE(cut.complete);
+        EXPECT_EQ(cut.progressive, progressive);
+        ASSERT_EQ((Size{cut.image.width(), cut.image.height()}), (Size{64, 64}));
+        EXPECT_EQ(std::ranges::count(cut.image.view().all(), kClear), 0);
+        EXPECT_NE(pixelsOf(cut.image), pixelsOf(whole));
+        if (!progressive) {
+            for (int y = 0; y < 8; ++y)
+                ASSERT_TRUE(std::ranges::equal(cut.image.view().row(y), whole.view().row(y))) << y;
+        }
+    }
+}
+
 TEST(ImageReaders, LoadCutFilesUnlessAFewBytesClaimAVastSize) {
     const auto gif = [](const std::string& side) { return "GIF87a\1\0\1\0\0\0\0,\0\0\0\0"s + side + side + "\0\2"s; };
     EXPECT_EQ(readGif(gif("\0\4"s)).value().height(), 1024);
     EXPECT_FALSE(readGif(gif("\0\x40"s)));  // 16384 x 16384
     EXPECT_EQ(readWbmp("\0\0\x88\0\x88\0"s).value().height(), 1024);
     EXPECT_FALSE(readWbmp("\0\0\x81\x80\0\x81\x80\0"s));
+
+    const auto jpegOfSide = [](int side) {
+        std::string file = encoded(Image(8, 8, kBlack), kJpeg);
+        const std::size_t frame = file.find("\xFF\xC0");
+        for (const std::size_t at : {frame + 5, frame + 7})
+            file.replace(at, 2, {static_cast<char>(side >> 8), static_cast<char>(side & 0xFF)});
+        return file;
+    };
+    EXPECT_EQ(readJpeg(jpegOfSide(2048)).value().image.height(), 2048);
+    EXPECT_FALSE(readJpeg(jpegOfSide(8192)));
 }
 
 TEST(ImageReaders, SurviveDamageInSilence) {
@@ -249,7 +283,7 @@ TEST(ImageReaders, SurviveDamageInSilence) {
         const std::string file = encoded(noise(16, 12, 40), format);
         for (std::size_t i = 0; i < file.size(); ++i) {
             const bool cutFileIsRead = readImage(file.substr(0, i), format).has_value();
-            EXPECT_FALSE(cutFileIsRead && (format == kPng || format == kJpeg)) << i;
+            EXPECT_FALSE(cutFileIsRead && format == kPng) << i;
 
             std::string damaged = file;
             damaged[i] ^= 0x15;

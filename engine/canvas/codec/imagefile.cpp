@@ -24,12 +24,13 @@ bool writeCompressedSvg(kel::ostream& out, const ImageSource& source) {
 
 std::optional<DecodedImage> asDecoded(std::optional<Image> image) {
     if (!image) return std::nullopt;
-    return DecodedImage{std::move(*image), std::nullopt};
+    const int rows = image->height();
+    return DecodedImage{std::move(*image), std::nullopt, true, rows};
 }
 
 std::optional<DecodedImage> asDecoded(std::optional<JpegImage> jpeg) {
     if (!jpeg) return std::nullopt;
-    return DecodedImage{std::move(jpeg->image), jpeg->progressive};
+    return DecodedImage{std::move(jpeg->image), jpeg->progressive, jpeg->complete, jpeg->rowsRead};
 }
 
 }  // namespace

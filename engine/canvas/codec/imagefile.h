@@ -44,6 +44,10 @@ struct DecodedImage {
     Image image;
     /// Whether a JPEG file was progressive; nothing for the other formats.
     std::optional<bool> progressive;
+    /// False for a JPEG file that failed while its rows were read or after them.
+    bool complete = true;
+    /// The rows, from the top, that hold the file's pixels.
+    int rowsRead = 0;
 };
 
 /// Decodes PNG, JPEG or WBMP; a file of any other `format` is tried as GIF. A wireless bitmap may have a side of 0,

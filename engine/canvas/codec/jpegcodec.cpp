@@ -4,11 +4,8 @@
 #include <csetjmp>
 #include <cstdio>
 
-// These two need <cstdio> before them, and this order.
-// clang-format off
+// It needs <cstdio> before it.
 #include <jpeglib.h>
-#include <jerror.h>
-// clang-format on
 
 #include "engine/canvas/codec/claimedsize.h"
 
@@ -17,13 +14,14 @@ namespace {
 
 constexpr int kChannels = 3;
 
-/// An error manager that is silent and does not end the process.
+/// An error manager that is silent and does not end the process. Warnings pass: of a cut or corrupt file libjpeg
+/// only warns, and makes up the pixels that it lacks.
 class ErrorTrap : public jpeg_error_mgr {
 public:
     ErrorTrap() : jpeg_error_mgr{} {
         jpeg_std_error(this);
         error_exit = jumpBack;
-        emit_message = failOnLostData;
+        emit_message = [](j_common_ptr /*codec*/, int /*level*/) {};
     }
 
     /// Runs `calls` of libjpeg; false when it reports an error. It does so by jumping back here, so nothing that
@@ -38,12 +36,6 @@ public:
 private:
     [[noreturn]] static void jumpBack(j_common_ptr codec) {
         std::longjmp(static_cast<ErrorTrap*>(codec->err)->jumpPoint_, 1);
-    }
-
-    /// Of a cut or corrupt file libjpeg only warns, and makes up the missing pixels.
-    static void failOnLostData(j_common_ptr codec, int /*level*/) {
-        for (const int code : {JWRN_JPEG_EOF, JWRN_HIT_MARKER, JWRN_HUFF_BAD_CODE, JWRN_MUST_RESYNC})
-            if (codec->err->msg_code == code) jumpBack(codec);
     }
 
     std::jmp_buf jumpPoint_{};
@@ -100,8 +92,6 @@ void writeRows(jpeg_compress_struct& codec, PixelView image, JSAMPROW samples) {
 }
 
 void readRows(jpeg_decompress_struct& codec, Image& image, JSAMPROW samples) {
-    codec.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&codec);
     for (int y = 0; y < image.height(); ++y) {
         jpeg_read_scanlines(&codec, &samples, 1);
         const JSAMPLE* sample = samples;
@@ -113,12 +103,10 @@ void readRows(jpeg_decompress_struct& codec, Image& image, JSAMPROW samples) {
     jpeg_finish_decompress(&codec);
 }
 
-/// Keeps a few bytes that claim a vast size from being given the memory for it. A Huffman code takes at least a bit
-/// for each block; arithmetic coding has no such bound, so it gets the allowance of a cut file besides.
+/// Keeps a few bytes that claim a vast size from being given the memory for it. A whole file spends at least a bit on
+/// each block of pixels; a cut one has the allowance of the other formats for what it lacks.
 bool couldHoldItsBlocks(const jpeg_decompress_struct& codec, std::size_t fileSize) {
-    if (codec.arith_code) return isCredibleSize(codec.image_width, codec.image_height, fileSize * 8 * DCTSIZE2);
-    const jpeg_component_info& first = codec.comp_info[0];
-    return std::size_t{first.width_in_blocks} * first.height_in_blocks <= fileSize * 8;
+    return isCredibleSize(codec.image_width, codec.image_height, fileSize * 8 * DCTSIZE2);
 }
 
 }  // namespace
@@ -150,11 +138,16 @@ std::optional<JpegImage> readJpeg(std::string_view file) {
         jpeg_read_header(&codec, TRUE);
     };
     if (!codec.errors.guarded(readHeader) || !couldHoldItsBlocks(codec, file.size())) return std::nullopt;
+    codec.out_color_space = JCS_RGB;
+    if (!codec.errors.guarded([&] { jpeg_start_decompress(&codec); })) return std::nullopt;
 
     std::optional<Image> image = tryMakeImage(codec.image_width, codec.image_height, kClear);
+    if (!image) return std::nullopt;
     std::vector<JSAMPLE> samples(std::size_t{codec.image_width} * kChannels);
-    if (!image || !codec.errors.guarded([&] { readRows(codec, *image, samples.data()); })) return std::nullopt;
-    return JpegImage{std::move(*image), codec.progressive_mode != 0};
+    JpegImage read{std::move(*image), codec.progressive_mode != 0};
+    read.complete = codec.errors.guarded([&] { readRows(codec, read.image, samples.data()); });
+    read.rowsRead = static_cast<int>(codec.output_scanline);
+    return read;
 }
 
 }  // namespace zovella
