@@ -129,6 +129,13 @@ TEST_F(CanvasFiles, AJpegIsResizedForBeforeItsRowsAreRead) {
     EXPECT_EQ(reader->outPNG().data[28], 1) << "a progressive file turns interlacing on";
     EXPECT_EQ(std::ranges::count(pixelsOf(*reader), kTransparent), 0);
 
+    // Cut inside the table of a later scan, it fails while libjpeg starts, which leaves the canvas as it was.
+    std::ofstream(path("table.jpg"), std::ios::binary) << whole.substr(0, whole.find("\xFF\xC4", scan) + 6);
+    const auto untouched = makeCanvas(2, 2, 0xFF);
+    EXPECT_FALSE(untouched->load(path("table.jpg").c_str()));
+    EXPECT_EQ(pixelsOf(*untouched), std::vector<Color>(4, 0xFF));
+    EXPECT_EQ(untouched->outPNG().data[28], 0) << "the interlacing is kept";
+
     // A second frame header after the rows makes libjpeg fail as it finishes.
     picture->setInterlace(false);
     ASSERT_TRUE(picture->out(path("a.jpg").c_str()));

@@ -103,8 +103,9 @@ void readRows(jpeg_decompress_struct& codec, Image& image, JSAMPROW samples) {
     jpeg_finish_decompress(&codec);
 }
 
-/// Keeps a few bytes that claim a vast size from being given the memory for it. A whole file spends at least a bit on
-/// each block of pixels; a cut one has the allowance of the other formats for what it lacks.
+/// Keeps a few bytes that claim a vast size from being given the memory for it. A whole Huffman-coded file spends at
+/// least a bit on each block of pixels; a cut one, or one coded arithmetically, has the allowance of the other formats
+/// for what it lacks.
 bool couldHoldItsBlocks(const jpeg_decompress_struct& codec, std::size_t fileSize) {
     return isCredibleSize(codec.image_width, codec.image_height, fileSize * 8 * DCTSIZE2);
 }
