@@ -175,15 +175,10 @@ PeerStatus registerGnuplot() {
         return {"gnuplot", {}, error.what()};
     }
     for (const GnuplotChart& chart : kGnuplotCharts)
-        benchmark::RegisterBenchmark(benchmarkName(chart.chart, "gnuplot").c_str(),
-                                     [session, &chart](benchmark::State& state) {
-                                         timeSelfMeasured(state, [&] {
-                                             session->load(chart);
-                                             return session->draw();
-                                         });
-                                     })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+        registerSelfMeasured(chart.chart, "gnuplot", [session, &chart] {
+            session->load(chart);
+            return session->draw();
+        });
     return {"gnuplot", session->version(), {}};
 }
 

@@ -78,15 +78,10 @@ PeerStatus registerMatplotlib() {
     if (!process) return {"matplotlib", {}, "no python3 could import it (Debian's package is python3-matplotlib)"};
 
     for (const Chart chart : kCharts)
-        benchmark::RegisterBenchmark(benchmarkName(chart, "matplotlib").c_str(),
-                                     [process, chart](benchmark::State& state) {
-                                         timeSelfMeasured(state, [&] {
-                                             process->load(chart);
-                                             return process->draw();
-                                         });
-                                     })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+        registerSelfMeasured(chart, "matplotlib", [process, chart] {
+            process->load(chart);
+            return process->draw();
+        });
     return {"matplotlib", process->version(), {}};
 }
 

@@ -104,7 +104,7 @@ def draw(chart, arrays):
 
 
 def main():
-    stdin, stdout = sys.stdin.buffer, sys.stdout
+    stdin = sys.stdin.buffer
     print("ready", matplotlib.__version__, flush=True)
     chart, arrays = None, []
     while request := stdin.readline():

@@ -1,6 +1,7 @@
 #include "bench/peers.h"
 
 #include <exception>
+#include <utility>
 
 namespace zovella::bench {
 
@@ -8,12 +9,17 @@ std::string benchmarkName(Chart chart, std::string_view peer) {
     return std::string(nameOf(chart)) + "/" + std::string(peer);
 }
 
-void timeSelfMeasured(benchmark::State& state, const std::function<double()>& drawOnce) {
-    try {
-        for (auto _ : state) state.SetIterationTime(drawOnce());
-    } catch (const std::exception& error) {
-        state.SkipWithError(error.what());
-    }
+void registerSelfMeasured(Chart chart, std::string_view peer, std::function<double()> drawOnce) {
+    const auto time = [drawOnce = std::move(drawOnce)](benchmark::State& state) {
+        try {
+            for (auto _ : state) state.SetIterationTime(drawOnce());
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+        }
+    };
+    benchmark::RegisterBenchmark(benchmarkName(chart, peer).c_str(), time)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
 }
 
 PlotAreaShares plotAreaShares() {

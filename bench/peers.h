@@ -33,9 +33,9 @@ PeerStatus registerGnuplot();
 /// The name of the benchmark of `peer` on `chart`, such as "line/gnuplot".
 std::string benchmarkName(Chart chart, std::string_view peer);
 
-/// Times a peer in another process that measures itself. `drawOnce` draws the chart and gives the seconds that it
-/// took; an exception from it ends the benchmark with its message.
-void timeSelfMeasured(benchmark::State& state, const std::function<double()>& drawOnce);
+/// Registers the benchmark of `peer` on `chart`, timed by another process that measures itself. `drawOnce` draws the
+/// chart and gives the seconds that it took; an exception from it ends the benchmark with its message.
+void registerSelfMeasured(Chart chart, std::string_view peer, std::function<double()> drawOnce);
 
 /// The plot area as shares of the picture's width and height, measured from its bottom left corner as most
 /// plotting libraries do.
