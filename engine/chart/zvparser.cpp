@@ -229,7 +229,7 @@ const std::string& ZVParser::finish(const Formatter* formatter) {
         if (field && field->answered) {
             // An answer is part of an expression's text, but it can't end the expression or start its format. Where no
             // expression takes it in, it reaches the output, so it is escaped there like any other answer.
-            if (open_) (open_->inFormat ? expressionFormat_ : expression_) += field->answer;
+            if (open_) openPart() += field->answer;
             field->escaping.append(result_, field->answer);
         } else if (const std::string_view text = field ? field->source : piece.text; formatter) {
             evaluateIn(text, *formatter);
@@ -257,7 +257,7 @@ void ZVParser::evaluateIn(std::string_view text, const Formatter& formatter) {
         }
         at = text.find_first_of(open_->inFormat ? "}" : "|}");
         if (at == npos) break;
-        (open_->inFormat ? expressionFormat_ : expression_) += text.substr(0, at);
+        openPart() += text.substr(0, at);
         if (text[at] == '|') {
             open_->inFormat = true;
             result_ += text.substr(0, at + 1);
@@ -268,7 +268,7 @@ void ZVParser::evaluateIn(std::string_view text, const Formatter& formatter) {
         if (expressionFormat_.size() > kMaxFieldPart) expressionFormat_.resize(kMaxFieldPart);
         finalEscaping_.append(result_, formatter.format(expressionFormat_.c_str(), evaluateExpression(expression_)));
     }
-    if (open_) (open_->inFormat ? expressionFormat_ : expression_) += text;
+    if (open_) openPart() += text;
     result_ += text;
 }
 

@@ -89,6 +89,8 @@ private:
     const std::string& finish(const Formatter* formatter);
     /// Writes the template's own `text`, evaluating the expressions that it opens or closes.
     void evaluateIn(std::string_view text, const Formatter& formatter);
+    /// The part of the open expression that its text goes to: the format once it has begun, else the expression.
+    std::string& openPart() { return open_->inFormat ? expressionFormat_ : expression_; }
 
     std::vector<Piece> pieces_;
     std::vector<Field> fields_;
