@@ -383,12 +383,7 @@ private:
             ++at_;
             return unary();
         }
-        if (peek() == "(") {
-            ++at_;
-            CppValue value = sum();
-            expect(")");
-            return value;
-        }
+        if (peek() == "(") return parenthesised();
         return primary();
     }
 

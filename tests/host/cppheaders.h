@@ -29,7 +29,8 @@ struct CppHeaders {
     std::map<std::string, std::vector<std::string>> bases;  ///< The direct base classes of each class, by name.
     std::set<std::string> enums;                            ///< The names of the enumerations.
 
-    /// The functions of that name in a class and in its bases, the class's own first.
+    /// The functions of that name, whatever the case of its letters, in a class and in its bases, the class's own
+    /// first.
     std::vector<const CppFunction*> find(const std::string& scope, const std::string& name) const;
 };
 
