@@ -111,6 +111,11 @@ TEST_F(CanvasFiles, ReachTheRecordingBeforeTheyAreDecoded) {
     }
 }
 
+/// The size of the JPEG segment whose marker stands at `marker`, the marker included.
+std::size_t jpegSegmentSize(std::string_view file, std::size_t marker) {
+    return 2 + (static_cast<unsigned char>(file[marker + 2]) << 8 | static_cast<unsigned char>(file[marker + 3]));
+}
+
 TEST_F(CanvasFiles, AJpegIsResizedForBeforeItsRowsAreRead) {
     const auto picture = makeCanvas(64, 48, 0x3366CC);
     picture->rect(0, 24, 63, 47, 0xCC6633, 0xCC6633);
@@ -119,8 +124,7 @@ TEST_F(CanvasFiles, AJpegIsResizedForBeforeItsRowsAreRead) {
     const std::string whole = readAlongPath(folder_, "a.jpg").value();
     // It ends two bytes into the data of its first scan.
     const std::size_t scan = whole.find("\xFF\xDA");
-    const std::size_t scanData =
-        scan + 2 + (static_cast<unsigned char>(whole[scan + 2]) << 8 | static_cast<unsigned char>(whole[scan + 3]));
+    const std::size_t scanData = scan + jpegSegmentSize(whole, scan);
     std::ofstream(path("cut.jpg"), std::ios::binary) << whole.substr(0, scanData + 2);
 
     const auto reader = makeCanvas(2, 2, 0xFF);
@@ -141,10 +145,9 @@ TEST_F(CanvasFiles, AJpegIsResizedForBeforeItsRowsAreRead) {
     ASSERT_TRUE(picture->out(path("a.jpg").c_str()));
     const std::string baseline = readAlongPath(folder_, "a.jpg").value();
     const std::size_t frame = baseline.find("\xFF\xC0");
-    const std::size_t frameLength =
-        2 + (static_cast<unsigned char>(baseline[frame + 2]) << 8 | static_cast<unsigned char>(baseline[frame + 3]));
+    const std::string frameHeader = baseline.substr(frame, jpegSegmentSize(baseline, frame));
     std::ofstream(path("twice.jpg"), std::ios::binary)
-        << baseline.substr(0, baseline.size() - 2) + baseline.substr(frame, frameLength) + "\xFF\xD9";
+        << baseline.substr(0, baseline.size() - 2) + frameHeader + "\xFF\xD9";
 
     const auto failed = makeCanvas(2, 2, 0xFF);
     failed->setInterlace(true);
