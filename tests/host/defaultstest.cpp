@@ -3,8 +3,9 @@
 // has none, since a script gives every argument. This test reads the C++ defaults from the headers and the host's from
 // the tables that the plug-in registers, and wants every two copies that both give a parameter a default to give it
 // the same value. The values are compared, not their spellings: kTextColor and &hffff0002 agree, and so do the host's
-// "" and C++'s null, since the glue passes a text that defaults to "" as null. A host method with defaults for which
-// no other copy is found must be one that the host implements itself.
+// "" and C++'s null, since the glue passes a text that defaults to "" as null. A wrapper with defaults must wrap an
+// interface, and a host method with defaults for which no other copy is found must be one that the host implements
+// itself.
 
 #include <fnmatch.h>
 
