@@ -127,6 +127,12 @@ void DataSymbol::layoutChart(DrawArea* canvas, int fillColor, int edgeColor) {
     if (type_ != kNoSymbol && picture_) draw(picture_.get(), 0, 0, size_.width, size_.height);
 }
 
+Size DataSymbol::naturalSize() const {
+    const DrawArea* picture = getSymbol();
+    if (!picture) return {};
+    return type_ != kNoSymbol ? size_ : Size{picture->getWidth(), picture->getHeight()};
+}
+
 bool DataSymbol::canCopyPicture(DrawArea& canvas, Size size) const {
     if (!picture_ || size != Size{picture_->getWidth(), picture_->getHeight()} || size != size_) return false;
     return !canvas.isDynamic(fillColor_) && (edgeColor_ == kSameAsMainColor || !canvas.isDynamic(edgeColor_));

@@ -33,6 +33,9 @@ public:
 
     /// The symbol's picture: the caller's canvas, or the one made by `layoutLegend`; null when there is neither.
     const DrawArea* getSymbol() const { return userCanvas_ ? userCanvas_ : picture_.get(); }
+    /// The size at which the symbol is shown unless another is asked for: that of a built-in shape, whose picture may
+    /// be smaller, or else its picture's. Empty while there is no picture.
+    Size naturalSize() const;
     int type() const { return type_; }
     int fillColor() const { return fillColor_; }
     int edgeColor() const { return edgeColor_; }

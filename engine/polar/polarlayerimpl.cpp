@@ -134,8 +134,7 @@ std::optional<int> PolarLayerImpl::scaledSymbolSize(int item) const {
 
 Size PolarLayerImpl::symbolSize(int item) const {
     if (const std::optional<int> side = scaledSymbolSize(item)) return {*side, *side};
-    const DrawArea* picture = symbol_.getSymbol();
-    return picture ? Size{picture->getWidth(), picture->getHeight()} : Size{};
+    return symbol_.naturalSize();
 }
 
 // Painting

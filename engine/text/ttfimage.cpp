@@ -103,9 +103,10 @@ TTFImage::TTFImage(DrawArea* canvas, const BlockAttributes& attributes, PixelBud
     else if (!source.empty())
         loadFile(std::string_view(source).substr(0, kMaxPathLength), {attributes.width, attributes.height}, budget);
 
-    const Size size = shape_   ? Size{shape_->getWidth(), shape_->getHeight()}
-                      : image_ ? Size{image_->getWidth(), image_->getHeight()}
-                               : Size{std::max(attributes.width, 1), std::max(attributes.height, 1)};
+    const Size size = shape_    ? Size{shape_->getWidth(), shape_->getHeight()}
+                      : symbol_ ? symbol_->naturalSize()
+                      : image_  ? Size{image_->getWidth(), image_->getHeight()}
+                                : Size{std::max(attributes.width, 1), std::max(attributes.height, 1)};
     const int height = kel::limitPixels(size.height);
     metrics_ = {kel::limitPixels(size.width), height, height, 0, height};
 }
@@ -146,7 +147,16 @@ void TTFImage::loadFile(std::string_view source, Size wanted, PixelBudget& budge
 
 void TTFImage::paint(DrawArea& canvas, Point corner, int, int) const {
     if (shape_) shape_->paintAt(&canvas, corner.x, corner.y);
+    if (symbol_ && isDrawnInPlace()) {
+        const Size size = symbol_->naturalSize();
+        return symbol_->draw(&canvas, corner.x, corner.y, size.width, size.height);
+    }
     if (image_) canvas.merge(image_, corner.x, corner.y, kTopLeft, 0);
+}
+
+bool TTFImage::isDrawnInPlace() const {
+    // A large symbol gets a picture of one pixel.
+    return !image_ || symbol_->naturalSize() != Size{image_->getWidth(), image_->getHeight()};
 }
 
 }  // namespace zovella

@@ -190,7 +190,8 @@ void ThreeDScatterGroupImpl::useIconColor() const {
 void ThreeDScatterGroupImpl::paintSymbol(Point center, double z) {
     if (!picture()) return;
     usePointColor(z);
-    symbol_.paint(&canvas_, center.x, center.y, picture()->getWidth(), picture()->getHeight());
+    const Size size = symbol_.naturalSize();
+    symbol_.paint(&canvas_, center.x, center.y, size.width, size.height);
 }
 
 void ThreeDScatterGroupImpl::paintDropLine(PointF from, PointF to, double z) const {

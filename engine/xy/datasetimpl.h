@@ -70,6 +70,7 @@ public:
     DataSetStyle& style() { return style_; }
     const DataSetStyle& style() const { return style_; }
     DataSymbol& symbol() { return symbol_; }
+    const DataSymbol& symbol() const { return symbol_; }
     /// The symbol's picture, or null.
     const DrawArea* getSymbol() const { return symbol_.getSymbol(); }
     LabelStyle& label() { return label_; }

@@ -160,7 +160,7 @@ void LineLayerImpl::paintSymbolsAndLabels(DataSetImpl& dataSet) {
         if (!value) continue;
 
         const Point centre = frame().toCanvas(mapping.frontPixel(*value) + mapping.offset);
-        const Size size = picture ? symbolScale_.sizeOf(item, *value, mapping, picture) : Size{};
+        const Size size = picture ? symbolScale_.sizeOf(item, *value, mapping, dataSet.symbol().naturalSize()) : Size{};
         dataSet.symbol().paint(canvas(), centre.x, centre.y, size.width, size.height);
         if (const LabelStyle* style = labelled ? getDataLabelStyle(dataSet.index(), item) : nullptr)
             paintPointLabel(*style, {dataSet.index(), item, value->y}, centre, size);
@@ -224,7 +224,7 @@ IntArray LineLayerImpl::itemHotSpot(const DataSetImpl& dataSet, int item) {
         if (joint.before != joint.centre || joint.after != joint.centre) return jointHotSpot(joint);
     }
     return hotSpots_.aroundSymbol(centre + mapping.offset,
-                                  symbolScale_.sizeOf(item, *value, mapping, dataSet.getSymbol()));
+                                  symbolScale_.sizeOf(item, *value, mapping, dataSet.symbol().naturalSize()));
 }
 
 }  // namespace zovella

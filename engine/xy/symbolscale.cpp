@@ -29,8 +29,8 @@ std::optional<int> SymbolScale::Dimension::measure(int item, PointF value, const
     return kel::roundPixels(std::abs(pixels));
 }
 
-Size SymbolScale::sizeOf(int item, PointF value, const ItemMapping& mapping, const DrawArea* picture) const {
-    if (!x.has(item) && !y.has(item)) return picture ? Size{picture->getWidth(), picture->getHeight()} : Size{};
+Size SymbolScale::sizeOf(int item, PointF value, const ItemMapping& mapping, Size natural) const {
+    if (!x.has(item) && !y.has(item)) return natural;
 
     const std::optional<int> alongX = x.measure(item, value, mapping), alongY = y.measure(item, value, mapping);
     const Size size{alongX ? *alongX : *alongY, alongY ? *alongY : *alongX};

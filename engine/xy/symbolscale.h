@@ -8,8 +8,6 @@
 
 #include "engine/xy/layerframe.h"
 
-class DrawArea;
-
 namespace zovella {
 
 class DataSetImpl;
@@ -41,8 +39,9 @@ struct SymbolScale {
         std::optional<int> measure(int item, PointF value, const ItemMapping& mapping) const;
     };
 
-    /// The size on the canvas of the symbol of an item, given its x and y value and the symbol's picture, if any.
-    Size sizeOf(int item, PointF value, const ItemMapping& mapping, const DrawArea* picture) const;
+    /// The size on the canvas of the symbol of an item, given its x and y value and the symbol's own size, which is
+    /// empty without a symbol.
+    Size sizeOf(int item, PointF value, const ItemMapping& mapping, Size natural) const;
     /// The value of the template field "z", "zx" or "zy"; nothing for any other.
     std::optional<double> field(std::string_view name, int item) const;
 

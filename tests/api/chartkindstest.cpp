@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <type_traits>
 
 #include "api/finance/financechart.h"
@@ -82,6 +83,69 @@ TYPED_TEST(OutputOfChartKinds, FailsInEveryFormWhereTheCanvasCannotTakeTheSize) 
             EXPECT_EQ(chart->makeChart(path.c_str()), c.fits) << extension;
             EXPECT_EQ(std::filesystem::remove(path), c.fits) << extension;
         }
+    }
+}
+
+/// The pixels of `canvas` that have exactly the colour `color`.
+long pixelsOfColor(const abc::DrawArea& canvas, int color) {
+    long count = 0;
+    for (int y = 0; y < canvas.getHeight(); ++y)
+        for (int x = 0; x < canvas.getWidth(); ++x) count += canvas.getPixel(x, y) == color;
+    return count;
+}
+
+// A built-in shape gets a picture only up to a few thousand pixels on a side; a larger one is drawn in place, and is
+// still as large as asked.
+TEST(LargeSymbols, KeepTheirSizeInEveryKindOfChart) {
+    static constexpr int kRed = 0xFF0000, kSide = 4101, kChart = 4300;
+    static constexpr double kOnes[] = {1}, kTwos[] = {2};
+    static const DoubleArray kOne{1, kOnes}, kTwo{1, kTwos};
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<abc::BaseChart>()> make;
+        int width, height;
+    } cases[] = {
+        {"scatter layer",
+         [] {
+             auto chart = std::make_unique<abc::XYChart>(kChart, kChart);
+             chart->setPlotArea(0, 0, kChart, kChart, kTransparent, -1, kTransparent, kTransparent, kTransparent);
+             chart->addScatterLayer(kOne, kOne, "", kSquareSymbol, kSide, kRed, kRed);
+             chart->xAxis()->setLinearScale(0, 2);
+             chart->yAxis()->setLinearScale(0, 2);
+             return std::unique_ptr<abc::BaseChart>(std::move(chart));
+         },
+         kSide, kSide},
+        {"polar layer",
+         [] {
+             auto chart = std::make_unique<abc::PolarChart>(kChart, kChart);
+             chart->setPlotArea(kChart / 2, kChart / 2, 10);
+             chart->addLineLayer(kOne, kRed)->setDataSymbol(kSquareSymbol, kSide, kRed, kRed);
+             return std::unique_ptr<abc::BaseChart>(std::move(chart));
+         },
+         kSide, kSide},
+        {"3D scatter group",
+         [] {
+             auto chart = std::make_unique<abc::ThreeDScatterChart>(kChart, kChart);
+             chart->setPlotRegion(kChart / 2, kChart / 2, 10, 10, 10);
+             chart->addScatterGroup(kTwo, kTwo, kTwo)->setDataSymbol(kSquareSymbol, kSide, kRed, kRed);
+             return std::unique_ptr<abc::BaseChart>(std::move(chart));
+         },
+         kSide, kSide},
+        {"mark-up text",
+         [] {
+             auto chart = std::make_unique<abc::XYChart>(kChart, 100);
+             chart->addText(10, 10, "<*img=@Square,width=4101,height=3,color=FF0000*>");
+             return std::unique_ptr<abc::BaseChart>(std::move(chart));
+         },
+         kSide, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<abc::BaseChart> chart = c.make();
+        const long red = pixelsOfColor(*chart->makeChart(), kRed);
+        // Anti-aliasing may soften the edges.
+        EXPECT_GE(red, long{c.width - 2} * (c.height - 2));
+        EXPECT_LE(red, long{c.width} * c.height);
     }
 }
 
