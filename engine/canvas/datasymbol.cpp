@@ -77,6 +77,7 @@ void drawSphere(DrawArea& canvas, int type, const InscribedEllipse& e, int fill)
 void DataSymbol::setSymbol(int type, int width, int height, int fillColor, int edgeColor, int lineWidth) {
     cleanUp();
     type_ = type;
+    polygon_ = symbolPolygon(type);
     size_ = {kel::limitPixels(width), kel::limitPixels(height)};
     fillColor_ = fillColor;
     edgeColor_ = edgeColor;
@@ -130,7 +131,13 @@ void DataSymbol::layoutChart(DrawArea* canvas, int fillColor, int edgeColor) {
 Size DataSymbol::naturalSize() const {
     const DrawArea* picture = getSymbol();
     if (!picture) return {};
-    return type_ != kNoSymbol ? size_ : Size{picture->getWidth(), picture->getHeight()};
+    // Like a picture, a shape has at least a pixel on a side.
+    if (type_ != kNoSymbol) return {std::max(size_.width, 1), std::max(size_.height, 1)};
+    return {picture->getWidth(), picture->getHeight()};
+}
+
+bool DataSymbol::outgrowsPicture() const {
+    return type_ != kNoSymbol && picture_ && naturalSize() != Size{picture_->getWidth(), picture_->getHeight()};
 }
 
 bool DataSymbol::canCopyPicture(DrawArea& canvas, Size size) const {
@@ -149,12 +156,12 @@ void DataSymbol::paint(DrawArea* canvas, int x, int y, int width, int height) {
     drawShape(*canvas, centre - Point{size.width / 2, size.height / 2}, size);
 }
 
-void DataSymbol::draw(DrawArea* canvas, int x, int y, int width, int height) {
+void DataSymbol::draw(DrawArea* canvas, int x, int y, int width, int height) const {
     using kel::limitPixels;
     drawShape(*canvas, limitPoint(x, y), {limitPixels(width), limitPixels(height)});
 }
 
-void DataSymbol::drawShape(DrawArea& canvas, Point corner, Size size) {
+void DataSymbol::drawShape(DrawArea& canvas, Point corner, Size size) const {
     const InscribedEllipse e(corner, size);
     const Rect box = Rect::at(corner, size);
     if (type_ == kCrossSymbol) {
@@ -166,7 +173,6 @@ void DataSymbol::drawShape(DrawArea& canvas, Point corner, Size size) {
     } else if (isSphere(type_)) {
         drawSphere(canvas, type_, e, fillColor_);
     } else {
-        if (polygon_.empty()) polygon_ = symbolPolygon(type_);
         if (polygon_.size() < kLeastPolygonInts) return canvas.circle(e.cx, e.cy, e.rx, e.ry, edgeColor_, fillColor_);
         canvas.polygonEx(kel::view(polygon_), corner.x + (size.width - 1) * 0.5, box.bottom, 0,
                          (size.width - 1) / 1000.0, (size.height - 1) / 1000.0, edgeColor_, fillColor_);

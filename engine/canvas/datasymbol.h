@@ -33,9 +33,12 @@ public:
 
     /// The symbol's picture: the caller's canvas, or the one made by `layoutLegend`; null when there is neither.
     const DrawArea* getSymbol() const { return userCanvas_ ? userCanvas_ : picture_.get(); }
-    /// The size at which the symbol is shown unless another is asked for: that of a built-in shape, whose picture may
-    /// be smaller, or else its picture's. Empty while there is no picture.
+    /// The size at which the symbol is shown unless another is asked for: that of a built-in shape, at least 1 by 1,
+    /// whose picture may be smaller, or else its picture's. Empty while there is no picture.
     Size naturalSize() const;
+    /// Whether the symbol is a built-in shape too large for its picture, which is then a single blank pixel, so that
+    /// the shape must be drawn in place wherever it is shown.
+    bool outgrowsPicture() const;
     int type() const { return type_; }
     int fillColor() const { return fillColor_; }
     int edgeColor() const { return edgeColor_; }
@@ -48,11 +51,11 @@ public:
     /// Draws the symbol, `width` by `height` pixels, centred on (x, y).
     void paint(DrawArea* canvas, int x, int y, int width, int height);
     /// Draws a built-in shape into the box whose top-left corner is (x, y).
-    void draw(DrawArea* canvas, int x, int y, int width, int height);
+    void draw(DrawArea* canvas, int x, int y, int width, int height) const;
 
 private:
     bool canCopyPicture(DrawArea& canvas, Size size) const;
-    void drawShape(DrawArea& canvas, Point corner, Size size);
+    void drawShape(DrawArea& canvas, Point corner, Size size) const;
 
     const DrawArea* userCanvas_ = nullptr;
     Owned<DrawArea> picture_;
@@ -60,7 +63,7 @@ private:
     std::vector<Owned<DrawArea>> replacedPictures_;
     std::string imageFile_;
     int type_ = kNoSymbol;
-    /// The caller's polygon, or the built-in one once it has been needed.
+    /// The caller's polygon or the built-in one; empty for the shapes that are not polygons.
     std::vector<int> polygon_;
     Size size_;
     int fillColor_ = kAutoColor, edgeColor_ = kAutoColor;

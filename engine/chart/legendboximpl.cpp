@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/canvas/color.h"
+#include "engine/canvas/datasymbol.h"
 #include "engine/canvas/maincolor.h"
 #include "engine/canvas/shape.h"
 #include "engine/chart/alignment.h"
@@ -57,10 +58,33 @@ private:
     const DrawArea& picture_;
 };
 
+/// A built-in shape too large for a picture of its own, drawn in place at its own size.
+class LargeSymbolShape final : public Shape {
+public:
+    explicit LargeSymbolShape(const DataSymbol& symbol) : symbol_(symbol) {}
+
+    int getWidth() const override { return symbol_.naturalSize().width; }
+    int getHeight() const override { return symbol_.naturalSize().height; }
+    void paintAt(DrawArea* canvas, int x, int y) const override {
+        // The caller may have replaced the symbol since the legend was laid out.
+        if (!symbol_.outgrowsPicture()) return;
+        const Size size = symbol_.naturalSize();
+        symbol_.draw(canvas, x, y, size.width, size.height);
+    }
+
+private:
+    const DataSymbol& symbol_;
+};
+
 }  // namespace
 
 std::unique_ptr<const Shape> makeDrawAreaShape(const DrawArea* canvas) {
     return canvas ? std::make_unique<DrawAreaShape>(*canvas) : nullptr;
+}
+
+std::unique_ptr<const Shape> makeSymbolShape(const DataSymbol& symbol) {
+    if (symbol.outgrowsPicture()) return std::make_unique<LargeSymbolShape>(symbol);
+    return makeDrawAreaShape(symbol.getSymbol());
 }
 
 struct LegendBoxImpl::Entry {

@@ -12,6 +12,7 @@
 
 namespace zovella {
 
+class DataSymbol;
 class Shape;
 
 /// The source of a legend entry's text, link and attributes.
@@ -24,6 +25,9 @@ public:
 
 /// An icon that shows `canvas` without owning it; null for a null canvas.
 std::unique_ptr<const Shape> makeDrawAreaShape(const DrawArea* canvas);
+/// An icon that shows `symbol` at its own size: its picture, or a built-in shape too large for one drawn in place. It
+/// borrows the symbol, which must outlive the legend; null while the symbol has no picture.
+std::unique_ptr<const Shape> makeSymbolShape(const DataSymbol& symbol);
 
 /// The legend of a chart. Layers, sectors and callers add entries; the first layout sorts them by position, sizes the
 /// keys and places the entries in columns or rows, and nothing added later is shown.

@@ -84,9 +84,7 @@ int PolarLayerImpl::itemCount() const {
 
 // Layout
 
-PolarLayerImpl::Key PolarLayerImpl::getLegendKey() const {
-    return {lineWidth_, makeDrawAreaShape(symbol_.getSymbol())};
-}
+PolarLayerImpl::Key PolarLayerImpl::getLegendKey() const { return {lineWidth_, makeSymbolShape(symbol_)}; }
 
 void PolarLayerImpl::layoutLegend() {
     if (borderColor_ == kAutoColor) borderColor_ = getDefaultBorderColor();

@@ -147,16 +147,11 @@ void TTFImage::loadFile(std::string_view source, Size wanted, PixelBudget& budge
 
 void TTFImage::paint(DrawArea& canvas, Point corner, int, int) const {
     if (shape_) shape_->paintAt(&canvas, corner.x, corner.y);
-    if (symbol_ && isDrawnInPlace()) {
+    if (symbol_ && symbol_->outgrowsPicture()) {
         const Size size = symbol_->naturalSize();
         return symbol_->draw(&canvas, corner.x, corner.y, size.width, size.height);
     }
     if (image_) canvas.merge(image_, corner.x, corner.y, kTopLeft, 0);
-}
-
-bool TTFImage::isDrawnInPlace() const {
-    // A large symbol gets a picture of one pixel.
-    return !image_ || symbol_->naturalSize() != Size{image_->getWidth(), image_->getHeight()};
 }
 
 }  // namespace zovella

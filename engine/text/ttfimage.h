@@ -28,7 +28,6 @@ private:
     void makeSymbol(int code, const BlockAttributes& attributes, PixelBudget& budget);
     void loadFile(std::string_view source, Size wanted, PixelBudget& budget);
     void paint(DrawArea& canvas, Point corner, int color, int alignment) const override;
-    bool isDrawnInPlace() const;
 
     const Shape* shape_ = nullptr;
     const DrawArea* image_ = nullptr;  ///< Belongs to one of the two below, or to the canvas's cache.

@@ -51,8 +51,10 @@ public:
         if (resized_) {
             group_.useIconColor();
             group_.symbol_.paint(canvas, x + size_.width / 2, y + size_.height / 2, size_.width, size_.height);
-        } else if (const auto picture = makeDrawAreaShape(group_.picture())) {
-            picture->paintAt(canvas, x, y);
+        } else if (const auto icon = makeSymbolShape(group_.symbol_)) {
+            // A shape drawn in place takes the colour that its picture would have been rendered in.
+            if (group_.symbol_.outgrowsPicture()) group_.useIconColor();
+            icon->paintAt(canvas, x, y);
         }
     }
 
@@ -163,7 +165,7 @@ void ThreeDScatterGroupImpl::layoutLegend() {
         const int height = iconSize_.height > 0 ? iconSize_.height : iconSize_.width;
         icon = std::make_unique<KeyIcon>(*this, Size{iconSize_.width, height}, true);
     } else if (picture()) {
-        icon = std::make_unique<KeyIcon>(*this, Size{picture()->getWidth(), picture()->getHeight()}, false);
+        icon = std::make_unique<KeyIcon>(*this, symbol_.naturalSize(), false);
     }
     legend->addEntry(LegendBoxImpl::positionOfSeries(index_), std::make_unique<KeyText>(*this), kTransparent, 0,
                      std::move(icon));
@@ -190,7 +192,7 @@ void ThreeDScatterGroupImpl::useIconColor() const {
 void ThreeDScatterGroupImpl::paintSymbol(Point center, double z) {
     if (!picture()) return;
     usePointColor(z);
-    const Size size = symbol_.naturalSize();
+    const Size size = symbolSize();
     symbol_.paint(&canvas_, center.x, center.y, size.width, size.height);
 }
 

@@ -45,6 +45,8 @@ public:
 
     /// The symbol at its own size; null when the group has none.
     const DrawArea* picture() const { return symbol_.getSymbol(); }
+    /// The size of the symbol on the chart, which its picture may not have.
+    Size symbolSize() const { return symbol_.naturalSize(); }
     bool hasDropLine() const { return dropLineColor_ != kTransparent && dropLineWidth_ > 0; }
     void paintSymbol(Point center, double z);
     void paintDropLine(PointF from, PointF to, double z) const;

@@ -142,8 +142,7 @@ const char* ThreeDScatterChartImpl::onGetHTMLImageMap(const char* url, const cha
     out.clear();
     for (auto at = points_.rbegin(); at != points_.rend(); ++at) {
         const PlacedPoint& point = *at;
-        const DrawArea* picture = point.group->picture();
-        if (!picture) continue;
+        if (!point.group->picture()) continue;
         const auto fill = [&](ZVParser& parser) -> const std::string& {
             return parser.fill(getFormatter(), [&](const char* name) {
                 if (std::string_view(name) == "dataSet")
@@ -152,9 +151,9 @@ const char* ThreeDScatterChartImpl::onGetHTMLImageMap(const char* url, const cha
                     point.group->answerField(parser, name, point.item);
             });
         };
-        const int width = picture->getWidth(), height = picture->getHeight();
-        const Point corner = point.pixel() - Point{width / 2, height / 2};
-        const int coords[] = {corner.x, corner.y, corner.x + width, corner.y + height};
+        const Size size = point.group->symbolSize();
+        const Point corner = point.pixel() - Point{size.width / 2, size.height / 2};
+        const int coords[] = {corner.x, corner.y, corner.x + size.width, corner.y + size.height};
         makeHTMLImageMap(out, kel::view(coords), offsetX, offsetY, fill(link), fill(attributes));
     }
     return out.ensureNullTerminated();

@@ -80,7 +80,7 @@ void LineLayerImpl::layoutLegend() {
 }
 
 std::optional<LegendKey> LineLayerImpl::getCustomKey(const DataSetImpl& dataSet) const {
-    return LegendKey{dataSet.style().lineWidth, makeDrawAreaShape(dataSet.getSymbol())};
+    return LegendKey{dataSet.style().lineWidth, makeSymbolShape(dataSet.symbol())};
 }
 
 void LineLayerImpl::formatAttr(ZVParser& parser, const char* field, const DataItem& item) {

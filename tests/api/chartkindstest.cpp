@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <type_traits>
 
 #include "api/finance/financechart.h"
@@ -131,6 +133,24 @@ TEST(LargeSymbols, KeepTheirSizeInEveryKindOfChart) {
              return std::unique_ptr<abc::BaseChart>(std::move(chart));
          },
          kSide, kSide},
+        {"line layer legend key",
+         [] {
+             static constexpr double kMissing[] = {NoValue};
+             auto chart = std::make_unique<abc::XYChart>(kChart, kChart);
+             chart->addLegend(0, 0);
+             chart->addScatterLayer(kOne, {1, kMissing}, "a", kSquareSymbol, kSide, kRed, kRed);
+             return std::unique_ptr<abc::BaseChart>(std::move(chart));
+         },
+         kSide, kSide},
+        {"3D scatter legend key",
+         [] {
+             auto chart = std::make_unique<abc::ThreeDScatterChart>(kChart, kChart);
+             chart->addLegend(0, 0);
+             chart->addScatterGroup(kTwo, kTwo, kTwo, "a", kSquareSymbol, kSide, kRed, kRed);
+             chart->xAxis()->setLinearScale(10, 20);  // leaves the point out
+             return std::unique_ptr<abc::BaseChart>(std::move(chart));
+         },
+         kSide, kSide},
         {"mark-up text",
          [] {
              auto chart = std::make_unique<abc::XYChart>(kChart, 100);
@@ -146,6 +166,48 @@ TEST(LargeSymbols, KeepTheirSizeInEveryKindOfChart) {
         // Anti-aliasing may soften the edges.
         EXPECT_GE(red, long{c.width - 2} * (c.height - 2));
         EXPECT_LE(red, long{c.width} * c.height);
+    }
+}
+
+// A symbol's hot spot has the size of the symbol, or of its picture, which has at least a pixel on a side.
+TEST(DataSymbols, HaveHotSpotsOfTheirSize) {
+    static constexpr double kTwos[] = {2};
+    static const DoubleArray kTwo{1, kTwos};
+    const struct {
+        const char* kind;
+        std::function<std::string(int side)> map;
+    } kinds[] = {
+        {"polar layer",
+         [](int side) {
+             abc::PolarChart chart(200, 200);
+             chart.setPlotArea(100, 100, 50);
+             abc::PolarLayer* layer = chart.addLineLayer(kTwo, 0xFF0000);
+             layer->setDataSymbol(kSquareSymbol, side);
+             chart.makeChart();
+             return std::string(layer->getHTMLImageMap("x"));
+         }},
+        {"3D scatter group",
+         [](int side) {
+             abc::ThreeDScatterChart chart(200, 200);
+             chart.addScatterGroup(kTwo, kTwo, kTwo, "", kSquareSymbol, side);
+             chart.makeChart();
+             return std::string(chart.getHTMLImageMap("x"));
+         }},
+    };
+    const struct {
+        int side, expected;
+    } sizes[] = {{4101, 4101}, {0, 1}};
+    for (const auto& kind : kinds) {
+        for (const auto& size : sizes) {
+            SCOPED_TRACE(std::string(kind.kind) + " of side " + std::to_string(size.side));
+            const std::string map = kind.map(size.side);
+            int left = 0, top = 0, right = 0, bottom = 0;
+            const std::size_t coords = map.find("coords=\"");
+            ASSERT_NE(coords, std::string::npos) << map;
+            ASSERT_EQ(std::sscanf(map.c_str() + coords + 8, "%d,%d,%d,%d", &left, &top, &right, &bottom), 4) << map;
+            EXPECT_EQ(right - left, size.expected);
+            EXPECT_EQ(bottom - top, size.expected);
+        }
     }
 }
 
