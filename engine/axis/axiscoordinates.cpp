@@ -57,6 +57,10 @@ void AxisImpl::unfollow() {
     if (scaleType_ == kSyncedScale || scaleType_ == kCopiedScale) scaleType_ = kAutomaticScale;
 }
 
+void AxisImpl::dropOverruledLeader() {
+    if (scaleType_ != kSyncedScale && scaleType_ != kCopiedScale) unfollow();
+}
+
 void AxisImpl::setMargin(int topMargin, int bottomMargin) {
     topMargin_ = kel::limitPixels(topMargin);
     bottomMargin_ = kel::limitPixels(bottomMargin);

@@ -171,6 +171,8 @@ protected:
     std::vector<PlacedTick> placedTicks() const;
     /// The extent of what `paint` draws.
     Bounds measure();
+    /// Stops following the leading axis when a scale set since has taken the place of the following; the scale stays.
+    void dropOverruledLeader();
 
 private:
     /// The link to the axis that this one follows.

@@ -176,6 +176,8 @@ void ColorAxisImpl::limitTickDensity() {
 }
 
 void ColorAxisImpl::layout(double lower, double upper) {
+    // A scale set since the axis began to follow another, as a 3D chart's follows z, takes the following's place.
+    dropOverruledLeader();
     const int spacing = majorTickSpacing();
     limitTickDensity();
     AxisImpl::layout(lower, upper);

@@ -79,6 +79,10 @@ public:
     IntArray getImageMap(int, int) override { return {}; }
 
 private:
+    double getReducedX(Reducer reducer) const override;
+    /// Without x data the columns of the grid are numbered from 0: one for each whole row of z.
+    std::size_t numberedColumns() const;
+
     void interpolateData();
     bool resetRaster();
     void fillRaster(std::vector<double> x, std::span<const double> y);
@@ -130,6 +134,17 @@ ColorAxis* ContourLayerImpl::setColorAxis(int x, int y, int alignment, int lengt
 
 // Layout
 
+// The columns can outnumber the y values, which alone would scale the x axis.
+double ContourLayerImpl::getReducedX(Reducer reducer) const {
+    const std::size_t columns = data().xPositions().isEnumerated() ? numberedColumns() : 0;
+    return columns > 0 ? reducer(0, static_cast<double>(columns - 1)) : LayerImpl::getReducedX(reducer);
+}
+
+std::size_t ContourLayerImpl::numberedColumns() const {
+    if (data().count() == 0 || data()[0].stored().empty()) return 0;
+    return z_.size() / data()[0].stored().size();
+}
+
 void ContourLayerImpl::layoutChart() {
     LayerImpl::layoutChart();
     interpolateData();
@@ -166,7 +181,7 @@ bool ContourLayerImpl::resetRaster() {
 
 void ContourLayerImpl::fillRaster(std::vector<double> x, std::span<const double> y) {
     if (x.empty()) {
-        x.resize(z_.size() / y.size());
+        x.resize(numberedColumns());
         std::iota(x.begin(), x.end(), 0);
     }
     const std::vector<int> columns = rasterPositions(x, xMapping(), frame().xOrigin);

@@ -93,6 +93,35 @@ TEST(ContourLayer, DrawsAMarkInPlaceOfItsTickAndLinesInTheLevelsColor) {
     EXPECT_EQ(lineColor(0, kTransparent), kRed);
 }
 
+TEST(ContourLayer, ScalesTheAxesToEveryColumnAndRowOfAGridWithoutX) {
+    const struct {
+        Values y;
+        int columns;
+    } cases[] = {{{0, 1, 2}, 4}, {{0, 1, 2}, 2}, {{5, 10}, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.columns);
+        // Each row rises in its last column only: the map is red but for a green strip at the right.
+        Values z;
+        for (std::size_t row = 0; row < c.y.size(); ++row)
+            for (int column = 0; column < c.columns; ++column) z.push_back(column + 1 < c.columns ? 0 : 9);
+        const Owned<XYChart> chart(XYChart::create(200, 140));
+        chart->setPlotArea(30, 10, 100, 100, kTransparent, kAutoColor, kTransparent, kTransparent, kTransparent);
+        ContourLayer* layer = chart->addContourLayer({}, kel::view(c.y), kel::view(z));
+        layer->setSmoothInterpolation(false);
+        layer->setContourColor(kTransparent);
+        layer->colorAxis()->setLinearScale(0, 10, 5);
+        layer->colorAxis()->setColorGradient(false, kel::view(std::vector{kRed, kGreen}));
+        chart->layout();
+        EXPECT_EQ(chart->xAxis()->getMinValue(), 0);
+        EXPECT_EQ(chart->xAxis()->getMaxValue(), c.columns - 1);
+        EXPECT_LE(chart->yAxis()->getMinValue(), c.y.front());
+        EXPECT_GE(chart->yAxis()->getMaxValue(), c.y.back());
+        const DrawArea* canvas = chart->makeChart();
+        EXPECT_EQ(canvas->getPixel(31, 60), kRed);
+        for (const int y : {11, 108}) EXPECT_EQ(canvas->getPixel(128, y), kGreen) << y;
+    }
+}
+
 TEST(ContourLayer, BoundsLimitTheColorAxis) {
     // The spline through these overshoots on both sides.
     const Values steps{20, 20, 80, 80, 20, 20, 80, 80};

@@ -1,7 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <zovella/coloraxis.h>
 #include <zovella/mark.h>
 #include <zovella/surfacechart.h>
+#include <zovella/threedscatterchart.h>
 
 #include <algorithm>
 #include <climits>
@@ -102,6 +104,48 @@ TEST(ThreeDChart, KeepsAxisTitlesOffTheFloorOfATwistedBox) {
         chart->makeChart();
         for (const TextBox* title : titles)
             EXPECT_GT(std::hypot(title->getLeftX() - 100, title->getTopY() - 100), 70) << twist;
+    }
+}
+
+TEST(ThreeDChart, GivesTheColorAxisTheScaleSetOnItOrElseTheZAxisScale) {
+    const Values x{0, 10}, y{0, 10}, z{0, 50, 50, 100};
+    const auto surface = [&]() -> Owned<ThreeDChart> {
+        SurfaceChart* chart = SurfaceChart::create(200, 200);
+        chart->setData(kel::view(x), kel::view(y), kel::view(z));
+        return Owned<ThreeDChart>(chart);
+    };
+    const auto scatter = [&]() -> Owned<ThreeDChart> {
+        ThreeDScatterChart* chart = ThreeDScatterChart::create(200, 200);
+        chart->addScatterGroup(kel::view(x), kel::view(y), kel::view(Values{0, 100}));
+        return Owned<ThreeDChart>(chart);
+    };
+    const struct {
+        const char* scale;
+        std::function<void(Axis&)> set;
+        bool logarithmic;
+        Values ticks;  ///< Empty for those of the z axis.
+    } cases[] = {
+        {"none", [](Axis&) {}, false, {}},
+        {"linear", [](Axis& axis) { axis.setLinearScale(0, 50, 10); }, false, {0, 10, 20, 30, 40, 50}},
+        {"logarithmic", [](Axis& axis) { axis.setLogScale(1, 100); }, true, {1, 2, 5, 10, 20, 50, 100}},
+    };
+    for (const auto& c : cases) {
+        for (const auto& make : {std::function(surface), std::function(scatter)}) {
+            SCOPED_TRACE(c.scale);
+            const Owned<ThreeDChart> chart = make();
+            ColorAxis* colors = chart->setColorAxis(150, 0, kTopLeft, 200, kRight);
+            c.set(*colors);
+            chart->layout();
+            const Values ticks = c.ticks.empty() ? kel::toVector(chart->zAxis()->getTicks()) : c.ticks;
+            ASSERT_GT(ticks.size(), 1u);
+            // Logarithmic steps are products, a rounding away from the round numbers.
+            const auto matchesTicks = testing::Pointwise(testing::DoubleNear(1e-12), ticks);
+            EXPECT_THAT(kel::toVector(colors->getTicks()), matchesTicks);
+            EXPECT_THAT(kel::toVector(colors->getThresholds()), matchesTicks);
+            EXPECT_EQ(colors->isLogScale(), c.logarithmic);
+            EXPECT_EQ(colors->getMinValue(), ticks.front());
+            EXPECT_EQ(colors->getMaxValue(), ticks.back());
+        }
     }
 }
 

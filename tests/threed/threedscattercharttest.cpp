@@ -4,6 +4,7 @@
 #include <zovella/threedscatterchart.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/kel/views.h"
 #include "tests/support/areas.h"
@@ -119,6 +120,32 @@ TEST_F(ThreeDScatterChartTest, GivesNamedGroupsALegendKey) {
     const auto keys = test::parseImageMap(legend->getHTMLImageMap("u", "{name}_{dataSetNo}"));
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_EQ(keys[0].href, "u?Wide_2");
+}
+
+TEST(ThreeDScatterChart, TheDefaultLegendIconTakesTheColorOfTheMiddleOfTheColorScale) {
+    const struct {
+        const char* scale;
+        std::function<void(Axis&)> set;
+        std::vector<int> bandColors;
+        int middleColor;
+    } cases[] = {
+        {"0 to 50 by 10, middle 25", [](Axis& axis) { axis.setLinearScale(0, 50, 10); }, {1, 2, 3, 4, 5}, 3},
+        {"1 to 100 by 1, 2 and 5, middle 10", [](Axis& axis) { axis.setLogScale(1, 100); }, {1, 2, 3, 4, 5, 6}, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        const Owned<ThreeDScatterChart> chart(ThreeDScatterChart::create(200, 200));
+        chart->addLegend(0, 0);
+        chart
+            ->addScatterGroup(kel::view(Values{5}), kel::view(Values{5}), kel::view(Values{60}), "Group", kSquareSymbol,
+                              9, kSameAsMainColor)
+            ->setLegendIcon(10);
+        ColorAxis* colors = chart->colorAxis();
+        colors->setLength(200);  // Not placed, so that only the icon and the point take colours of the scale.
+        colors->setColorGradient(false, kel::view(c.bandColors));
+        c.set(*colors);
+        EXPECT_EQ(std::ranges::count(test::pixelsOf(*chart->makeChart()), c.middleColor), 8 * 8) << "inside the edge";
+    }
 }
 
 TEST(ThreeDScatterChart, ScalesAnImpliedAxisToTheGrid) {
