@@ -130,8 +130,8 @@ TEST(ThreeDChart, GivesTheColorAxisTheScaleSetOnItOrElseTheZAxisScale) {
         {"logarithmic", [](Axis& axis) { axis.setLogScale(1, 100); }, true, {1, 2, 5, 10, 20, 50, 100}},
     };
     for (const auto& c : cases) {
-        for (const auto& make : {std::function(surface), std::function(scatter)}) {
-            SCOPED_TRACE(c.scale);
+        for (const auto& [kind, make] : {std::pair{"surface", std::function(surface)}, {"scatter", scatter}}) {
+            SCOPED_TRACE(std::string(kind) + ", scale " + c.scale);
             const Owned<ThreeDChart> chart = make();
             ColorAxis* colors = chart->setColorAxis(150, 0, kTopLeft, 200, kRight);
             c.set(*colors);
