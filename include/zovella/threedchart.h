@@ -33,7 +33,8 @@ public:
     /// Shows the colour axis, `length` pixels long (the height of the box when negative), with the point of its box
     /// that `alignment` names at (x, y) and its labels on the side `orientation`.
     virtual ColorAxis* setColorAxis(int x, int y, int alignment, int length, int orientation) = 0;
-    /// The axis that maps z values to colours. It follows the z axis until `syncAxis(nullptr)` frees it.
+    /// The axis that maps z values to colours. It follows the z axis until it is given a scale or an automatic scaling
+    /// of its own, or `syncAxis(nullptr)` frees it.
     virtual ColorAxis* colorAxis() = 0;
 
     /// Shows or hides each wall, with its grid and the axes that lie on it.
