@@ -107,7 +107,7 @@ TEST(ThreeDChart, KeepsAxisTitlesOffTheFloorOfATwistedBox) {
     }
 }
 
-TEST(ThreeDChart, GivesTheColorAxisTheScaleSetOnItOrElseTheZAxisScale) {
+TEST(ThreeDChart, GivesTheColorAxisTheScaleSetOnItOrElseTheScaleOfTheAxisItFollows) {
     const Values x{0, 10}, y{0, 10}, z{0, 50, 50, 100};
     const auto surface = [&]() -> Owned<ThreeDChart> {
         SurfaceChart* chart = SurfaceChart::create(200, 200);
@@ -119,24 +119,35 @@ TEST(ThreeDChart, GivesTheColorAxisTheScaleSetOnItOrElseTheZAxisScale) {
         chart->addScatterGroup(kel::view(x), kel::view(y), kel::view(Values{0, 100}));
         return Owned<ThreeDChart>(chart);
     };
+    // The z axis of 100 pixels ticks every 20, the x axis of 100 pixels every 5, and a colour axis of 200 pixels that
+    // scales itself asks for 10 intervals.
+    using Chart = ThreeDChart;
+    const Values tens{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, fives{0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50};
     const struct {
         const char* scale;
-        std::function<void(Axis&)> set;
+        std::function<void(Chart&, Axis&)> set;
         bool logarithmic;
-        Values ticks;  ///< Empty for those of the z axis.
+        Values ticks;
+        Axis* (Chart::*followed)() = nullptr;  ///< Whose ticks are expected in place of `ticks`.
     } cases[] = {
-        {"none", [](Axis&) {}, false, {}},
-        {"linear", [](Axis& axis) { axis.setLinearScale(0, 50, 10); }, false, {0, 10, 20, 30, 40, 50}},
-        {"logarithmic", [](Axis& axis) { axis.setLogScale(1, 100); }, true, {1, 2, 5, 10, 20, 50, 100}},
+        {"none", [](Chart&, Axis&) {}, false, {}, &Chart::zAxis},
+        {"linear", [](Chart&, Axis& a) { a.setLinearScale(0, 50, 10); }, false, {0, 10, 20, 30, 40, 50}},
+        {"logarithmic", [](Chart&, Axis& a) { a.setLogScale(1, 100); }, true, {1, 2, 5, 10, 20, 50, 100}},
+        {"between fixed ends", [](Chart&, Axis& a) { a.setLinearScale(0, 50); }, false, fives},
+        {"automatic", [](Chart&, Axis& a) { a.setAutoScale(0, 0, 0); }, false, tens},
+        // Only picks the kind of an automatic scale, which the following leaves out.
+        {"kind logarithmic", [](Chart&, Axis& a) { a.setLogScale(true); }, false, {}, &Chart::zAxis},
+        {"synchronised with x", [](Chart& chart, Axis& a) { a.syncAxis(chart.xAxis()); }, false, {}, &Chart::xAxis},
+        {"copy of x", [](Chart& chart, Axis& a) { a.copyAxis(chart.xAxis()); }, false, {}, &Chart::xAxis},
     };
     for (const auto& c : cases) {
         for (const auto& [kind, make] : {std::pair{"surface", std::function(surface)}, {"scatter", scatter}}) {
             SCOPED_TRACE(std::string(kind) + ", scale " + c.scale);
             const Owned<ThreeDChart> chart = make();
             ColorAxis* colors = chart->setColorAxis(150, 0, kTopLeft, 200, kRight);
-            c.set(*colors);
+            c.set(*chart, *colors);
             chart->layout();
-            const Values ticks = c.ticks.empty() ? kel::toVector(chart->zAxis()->getTicks()) : c.ticks;
+            const Values ticks = c.followed ? kel::toVector((chart.get()->*c.followed)()->getTicks()) : c.ticks;
             ASSERT_GT(ticks.size(), 1u);
             // Logarithmic steps are products, a rounding away from the round numbers.
             const auto matchesTicks = testing::Pointwise(testing::DoubleNear(1e-12), ticks);
