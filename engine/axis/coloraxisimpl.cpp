@@ -176,7 +176,7 @@ void ColorAxisImpl::limitTickDensity() {
 }
 
 void ColorAxisImpl::layout(double lower, double upper) {
-    // A scale set since the axis began to follow another, as a 3D chart's follows z, takes the following's place.
+    // A scale set after the following began (a 3D chart's axis follows z) came last, and following would undo it.
     dropOverruledLeader();
     const int spacing = majorTickSpacing();
     limitTickDensity();

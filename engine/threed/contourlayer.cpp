@@ -134,7 +134,7 @@ ColorAxis* ContourLayerImpl::setColorAxis(int x, int y, int alignment, int lengt
 
 // Layout
 
-// The columns can outnumber the y values, which alone would scale the x axis.
+// The number of y values, which alone would scale the x axis, need not be the number of columns.
 double ContourLayerImpl::getReducedX(Reducer reducer) const {
     const std::size_t columns = data().xPositions().isEnumerated() ? numberedColumns() : 0;
     return columns > 0 ? reducer(0, static_cast<double>(columns - 1)) : LayerImpl::getReducedX(reducer);

@@ -3,7 +3,8 @@
 #include <zovella/axis.h>
 
 /// The axis that maps values to colours. Its ticks are the boundaries of the colour bands, and it paints itself as a
-/// colour bar once it has a position.
+/// colour bar once it has a position. A scale or an automatic scaling set on it after `syncAxis` or `copyAxis` ends the
+/// following when the chart is laid out.
 class ColorAxis : public virtual Axis {
 public:
     /// Makes a colour axis. Charts call this; the arguments must outlive the axis, and `chart` may be null.
