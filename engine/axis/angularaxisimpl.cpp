@@ -176,7 +176,8 @@ void AngularAxisImpl::setLinearScale(double lowerLimit, double upperLimit, doubl
     // The upper end gets no label, because it falls on the lower one.
     for (double v = low; v < high - slack; v += major) {
         addLabel(v, kOwnValue);
-        if (minorTickInc != 0) addMinorPositions(v, v + major - slack, minor);
+        // Past the upper limit a minor position would come round again inside the first step.
+        if (minorTickInc != 0) addMinorPositions(v, std::min(v + major, high) - slack, minor);
         if (v + major == v) break;
     }
 }
