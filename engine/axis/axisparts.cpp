@@ -6,12 +6,16 @@
 namespace zovella {
 
 std::vector<Tick> beginTickPass(Axis& axis) {
+    std::vector<Tick> ticks = beginMeasuringPass(axis);
+    for (const Tick& tick : ticks) tick.label->outline.clear();
+    return ticks;
+}
+
+// Measuring happens whenever the thickness is asked for, also after painting (the JSON model asks for it), and the
+// label map is to describe what was painted, so measuring keeps the outlines.
+std::vector<Tick> beginMeasuringPass(Axis& axis) {
     std::vector<Tick> ticks;
-    for (const double value : kel::elements(axis.getTicks())) {
-        AxisLabel* label = axis.getAxisLabel(value);
-        label->outline.clear();
-        ticks.push_back({value, label});
-    }
+    for (const double value : kel::elements(axis.getTicks())) ticks.push_back({value, axis.getAxisLabel(value)});
     return ticks;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/axis/labelplacement.h"
 #include "engine/axis/projection3d.h"
+#include "engine/chart/jsonbuilder.h"
 #include "tests/axis/paintfixture.h"
 
 namespace zovella {
@@ -75,6 +76,28 @@ TEST_F(AxisPainterTest, LabelAreasCoverTheirTextAndThicknessCoversTheAreas) {
         }
         EXPECT_GT(inked, 0);
         EXPECT_EQ(uncovered, 0);
+    }
+}
+
+TEST_F(AxisPainterTest, MeasuringKeepsTheLabelAreasOfThePaintedAxis) {
+    for (const int orientation : {kBottom, kLeft}) {
+        const auto axis = placeAxis(orientation, {100, 300}, 200);
+        axis->paint();
+        const std::string painted = axis->getHTMLImageMap("u");
+        ASSERT_EQ(areaCount(painted), 5u);
+        // The model, the thickness and the map, in every order.
+        int steps[] = {0, 1, 2};
+        do {
+            for (const int step : steps) {
+                if (step == 0) {
+                    JSONBuilder json;
+                    axis->JSONize(json);
+                } else if (step == 1) {
+                    axis->getThickness();
+                }
+                EXPECT_EQ(axis->getHTMLImageMap("u"), painted) << orientation << " after step " << step;
+            }
+        } while (std::ranges::next_permutation(steps).found);
     }
 }
 
