@@ -11,8 +11,7 @@ std::vector<Tick> beginTickPass(Axis& axis) {
     return ticks;
 }
 
-// Measuring happens whenever the thickness is asked for, also after painting (the JSON model asks for it), and the
-// label map is to describe what was painted, so measuring keeps the outlines.
+// The thickness is measured also after painting, for the JSON model, and the label map is to show what was painted.
 std::vector<Tick> beginMeasuringPass(Axis& axis) {
     std::vector<Tick> ticks;
     for (const double value : kel::elements(axis.getTicks())) ticks.push_back({value, axis.getAxisLabel(value)});

@@ -84,8 +84,7 @@ Scale logAutoScale(const AutoScaler& settings, Interval values, double dataTop, 
     const TickSteps steps = chooseSteps(decades / counts.major, counts.minor);
     double start = tickBelow(range.low, steps.major);
     if (settings.minTickInc > 0 && start < std::log10(settings.minTickInc)) {
-        // The lower end rounded to a start at or above all the data would leave none of it on the scale, or turn the
-        // scale round. The extended top end is no guide: it lies above the data.
+        // A start at or above all the data would leave none of it on the scale; the extended top lies above the data.
         const double raised = tickAbove(std::log10(settings.minTickInc), steps.major);
         if (raised < dataTop || settings.roundMin == Rounding::kOff) start = raised;
     }

@@ -38,8 +38,7 @@ std::optional<std::map<double, std::string>> ticksReaching(double microReach, st
     const auto endOfStep = [&](double from, double step) { return std::min(from + step, range.high) - margin; };
 
     std::map<double, std::string> ticks;
-    // Overlapping runs land on the positions of the runs before them, so the writes are counted, not the positions:
-    // that bounds the work as well as the map.
+    // Overlapping runs write the positions of earlier runs again, so counting writes bounds the work, not only the map.
     std::size_t microWrites = 0;
     const auto addMicroTicks = [&](double from) {
         const double end = endOfStep(from, microReach);
