@@ -3,6 +3,7 @@
 #include <zovella/zvmltable.h>
 
 #include <climits>
+#include <functional>
 
 #include "engine/axis/labelplacement.h"
 #include "engine/axis/projection3d.h"
@@ -85,19 +86,16 @@ TEST_F(AxisPainterTest, MeasuringKeepsTheLabelAreasOfThePaintedAxis) {
         axis->paint();
         const std::string painted = axis->getHTMLImageMap("u");
         ASSERT_EQ(areaCount(painted), 5u);
-        // The model, the thickness and the map, in every order.
-        int steps[] = {0, 1, 2};
-        do {
-            for (const int step : steps) {
-                if (step == 0) {
-                    JSONBuilder json;
-                    axis->JSONize(json);
-                } else if (step == 1) {
-                    axis->getThickness();
-                }
-                EXPECT_EQ(axis->getHTMLImageMap("u"), painted) << orientation << " after step " << step;
-            }
-        } while (std::ranges::next_permutation(steps).found);
+        const std::function<void()> model = [&] {
+            JSONBuilder json;
+            axis->JSONize(json);
+        };
+        const std::function<void()> thickness = [&] { axis->getThickness(); };
+        // Each measures the axis again; the map is read after each, so it meets them in both orders.
+        for (const auto& [name, measure] : {std::pair{"model", model}, {"thickness", thickness}, {"model", model}}) {
+            measure();
+            EXPECT_EQ(axis->getHTMLImageMap("u"), painted) << orientation << " after the " << name;
+        }
     }
 }
 
