@@ -17,7 +17,7 @@ constexpr const char* kOwnValue = "^";
 constexpr const char* kMinorPosition = "-";
 constexpr int kMaxMajorPositions = 2000;
 constexpr int kMaxMinorPositions = 10000;
-/// The share of a major step by which repeated addition may fall short of the end of the scale.
+/// The share of a step by which repeated addition may fall short of the end of the scale.
 constexpr double kStepSlack = 0.0001;
 /// The value of an image-map segment snaps to a whole number within one part in this of the segment's range.
 constexpr double kSegmentSnapParts = 10000;
@@ -173,10 +173,13 @@ void AngularAxisImpl::setLinearScale(double lowerLimit, double upperLimit, doubl
     const double major = std::max(std::abs(majorTickInc), (high - low) / kMaxMajorPositions);
     const double minor = std::max(std::abs(minorTickInc), (high - low) / kMaxMinorPositions);
     const double slack = major * kStepSlack;
+    // A major step may be longer than the whole scale, so the slack at the upper limit is the minor step's.
+    const double minorSlack = minor * kStepSlack;
     // The upper end gets no label, because it falls on the lower one.
     for (double v = low; v < high - slack; v += major) {
         addLabel(v, kOwnValue);
-        if (minorTickInc != 0) addMinorPositions(v, v + major - slack, minor);
+        // Past the upper limit a minor position would come round again inside the first step.
+        if (minorTickInc != 0) addMinorPositions(v, std::min(v + major - slack, high - minorSlack), minor);
         if (v + major == v) break;
     }
 }

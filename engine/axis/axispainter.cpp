@@ -31,7 +31,7 @@ public:
     }
 
     Bounds drawPlain() {
-        const std::vector<Tick> ticks = beginTickPass(axis_);
+        const std::vector<Tick> ticks = canvas_ ? beginTickPass(axis_) : beginMeasuringPass(axis_);
         if (ticks.empty() && !look_.visible && look_.marks.empty() && !look_.hasTitle()) return bounds_;
 
         drawAxisLine();

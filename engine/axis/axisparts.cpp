@@ -6,12 +6,15 @@
 namespace zovella {
 
 std::vector<Tick> beginTickPass(Axis& axis) {
+    std::vector<Tick> ticks = beginMeasuringPass(axis);
+    for (const Tick& tick : ticks) tick.label->outline.clear();
+    return ticks;
+}
+
+// The thickness is measured also after painting, for the JSON model, and the label map is to show what was painted.
+std::vector<Tick> beginMeasuringPass(Axis& axis) {
     std::vector<Tick> ticks;
-    for (const double value : kel::elements(axis.getTicks())) {
-        AxisLabel* label = axis.getAxisLabel(value);
-        label->outline.clear();
-        ticks.push_back({value, label});
-    }
+    for (const double value : kel::elements(axis.getTicks())) ticks.push_back({value, axis.getAxisLabel(value)});
     return ticks;
 }
 

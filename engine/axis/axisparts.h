@@ -17,8 +17,10 @@ struct Tick {
     AxisLabel* label;
 };
 
-/// The ticks for a new pass over the axis. Their labels forget where they were painted before.
+/// The ticks for a new pass that paints the axis. Their labels forget where they were painted before.
 std::vector<Tick> beginTickPass(Axis& axis);
+/// The ticks for a pass that only measures the axis. Their labels keep where they were painted, for the image map.
+std::vector<Tick> beginMeasuringPass(Axis& axis);
 
 /// The offsets of an axis, read once for a pass.
 struct TickOffsets {

@@ -72,7 +72,8 @@ TickSteps chooseSteps(double decadesPerInterval, int minorCount) {
     return {major, roomPerDecade >= 20 ? LinearTick : roomPerDecade >= 3 && minorCount > 1 ? LogTick : major};
 }
 
-Scale logAutoScale(const AutoScaler& settings, Interval values, TickCounts counts) {
+/// `dataTop` is the logarithm of the highest value that the scale has to show.
+Scale logAutoScale(const AutoScaler& settings, Interval values, double dataTop, TickCounts counts) {
     Interval range{std::log10(values.low), std::log10(values.high)};
     const double decades = range.high - range.low;
     if (decades < kMinDecades) {
@@ -83,9 +84,9 @@ Scale logAutoScale(const AutoScaler& settings, Interval values, TickCounts count
     const TickSteps steps = chooseSteps(decades / counts.major, counts.minor);
     double start = tickBelow(range.low, steps.major);
     if (settings.minTickInc > 0 && start < std::log10(settings.minTickInc)) {
-        // The lower end rounded to a start above all the data would turn the scale round, or leave nothing of it.
+        // A start at or above all the data would leave none of it on the scale; the extended top lies above the data.
         const double raised = tickAbove(std::log10(settings.minTickInc), steps.major);
-        if (raised < range.high || settings.roundMin == Rounding::kOff) start = raised;
+        if (raised < dataTop || settings.roundMin == Rounding::kOff) start = raised;
     }
 
     // An end is rounded only if a double can hold the result.
@@ -110,9 +111,12 @@ Scale logAutoScale(const AutoScaler& settings, Interval values, TickCounts count
 }  // namespace
 
 Scale logScale(const AutoScaler& settings, Interval data, TickCounts counts) {
+    // A single value is spread around, but it is that value which has to stay on the scale.
+    const double dataTop = data.high;
     data = spreadSingleValue(data);
     if (data.low <= 0) data.low = std::max(data.high / kLogFallbackRatio, std::nextafter(0.0, 1.0));
-    return logAutoScale(settings, extend(data, settings.extensionsOr(settings.defaults)), counts);
+    return logAutoScale(settings, extend(data, settings.extensionsOr(settings.defaults)),
+                        std::log10(dataTop > 0 ? dataTop : data.high), counts);
 }
 
 }  // namespace zovella

@@ -30,7 +30,7 @@ bool advance(double& position, double step) {
 }
 
 /// The ticks of a scale whose micro ticks run `microReach` past the minor or major tick they follow, or none when that
-/// would put more than `maxMicroTicks` micro ticks on it.
+/// would write more than `maxMicroTicks` micro ticks into the map.
 std::optional<std::map<double, std::string>> ticksReaching(double microReach, std::size_t maxMicroTicks, Interval range,
                                                            double major, double minor, double micro, bool circular) {
     const double margin = major * 0.0001;
@@ -38,11 +38,12 @@ std::optional<std::map<double, std::string>> ticksReaching(double microReach, st
     const auto endOfStep = [&](double from, double step) { return std::min(from + step, range.high) - margin; };
 
     std::map<double, std::string> ticks;
-    std::size_t microTicks = 0;
+    // Overlapping runs write the positions of earlier runs again, so counting writes bounds the work, not only the map.
+    std::size_t microWrites = 0;
     const auto addMicroTicks = [&](double from) {
         const double end = endOfStep(from, microReach);
-        for (double at = from; microTicks <= maxMicroTicks && advance(at, micro) && at < end;)
-            if (ticks.insert_or_assign(at, std::string{kMicroMark}).second) ++microTicks;
+        for (double at = from; microWrites <= maxMicroTicks && advance(at, micro) && at < end; ++microWrites)
+            ticks.insert_or_assign(at, std::string{kMicroMark});
     };
     const auto addFinerTicks = [&](double from) {
         for (double at = from; at < endOfStep(from, major);) {
@@ -56,14 +57,14 @@ std::optional<std::map<double, std::string>> ticksReaching(double microReach, st
         if (minor > 0) addFinerTicks(at);
         if (!advance(at, major)) break;
     }
-    if (microTicks > maxMicroTicks) return std::nullopt;
+    if (microWrites > maxMicroTicks) return std::nullopt;
     return ticks;
 }
 
 std::map<double, std::string> regularTicks(Interval range, double major, double minor, double micro, bool circular) {
     // Micro ticks fill a whole minor step, so where minor steps are longer than major ones the runs that start at
     // successive major ticks overlap. The clamped steps keep a scale to about kMaxMicroTicks micro ticks, but those
-    // overlapping runs can make tens of millions; where they would make more, each run stops at the next major tick.
+    // overlapping runs can write tens of millions; where they would write more, each run stops at the next major tick.
     if (minor > major)
         if (auto ticks = ticksReaching(minor, kMaxMicroTicks, range, major, minor, micro, circular))
             return std::move(*ticks);

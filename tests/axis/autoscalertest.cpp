@@ -59,6 +59,8 @@ TEST(AutoScaler, ChoosesLogarithmicScales) {
     const AutoScaler onlyTop{.scaleType = AutoScaleType::kLogarithmic, .given = {0, 0.1, 0}};
     const AutoScaler fromTwo{.scaleType = AutoScaleType::kLogarithmic, .given = kTight, .minTickInc = 1.5};
     const AutoScaler fromOne{.scaleType = AutoScaleType::kLogarithmic, .given = kTight, .minTickInc = 1};
+    const AutoScaler fromTwoHundred{.scaleType = AutoScaleType::kLogarithmic, .minTickInc = 200};
+    const AutoScaler fromThousand{.scaleType = AutoScaleType::kLogarithmic, .minTickInc = 1000};
     const AutoScaler aboveAll{
         .scaleType = AutoScaleType::kLogarithmic, .given = kTight, .roundMin = Rounding::kOff, .minTickInc = 1e13};
     check({
@@ -77,6 +79,11 @@ TEST(AutoScaler, ChoosesLogarithmicScales) {
         {fromTwo, 0.001, 0.1, {2, 1}, {0.001, 0.1}, {0.001, 0.01, 0.1}},
         // A start at the top of the data would leave a scale from 1 to 1.
         {fromOne, 0.01, 1, {2, 1}, {0.01, 1}, {0.01, 0.1, 1}},
+        // The extended top end lies above the data, so a start below it can still lie above all the data.
+        {fromTwoHundred, 1, 999, {5, 1}, {0.1, 1e4}, {0.1, 1, 10, 100, 1000, 1e4}},
+        {fromThousand, 999, 999, {5, 1}, {200, 2000}, {200, 500, 1000, 2000}},
+        // Data that reaches past the start keeps it.
+        {fromTwoHundred, 1, 5000, {5, 1}, {1000, 1e5}, {1000, 1e4, 1e5}},
         // With the lower end left alone, that start only sets the phase of the steps.
         {aboveAll, 1, 1e12, {2, 1}, {1, 1e13}, {10, 1e7, 1e13}},
         {tight, -4, -4, {2, 1}, {-6, -2}, {-2, -4, -6}},

@@ -3,9 +3,11 @@
 #include <zovella/zvmltable.h>
 
 #include <climits>
+#include <functional>
 
 #include "engine/axis/labelplacement.h"
 #include "engine/axis/projection3d.h"
+#include "engine/chart/jsonbuilder.h"
 #include "tests/axis/paintfixture.h"
 
 namespace zovella {
@@ -75,6 +77,25 @@ TEST_F(AxisPainterTest, LabelAreasCoverTheirTextAndThicknessCoversTheAreas) {
         }
         EXPECT_GT(inked, 0);
         EXPECT_EQ(uncovered, 0);
+    }
+}
+
+TEST_F(AxisPainterTest, MeasuringKeepsTheLabelAreasOfThePaintedAxis) {
+    for (const int orientation : {kBottom, kLeft}) {
+        const auto axis = placeAxis(orientation, {100, 300}, 200);
+        axis->paint();
+        const std::string painted = axis->getHTMLImageMap("u");
+        ASSERT_EQ(areaCount(painted), 5u);
+        const std::function<void()> model = [&] {
+            JSONBuilder json;
+            axis->JSONize(json);
+        };
+        const std::function<void()> thickness = [&] { axis->getThickness(); };
+        // Each measures the axis again; the map is read after each, so it meets them in both orders.
+        for (const auto& [name, measure] : {std::pair{"model", model}, {"thickness", thickness}, {"model", model}}) {
+            measure();
+            EXPECT_EQ(axis->getHTMLImageMap("u"), painted) << orientation << " after the " << name;
+        }
     }
 }
 

@@ -83,6 +83,24 @@ TEST_F(PolarAxesTest, GeneratesPositionsShortOfAWholeTurn) {
     EXPECT_EQ(kel::toVector(angular->getTicks(false, false)), Values({0, 3}));
 }
 
+TEST_F(PolarAxesTest, MinorPositionsStopShortOfTheUpperLimit) {
+    const struct {
+        double lower, upper, major, minor;
+        Values positions;
+    } cases[] = {
+        {0, 350, 100, 30, {0, 30, 60, 90, 100, 130, 160, 190, 200, 230, 260, 290, 300, 330}},
+        {350, 0, 100, 30, {0, 30, 60, 90, 100, 130, 160, 190, 200, 230, 260, 290, 300, 330}},
+        {0, 350, 100, 25, {0, 25, 50, 75, 100, 125, 150, 175, 200, 225, 250, 275, 300, 325}},
+        {0, 10, 4, 3, {0, 3, 4, 7, 8}},
+        {0, 350, 1e6, 30, {0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330}},
+        {0, 360, 90, 30, {0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330}},
+    };
+    for (const auto& c : cases) {
+        angular->setLinearScale(c.lower, c.upper, c.major, c.minor);
+        EXPECT_EQ(kel::toVector(angular->getTicks()), c.positions) << c.lower << " " << c.upper << " " << c.minor;
+    }
+}
+
 TEST_F(PolarAxesTest, AddsUpMajorStepsButMultipliesMinorOnes) {
     const struct {
         double upper, major, minor;

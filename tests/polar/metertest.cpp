@@ -93,6 +93,56 @@ TEST(MeterScale, LimitsTheNumberOfTicks) {
     EXPECT_EQ(meter->getTicks().len, 101 + 100 * 99);
 }
 
+/// Where the ticks of `meter` first differ from a grid of whole numbers: major ticks at the multiples of `major`, minor
+/// ones at those of `minor` (none for 0) and micro ones at the other multiples of `micro`, from `low` to `high` (short
+/// of it on a full turn). Empty when they agree.
+std::string differenceFromGrid(const BaseMeter& meter, int low, int high, int major, int minor, int micro,
+                               bool fullTurn) {
+    std::vector<std::pair<double, std::string>> grid;
+    for (int at = low; fullTurn ? at < high : at <= high; at += micro)
+        grid.emplace_back(at, at % major == 0 ? "^" : minor != 0 && at % minor == 0 ? "-" : ":");
+    const DoubleArray ticks = meter.getTicks();
+    for (std::size_t i = 0; i < std::max<std::size_t>(ticks.len, grid.size()); ++i) {
+        if (i == grid.size()) return "an extra tick at " + std::to_string(ticks.data[i]);
+        if (i == std::size_t(ticks.len)) return "no tick at " + std::to_string(grid[i].first);
+        if (ticks.data[i] != grid[i].first || meter.getLabel(ticks.data[i]) != grid[i].second)
+            return "\"" + std::string(meter.getLabel(ticks.data[i])) + "\" at " + std::to_string(ticks.data[i]) +
+                   " where \"" + grid[i].second + "\" at " + std::to_string(grid[i].first) + " belongs";
+    }
+    return "";
+}
+
+TEST(MeterScale, LongScalesFillEachStepWithTheirTicksPromptly) {
+    const struct {
+        bool fullTurn;
+        double lower, upper, major, minor, micro;
+        int gridMinor;
+    } cases[] = {
+        // Runs of micro ticks that end at the next minor or major tick.
+        {false, 0, 1e6, 500, 100, 20, 100},
+        {false, 0, 1e6, 500, 500, 20, 0},
+        {false, 1e6, 0, -500, 100, -20, 100},
+        {true, 0, 1e6, 500, 100, 20, 100},
+        {false, 0, 1000, 1000, 1e9, 20, 0},
+        // Runs of micro ticks over a minor step that passes many major ticks, each run landing on the positions of
+        // the runs before it: a million map updates and more.
+        {false, 0, 1e6, 500, 1e9, 20, 0},
+        {false, 0, 1e6, 500, 1e6, 20, 0},
+        {false, 1e6, 0, 500, 1e9, 20, 0},
+        {true, 0, 1e6, 500, 1e9, 20, 0},
+        {false, -5e5, 5e5, 500, 2e5, 20, 0},
+    };
+    for (const auto& c : cases) {
+        const Owned<BaseMeter> meter = c.fullTurn ? Owned<BaseMeter>(makeDial(0, 360)) : Owned<BaseMeter>(makeBar());
+        meter->setScale(c.lower, c.upper, c.major, c.minor, c.micro);
+        const auto [low, high] = std::minmax(c.lower, c.upper);
+        EXPECT_EQ(differenceFromGrid(*meter, int(low), int(high), int(std::abs(c.major)), c.gridMinor,
+                                     int(std::abs(c.micro)), c.fullTurn),
+                  "")
+            << c.lower << " " << c.upper << " " << c.major << " " << c.minor << " " << c.micro;
+    }
+}
+
 TEST(MeterScale, AFullTurnHasNoTickAtItsEnd) {
     const char* const points[] = {"N", "E", "S", "W"};
     for (const auto& [span, full] : {std::pair{360.0, true}, {-359.95, true}, {359.85, false}}) {
