@@ -1,5 +1,6 @@
 #include "engine/canvas/svg/svglivebrush.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/canvas/brush/colorbrush.h"
@@ -20,6 +21,9 @@ public:
         shadeZone(shading, kAbove, aboveColor_, transform);
         shading.setDash(dash);
         shadeZone(shading, kBelow, belowColor_, transform);
+    }
+    bool isOpaque(const SVGPaints& paints, int depth) const override {
+        return paints.isOpaque(belowColor_, depth) && paints.isOpaque(aboveColor_, depth);
     }
 
 private:
@@ -102,6 +106,16 @@ std::vector<double> thresholdsOf(Gradient& gradient) {
     return thresholds;
 }
 
+/// Whether every colour of a scale is opaque, also those beyond its ends.
+template <class Gradient>
+bool isOpaqueScale(const SVGPaints& paints, Gradient& gradient) {
+    const std::vector<double> thresholds = thresholdsOf(gradient);
+    const double beyond = std::max(1.0, thresholds.back() - thresholds.front());
+    const auto opaqueAt = [&](double value) { return isOpaqueColor(paints.resolve(gradient.getColor(value))); };
+    return opaqueAt(thresholds.front() - beyond) && opaqueAt(thresholds.back() + beyond) &&
+           std::ranges::all_of(thresholds, opaqueAt);
+}
+
 class SVGZColor final : public SVGLiveBrush {
 public:
     SVGZColor(const SVGPaints& paints, DynamicGradient& gradient) : paints_(paints), gradient_(gradient) {}
@@ -109,6 +123,7 @@ public:
     void shade(SVGShading& shading, std::string_view transform) override {
         shading.shadeRef(kLinearGradient, getId(), transform);
     }
+    bool isOpaque(const SVGPaints& paints, int) const override { return isOpaqueScale(paints, gradient_); }
 
 private:
     Color colorOf(double value) const { return paints_.resolve(gradient_.getColor(value)); }
@@ -171,6 +186,7 @@ public:
         else
             shading.shadeRef(kLinearGradient, getId(), SVGTransformedBrush::compose(planeTransform_, transform));
     }
+    bool isOpaque(const SVGPaints& paints, int) const override { return isOpaqueScale(paints, gradient_); }
 
 private:
     Color colorOf(double value) const { return paints_.resolve(gradient_.getColor(value)); }

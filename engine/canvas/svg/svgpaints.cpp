@@ -196,6 +196,11 @@ void SVGPaints::addLiveBrush(Color word, const std::shared_ptr<SVGLiveBrush>& br
     definitions_.add(brush->getId(), brush);
 }
 
+bool SVGPaints::isOpaque(Color color, int depth) const {
+    if (const SVGBrush* brush = getBrush(color)) return depth < kMaxBrushDepth && brush->isOpaque(*this, depth + 1);
+    return isOpaqueColor(resolve(color));
+}
+
 Color SVGPaints::resolve(Color color) const { return canvas_.getARGBColor(static_cast<int>(color)); }
 
 SVGBrush* SVGPaints::getBrush(Color color) const {
