@@ -3,6 +3,7 @@
 #include <zovella/lineobj.h>
 #include <zovella/owned.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -188,6 +189,55 @@ TEST(SvgShapes, StrokeEachSideInItsColourAndBlendTheCorners) {
     EXPECT_THAT(svg, HasSubstr("d='M16.5,0.5 A4,4 0 0 1 20.5,4.5'/><use xlink:href='#b3' stroke='url(#b0)'/>"));
 }
 
+TEST(SvgShapes, CloseTheSeamsOfAShadedSolidButNotItsOutline) {
+    const auto triangle = [](DrawArea& d, std::array<double, 6> at, int color) {
+        d.gouraudShading(at[0], at[1], 1, at[2], at[3], 1, at[4], at[5], 1, color);
+    };
+    const auto square = [&](int color) {
+        return [=](DrawArea& d) {
+            triangle(d, {0, 0, 10, 0, 0, 10}, color);
+            triangle(d, {10, 0, 10, 10, 0, 10}, color);
+        };
+    };
+    // The second triangle moves its shared edge out by half a pixel, 0.5 / sqrt(2) = 0.354 along each axis; its other
+    // corners slide along the sides at x = 10 and y = 10.
+    const char* reaching = "d='M-0.207,10.5 L10.5,-0.207 L10.5,10.5 L-0.207,10.5 Z'";
+    const char* staying = "d='M0.5,10.5 L10.5,0.5 L10.5,10.5 L0.5,10.5 Z'";
+    const Case cases[] = {
+        {square(kRed), reaching},
+        {[&](DrawArea& d) {
+             triangle(d, {0, 0, 10, 0, 0, 10}, kRed);
+             triangle(d, {10, 0, 10, 10, 0, 10}, d.adjustBrightness(kBlue, 0.5));
+         },
+         reaching},
+        // A translucent face would look darker where it overlaps.
+        {square(0x80FF0000), staying},
+        {[&](DrawArea& d) {
+             triangle(d, {0, 0, 10, 0, 0, 10}, kRed);
+             d.line(0, 20, 10, 20, kBlue, 1);
+             triangle(d, {10, 0, 10, 10, 0, 10}, kRed);
+         },
+         staying},
+        {[&](DrawArea& d) {
+             triangle(d, {0, 0, 10, 0, 0, 9}, kRed);
+             triangle(d, {10, 0, 10, 10, 0, 10}, kRed);
+         },
+         staying},
+        // Along a sliver the moved edges meet far off, so the corner at the narrow end becomes two: one moved square
+        // to the shared edge by (-20, -1) / sqrt(401) / 2, and the corner itself.
+        {[&](DrawArea& d) {
+             triangle(d, {0, 0, 1, 0, 0, 20}, kRed);
+             triangle(d, {1, 0, 1, 20, 0, 20}, kRed);
+         },
+         "d='M-0.001,20.5 L1.001,0.475 L1.5,0.5 L1.5,20.5 L-0.001,20.5 Z'"},
+    };
+    for (const Case& c : cases) {
+        const auto canvas = vectorCanvas();
+        c.draw(*canvas);
+        EXPECT_THAT(drawingOf(*canvas), HasSubstr(c.expected)) << c.expected;
+    }
+}
+
 TEST(SvgPaints, MirrorTheBrushes) {
     static const int fading[] = {0, kRed, 128, kTransparent, 256, kBlue};
     static const int light[] = {0, 2048, 128, 1024, 256, 768};
@@ -288,6 +338,28 @@ TEST(SvgPaints, ZonesNestAndKeepTheirDashes) {
                                "<clipPath id='lcp0'><rect x='0' y='30' width='200' height='100'/></clipPath>"));
 }
 
+TEST(SvgPaints, KeepAZoneSplitFarOffTheCanvasWithinIt) {
+    const struct {
+        double split;
+        const char *above, *below;
+    } cases[] = {
+        {-1e300, "x='0' y='0' width='200' height='0'", "x='0' y='0' width='200' height='100'"},
+        {-7, "x='0' y='0' width='200' height='0'", "x='0' y='0' width='200' height='100'"},
+        {1e9, "x='0' y='0' width='200' height='100'", "x='0' y='100' width='200' height='100'"},
+        {1e300, "x='0' y='0' width='200' height='100'", "x='0' y='100' width='200' height='100'"},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas();
+        fillBox(*canvas, canvas->zoneColor(new HorizontalSplit(c.split), kRed, kBlue));
+        const std::string svg = svgOf(*canvas);
+        EXPECT_THAT(svg, HasSubstr(std::string("<clipPath id='ucp0'><rect ") + c.above +
+                                   "/></clipPath><clipPath "
+                                   "id='lcp0'><rect " +
+                                   c.below + "/></clipPath>"))
+            << c.split;
+    }
+}
+
 TEST(SvgPaints, EndWhenAColourRefersToItself) {
     const auto canvas = vectorCanvas();
     const double y = 5;
@@ -341,6 +413,23 @@ TEST(SvgMerging, DefinesEachDrawingOnceAndLeavesItWhole) {
     EXPECT_EQ(countOf(svg, "width='20' height='10' xlink:href='#g2'"), 3);
     EXPECT_THAT(svg, HasSubstr("values='1 0 0 0 0 0 1 0 0 0 0 0 1 0 0 0 0 0 0.498 0'"));
     EXPECT_EQ(svgOf(*source), alone);
+}
+
+TEST(SvgMerging, EmbedsAPictureWithoutVectorOutputAsItsPixels) {
+    const Owned<DrawArea> icon(DrawArea::create());
+    icon->setSize(16, 8, kBlue);
+    const struct {
+        int width, height;
+        const char* expected;
+    } cases[] = {
+        {-1, -1, "<image x='3' y='4' width='16' height='8' xlink:href='data:image/png;base64,"},
+        {32, 4, "<image x='3' y='4' width='32' height='4' xlink:href='data:image/png;base64,"},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas();
+        icon->clone(canvas.get(), 3, 4, kTopLeft, c.width, c.height);
+        EXPECT_THAT(drawingOf(*canvas), testing::StartsWith(c.expected)) << c.width;
+    }
 }
 
 TEST(SvgMerging, TurnsAChildThatPaintsInItsParentsColours) {

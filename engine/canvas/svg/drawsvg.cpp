@@ -79,7 +79,7 @@ public:
 
     void merge(DrawSVG* source, Point topLeft, Size size, int transparency) override;
     void merge(DrawSVG* source, PointF origin, double angle) override;
-    void merge(PixelView pixels, Point topLeft) override;
+    void merge(PixelView pixels, Point topLeft, Size size) override;
     void load(MemBlock image) override;
 
     void outSVG(kel::ostream& out) override { document().write(out); }
@@ -340,11 +340,11 @@ void DrawSVGImpl::merge(DrawSVG* source, PointF origin, double angle) {
     document().append(use.toString());
 }
 
-void DrawSVGImpl::merge(PixelView pixels, Point topLeft) {
+void DrawSVGImpl::merge(PixelView pixels, Point topLeft, Size size) {
     kel::ostrstream png;
     if (!encodePNG(png, pixels)) return;
     SVGBuilder element;
-    makeImageTag(element, topLeft, {pixels.width, pixels.height}, png.block());
+    makeImageTag(element, topLeft, size, png.block());
     document().append(element.toString());
 }
 
