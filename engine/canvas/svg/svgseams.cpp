@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 namespace zovella {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 /// Corners of faces that meet are computed alike, so they agree far more closely than this, in pixels.
 constexpr double kGrid = 1.0 / 4096;
 
-/// A corner between two nearly parallel edges would move far along them to keep the reach; this bounds it.
+/// Where two edges are nearly parallel their moved lines meet far off; a corner that would move farther is cut off.
 constexpr double kLongestMove = 1.5 * SVGSeams::kReach;
 
 /// The outward unit normal of the edge from `from` to `to` of a face whose corners turn by `turn` (its area's sign).
