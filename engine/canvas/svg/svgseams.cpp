@@ -68,12 +68,15 @@ std::vector<PointF> SVGSeams::reachOver(std::span<const PointF> corners, bool op
     std::vector<double> reach(count, 0);
     for (std::size_t i = 0; i < count; ++i) {
         const PointF from = corners[i], to = corners[(i + 1) % count];
-        const Edge edge = keyOf(from, to);
-        if (opaque && area != 0 && edges_.contains(edge)) {
+        // An edge belongs to two faces, so it is forgotten once both have come: what stays remembered is the border of
+        // what has been drawn, and not every edge of a large solid.
+        const auto [remembered, isNew] = edges_.insert(keyOf(from, to));
+        if (isNew) continue;
+        edges_.erase(remembered);
+        if (opaque && area != 0) {
             normals[i] = outwardNormal(from, to, area > 0 ? 1 : -1);
             reach[i] = kReach;
         }
-        edges_.insert(edge);
     }
     std::vector<PointF> moved;
     for (std::size_t i = 0; i < count; ++i) {

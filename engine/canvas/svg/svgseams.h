@@ -17,8 +17,9 @@ public:
     static constexpr double kReach = 0.5;
 
     /// The corners of the next face, moved so that an opaque face reaches `kReach` over each edge that it shares with a
-    /// face recorded since `clear`. Its other edges stay on their lines, so the outline of the solid stays where it is.
-    /// A translucent face keeps its corners, because it would show darker where it overlaps.
+    /// face recorded since `clear`, and that no third face has shared before. Its other edges stay on their lines, so
+    /// the outline of the solid stays where it is. A translucent face keeps its corners, because it would show darker
+    /// where it overlaps.
     std::vector<PointF> reachOver(std::span<const PointF> corners, bool opaque);
     /// Forgets the faces: what comes next is painted over something else.
     void clear() { edges_.clear(); }
