@@ -68,6 +68,12 @@ struct HorizontalSplit : SplitLine {
     const double& y;
 };
 
+/// The same across x.
+struct VerticalSplit : HorizontalSplit {
+    using HorizontalSplit::HorizontalSplit;
+    bool isVertical() override { return false; }
+};
+
 /// Red below 10 and blue from there on.
 template <class Base>
 struct RedThenBlue : Base {
@@ -341,16 +347,22 @@ TEST(SvgPaints, ZonesNestAndKeepTheirDashes) {
 TEST(SvgPaints, KeepAZoneSplitFarOffTheCanvasWithinIt) {
     const struct {
         double split;
+        bool acrossX;
         const char *above, *below;
     } cases[] = {
-        {-1e300, "x='0' y='0' width='200' height='0'", "x='0' y='0' width='200' height='100'"},
-        {-7, "x='0' y='0' width='200' height='0'", "x='0' y='0' width='200' height='100'"},
-        {1e9, "x='0' y='0' width='200' height='100'", "x='0' y='100' width='200' height='100'"},
-        {1e300, "x='0' y='0' width='200' height='100'", "x='0' y='100' width='200' height='100'"},
+        {-1e300, false, "x='0' y='0' width='200' height='0'", "x='0' y='0' width='200' height='100'"},
+        {-7, false, "x='0' y='0' width='200' height='0'", "x='0' y='0' width='200' height='100'"},
+        {NAN, false, "x='0' y='0' width='200' height='0'", "x='0' y='0' width='200' height='100'"},
+        {100, false, "x='0' y='0' width='200' height='100'", "x='0' y='100' width='200' height='100'"},
+        {1e9, false, "x='0' y='0' width='200' height='100'", "x='0' y='100' width='200' height='100'"},
+        {1e300, false, "x='0' y='0' width='200' height='100'", "x='0' y='100' width='200' height='100'"},
+        {-1e300, true, "x='0' y='0' width='0' height='100'", "x='0' y='0' width='200' height='100'"},
+        {1e300, true, "x='0' y='0' width='200' height='100'", "x='200' y='0' width='200' height='100'"},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas();
-        fillBox(*canvas, canvas->zoneColor(new HorizontalSplit(c.split), kRed, kBlue));
+        SplitLine* const split = c.acrossX ? new VerticalSplit(c.split) : new HorizontalSplit(c.split);
+        fillBox(*canvas, canvas->zoneColor(split, kRed, kBlue));
         const std::string svg = svgOf(*canvas);
         EXPECT_THAT(svg, HasSubstr(std::string("<clipPath id='ucp0'><rect ") + c.above +
                                    "/></clipPath><clipPath "
