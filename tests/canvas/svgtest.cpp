@@ -430,18 +430,36 @@ TEST(SvgMerging, DefinesEachDrawingOnceAndLeavesItWhole) {
 TEST(SvgMerging, EmbedsAPictureWithoutVectorOutputAsItsPixels) {
     const Owned<DrawArea> icon(DrawArea::create());
     icon->setSize(16, 8, kBlue);
-    const struct {
-        int width, height;
-        const char* expected;
-    } cases[] = {
-        {-1, -1, "<image x='3' y='4' width='16' height='8' xlink:href='data:image/png;base64,"},
-        {32, 4, "<image x='3' y='4' width='32' height='4' xlink:href='data:image/png;base64,"},
+    const auto image = [](int x, int y, int width, int height) {
+        return "<image x='" + std::to_string(x) + "' y='" + std::to_string(y) + "' width='" + std::to_string(width) +
+               "' height='" + std::to_string(height) + "' xlink:href='data:image/png;base64,";
     };
-    for (const auto& c : cases) {
+    const Case cases[] = {
+        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, -1, -1); }, image(3, 4, 16, 8)},
+        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, 32, 4); }, image(3, 4, 32, 4)},
+        // The raster copy takes a negative side as the picture's own too.
+        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, -5, 4); }, image(3, 4, 16, 4)},
+        {[&](DrawArea& d) { d.merge(icon.get(), 3, 4, kTopLeft, 0); }, image(3, 4, 16, 8)},
+        {[&](DrawArea& d) { d.tile(icon.get(), 0); }, image(0, 0, 16, 8)},
+    };
+    for (const Case& c : cases) {
         const auto canvas = vectorCanvas();
-        icon->clone(canvas.get(), 3, 4, kTopLeft, c.width, c.height);
-        EXPECT_THAT(drawingOf(*canvas), testing::StartsWith(c.expected)) << c.width;
+        c.draw(*canvas);
+        EXPECT_THAT(drawingOf(*canvas), testing::StartsWith(c.expected)) << c.expected;
     }
+
+    const auto tiled = vectorCanvas();
+    tiled->tile(icon.get(), 0);
+    EXPECT_THAT(drawingOf(*tiled), HasSubstr(image(192, 96, 16, 8)));
+
+    // A translucent merge shows the pixels as they are painted on the raster.
+    const Owned<DrawArea> translucentIcon(DrawArea::create());
+    translucentIcon->setSize(16, 8, 0x800000FF);
+    const auto faded = vectorCanvas(), alreadyFaded = vectorCanvas();
+    faded->merge(icon.get(), 3, 4, kTopLeft, 128);
+    alreadyFaded->merge(translucentIcon.get(), 3, 4, kTopLeft, 0);
+    EXPECT_EQ(drawingOf(*faded), drawingOf(*alreadyFaded));
+    EXPECT_EQ(faded->getPixel(3, 4), alreadyFaded->getPixel(3, 4));
 }
 
 TEST(SvgMerging, TurnsAChildThatPaintsInItsParentsColours) {

@@ -341,6 +341,9 @@ void DrawSVGImpl::merge(DrawSVG* source, PointF origin, double angle) {
 }
 
 void DrawSVGImpl::merge(PixelView pixels, Point topLeft, Size size) {
+    // A negative side is the picture's own, as the raster copy takes it, and would be an error in the document.
+    if (size.width < 0) size.width = pixels.width;
+    if (size.height < 0) size.height = pixels.height;
     kel::ostrstream png;
     if (!encodePNG(png, pixels)) return;
     SVGBuilder element;
