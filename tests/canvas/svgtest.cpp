@@ -296,6 +296,11 @@ TEST(SvgPaints, MirrorTheBrushes) {
          "fill='#ff0000'/><use xlink:href='#b0' fill='#ffffff' fill-opacity='0.498'/>"},
         {[](DrawArea& d) { d.gouraudShading(0, 0, 0.5, 64, 0, 1.5, 0, 10, 0.5, kRed); },
          "<linearGradient id='b1' xlink:href='#b0' gradientTransform='matrix(0.25,0,-0,0.25,-32,-0)'/>"},
+        // Between whole brightnesses the veil follows 1 - 1 / brightness as the raster's does: 0.11 at 1.125 and 0.2
+        // at 1.25, not the straight line from 0 to 0.5 between 1 and 2.
+        {[](DrawArea& d) { d.gouraudShading(0, 0, 0.5, 64, 0, 1.5, 0, 10, 0.5, kRed); },
+         "<stop offset='0.140625' stop-color='#ffffff' stop-opacity='0.11'/>"
+         "<stop offset='0.15625' stop-color='#ffffff' stop-opacity='0.2'/>"},
     };
     for (const Case& c : cases) {
         const auto canvas = vectorCanvas();
