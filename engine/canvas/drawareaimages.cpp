@@ -83,7 +83,13 @@ void DrawAreaImpl::clone(DrawArea* target, int x, int y, int align, int newWidth
                     newHeight == -1 ? getHeight() : kel::limitPixels(newHeight)};
     const Point topLeft = alignedCorner(x, y, size, align);
     paintScaled(of(*target).surface_, surface_.view(), topLeft, size, filter, blur);
-    if (DrawSVG* targetRecorder = of(*target).recorder()) targetRecorder->merge(recorder(), topLeft, size, 0);
+    DrawSVG* targetRecorder = of(*target).recorder();
+    if (!targetRecorder) return;
+    // A picture without vector output of its own, such as a caller's legend icon, is embedded as its pixels.
+    if (recorder())
+        targetRecorder->merge(recorder(), topLeft, size, 0);
+    else
+        targetRecorder->merge(surface_.view(), topLeft, size);
 }
 
 int DrawAreaImpl::getSubPixel(double x, double y, int filter, double blurX, double blurY) const {

@@ -25,6 +25,14 @@ void blend(Surface& target, PixelView source, Point corner, int transparency) {
     }
 }
 
+/// Embeds a picture without vector output of its own in the SVG as its pixels, faded as `blend` fades them.
+void embed(DrawSVG& recorder, PixelView source, Point corner, int transparency) {
+    if (transparency <= 0) return recorder.merge(source, corner);
+    Image pixels(source);
+    for (Color& word : pixels.all()) word = faded(word, transparency);
+    recorder.merge(pixels.view(), corner);
+}
+
 }  // namespace
 
 void DrawAreaImpl::merge(const DrawArea* source, int x, int y, int align, int transparency) {
@@ -32,7 +40,10 @@ void DrawAreaImpl::merge(const DrawArea* source, int x, int y, int align, int tr
     const DrawAreaImpl& picture = of(*source);
     const Size size{picture.getWidth(), picture.getHeight()};
     const Point corner = alignedCorner(x, y, size, align);
-    if (recorder_) recorder_->merge(picture.recorder(), corner, size, std::max(transparency, 0));
+    if (recorder_ && picture.recorder())
+        recorder_->merge(picture.recorder(), corner, size, std::max(transparency, 0));
+    else if (recorder_)
+        embed(*recorder_, picture.surface_.view(), corner, transparency);
 
     if (source == this)
         blend(surface_, Image(surface_.view()).view(), corner, transparency);

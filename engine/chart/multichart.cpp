@@ -100,10 +100,6 @@ void MultiChartImpl::paintChart(BaseChart& chart, Point at) {
     if (!painted) return notePictureFailed();
     DrawAreaImpl& picture = DrawAreaImpl::of(*painted);
     canvas()->merge(&picture, at.x, at.y, kTopLeft, 0);
-    // Merging records only what the source has recorded, which would leave a chart without vector output out of the
-    // SVG.
-    DrawSVG* recorder = DrawAreaImpl::of(*canvas()).recorder();
-    if (recorder && !picture.recorder()) recorder->merge(picture.raster().view(), at);
 }
 
 std::optional<Point> MultiChartImpl::positionOf(const BaseChart* chart) const {

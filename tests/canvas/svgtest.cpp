@@ -3,6 +3,7 @@
 #include <zovella/lineobj.h>
 #include <zovella/owned.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -65,6 +66,12 @@ struct HorizontalSplit : SplitLine {
     double getCoor() override { return y; }
 
     const double& y;
+};
+
+/// The same across x.
+struct VerticalSplit : HorizontalSplit {
+    using HorizontalSplit::HorizontalSplit;
+    bool isVertical() override { return false; }
 };
 
 /// Red below 10 and blue from there on.
@@ -188,6 +195,55 @@ TEST(SvgShapes, StrokeEachSideInItsColourAndBlendTheCorners) {
     EXPECT_THAT(svg, HasSubstr("d='M16.5,0.5 A4,4 0 0 1 20.5,4.5'/><use xlink:href='#b3' stroke='url(#b0)'/>"));
 }
 
+TEST(SvgShapes, CloseTheSeamsOfAShadedSolidButNotItsOutline) {
+    const auto triangle = [](DrawArea& d, std::array<double, 6> at, int color) {
+        d.gouraudShading(at[0], at[1], 1, at[2], at[3], 1, at[4], at[5], 1, color);
+    };
+    const auto square = [&](int color) {
+        return [=](DrawArea& d) {
+            triangle(d, {0, 0, 10, 0, 0, 10}, color);
+            triangle(d, {10, 0, 10, 10, 0, 10}, color);
+        };
+    };
+    // The second triangle moves its shared edge out by half a pixel, 0.5 / sqrt(2) = 0.354 along each axis; its other
+    // corners slide along the sides at x = 10 and y = 10.
+    const char* reaching = "d='M-0.207,10.5 L10.5,-0.207 L10.5,10.5 L-0.207,10.5 Z'";
+    const char* staying = "d='M0.5,10.5 L10.5,0.5 L10.5,10.5 L0.5,10.5 Z'";
+    const Case cases[] = {
+        {square(kRed), reaching},
+        {[&](DrawArea& d) {
+             triangle(d, {0, 0, 10, 0, 0, 10}, kRed);
+             triangle(d, {10, 0, 10, 10, 0, 10}, d.adjustBrightness(kBlue, 0.5));
+         },
+         reaching},
+        // A translucent face would look darker where it overlaps.
+        {square(0x80FF0000), staying},
+        {[&](DrawArea& d) {
+             triangle(d, {0, 0, 10, 0, 0, 10}, kRed);
+             d.line(0, 20, 10, 20, kBlue, 1);
+             triangle(d, {10, 0, 10, 10, 0, 10}, kRed);
+         },
+         staying},
+        {[&](DrawArea& d) {
+             triangle(d, {0, 0, 10, 0, 0, 9}, kRed);
+             triangle(d, {10, 0, 10, 10, 0, 10}, kRed);
+         },
+         staying},
+        // Along a sliver the moved edges meet far off, so the corner at the narrow end becomes two: one moved square
+        // to the shared edge by (-20, -1) / sqrt(401) / 2, and the corner itself.
+        {[&](DrawArea& d) {
+             triangle(d, {0, 0, 1, 0, 0, 20}, kRed);
+             triangle(d, {1, 0, 1, 20, 0, 20}, kRed);
+         },
+         "d='M-0.001,20.5 L1.001,0.475 L1.5,0.5 L1.5,20.5 L-0.001,20.5 Z'"},
+    };
+    for (const Case& c : cases) {
+        const auto canvas = vectorCanvas();
+        c.draw(*canvas);
+        EXPECT_THAT(drawingOf(*canvas), HasSubstr(c.expected)) << c.expected;
+    }
+}
+
 TEST(SvgPaints, MirrorTheBrushes) {
     static const int fading[] = {0, kRed, 128, kTransparent, 256, kBlue};
     static const int light[] = {0, 2048, 128, 1024, 256, 768};
@@ -240,6 +296,11 @@ TEST(SvgPaints, MirrorTheBrushes) {
          "fill='#ff0000'/><use xlink:href='#b0' fill='#ffffff' fill-opacity='0.498'/>"},
         {[](DrawArea& d) { d.gouraudShading(0, 0, 0.5, 64, 0, 1.5, 0, 10, 0.5, kRed); },
          "<linearGradient id='b1' xlink:href='#b0' gradientTransform='matrix(0.25,0,-0,0.25,-32,-0)'/>"},
+        // Between whole brightnesses the veil follows 1 - 1 / brightness as the raster's does: 0.11 at 1.125 and 0.2
+        // at 1.25, not the straight line from 0 to 0.5 between 1 and 2.
+        {[](DrawArea& d) { d.gouraudShading(0, 0, 0.5, 64, 0, 1.5, 0, 10, 0.5, kRed); },
+         "<stop offset='0.140625' stop-color='#ffffff' stop-opacity='0.11'/>"
+         "<stop offset='0.15625' stop-color='#ffffff' stop-opacity='0.2'/>"},
     };
     for (const Case& c : cases) {
         const auto canvas = vectorCanvas();
@@ -286,6 +347,34 @@ TEST(SvgPaints, ZonesNestAndKeepTheirDashes) {
     EXPECT_EQ(countOf(svg, "stroke-dasharray='4,4'"), 7);
     EXPECT_THAT(svg, HasSubstr("<clipPath id='ucp0'><rect x='0' y='0' width='200' height='30'/></clipPath>"
                                "<clipPath id='lcp0'><rect x='0' y='30' width='200' height='100'/></clipPath>"));
+}
+
+TEST(SvgPaints, KeepAZoneSplitFarOffTheCanvasWithinIt) {
+    const struct {
+        double split;
+        bool acrossX;
+        const char *above, *below;
+    } cases[] = {
+        {-1e300, false, "x='0' y='0' width='200' height='0'", "x='0' y='0' width='200' height='100'"},
+        {-7, false, "x='0' y='0' width='200' height='0'", "x='0' y='0' width='200' height='100'"},
+        {NAN, false, "x='0' y='0' width='200' height='0'", "x='0' y='0' width='200' height='100'"},
+        {100, false, "x='0' y='0' width='200' height='100'", "x='0' y='100' width='200' height='100'"},
+        {1e9, false, "x='0' y='0' width='200' height='100'", "x='0' y='100' width='200' height='100'"},
+        {1e300, false, "x='0' y='0' width='200' height='100'", "x='0' y='100' width='200' height='100'"},
+        {-1e300, true, "x='0' y='0' width='0' height='100'", "x='0' y='0' width='200' height='100'"},
+        {1e300, true, "x='0' y='0' width='200' height='100'", "x='200' y='0' width='200' height='100'"},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas();
+        SplitLine* const split = c.acrossX ? new VerticalSplit(c.split) : new HorizontalSplit(c.split);
+        fillBox(*canvas, canvas->zoneColor(split, kRed, kBlue));
+        const std::string svg = svgOf(*canvas);
+        EXPECT_THAT(svg, HasSubstr(std::string("<clipPath id='ucp0'><rect ") + c.above +
+                                   "/></clipPath><clipPath "
+                                   "id='lcp0'><rect " +
+                                   c.below + "/></clipPath>"))
+            << c.split;
+    }
 }
 
 TEST(SvgPaints, EndWhenAColourRefersToItself) {
@@ -341,6 +430,41 @@ TEST(SvgMerging, DefinesEachDrawingOnceAndLeavesItWhole) {
     EXPECT_EQ(countOf(svg, "width='20' height='10' xlink:href='#g2'"), 3);
     EXPECT_THAT(svg, HasSubstr("values='1 0 0 0 0 0 1 0 0 0 0 0 1 0 0 0 0 0 0.498 0'"));
     EXPECT_EQ(svgOf(*source), alone);
+}
+
+TEST(SvgMerging, EmbedsAPictureWithoutVectorOutputAsItsPixels) {
+    const Owned<DrawArea> icon(DrawArea::create());
+    icon->setSize(16, 8, kBlue);
+    const auto image = [](int x, int y, int width, int height) {
+        return "<image x='" + std::to_string(x) + "' y='" + std::to_string(y) + "' width='" + std::to_string(width) +
+               "' height='" + std::to_string(height) + "' xlink:href='data:image/png;base64,";
+    };
+    const Case cases[] = {
+        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, -1, -1); }, image(3, 4, 16, 8)},
+        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, 32, 4); }, image(3, 4, 32, 4)},
+        // The raster copy takes a negative side as the picture's own too.
+        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, -5, 4); }, image(3, 4, 16, 4)},
+        {[&](DrawArea& d) { d.merge(icon.get(), 3, 4, kTopLeft, 0); }, image(3, 4, 16, 8)},
+        {[&](DrawArea& d) { d.tile(icon.get(), 0); }, image(0, 0, 16, 8)},
+    };
+    for (const Case& c : cases) {
+        const auto canvas = vectorCanvas();
+        c.draw(*canvas);
+        EXPECT_THAT(drawingOf(*canvas), testing::StartsWith(c.expected)) << c.expected;
+    }
+
+    const auto tiled = vectorCanvas();
+    tiled->tile(icon.get(), 0);
+    EXPECT_THAT(drawingOf(*tiled), HasSubstr(image(192, 96, 16, 8)));
+
+    // A translucent merge shows the pixels as they are painted on the raster.
+    const Owned<DrawArea> translucentIcon(DrawArea::create());
+    translucentIcon->setSize(16, 8, 0x800000FF);
+    const auto faded = vectorCanvas(), alreadyFaded = vectorCanvas();
+    faded->merge(icon.get(), 3, 4, kTopLeft, 128);
+    alreadyFaded->merge(translucentIcon.get(), 3, 4, kTopLeft, 0);
+    EXPECT_EQ(drawingOf(*faded), drawingOf(*alreadyFaded));
+    EXPECT_EQ(faded->getPixel(3, 4), alreadyFaded->getPixel(3, 4));
 }
 
 TEST(SvgMerging, TurnsAChildThatPaintsInItsParentsColours) {

@@ -13,6 +13,7 @@
 #include "engine/canvas/svg/svgbands.h"
 #include "engine/canvas/svg/svgdocument.h"
 #include "engine/canvas/svg/svgimage.h"
+#include "engine/canvas/svg/svgseams.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/views.h"
 
@@ -78,7 +79,7 @@ public:
 
     void merge(DrawSVG* source, Point topLeft, Size size, int transparency) override;
     void merge(DrawSVG* source, PointF origin, double angle) override;
-    void merge(PixelView pixels, Point topLeft) override;
+    void merge(PixelView pixels, Point topLeft, Size size) override;
     void load(MemBlock image) override;
 
     void outSVG(kel::ostream& out) override { document().write(out); }
@@ -97,6 +98,9 @@ private:
     /// These give the id of the path, if there is one.
     SVGId recordShape(const SVGShape& outline, Color fillColor, bool skipEdges);
     SVGId recordPolygon(std::span<const double> x, std::span<const double> y, Color lineColor, Color fillColor);
+    /// Records a triangle of a shaded solid, closing the seams between it and those recorded just before it. Flat faces
+    /// are few and large, and where they meet their colours differ anyway.
+    SVGId recordFace(std::span<const PointF> corners, Color fillColor);
     void recordBox(Rect box, CornerRadii radii, double outset, Color lineColor, Color fillColor);
     SVGShape outlineOfSides(Rect box, CornerRadii radii, SideColors sides);
 
@@ -104,6 +108,8 @@ private:
     SVGDocument document_;
     SVGShape shape_;
     std::optional<Polyline> pending_;
+    SVGSeams seams_;
+    std::size_t faceEnd_ = 0;  ///< What the document's append count was after the last face.
 };
 
 void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor) {
@@ -181,6 +187,19 @@ SVGId DrawSVGImpl::recordPolygon(std::span<const double> x, std::span<const doub
     return recordShape(outline, fillColor, false);
 }
 
+SVGId DrawSVGImpl::recordFace(std::span<const PointF> corners, Color fillColor) {
+    if (document().appendCount() != faceEnd_) seams_.clear();
+    const std::vector<PointF> face = seams_.reachOver(corners, paints().isOpaque(fillColor));
+    std::vector<double> x, y;
+    for (const PointF corner : face) {
+        x.push_back(corner.x);
+        y.push_back(corner.y);
+    }
+    const SVGId id = recordPolygon(x, y, kClear, fillColor);
+    faceEnd_ = document_.appendCount();
+    return id;
+}
+
 void DrawSVGImpl::drawRoundedRect(Rect box, CornerRadii radii, SideColors sides, Color fillColor) {
     if (!sides.uniform()) {
         if (fillColor != kClear) recordBox(box, radii, 0, kClear, fillColor);
@@ -244,13 +263,14 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
         paints().adjustBrightness(kScratchColor, color, middle);
         color = kScratchColor;
     }
-    const double x[] = {p1.x, p2.x, p3.x}, y[] = {p1.y, p2.y, p3.y};
-    const SVGId triangle = recordPolygon(x, y, kClear, color);
+    const PointF corners[] = {p1, p2, p3};
+    const SVGId triangle = recordFace(corners, color);
     if (even) return;
 
     SVGBuilder overlay;
     paints().shadeBrightness(overlay, triangle, slope, g1 - slope.x * p1.x - slope.y * p1.y);
     document().append(overlay.toString());
+    faceEnd_ = document_.appendCount();
 }
 
 void DrawSVGImpl::vFill(bool transpose, LineObj* line1, LineObj* line2, Color color1, Color color2, Color flaggedColor1,
@@ -320,11 +340,14 @@ void DrawSVGImpl::merge(DrawSVG* source, PointF origin, double angle) {
     document().append(use.toString());
 }
 
-void DrawSVGImpl::merge(PixelView pixels, Point topLeft) {
+void DrawSVGImpl::merge(PixelView pixels, Point topLeft, Size size) {
+    // A negative side is the picture's own, as the raster copy takes it, and would be an error in the document.
+    if (size.width < 0) size.width = pixels.width;
+    if (size.height < 0) size.height = pixels.height;
     kel::ostrstream png;
     if (!encodePNG(png, pixels)) return;
     SVGBuilder element;
-    makeImageTag(element, topLeft, {pixels.width, pixels.height}, png.block());
+    makeImageTag(element, topLeft, size, png.block());
     document().append(element.toString());
 }
 

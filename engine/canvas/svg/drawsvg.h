@@ -68,8 +68,9 @@ public:
     /// Places another recorder's drawing, turned anticlockwise by `angle` degrees about its top-left corner at
     /// `origin`. Null records nothing.
     virtual void merge(DrawSVG* source, PointF origin, double angle) = 0;
-    /// Embeds pixels as an image.
-    virtual void merge(PixelView pixels, Point topLeft) = 0;
+    /// Embeds pixels as an image, stretched to `size`.
+    virtual void merge(PixelView pixels, Point topLeft, Size size) = 0;
+    void merge(PixelView pixels, Point topLeft) { merge(pixels, topLeft, {pixels.width, pixels.height}); }
     /// Replaces the drawing by the image in the bytes of a PNG, JPEG or GIF file.
     virtual void load(MemBlock image) = 0;
 

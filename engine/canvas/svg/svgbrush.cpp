@@ -26,7 +26,7 @@ Color veilFor(double brightness) {
 
 void SVGShading::shade(Color color, std::string_view transform) {
     if (SVGBrush* brush = paints_.getBrush(color)) {
-        if (depth_ == kMaxDepth || brushesUsed_ == kMaxBrushes) return;
+        if (depth_ == kMaxBrushDepth || brushesUsed_ == kMaxBrushes) return;
         ++brushesUsed_;
         ++depth_;
         brush->shade(*this, transform);

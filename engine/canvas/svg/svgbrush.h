@@ -8,6 +8,8 @@
 namespace zovella {
 
 inline constexpr const char* kPattern = "pattern";
+/// Brushes can refer to themselves through the colour table: this bounds how many are followed one through another.
+inline constexpr int kMaxBrushDepth = 20;
 
 /// Writes the "use" elements that fill or stroke one shape, or do both alike.
 class SVGShading {
@@ -26,8 +28,8 @@ public:
     void setDash(int dash) { dash_ = dash; }
 
 private:
-    // Brushes can refer to themselves through the colour table, and a zone colour doubles the work at each level.
-    static constexpr int kMaxDepth = 20, kMaxBrushes = 1000;
+    // A zone colour doubles the work at each level.
+    static constexpr int kMaxBrushes = 1000;
 
     SVGPaints& paints_;
     SVGBuilder& out_;
@@ -43,6 +45,8 @@ public:
     virtual ~SVGBrush() = default;
 
     virtual void shade(SVGShading& shading, std::string_view transform) = 0;
+    /// Whether a shape that it fills hides all that lies under it. `paints` resolves the colours that it is made of.
+    virtual bool isOpaque(const SVGPaints& /*paints*/, int /*depth*/) const { return false; }
     /// Copies what it still needs of the canvas's brush, which is about to be deleted.
     virtual void detach() {}
 };
@@ -53,6 +57,7 @@ public:
     SVGServerBrush(const char* element, SVGId id, std::optional<Color> base)
         : element_(element), id_(id), base_(base) {}
     void shade(SVGShading& shading, std::string_view transform) override;
+    bool isOpaque(const SVGPaints& paints, int depth) const override { return base_ && paints.isOpaque(*base_, depth); }
 
 private:
     const char* element_;
@@ -65,6 +70,7 @@ class SVGBrightnessAdjustmentBrush final : public SVGBrush {
 public:
     SVGBrightnessAdjustmentBrush(Color base, double factor);
     void shade(SVGShading& shading, std::string_view transform) override;
+    bool isOpaque(const SVGPaints& paints, int depth) const override { return paints.isOpaque(base_, depth); }
 
 private:
     Color base_, overlay_;
@@ -84,6 +90,7 @@ class SVGTransformedBrush final : public SVGBrush {
 public:
     SVGTransformedBrush(Color brush, const AffineMap& map) : brush_(brush), transform_(getTransform(map)) {}
     void shade(SVGShading& shading, std::string_view transform) override;
+    bool isOpaque(const SVGPaints& paints, int depth) const override { return paints.isOpaque(brush_, depth); }
 
     /// The SVG transform that undoes `map`; empty when that has no inverse.
     static std::string getTransform(const AffineMap& map);

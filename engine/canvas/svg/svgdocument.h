@@ -29,7 +29,12 @@ public:
     void clear(Size size);
 
     /// Adds complete elements to the drawing.
-    void append(std::string_view elements) { append(body_, elements, kNoSVGId); }
+    void append(std::string_view elements) {
+        append(body_, elements, kNoSVGId);
+        ++appendCount_;
+    }
+    /// How often `append` has been called.
+    std::size_t appendCount() const { return appendCount_; }
     /// Defines `source`'s drawing as a symbol, unless that has been done, and gives the symbol's id.
     std::string defineSymbol(const SVGDocument& source);
 
@@ -87,6 +92,7 @@ private:
     Fragments body_;           ///< What has been drawn since.
     SVGId clip_ = kNoSVGId;    ///< The clip path whose group is open at the end of `body_`.
     std::unordered_set<SVGId> symbols_;
+    std::size_t appendCount_ = 0;
 };
 
 }  // namespace zovella

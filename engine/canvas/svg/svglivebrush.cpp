@@ -1,5 +1,6 @@
 #include "engine/canvas/svg/svglivebrush.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/canvas/brush/colorbrush.h"
@@ -21,6 +22,9 @@ public:
         shading.setDash(dash);
         shadeZone(shading, kBelow, belowColor_, transform);
     }
+    bool isOpaque(const SVGPaints& paints, int depth) const override {
+        return paints.isOpaque(belowColor_, depth) && paints.isOpaque(aboveColor_, depth);
+    }
 
 private:
     static constexpr const char *kBelow = "lcp", *kAbove = "ucp";
@@ -32,10 +36,12 @@ private:
     }
 
     SVGSizedDefinition capture() const override {
-        // A negative size would be an error in the document.
-        const int split = std::max(0, kel::floorToInt(line_.getCoor()));
-        return [id = getId(), split, vertical = line_.isVertical(), reversed = line_.isReversed()](SVGBuilder& out,
-                                                                                                   Size document) {
+        const int coordinate = kel::floorToInt(line_.getCoor());
+        return [id = getId(), coordinate, vertical = line_.isVertical(), reversed = line_.isReversed()](SVGBuilder& out,
+                                                                                                        Size document) {
+            // A negative size would be an error in the document, and some viewers draw nothing of a clip path that
+            // reaches far beyond it.
+            const int split = std::clamp(coordinate, 0, std::max(vertical ? document.height : document.width, 0));
             out.tag("clipPath", idText(id, reversed ? kAbove : kBelow)).tag("rect");
             out.xywh(0, 0, vertical ? document.width : split, vertical ? split : document.height).close().close();
             out.tag("clipPath", idText(id, reversed ? kBelow : kAbove)).tag("rect");
@@ -102,6 +108,16 @@ std::vector<double> thresholdsOf(Gradient& gradient) {
     return thresholds;
 }
 
+/// Whether every colour of a scale is opaque, also those beyond its ends.
+template <class Gradient>
+bool isOpaqueScale(const SVGPaints& paints, Gradient& gradient) {
+    const std::vector<double> thresholds = thresholdsOf(gradient);
+    const double beyond = std::max(1.0, thresholds.back() - thresholds.front());
+    const auto opaqueAt = [&](double value) { return isOpaqueColor(paints.resolve(gradient.getColor(value))); };
+    return opaqueAt(thresholds.front() - beyond) && opaqueAt(thresholds.back() + beyond) &&
+           std::ranges::all_of(thresholds, opaqueAt);
+}
+
 class SVGZColor final : public SVGLiveBrush {
 public:
     SVGZColor(const SVGPaints& paints, DynamicGradient& gradient) : paints_(paints), gradient_(gradient) {}
@@ -109,6 +125,7 @@ public:
     void shade(SVGShading& shading, std::string_view transform) override {
         shading.shadeRef(kLinearGradient, getId(), transform);
     }
+    bool isOpaque(const SVGPaints& paints, int) const override { return isOpaqueScale(paints, gradient_); }
 
 private:
     Color colorOf(double value) const { return paints_.resolve(gradient_.getColor(value)); }
@@ -171,6 +188,7 @@ public:
         else
             shading.shadeRef(kLinearGradient, getId(), SVGTransformedBrush::compose(planeTransform_, transform));
     }
+    bool isOpaque(const SVGPaints& paints, int) const override { return isOpaqueScale(paints, gradient_); }
 
 private:
     Color colorOf(double value) const { return paints_.resolve(gradient_.getColor(value)); }

@@ -12,6 +12,7 @@
 #include "engine/canvas/svg/svglivebrush.h"
 #include "engine/canvas/svg/svgshape.h"
 #include "engine/kel/angle.h"
+#include "engine/kel/convert.h"
 #include "engine/kel/views.h"
 
 namespace zovella {
@@ -40,7 +41,7 @@ SVGSizedDefinition relativeGradient(SVGId id, IntArray stops, PointF direction, 
 
 /// Position 32 k stands for brightness k: black at 0, clear at 1, then ever more white.
 SVGBuilder brightnessRamp(SVGId id) {
-    static constexpr int stops[] = {
+    static constexpr int wholeStops[] = {
         0,   0x00000000,
         32,  static_cast<int>(kClear),
         64,  static_cast<int>(0x80FFFFFF),
@@ -51,6 +52,19 @@ SVGBuilder brightnessRamp(SVGId id) {
         224, 0x24FFFFFF,
         256, 0x20FFFFFF,
     };
+    // The raster lightens by 1 - 1 / brightness, which bends most below 4: with stops at whole brightnesses only, lit
+    // faces would come out up to 18 levels darker than in the picture.
+    std::vector<int> stops;
+    for (std::size_t i = 0; i < std::size(wholeStops); i += 2) {
+        const int position = wholeStops[i];
+        stops.insert(stops.end(), {position, wholeStops[i + 1]});
+        if (position < 32 || position >= 128) continue;
+        const int step = position < 64 ? 4 : 8;
+        for (int between = position + step; between < wholeStops[i + 2]; between += step) {
+            const auto veil = static_cast<Color>(kel::roundToInt(255.0 * 32 / between));
+            stops.insert(stops.end(), {between, static_cast<int>(withTransparency(kWhite, veil))});
+        }
+    }
     SVGBuilder out;
     openLinearGradient(out, id, toDocument({0, 0}), toDocument({8 * kUnitsPerBrightness, 0}), false);
     writeColorStops(out, stops);
@@ -194,6 +208,11 @@ void SVGPaints::addLiveBrush(Color word, const std::shared_ptr<SVGLiveBrush>& br
     if (!isDynamicColor(word)) return;
     addBrush(word, brush);
     definitions_.add(brush->getId(), brush);
+}
+
+bool SVGPaints::isOpaque(Color color, int depth) const {
+    if (const SVGBrush* brush = getBrush(color)) return depth < kMaxBrushDepth && brush->isOpaque(*this, depth + 1);
+    return isOpaqueColor(resolve(color));
 }
 
 Color SVGPaints::resolve(Color color) const { return canvas_.getARGBColor(static_cast<int>(color)); }

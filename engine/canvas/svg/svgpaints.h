@@ -69,6 +69,8 @@ public:
 
     /// The brush of a colour word, or null for a plain colour.
     SVGBrush* getBrush(Color color) const;
+    /// Whether a shape filled with `color` hides all that lies under it. `depth` counts the brushes passed through.
+    bool isOpaque(Color color, int depth = 0) const;
     /// A colour word with palette and metal colours resolved.
     Color resolve(Color color) const;
     SVGDefinitions& definitions() { return definitions_; }

@@ -1,0 +1,98 @@
+#include "engine/canvas/svg/svgseams.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <tuple>
+
+namespace zovella {
+namespace {
+
+/// Corners of faces that meet are computed alike, so they agree far more closely than this, in pixels.
+constexpr double kGrid = 1.0 / 4096;
+
+/// Where two edges are nearly parallel their moved lines meet far off; a corner that would move farther is cut off.
+constexpr double kLongestMove = 1.5 * SVGSeams::kReach;
+
+/// The outward unit normal of the edge from `from` to `to` of a face whose corners turn by `turn` (its area's sign).
+PointF outwardNormal(PointF from, PointF to, double turn) {
+    const PointF along = to - from;
+    const double size = length(along);
+    if (!(size > 0)) return {};
+    return PointF{along.y, -along.x} * (turn / size);
+}
+
+/// Where a corner goes when the edge before it moves `before` outwards along its normal and the edge after it `after`:
+/// one point where the moved edges meet, or, when that is far off because the edges are nearly parallel, the moved ends
+/// of both.
+void moveCorner(std::vector<PointF>& out, PointF corner, PointF normalBefore, double before, PointF normalAfter,
+                double after) {
+    const double sine = cross(normalBefore, normalAfter);
+    if (std::abs(sine) > 1e-9) {
+        const PointF move =
+            PointF{before * normalAfter.y - after * normalBefore.y, after * normalBefore.x - before * normalAfter.x} /
+            sine;
+        if (length(move) <= kLongestMove) return out.push_back(corner + move);
+    }
+    out.push_back(corner + normalBefore * before);
+    if (normalAfter * after != normalBefore * before) out.push_back(corner + normalAfter * after);
+}
+
+}  // namespace
+
+std::size_t SVGSeams::EdgeHash::operator()(const Edge& edge) const {
+    std::size_t seed = 0;
+    for (const std::int64_t part : {edge.x1, edge.y1, edge.x2, edge.y2})
+        seed = seed * 1000003 ^ std::hash<std::int64_t>{}(part);
+    return seed;
+}
+
+SVGSeams::Edge SVGSeams::keyOf(PointF from, PointF to) {
+    const auto onGrid = [](double v) { return kel::toInt64(std::round(v / kGrid)); };
+    Edge edge{onGrid(from.x), onGrid(from.y), onGrid(to.x), onGrid(to.y)};
+    if (std::tie(edge.x1, edge.y1) > std::tie(edge.x2, edge.y2)) {
+        std::swap(edge.x1, edge.x2);
+        std::swap(edge.y1, edge.y2);
+    }
+    return edge;
+}
+
+std::vector<PointF> SVGSeams::reachOver(std::span<const PointF> corners, bool opaque) {
+    const std::size_t count = corners.size();
+    if (count < 3 || !std::ranges::all_of(corners, [](PointF p) { return std::isfinite(p.x) && std::isfinite(p.y); }))
+        return {corners.begin(), corners.end()};
+
+    double area = 0;
+    for (std::size_t i = 0; i < count; ++i) area += cross(corners[i], corners[(i + 1) % count]);
+    std::vector<PointF> normals(count);
+    std::vector<double> reach(count, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        const PointF from = corners[i], to = corners[(i + 1) % count];
+        // An edge belongs to two faces, so it is forgotten once both have come: what stays remembered is the border of
+        // what has been drawn, and not every edge of a large solid.
+        const auto [remembered, isNew] = edges_.insert(keyOf(from, to));
+        if (isNew) continue;
+        edges_.erase(remembered);
+        if (opaque && area != 0) {
+            normals[i] = outwardNormal(from, to, area > 0 ? 1 : -1);
+            reach[i] = kReach;
+        }
+    }
+    std::vector<PointF> moved;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t before = (i + count - 1) % count;
+        if (reach[before] == 0 && reach[i] == 0) {
+            moved.push_back(corners[i]);
+            continue;
+        }
+        // The normal of an edge that stays is needed only for its direction, along which the corner slides.
+        const auto normalOf = [&](std::size_t edge) {
+            return reach[edge] != 0 ? normals[edge]
+                                    : outwardNormal(corners[edge], corners[(edge + 1) % count], area > 0 ? 1 : -1);
+        };
+        moveCorner(moved, corners[i], normalOf(before), reach[before], normalOf(i), reach[i]);
+    }
+    return moved;
+}
+
+}  // namespace zovella

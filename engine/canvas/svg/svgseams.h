@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/kel/geometry.h"
+
+namespace zovella {
+
+/// Closes the hairlines between the faces of a solid. A viewer anti-aliases each face by itself, so along an edge that
+/// two faces share neither covers the pixels fully, and whatever lies under the solid shows through.
+class SVGSeams {
+public:
+    /// How far a face reaches over an edge that it shares with a face under it, in pixels.
+    static constexpr double kReach = 0.5;
+
+    /// The corners of the next face, moved so that an opaque face reaches `kReach` over each edge that it shares with a
+    /// face recorded since `clear`, and that no third face has shared before. Its other edges stay on their lines, so
+    /// the outline of the solid stays where it is. A translucent face keeps its corners, because it would show darker
+    /// where it overlaps.
+    std::vector<PointF> reachOver(std::span<const PointF> corners, bool opaque);
+    /// Forgets the faces: what comes next is painted over something else.
+    void clear() { edges_.clear(); }
+
+private:
+    struct Edge {
+        std::int64_t x1, y1, x2, y2;
+        friend bool operator==(const Edge&, const Edge&) = default;
+    };
+    struct EdgeHash {
+        std::size_t operator()(const Edge& edge) const;
+    };
+
+    /// The same for both directions of an edge.
+    static Edge keyOf(PointF from, PointF to);
+
+    std::unordered_set<Edge, EdgeHash> edges_;
+};
+
+}  // namespace zovella
