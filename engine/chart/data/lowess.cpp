@@ -16,13 +16,33 @@ constexpr int kMaxIterations = 50;
 constexpr double kNear = 0.001;
 constexpr double kFar = 0.999;
 
+/// The share of the size of the values below which a residual counts as rounding: some thousand units in the last
+/// place.
+constexpr double kRoundingShare = 1e-12;
+
 double square(double v) { return v * v; }
 double cube(double v) { return v * v * v; }
+
+/// The largest residual that rounding can leave in a fit of these points: fits add up the y values, and the x values
+/// enter them multiplied by a slope.
+double roundingLevel(std::span<const double> x, std::span<const double> y) {
+    const auto [lowest, highest] = std::ranges::minmax(y);
+    const double xRange = x.back() - x.front();
+    const double slope = xRange > 0 ? (highest - lowest) / xRange : 0;
+    const double size =
+        std::max(std::abs(lowest), std::abs(highest)) + slope * std::max(std::abs(x.front()), std::abs(x.back()));
+    return std::isfinite(size) ? kRoundingShare * size : 0;
+}
 
 class Smoother {
 public:
     Smoother(std::span<const double> x, std::span<const double> y, std::size_t windowSize)
-        : x_(x), y_(y), windowSize_(windowSize), weights_(x.size()), robustness_(x.size(), 1.0) {}
+        : x_(x),
+          y_(y),
+          windowSize_(windowSize),
+          roundingLevel_(roundingLevel(x, y)),
+          weights_(x.size()),
+          robustness_(x.size(), 1.0) {}
 
     std::vector<double> fit() {
         std::vector<double> fitted(x_.size());
@@ -42,7 +62,8 @@ public:
     void discountOutliers(std::span<const double> fitted) {
         std::vector<double> errors(y_.size());
         for (std::size_t i = 0; i < errors.size(); ++i) errors[i] = std::abs(y_[i] - fitted[i]);
-        const double scale = 6 * percentileOf(errors, 50);
+        // A median at rounding level would make every other rounding error an outlier and bend a straight line.
+        const double scale = std::max(6 * percentileOf(errors, 50), roundingLevel_);
         for (std::size_t i = 0; i < errors.size(); ++i) {
             const double error = errors[i];
             robustness_[i] = error <= kNear * scale ? 1 : error <= kFar * scale ? square(1 - square(error / scale)) : 0;
@@ -92,6 +113,7 @@ private:
 
     std::span<const double> x_, y_;
     std::size_t windowSize_;
+    double roundingLevel_;
     std::vector<double> weights_, robustness_;
 };
 
