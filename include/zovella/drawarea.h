@@ -250,7 +250,7 @@ public:
     // With vector output, the recording is replaced by the file (unless it is a WBMP) before it is decoded, so it holds
     // an image that the decoder refuses, or nothing when it cannot tell the image's size.
 
-    /// Sets the folders, separated by ';', in which image files are looked for.
+    /// Sets the folders in which image files are looked for: separated by ';', or by ':' when the path holds no ';'.
     virtual void setSearchPath(const char* path) = 0;
     /// The search path; null when it is empty.
     virtual const char* getSearchPath() const = 0;

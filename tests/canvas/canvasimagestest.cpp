@@ -174,9 +174,21 @@ TEST_F(CanvasFiles, AWbmpSideOf0BecomesTheCanvasSideOf1) {
     EXPECT_EQ(fresh->getWidth(), 2);
 }
 
-TEST(SearchPath, SplitsAtColonsOnlyAfterTheLastSemicolon) {
-    EXPECT_THAT(splitSearchPath("a;b:c"), ElementsAre("a/", "b/", "c/"));
-    EXPECT_THAT(splitSearchPath(";c:\\x\\;;/y/:"), ElementsAre("c:\\x\\", "/y/"));
+TEST(SearchPath, SplitsAtSemicolonsOrElseAtColons) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"a;b:c", {"a/", "b:c/"}}, {"C:\\a;D:\\b", {"C:\\a/", "D:\\b/"}}, {";c:\\x\\;;/y/", {"c:\\x\\", "/y/"}},
+        {"a:b", {"a/", "b/"}},     {"::/a/:b\\:", {"/a/", "b\\"}},        {"", {}},
+    };
+    for (const auto& [path, folders] : cases) EXPECT_EQ(splitSearchPath(path), folders) << path;
+}
+
+TEST_F(CanvasFiles, AreFoundInAFolderWithAColon) {
+    std::filesystem::create_directories(path("b:c"));
+    ASSERT_TRUE(canvas_->outGIF(path("b:c/inbc.gif").c_str()));
+    const auto reader = makeCanvas(2, 2, 0xFF);
+    reader->setSearchPath((path("x") + ";" + path("b:c")).c_str());
+    ASSERT_TRUE(reader->load("inbc.gif"));
+    EXPECT_EQ(reader->getWidth(), 7);
 }
 
 TEST(CanvasOutput, InMemoryIsReplacedByTheNextOrMovesToTheCache) {
