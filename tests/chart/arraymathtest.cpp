@@ -165,6 +165,8 @@ TEST(ArrayMath, LowessKeepsAStraightLineForAnySmoothnessAndIterations) {
         {"daily chart times", evenly(40, chartTime(2024, 1, 1), 86400), evenly(40, -5, 0.37)},
         {"uneven x", {0, 0.5, 2, 2.25, 7, 8, 13, 21, 34}, {-3, -2, 1, 1.5, 11, 13, 23, 39, 65}},
         {"level", evenly(10, 0, 1), evenly(10, 4, 0)},
+        {"level, seconds of chart time", evenly(30, chartTime(2024, 1, 1), 1), evenly(30, 5, 0)},
+        {"steep, seconds of chart time", evenly(30, chartTime(2024, 1, 1), 1), evenly(30, 0, 100)},
     };
     for (const auto& line : lines) {
         // Far from 0, rounding is larger.
@@ -246,6 +248,23 @@ TEST(ArrayMath, LowessDiscountsRealOutliers) {
             smoothed->lowess(view(c.x), c.smoothness, c.iterations);
         EXPECT_THAT(of(smoothed.get()), testing::Pointwise(testing::DoubleNear(1e-8), c.expected))
             << "smoothness " << c.smoothness << ", " << c.iterations << " iterations";
+    }
+}
+
+TEST(ArrayMath, LowessSmoothsAlikeWhereverXLies) {
+    // Readings a second apart, rising steeply, with a little noise and one outlier.
+    Values x(30), y(30);
+    for (int i = 0; i < 30; ++i) {
+        x[i] = i;
+        y[i] = 100 * i + 0.5 * std::sin(2.3 * i);
+    }
+    y[15] += 80;
+    const Values nearZero = of(math(y)->lowess(view(x), 0.3, 2));
+    for (const double start : {1e6, chartTime(2024, 1, 1)}) {
+        Values shifted = x;
+        for (double& position : shifted) position += start;
+        EXPECT_THAT(of(math(y)->lowess(view(shifted), 0.3, 2)), testing::Pointwise(testing::DoubleNear(1e-6), nearZero))
+            << "from " << start;
     }
 }
 

@@ -23,14 +23,11 @@ constexpr double kRoundingShare = 1e-12;
 double square(double v) { return v * v; }
 double cube(double v) { return v * v * v; }
 
-/// The largest residual that rounding can leave in a fit of these points: fits add up the y values, and the x values
-/// enter them multiplied by a slope.
-double roundingLevel(std::span<const double> x, std::span<const double> y) {
+/// The largest residual that rounding can leave in a fit of these values: fits add them up, and each local line spans
+/// at most their range. Fits measure x from the point fitted, so where x lies does not count.
+double roundingLevel(std::span<const double> y) {
     const auto [lowest, highest] = std::ranges::minmax(y);
-    const double xRange = x.back() - x.front();
-    const double slope = xRange > 0 ? (highest - lowest) / xRange : 0;
-    const double size =
-        std::max(std::abs(lowest), std::abs(highest)) + slope * std::max(std::abs(x.front()), std::abs(x.back()));
+    const double size = std::max(std::abs(lowest), std::abs(highest)) + (highest - lowest);
     return std::isfinite(size) ? kRoundingShare * size : 0;
 }
 
@@ -40,7 +37,7 @@ public:
         : x_(x),
           y_(y),
           windowSize_(windowSize),
-          roundingLevel_(roundingLevel(x, y)),
+          roundingLevel_(roundingLevel(y)),
           weights_(x.size()),
           robustness_(x.size(), 1.0) {}
 
@@ -104,11 +101,13 @@ private:
 
     /// Turns the weights of a mean into those of a line, unless the points are too close together to show a slope.
     void includeSlope(double at, std::size_t left, std::size_t end) {
+        // Positions are taken from `at`: far from 0, as chart times are, a mean of the positions themselves would keep
+        // too few digits of their differences, and even a straight line would come back bent.
         double mean = 0, variance = 0;
-        for (std::size_t j = left; j < end; ++j) mean += weights_[j] * x_[j];
-        for (std::size_t j = left; j < end; ++j) variance += weights_[j] * square(x_[j] - mean);
+        for (std::size_t j = left; j < end; ++j) mean += weights_[j] * (x_[j] - at);
+        for (std::size_t j = left; j < end; ++j) variance += weights_[j] * square(x_[j] - at - mean);
         if (!(std::sqrt(variance) > kNear * (x_.back() - x_.front()))) return;
-        for (std::size_t j = left; j < end; ++j) weights_[j] *= 1 + (x_[j] - mean) * (at - mean) / variance;
+        for (std::size_t j = left; j < end; ++j) weights_[j] *= 1 - (x_[j] - at - mean) * mean / variance;
     }
 
     std::span<const double> x_, y_;
