@@ -81,7 +81,8 @@ public:
     virtual void move(double xOffset, double yOffset, int bgColor = 0xFFFFFF, int filter = kQuadraticFilter,
                       double blur = 1) = 0;
     /// Turns the picture counter-clockwise by `angle` degrees about (cx, cy); -1 means the centre. A half turn about
-    /// the centre, and a quarter turn of a square about it, move the pixels exactly, whatever the filter.
+    /// the centre, and a quarter turn of a square about it, move the pixels exactly, whatever the filter, unless `blur`
+    /// is above 1.
     virtual void rotate(double angle, int bgColor = 0xFFFFFF, double cx = -1, double cy = -1,
                         int filter = kQuadraticFilter, double blur = 1) = 0;
     /// Exchanges left and right.

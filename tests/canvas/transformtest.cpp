@@ -167,6 +167,16 @@ TEST(Warps, TurnAboutTheMiddleOntoThemselvesByCopyingWhateverTheFilter) {
     flipVertically(flipped);
     Warper(turned, turned.bounds(), plain(0), Filter::of(kQuadraticFilter), 1).rotate(180, {-1, -1});
     EXPECT_EQ(pixelsOf(turned), pixelsOf(flipped));
+
+    // A wider blur softens the turned picture as it softens any other.
+    Image blurred(40, 20, kBlack);
+    std::iota(blurred.all().begin(), blurred.all().end(), 1);
+    Image resampled = blurred;
+    Warper(blurred, blurred.bounds(), plain(0), Filter::of(kQuadraticFilter), 2).rotate(180, {-1, -1});
+    Warper(resampled, resampled.bounds(), plain(0), Filter::of(kQuadraticFilter), 2)
+        .reverseAffine({-1, 0, 39, 0, -1, 19});
+    EXPECT_EQ(pixelsOf(blurred), pixelsOf(resampled));
+    EXPECT_NE(pixelsOf(blurred), pixelsOf(flipped));
 }
 
 TEST(Warps, FilteredQuarterTurnsTakeWholePositions) {

@@ -131,9 +131,11 @@ void Warper::rotate(double angle, PointF centre) {
     const PointF middle{(image_.width() - 1) / 2.0, (image_.height() - 1) / 2.0};
     const double cx = centre.x == -1 ? middle.x : centre.x;
     const double cy = centre.y == -1 ? middle.y : centre.y;
-    // A turn that lays the picture onto itself is a copy, whatever the filter, which could only blur it: so a half
-    // turn about the middle is the two flips.
-    const bool fillsItsPlace = cx == middle.x && cy == middle.y && (angle == 180 || image_.width() == image_.height());
+    // A turn that lays the picture onto itself is a copy, whatever the filter, which at its own width could only blur
+    // it: so a half turn about the middle is the two flips. A blur above 1 asks for a softer picture, so it still
+    // filters.
+    const bool fillsItsPlace =
+        blur_ <= 1 && cx == middle.x && cy == middle.y && (angle == 180 || image_.width() == image_.height());
     if ((canCopyPixels() || fillsItsPlace) && turnByCopying(angle, {cx, cy}, centre.x == -1)) return;
 
     const auto [c, s] = cosineAndSine(angle);
