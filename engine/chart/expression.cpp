@@ -29,6 +29,7 @@ public:
 
     double sum() {
         double value = term();
+        // Every term counts, as anyone reads 10-4-3: a sum of just its first two terms would give 6.
         while (isSign(op_)) value = op_ == '+' ? value + term() : value - term();
         return value;
     }

@@ -23,7 +23,7 @@ const char* fullDateFormat(double t);
 class Formatter {
 public:
     static constexpr std::size_t kMaxLength = 255;
-    /// Put before a format, it asks for a number that a program can read back: no grouping, '.', full precision.
+    /// Put before a format, it asks for a number that a program can read back: no grouping, '.', '-', full precision.
     static constexpr char kPlainMark = '\x01';
 
     void setNumberFormat(char thousandSeparator, char decimalPointChar, char signChar);

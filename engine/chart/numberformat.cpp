@@ -170,9 +170,10 @@ void appendNumber(std::string& out, double value, const NumberFormat& format, bo
 const char* Formatter::formatNumber(const char* format, double value, bool plain) const {
     draft_.clear();
     if (value != NoValue && std::isfinite(value)) {
+        // An expression reads a plain number back, and it knows only '-' for a sign, whatever sign the chart shows.
         const NumberFormat defaults{.thousandSeparator = plain ? '\0' : thousandSeparator_,
                                     .decimalPoint = plain ? '.' : decimalPointChar_,
-                                    .sign = signChar_};
+                                    .sign = plain ? '-' : signChar_};
         appendNumber(draft_, value, parseFormat(kel::textOf(format), defaults, contextPrecision_), plain);
     }
     return publishDraft();

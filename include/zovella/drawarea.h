@@ -80,7 +80,9 @@ public:
     /// Shifts the picture left by `xOffset` and down by `yOffset`; uncovered pixels take `bgColor`.
     virtual void move(double xOffset, double yOffset, int bgColor = 0xFFFFFF, int filter = kQuadraticFilter,
                       double blur = 1) = 0;
-    /// Turns the picture counter-clockwise by `angle` degrees about (cx, cy); -1 means the centre.
+    /// Turns the picture counter-clockwise by `angle` degrees about (cx, cy); -1 means the centre. A half turn about
+    /// the centre, and a quarter turn of a square about it, move the pixels exactly, whatever the filter, unless `blur`
+    /// is above 1.
     virtual void rotate(double angle, int bgColor = 0xFFFFFF, double cx = -1, double cy = -1,
                         int filter = kQuadraticFilter, double blur = 1) = 0;
     /// Exchanges left and right.
@@ -250,7 +252,7 @@ public:
     // With vector output, the recording is replaced by the file (unless it is a WBMP) before it is decoded, so it holds
     // an image that the decoder refuses, or nothing when it cannot tell the image's size.
 
-    /// Sets the folders, separated by ';', in which image files are looked for.
+    /// Sets the folders in which image files are looked for: separated by ';', or by ':' when the path holds no ';'.
     virtual void setSearchPath(const char* path) = 0;
     /// The search path; null when it is empty.
     virtual const char* getSearchPath() const = 0;

@@ -159,24 +159,49 @@ TEST_F(CanvasFiles, AJpegIsResizedForBeforeItsRowsAreRead) {
     EXPECT_EQ(pixelsOf(*failed), pixelsOf(*sound)) << "every row was read";
 }
 
-TEST_F(CanvasFiles, AWbmpSideOf0BecomesTheCanvasSideOf1) {
-    std::ofstream(path("column.wbmp"), std::ios::binary) << "\0\0\0\3"s;
-    std::ofstream(path("row.wbmp"), std::ios::binary) << "\0\0\2\0"s;
-    std::ofstream(path("cut.wbmp"), std::ios::binary) << "\0\0\2"s;
-    canvas_->pixel(0, 1, 0x123456);
-    ASSERT_TRUE(canvas_->load(path("column.wbmp").c_str()));
-    EXPECT_EQ(picture(*canvas_, {{0x123456, 'x'}}), Picture({".", "x", "."})) << "kept from before";
+TEST_F(CanvasFiles, AnImageSideOf0BecomesTheCanvasSideOf1) {
+    const auto gif = [](const std::string& size) { return "GIF89a\1\0\1\0\0\0\0,\0\0\0\0"s + size + "\0\2\0;"s; };
+    const struct {
+        const char* extension;
+        std::string column, row, cut;
+    } cases[] = {
+        {"wbmp", "\0\0\0\3"s, "\0\0\2\0"s, "\0\0\2"s},
+        {"gif", gif("\0\0\3\0"s), gif("\2\0\0\0"s), "GIF89a\1\0\1\0\0\0\0,\0\0\0\0\2\0\0"s},
+    };
+    const auto write = [this](const std::string& name, const std::string& file) {
+        std::ofstream(path(name.c_str()), std::ios::binary) << file;
+        return path(name.c_str());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.extension);
+        const auto canvas = makeCanvas(7, 5, 0xFFFFFF);
+        canvas->pixel(0, 1, 0x123456);
+        ASSERT_TRUE(canvas->load(write("column."s + c.extension, c.column).c_str()));
+        EXPECT_EQ(picture(*canvas, {{0x123456, 'x'}}), Picture({".", "x", "."})) << "kept from before";
 
-    const Owned<DrawArea> fresh(DrawArea::create());
-    ASSERT_TRUE(fresh->load(path("row.wbmp").c_str()));
-    EXPECT_EQ(picture(*fresh), Picture({"  "}));
-    EXPECT_FALSE(fresh->load(path("cut.wbmp").c_str()));
-    EXPECT_EQ(fresh->getWidth(), 2);
+        const Owned<DrawArea> fresh(DrawArea::create());
+        ASSERT_TRUE(fresh->load(write("row."s + c.extension, c.row).c_str()));
+        EXPECT_EQ(picture(*fresh), Picture({"  "}));
+        EXPECT_FALSE(fresh->load(write("cut."s + c.extension, c.cut).c_str()));
+        EXPECT_EQ(fresh->getWidth(), 2);
+    }
 }
 
-TEST(SearchPath, SplitsAtColonsOnlyAfterTheLastSemicolon) {
-    EXPECT_THAT(splitSearchPath("a;b:c"), ElementsAre("a/", "b/", "c/"));
-    EXPECT_THAT(splitSearchPath(";c:\\x\\;;/y/:"), ElementsAre("c:\\x\\", "/y/"));
+TEST(SearchPath, SplitsAtSemicolonsOrElseAtColons) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"a;b:c", {"a/", "b:c/"}}, {"C:\\a;D:\\b", {"C:\\a/", "D:\\b/"}}, {";c:\\x\\;;/y/", {"c:\\x\\", "/y/"}},
+        {"a:b", {"a/", "b/"}},     {"::/a/:b\\:", {"/a/", "b\\"}},        {"", {}},
+    };
+    for (const auto& [path, folders] : cases) EXPECT_EQ(splitSearchPath(path), folders) << path;
+}
+
+TEST_F(CanvasFiles, AreFoundInAFolderWithAColon) {
+    std::filesystem::create_directories(path("b:c"));
+    ASSERT_TRUE(canvas_->outGIF(path("b:c/inbc.gif").c_str()));
+    const auto reader = makeCanvas(2, 2, 0xFF);
+    reader->setSearchPath((path("x") + ";" + path("b:c")).c_str());
+    ASSERT_TRUE(reader->load("inbc.gif"));
+    EXPECT_EQ(reader->getWidth(), 7);
 }
 
 TEST(CanvasOutput, InMemoryIsReplacedByTheNextOrMovesToTheCache) {

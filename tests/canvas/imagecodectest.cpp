@@ -222,17 +222,32 @@ TEST(ImageReaders, GifCopesWithOddFiles) {
 
 TEST(ImageReaders, RefuseImpossibleSizes) {
     EXPECT_FALSE(readGif("GIF87a\1\0\1\0\0\0\0,\0\0\0\0\xFF\xFF\xFF\xFF\0\2\0;"s));
-    EXPECT_FALSE(readGif("GIF87a\1\0\1\0\0\0\0,\0\0\0\0\0\0\1\0\0\2\0;"s));
     EXPECT_FALSE(readWbmp("\0\0"s + std::string(20, '\xFF') + "\1\1"));
     EXPECT_FALSE(readWbmp("\0\0\1"s));
     EXPECT_FALSE(readWbmp("\0\0\0\x90\x80\x80\0"s)) << "a side of 0 gives a canvas 1 x 2^25";
     EXPECT_EQ(pixelsOf(readWbmp("\0\0\1\2\0"s).value()), (Pixels{kBlack, kWhite}));
 }
 
-TEST(ImageReaders, WbmpWithASideOf0HasNoPixels) {
-    for (const auto& [file, size] : {std::pair("\0\0\0\3"s, Size{0, 3}), {"\0\0\2\0"s, {2, 0}}, {"\0\0\0\0"s, {}}}) {
-        const Image image = readWbmp(file).value();
-        EXPECT_EQ((Size{image.width(), image.height()}), size);
+TEST(ImageReaders, ASideOf0GivesNoPixels) {
+    const auto gif = [](const std::string& size, const std::string& data) {
+        return "GIF89a\1\0\1\0\0\0\0,\0\0\0\0"s + size + "\0\2"s + data + ";";
+    };
+    const struct {
+        std::optional<Image> (*read)(std::string_view);
+        std::string file;
+        Size size;
+    } cases[] = {
+        {readWbmp, "\0\0\0\3"s, {0, 3}},
+        {readWbmp, "\0\0\2\0"s, {2, 0}},
+        {readWbmp, "\0\0\0\0"s, {}},
+        {readGif, gif("\0\0\7\0"s, "\0"s), {0, 7}},
+        {readGif, gif("\5\0\0\0"s, "\2\2\x44\x52\0"s), {5, 0}},
+        {readGif, gif("\0\0\0\0"s, "\0"s), {}},
+        {readGif, gif("\0\0\xFF\xFF"s, "\0"s), {0, 65535}},
+    };
+    for (const auto& c : cases) {
+        const Image image = c.read(c.file).value();
+        EXPECT_EQ((Size{image.width(), image.height()}), c.size);
         EXPECT_TRUE(image.view().all().empty());
     }
 }

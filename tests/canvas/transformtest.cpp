@@ -133,6 +133,65 @@ TEST(Warps, PutPixelsWhereTheyBelong) {
     for (const auto& c : cases) EXPECT_EQ(warped(c.warp), c.expected) << "case " << &c - cases;
 }
 
+TEST(Warps, TurnAboutTheMiddleOntoThemselvesByCopyingWhateverTheFilter) {
+    const struct {
+        Size size;
+        double angle;
+        int quarters;
+    } cases[] = {{{40, 20}, 180, 2}, {{5, 3}, -180, 2}, {{4, 4}, 90, 1},
+                 {{5, 5}, 450, 1},   {{4, 4}, 270, 3},  {{3, 3}, -90, 3}};
+    for (const int filter : {kBoxFilter, kLinearFilter, kQuadraticFilter, kBSplineFilter, kLanczosFilter}) {
+        for (const auto& [size, angle, quarters] : cases) {
+            const auto [width, height] = size;
+            Image turned(width, height, kBlack);
+            std::iota(turned.all().begin(), turned.all().end(), 1);
+            const Image original = turned;
+            Warper(turned, turned.bounds(), plain(0), Filter::of(filter), 1).rotate(angle, {-1, -1});
+
+            // Anticlockwise on the screen, where y grows downwards.
+            Image expected = original;
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    expected.at(x, y) = quarters == 2   ? original.at(width - 1 - x, height - 1 - y)
+                                        : quarters == 1 ? original.at(width - 1 - y, x)
+                                                        : original.at(y, height - 1 - x);
+                }
+            }
+            EXPECT_EQ(pixelsOf(turned), pixelsOf(expected)) << "filter " << filter << ", " << angle << " degrees";
+        }
+    }
+    Image flipped(40, 20, kBlack);
+    std::iota(flipped.all().begin(), flipped.all().end(), 1);
+    Image turned = flipped;
+    flipHorizontally(flipped);
+    flipVertically(flipped);
+    Warper(turned, turned.bounds(), plain(0), Filter::of(kQuadraticFilter), 1).rotate(180, {-1, -1});
+    EXPECT_EQ(pixelsOf(turned), pixelsOf(flipped));
+
+    // A wider blur softens the turned picture as it softens any other.
+    Image blurred(40, 20, kBlack);
+    std::iota(blurred.all().begin(), blurred.all().end(), 1);
+    Image resampled = blurred;
+    Warper(blurred, blurred.bounds(), plain(0), Filter::of(kQuadraticFilter), 2).rotate(180, {-1, -1});
+    Warper(resampled, resampled.bounds(), plain(0), Filter::of(kQuadraticFilter), 2)
+        .reverseAffine({-1, 0, 39, 0, -1, 19});
+    EXPECT_EQ(pixelsOf(blurred), pixelsOf(resampled));
+    EXPECT_NE(pixelsOf(blurred), pixelsOf(flipped));
+}
+
+TEST(Warps, FilteredQuarterTurnsTakeWholePositions) {
+    // Positions a hair beyond the last column would have no source.
+    const struct {
+        double angle;
+        PointF centre;
+        int emptyColumn;
+    } cases[] = {{180, {2, 1}, 0}, {90, {1, 1}, 3}, {270, {2, 1}, 0}};
+    for (const auto& c : cases) {
+        const Pixels pixels = warped([&](Warper& w) { w.rotate(c.angle, c.centre); }, {0, 0, 3, 2}, kQuadraticFilter);
+        for (int i = 0; i < 12; ++i) EXPECT_EQ(pixels[i] == 0, i % 4 == c.emptyColumn) << c.angle << ": pixel " << i;
+    }
+}
+
 TEST(Warps, KeepToTheClipRectangleOnlyWhenTheyFilter) {
     const auto leave = [](Warper& w) { w.move(9, 0); };
     EXPECT_EQ(warped(leave, {1, 1, 2, 1}, kQuadraticFilter), (Pixels{1, 2, 3, 4, 5, 0, 0, 8, 9, 10, 11, 12}));

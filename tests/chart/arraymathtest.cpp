@@ -148,6 +148,126 @@ TEST(ArrayMath, LowessGivesClevelandsPublishedResults) {
                 published({14.811, 12.115, 8.984, 9.676, 10.000, 11.346, 13.000, 6.734, 5.744, 5.415, 18.998}));
 }
 
+TEST(ArrayMath, LowessKeepsAStraightLineForAnySmoothnessAndIterations) {
+    const auto evenly = [](int count, double first, double step) {
+        Values values(count);
+        for (int i = 0; i < count; ++i) values[i] = first + step * i;
+        return values;
+    };
+    const struct {
+        const char* name;
+        Values x, y;
+    } lines[] = {
+        {"eight points", evenly(8, 0, 1), evenly(8, 1, 1)},
+        {"twenty points", evenly(20, 0, 1), evenly(20, 1, 1)},
+        {"falling by tenths", evenly(50, 0, 1), evenly(50, 0.3, -0.1)},
+        {"far from 0", evenly(30, -15, 1), evenly(30, 1e6, 0.001)},
+        {"daily chart times", evenly(40, chartTime(2024, 1, 1), 86400), evenly(40, -5, 0.37)},
+        {"uneven x", {0, 0.5, 2, 2.25, 7, 8, 13, 21, 34}, {-3, -2, 1, 1.5, 11, 13, 23, 39, 65}},
+        {"level", evenly(10, 0, 1), evenly(10, 4, 0)},
+        {"level, seconds of chart time", evenly(30, chartTime(2024, 1, 1), 1), evenly(30, 5, 0)},
+        {"steep, seconds of chart time", evenly(30, chartTime(2024, 1, 1), 1), evenly(30, 0, 100)},
+    };
+    for (const auto& line : lines) {
+        // Far from 0, rounding is larger.
+        const auto unchanged = testing::Pointwise(testing::DoubleNear(1e-9 + 1e-12 * std::abs(line.y[0])), line.y);
+        for (const double smoothness : {0.1, 0.25, 0.5, 1.0}) {
+            for (const int iterations : {0, 1, 2, 5, 50}) {
+                EXPECT_THAT(of(math(line.y)->lowess(view(line.x), smoothness, iterations)), unchanged)
+                    << line.name << ", smoothness " << smoothness << ", " << iterations << " iterations";
+            }
+        }
+    }
+}
+
+TEST(ArrayMath, LowessDiscountsRealOutliers) {
+    // Recorded results, held to show that the floor under the scale of the residuals leaves data alone where no fit
+    // is exact.
+    const Values spikes{12.1, 13.4, 11.8, 14.2, 35.0, 13.9, 15.1, 14.7, -3.0,
+                        16.2, 15.8, 17.1, 16.5, 18.0, 17.2, 40.3, 18.9, 19.4};
+    const Values wave{0.2, 1.9, 3.1, 3.8, 4.1, 3.7, 2.8, 25.0, 0.4, -0.9, -2.2, -2.9, -3.1, -2.6, -1.8, -0.3, 0.9, 2.1};
+    const struct {
+        Values x, y;
+        double smoothness;
+        int iterations;
+        Values expected;
+    } cases[] = {
+        {{},
+         spikes,
+         0.3,
+         1,
+         {12.38579291, 12.59261957, 12.90381192, 18.23118032, 18.90207804, 19.02902063, 14.68273625, 10.46444914,
+          10.22514309, 11.29032375, 16.26514664, 16.5560146, 17.10124701, 17.3870431, 22.35624617, 22.4997616,
+          21.28536476, 19.0228693}},
+        {{},
+         spikes,
+         0.5,
+         3,
+         {12.31212658, 12.71600868, 13.12063067, 13.5156513, 13.89298879, 14.30800033, 14.64277236, 15.04857882,
+          15.45339582, 15.83835421, 16.25002347, 16.644457, 16.98152889, 17.35066371, 17.86457406, 18.34205116,
+          18.82038468, 19.30956633}},
+        {{},
+         spikes,
+         0.8,
+         2,
+         {12.3097412, 12.70293968, 13.0966134, 13.48969967, 13.88344657, 14.27760744, 14.66959023, 15.06074007,
+          15.45626458, 15.83733055, 16.22494502, 16.62213689, 17.04958253, 17.48180345, 17.91419237, 18.34633963,
+          18.780279, 19.21781217}},
+        {{},
+         spikes,
+         1.0,
+         5,
+         {12.32852955, 12.7195836, 13.11080485, 13.50185421, 13.8931652, 14.28460811, 14.6757008, 15.06615157,
+          15.4542846, 15.84282566, 16.24965529, 16.66463772, 17.08181674, 17.49951453, 17.91761538, 18.33606179,
+          18.75561389, 19.17704592}},
+        {{1, 2, 2, 3, 5, 8, 8, 9, 12, 13},
+         {5, 7, 30, 6, 8, 9, -10, 11, 10, 12},
+         0.6,
+         2,
+         {5.439241319, 6.047737149, 6.047737149, 6.672982261, 8, 9.127474486, 9.127474486, 9.572543647, 10.95806265,
+          11.42090622}},
+        {{},
+         wave,
+         0.4,
+         2,
+         {0.6626811251, 1.671472016, 2.626788667, 3.507956749, 3.707307199, 3.473651256, 2.862776659, 1.525137398,
+          0.3231001644, -0.987099703, -1.970596536, -2.556366979, -2.692268694, -2.315992599, -1.479022798,
+          -0.3180601772, 0.8679106759, 2.073777471}},
+        {{0, 0.5, 1.7, 2.0, 3.3, 4.1, 6.0, 6.2, 7.9, 9.5},
+         {1.0, 1.3, 2.9, 2.2, 30.0, 4.5, 6.1, 5.8, -12.0, 9.9},
+         0.7,
+         3,
+         {0.968222178, 1.390527896, 2.407404263, 2.663973483, 3.769880504, 4.38753824, 5.928469954, 6.178746163,
+          8.058417627, 9.807996723}},
+    };
+    for (const auto& c : cases) {
+        Math smoothed = math(c.y);
+        if (c.x.empty())
+            smoothed->lowess(c.smoothness, c.iterations);
+        else
+            smoothed->lowess(view(c.x), c.smoothness, c.iterations);
+        EXPECT_THAT(of(smoothed.get()), testing::Pointwise(testing::DoubleNear(1e-8), c.expected))
+            << "smoothness " << c.smoothness << ", " << c.iterations << " iterations";
+    }
+}
+
+TEST(ArrayMath, LowessSmoothsAlikeWhereverXLies) {
+    // Readings a second apart, rising steeply, with a little noise and one outlier.
+    Values x(30), y(30);
+    for (int i = 0; i < 30; ++i) {
+        x[i] = i;
+        y[i] = 100 * i + 0.5 * std::sin(2.3 * i);
+    }
+    y[15] += 80;
+    const Values nearZero = of(math(y)->lowess(view(x), 0.3, 2));
+    for (const double start : {1e6, chartTime(2024, 1, 1)}) {
+        Values shifted = x;
+        for (double& position : shifted) position += start;
+        EXPECT_THAT(of(math(y)->lowess(view(shifted), 0.3, 2)), testing::Pointwise(testing::DoubleNear(1e-6), nearZero))
+            << "from " << start;
+    }
+}
+
 TEST(ArrayMath, LowessPassesOverMissingPoints) {
     EXPECT_THAT(of(math({1, 3, N, 7, 9, 11})->lowess(1.0, INT_MAX)), near({1, 3, N, 7, 9, 11}));
     EXPECT_EQ(of(math({1, 2, 3})->lowess(view(Values{N, 5}), NAN)), (Values{N, 2, N}));

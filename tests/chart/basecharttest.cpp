@@ -156,6 +156,18 @@ TEST(BaseChart, KeepsAPaletteAndFormatsValues) {
     EXPECT_STREQ(chart->formatValue(1234.5, "{value|0} &value& {x} {={value}*2}"), "1,235 1,234.5 {x} 2,469");
 }
 
+TEST(BaseChart, ExpressionsReadNegativeValuesWhateverSignTheChartShows) {
+    // The result carries the chart's sign, as a plain field does.
+    const std::pair<char, std::string> cases[] = {{'-', "-"}, {'m', "m"}, {'(', "("}, {'~', ""}};
+    for (const auto& [sign, written] : cases) {
+        const auto chart = makeMulti();
+        chart->setNumberFormat(',', '.', sign);
+        EXPECT_EQ(chart->formatValue(-10, "{value}"), written + "10");
+        EXPECT_EQ(chart->formatValue(-5, "{={value}*2}"), written + "10");
+        EXPECT_EQ(chart->formatValue(-1234.5, "{={value}+{value|2}|1}"), written + "2,469.0");
+    }
+}
+
 TEST(BaseChart, ReportsItsCornersAndTheWholeCanvasAsPlotArea) {
     const auto chart = makeMulti(480, 360);
     chart->setRoundedFrame(0xFFFFFF, 10, -1, 0, -1);

@@ -69,7 +69,7 @@ TEST(Formatter, UsesTheChartsCharactersExceptInPlainMode) {
     EXPECT_STREQ(formatter.format("\x01"
                                   "1",
                                   -1234.5),
-                 "_1234.5");
+                 "-1234.5");
     EXPECT_STREQ(formatter.format("\x01", 1234), "1234");
     EXPECT_DOUBLE_EQ(std::stod(formatter.format("\x01", 1e-9 / 3)), 1e-9 / 3);
 

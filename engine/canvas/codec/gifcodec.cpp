@@ -126,9 +126,8 @@ std::optional<Image> readFrame(ByteReader& in, std::vector<Color> colors, std::o
     colors.resize(1 << kMaxLzwSymbolBits, kClear);
     if (transparentIndex) colors[*transparentIndex] = kClear;
     const std::string data = readSubBlocks(in);
-    if (!isCredibleSize(width, height, data.size() * kBestLzwRatio)) return std::nullopt;
-    std::optional<Image> image = tryMakeImage(width, height, kClear);
-    if (image) readPixels(data, symbolBits, colors, flags & kInterlaced, *image);
+    std::optional<Image> image = tryMakeClaimedImage(width, height, data.size() * kBestLzwRatio, kClear);
+    if (image && !image->view().all().empty()) readPixels(data, symbolBits, colors, flags & kInterlaced, *image);
     return image;
 }
 

@@ -28,11 +28,11 @@ bool isWorthReading(std::FILE* file) {
 
 std::vector<std::string> splitSearchPath(std::string_view searchPath) {
     std::vector<std::string> folders;
-    // Semicolons come first, because Windows folders hold colons. Once none is left, the rest is a list separated by
-    // colons, as on Unix, so that "a;b:c" is three folders.
+    // A path with a semicolon is a Windows list, whose folders may hold colons, such as "C:\\a;D:\\b", so it is split
+    // at semicolons only; any other path is a Unix list, separated by colons.
+    const char separator = searchPath.find(';') != std::string_view::npos ? ';' : ':';
     while (!searchPath.empty()) {
-        std::size_t end = searchPath.find(';');
-        if (end == std::string_view::npos) end = std::min(searchPath.find(':'), searchPath.size());
+        const std::size_t end = std::min(searchPath.find(separator), searchPath.size());
         if (end > 0) {
             std::string& folder = folders.emplace_back(searchPath.substr(0, end));
             if (!isSlash(folder.back())) folder += '/';

@@ -8,8 +8,8 @@
 
 namespace zovella {
 
-/// The folders of a search path, each ending in '/' or '\'. ';' separates entries anywhere, ':' only after the last
-/// ';'. Empty entries are left out.
+/// The folders of a search path, each ending in '/' or '\'. Entries are separated by ';' when the path holds one, and
+/// by ':' otherwise. Empty entries are left out.
 std::vector<std::string> splitSearchPath(std::string_view searchPath);
 
 /// Opens `name`, less its leading blanks, in the first folder of `searchPath` that has it, or else as it stands. An

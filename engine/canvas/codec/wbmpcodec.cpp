@@ -83,14 +83,9 @@ std::optional<Image> readWbmp(std::string_view file) {
     if (in.byte() != 0) return std::nullopt;
     readNumber(in);  // The fixed header ends as a number does.
     const std::int64_t width = readNumber(in), height = readNumber(in);
-    // A side of 0 is read, and the canvas that takes the image is then 1 pixel wide or high: that size must be sound.
-    const std::int64_t canvasWidth = std::max<std::int64_t>(width, 1), canvasHeight = std::max<std::int64_t>(height, 1);
-    if (in.failed() || !isCredibleSize(canvasWidth, canvasHeight, file.size() * 8) ||
-        !isAllowedSize(canvasWidth, canvasHeight))
-        return std::nullopt;
-    if (width == 0 || height == 0) return Image(static_cast<int>(width), static_cast<int>(height), kWhite);
+    if (in.failed()) return std::nullopt;
 
-    std::optional<Image> image = tryMakeImage(width, height, kWhite);
+    std::optional<Image> image = tryMakeClaimedImage(width, height, file.size() * 8, kWhite);
     for (int y = 0; image && y < height && !in.atEnd(); ++y) {
         const std::string_view row = in.take(bytesPerRow(image->width()));
         for (int x = 0; x < width && bytesPerRow(x + 1) <= row.size(); ++x)

@@ -54,6 +54,15 @@ Squeezed squeeze(int position, int length, double share) {
     return {(position - length * (1 - share) / 2) / share, 1 / share};
 }
 
+/// The cosine and sine of an angle from 0 to 360 degrees, exact at quarter turns, where the rounding of pi would move
+/// every position a hair and push the border off the picture.
+std::pair<double, double> cosineAndSine(double degrees) {
+    if (degrees == 90) return {0, 1};
+    if (degrees == 180) return {-1, 0};
+    if (degrees == 270) return {0, -1};
+    return {std::cos(kel::toRadians(degrees)), std::sin(kel::toRadians(degrees))};
+}
+
 double displacementAt(const Wave& wave, int position) {
     const int phase = position % wave.period;
     if (!wave.longitudinal)
@@ -119,11 +128,17 @@ void Warper::rotate(double angle, PointF centre) {
     angle = kel::normalizeDegrees(angle);
     if (angle == 0) return move(0, 0);
 
-    const double cx = centre.x == -1 ? (image_.width() - 1) / 2.0 : centre.x;
-    const double cy = centre.y == -1 ? (image_.height() - 1) / 2.0 : centre.y;
-    if (canCopyPixels() && turnByCopying(angle, {cx, cy}, centre.x == -1)) return;
+    const PointF middle{(image_.width() - 1) / 2.0, (image_.height() - 1) / 2.0};
+    const double cx = centre.x == -1 ? middle.x : centre.x;
+    const double cy = centre.y == -1 ? middle.y : centre.y;
+    // A turn that lays the picture onto itself is a copy, whatever the filter, which at its own width could only blur
+    // it: so a half turn about the middle is the two flips. A blur above 1 asks for a softer picture, so it still
+    // filters.
+    const bool fillsItsPlace =
+        blur_ <= 1 && cx == middle.x && cy == middle.y && (angle == 180 || image_.width() == image_.height());
+    if ((canCopyPixels() || fillsItsPlace) && turnByCopying(angle, {cx, cy}, centre.x == -1)) return;
 
-    const double c = std::cos(kel::toRadians(angle)), s = std::sin(kel::toRadians(angle));
+    const auto [c, s] = cosineAndSine(angle);
     reverseAffine({c, -s, cx - c * cx + s * cy, s, c, cy - s * cx - c * cy});
 }
 

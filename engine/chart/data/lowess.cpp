@@ -16,13 +16,30 @@ constexpr int kMaxIterations = 50;
 constexpr double kNear = 0.001;
 constexpr double kFar = 0.999;
 
+/// The share of the size of the values below which a residual counts as rounding: some thousand units in the last
+/// place.
+constexpr double kRoundingShare = 1e-12;
+
 double square(double v) { return v * v; }
 double cube(double v) { return v * v * v; }
+
+/// The largest residual that rounding can leave in a fit of these values: fits add them up, and each local line spans
+/// at most their range. Fits measure x from the point fitted, so where x lies does not count.
+double roundingLevel(std::span<const double> y) {
+    const auto [lowest, highest] = std::ranges::minmax(y);
+    const double size = std::max(std::abs(lowest), std::abs(highest)) + (highest - lowest);
+    return std::isfinite(size) ? kRoundingShare * size : 0;
+}
 
 class Smoother {
 public:
     Smoother(std::span<const double> x, std::span<const double> y, std::size_t windowSize)
-        : x_(x), y_(y), windowSize_(windowSize), weights_(x.size()), robustness_(x.size(), 1.0) {}
+        : x_(x),
+          y_(y),
+          windowSize_(windowSize),
+          roundingLevel_(roundingLevel(y)),
+          weights_(x.size()),
+          robustness_(x.size(), 1.0) {}
 
     std::vector<double> fit() {
         std::vector<double> fitted(x_.size());
@@ -42,7 +59,8 @@ public:
     void discountOutliers(std::span<const double> fitted) {
         std::vector<double> errors(y_.size());
         for (std::size_t i = 0; i < errors.size(); ++i) errors[i] = std::abs(y_[i] - fitted[i]);
-        const double scale = 6 * percentileOf(errors, 50);
+        // A median at rounding level would make every other rounding error an outlier and bend a straight line.
+        const double scale = std::max(6 * percentileOf(errors, 50), roundingLevel_);
         for (std::size_t i = 0; i < errors.size(); ++i) {
             const double error = errors[i];
             robustness_[i] = error <= kNear * scale ? 1 : error <= kFar * scale ? square(1 - square(error / scale)) : 0;
@@ -83,15 +101,18 @@ private:
 
     /// Turns the weights of a mean into those of a line, unless the points are too close together to show a slope.
     void includeSlope(double at, std::size_t left, std::size_t end) {
+        // Positions are taken from `at`: far from 0, as chart times are, a mean of the positions themselves would keep
+        // too few digits of their differences, and even a straight line would come back bent.
         double mean = 0, variance = 0;
-        for (std::size_t j = left; j < end; ++j) mean += weights_[j] * x_[j];
-        for (std::size_t j = left; j < end; ++j) variance += weights_[j] * square(x_[j] - mean);
+        for (std::size_t j = left; j < end; ++j) mean += weights_[j] * (x_[j] - at);
+        for (std::size_t j = left; j < end; ++j) variance += weights_[j] * square(x_[j] - at - mean);
         if (!(std::sqrt(variance) > kNear * (x_.back() - x_.front()))) return;
-        for (std::size_t j = left; j < end; ++j) weights_[j] *= 1 + (x_[j] - mean) * (at - mean) / variance;
+        for (std::size_t j = left; j < end; ++j) weights_[j] *= 1 - (x_[j] - at - mean) * mean / variance;
     }
 
     std::span<const double> x_, y_;
     std::size_t windowSize_;
+    double roundingLevel_;
     std::vector<double> weights_, robustness_;
 };
 
