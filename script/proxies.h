@@ -19,6 +19,19 @@ enum Contract {
     kMakesObject,  ///< The result is a new object, which the caller must destroy.
 };
 
+/// A new object that nobody has been given yet. It goes with this unless it is given away.
+template <class T>
+struct Unclaimed {
+    explicit Unclaimed(T* made) : object(made) {}
+    Unclaimed(const Unclaimed&) = delete;
+    Unclaimed& operator=(const Unclaimed&) = delete;
+    ~Unclaimed() {
+        if (object) object->destroy();
+    }
+
+    T* object;
+};
+
 /// The steps of one call, which methods and functions share.
 struct Call {
     void** values;  ///< The script values by the index that messages use: the receiver, then the arguments.
@@ -43,13 +56,21 @@ struct Call {
 
     template <class Ret>
     bool writeResult(const Ret& result) const {
-        if (ret && write(conv, result, ret)) return true;
-        // A script that never gets the pointer text cannot destroy the object.
         if constexpr (requires { result->destroy(); }) {
-            if (contract == kMakesObject && result) result->destroy();
+            // A script that never gets the pointer text cannot destroy the object, also when the write throws.
+            Unclaimed<std::remove_pointer_t<Ret>> unclaimed(contract == kMakesObject ? result : nullptr);
+            const bool written = writeValue(result);
+            if (written && ret) unclaimed.object = nullptr;
+            return written;
         }
+        return writeValue(result);
+    }
+
+    /// Writes `result` where it is wanted. False, with the message, when the write fails.
+    template <class Ret>
+    bool writeValue(const Ret& result) const {
         // A result is written through a pointer to it, so the message names that pointer's type: "Pi" for an int.
-        return !ret || conversionError<Ret*>(err, kResultIndex);
+        return !ret || write(conv, result, ret) || conversionError<Ret*>(err, kResultIndex);
     }
 
     /// Reads the arguments, calls `operation`, on `receiver` if there is one, and writes the result.
