@@ -272,6 +272,16 @@ TEST_F(HostChart, ObjectsOutliveTheDestructorOfTheirChartWhenTheProgramCallsIt) 
     }
 }
 
+TEST_F(HostChart, LendsWhatItHandedOutAfterTheProgramCalledItsDestructor) {
+    Object layer = chart.call("addLineLayer", {3, 8, 5});
+    chart.call("Destructor");
+    const Object borrower = newChart();
+    borrower.call("addLineLayer", {6, 1, 7}).call("alignLayer", layer, 0);
+    layer = {};
+    chart = {};
+    EXPECT_FALSE(borrower.call("makeChart", host.constant("kPNG")).isNil());
+}
+
 TEST_F(HostChart, PaintsWithPictures) {
     chart.call("addLineLayer", {3, 8, 5}).call("getDataSet", 0).call("setDataSymbol", swatch(0x12AB34));
     chart.call("setBackground", chart.call("patternColor", host.picture({2, 1, {0x102030, 0x405060}})));
