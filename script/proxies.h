@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zovella/owned.h>
+
 #include <climits>
 #include <cstddef>
 #include <functional>
@@ -17,19 +19,6 @@ enum Contract {
     kOrdinary,
     kNeedsObject,  ///< The first argument is an object that must not be null.
     kMakesObject,  ///< The result is a new object, which the caller must destroy.
-};
-
-/// A new object that nobody has been given yet. It goes with this unless it is given away.
-template <class T>
-struct Unclaimed {
-    explicit Unclaimed(T* made) : object(made) {}
-    Unclaimed(const Unclaimed&) = delete;
-    Unclaimed& operator=(const Unclaimed&) = delete;
-    ~Unclaimed() {
-        if (object) object->destroy();
-    }
-
-    T* object;
 };
 
 /// The steps of one call, which methods and functions share.
@@ -58,9 +47,9 @@ struct Call {
     bool writeResult(const Ret& result) const {
         if constexpr (requires { result->destroy(); }) {
             // A script that never gets the pointer text cannot destroy the object, also when the write throws.
-            Unclaimed<std::remove_pointer_t<Ret>> unclaimed(contract == kMakesObject ? result : nullptr);
+            Owned<std::remove_pointer_t<Ret>> unclaimed(contract == kMakesObject ? result : nullptr);
             const bool written = writeValue(result);
-            if (written && ret) unclaimed.object = nullptr;
+            if (written && ret) unclaimed.release();
             return written;
         }
         return writeValue(result);
