@@ -138,7 +138,7 @@ struct Constructor : Signature<void, P...> {
         });
         if (!wrapper) return;
 
-        // Objects handed out may still point into the earlier wrapper, which therefore goes with the last of them.
+        // The earlier wrapper must not leak, but objects handed out may point into it: it goes with the last of them.
         retire<Wrapper>(self);
         auto& block = blockOf<Wrapper>(self);
         fillSlots(block, wrapper.release());
