@@ -3,6 +3,7 @@
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "api/wrappers/axis.h"
 #include "api/wrappers/basechart.h"
@@ -18,10 +19,11 @@ namespace zovella {
 
 struct ReleaseList {
     std::vector<std::unique_ptr<abc::DrawArea>> surfaces;
-    /// The charts given to a multi-chart and the charts that lent parts, each with the object that owns it.
-    std::unordered_map<const abc::BaseChart*, ObjectReference> members;
+    /// The charts given to a multi-chart, by their wrappers, and the charts that lent parts, by their objects, each
+    /// with the object that owns it.
+    std::unordered_map<const void*, OwnerReference> members;
     /// The canvases of their own that the chart shows.
-    std::unordered_map<TAVLobject, ObjectReference> canvases;
+    std::unordered_map<TAVLobject, OwnerReference> canvases;
     /// What `notePartOfChart` was told of this keeper's chart.
     std::vector<const void*> notedParts;
 };
@@ -95,11 +97,11 @@ bool keeps(TAVLobject container, TAVLobject chart) {
 }
 
 /// Has `keeper` hold `kept` under `key`, unless that would close a circle.
-bool hold(TAVLobject keeper, TAVLobject kept, const abc::BaseChart* key) {
+bool hold(TAVLobject keeper, TAVLobject kept, const void* key) {
     if (keeper == kept) return true;
     if (keeps(kept, keeper)) return false;
-    ObjectReference& reference = releaseListOf(chartBlock(keeper)).members[key];
-    TAVLLockObject(kept);
+    OwnerReference& reference = releaseListOf(chartBlock(keeper)).members[key];
+    retainOwner(kept);
     reference.reset(kept);
     return true;
 }
@@ -110,16 +112,43 @@ abc::DrawArea* AddDrawAreaReleaseLater(BaseChartClassData& block, std::unique_pt
     return releaseListOf(block).surfaces.emplace_back(std::move(surface)).get();
 }
 
+/// Forgets what `notePartOfChart` was told of the chart whose keeper has this block. Once nothing holds the keeper, no
+/// object for one of those parts is left, and a part that is handed out again is noted again.
+void forgetNotedParts(BaseChartClassData& block) {
+    if (block.releaseList) notedKeepers().remove(std::exchange(block.releaseList->notedParts, {}));
+}
+
+/// Empties the wrapper slots of `chart`. The wrapper that it owned goes once nothing holds the chart object, since the
+/// objects that the chart handed out, and the charts that use it, point into that wrapper.
+void retireWrapper(TAVLobject chart, BaseChartClassData& block) {
+    abc::BaseChart* const owned = block.owner ? nullptr : block.baseChart;
+    const BaseChartClassData kept = std::exchange(block, {});
+    block.owner = kept.owner;
+    block.releaseList = kept.releaseList;
+    releaseWhenUnheld(chart, [chart, owned] {
+        forgetNotedParts(chartBlock(chart));
+        delete owned;
+    });
+}
+
 }  // namespace
 
+// A program can call this itself, and then the chart object has gone for it, but not for the objects that it handed
+// out: they go on working, and the wrapper waits for the last of them. What the chart object holds besides waits for
+// the object itself.
 void BaseChartDestructor(TAVLobject chart) {
     BaseChartClassData& block = chartBlock(chart);
-    if (block.releaseList) {
-        notedKeepers().remove(block.releaseList->notedParts);
-    }
-    if (!block.owner) delete block.baseChart;
-    delete block.releaseList;
+    retireWrapper(chart, block);
+    if (isHeld(chart)) return;
+    delete std::exchange(block.releaseList, nullptr);
     clearBlock(block);
+}
+
+void retireChart(TAVLobject chart) {
+    BaseChartClassData& block = chartBlock(chart);
+    retireWrapper(chart, block);
+    // A chart that was handed out becomes one of the program's own, but what it handed out still needs the owner.
+    if (block.owner) releaseWhenUnheld(chart, [owner = std::exchange(block.owner, nullptr)] { releaseOwner(owner); });
 }
 
 abc::DrawArea* makePictureSymbol(TAVLpicture picture, TAVLobject chart) {
@@ -138,7 +167,10 @@ bool keepChartAlive(TAVLobject chart, TAVLobject member) {
     return wrapper && hold(keeperOf(chart), keeperOf(member), wrapper);
 }
 
-TAVLobject keeperOfChart(TAVLobject chart) { return wrapperOf<abc::BaseChart>(chart) ? keeperOf(chart) : nullptr; }
+// A chart whose destructor the program called has no wrapper, but while it is held, its parts still use one.
+TAVLobject keeperOfChart(TAVLobject chart) {
+    return wrapperOf<abc::BaseChart>(chart) || (chart && isHeld(chart)) ? keeperOf(chart) : nullptr;
+}
 
 // An axis that no part noted was handed out by its chart.
 TAVLobject keeperOfAxis(TAVLobject axis) {
@@ -172,7 +204,7 @@ bool keepLendersAlive(TAVLobject chart, std::initializer_list<TAVLobject> lender
         if (lender && lender != keeper && keeps(lender, keeper)) return false;
     }
     for (const TAVLobject lender : lenders) {
-        if (lender) hold(keeper, lender, wrapperOf<abc::BaseChart>(lender));
+        if (lender) hold(keeper, lender, lender);
     }
     return true;
 }
@@ -182,9 +214,9 @@ bool keepCanvasAlive(TAVLobject chart, TAVLobject canvas) {
     if (const TAVLobject owner = ownerOf<abc::DrawArea>(canvas)) return keepLendersAlive(chart, {keeperOfChart(owner)});
     const TAVLobject keeper = keeperOfChart(chart);
     if (!keeper) return true;
-    ObjectReference& reference = releaseListOf(chartBlock(keeper)).canvases[canvas];
+    OwnerReference& reference = releaseListOf(chartBlock(keeper)).canvases[canvas];
     if (!reference) {
-        TAVLLockObject(canvas);
+        retainOwner(canvas);
         reference.reset(canvas);
     }
     return true;

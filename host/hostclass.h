@@ -2,6 +2,8 @@
 
 // Which host class stands for which wrapper, and where in a host object that wrapper is kept.
 
+#include <functional>
+#include <memory>
 #include <type_traits>
 
 #include "host/blocks.h"
@@ -301,9 +303,24 @@ void fillSlots(typename HostClass<Wrapper>::Block& block, Wrapper* wrapper) {
     if constexpr (!std::is_void_v<Base>) fillSlots<Base>(block, wrapper);
 }
 
-/// Locks and unlocks an owner, which may be nil.
+/// Locks and unlocks an owner, which may be nil, for something of the plug-in that may point into what the owner
+/// holds: an object that the owner handed out, or a chart that uses the owner. The plug-in counts these locks itself.
 void retainOwner(TAVLobject owner);
 void releaseOwner(TAVLobject owner);
+
+/// Runs `release` once the plug-in holds no lock on `object`: at once when it holds none, or else as the last one goes,
+/// before `object` is unlocked. What waits for one object runs in the order given.
+void releaseWhenUnheld(TAVLobject object, std::function<void()> release);
+
+/// Whether the plug-in holds a lock on `object`.
+bool isHeld(TAVLobject object);
+
+struct OwnerReleaser {
+    void operator()(TAVLobject owner) const { releaseOwner(owner); }
+};
+
+/// One lock that `retainOwner` took.
+using OwnerReference = std::unique_ptr<TAVLobjectStruct, OwnerReleaser>;
 
 /// Empties `block` and lets go of its owner.
 template <class Block>

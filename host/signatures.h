@@ -138,7 +138,8 @@ struct Constructor : Signature<void, P...> {
         });
         if (!wrapper) return;
 
-        // An earlier wrapper is not deleted: objects that were handed out may still point into it.
+        // The earlier wrapper must not leak, but objects handed out may point into it: it goes with the last of them.
+        retire<Wrapper>(self);
         auto& block = blockOf<Wrapper>(self);
         fillSlots(block, wrapper.release());
         if constexpr (requires { block.owns; }) block.owns = true;

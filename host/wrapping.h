@@ -64,6 +64,29 @@ void destroyOwned(TAVLobject object) {
     clearBlock(blockOf<Wrapper>(object));
 }
 
+/// Empties the wrapper slots of `chart` for a new construction, as `retire` does.
+void retireChart(TAVLobject chart);
+
+/// Makes way in `object` for the wrapper of a new construction. The objects that `object` handed out, and the charts
+/// that use it, may still point into the wrapper that it owned, or into its owner's: that wrapper, or the lock on that
+/// owner, goes once nothing holds `object` any more, which is at once when nothing does.
+template <class Wrapper>
+void retire(TAVLobject object) {
+    auto& block = blockOf<Wrapper>(object);
+    if constexpr (std::is_same_v<std::remove_reference_t<decltype(block)>, BaseChartClassData>) {
+        retireChart(object);
+    } else {
+        Wrapper* const old = wrapperOf<Wrapper>(object);
+        bool owned = true;
+        if constexpr (requires { block.owns; }) owned = block.owns;
+        TAVLobject owner = nullptr;
+        if constexpr (requires { block.owner; }) owner = block.owner;
+        block = {};
+        if (old && owned) releaseWhenUnheld(object, [old] { delete old; });
+        if (owner) releaseWhenUnheld(object, [owner] { releaseOwner(owner); });
+    }
+}
+
 /// A new array object with a copy of `values`; nil when there are none.
 TAVLobject NewArrayMathRuv(DoubleArray values);
 

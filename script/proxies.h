@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zovella/owned.h>
+
 #include <climits>
 #include <cstddef>
 #include <functional>
@@ -43,13 +45,21 @@ struct Call {
 
     template <class Ret>
     bool writeResult(const Ret& result) const {
-        if (ret && write(conv, result, ret)) return true;
-        // A script that never gets the pointer text cannot destroy the object.
         if constexpr (requires { result->destroy(); }) {
-            if (contract == kMakesObject && result) result->destroy();
+            // A script that never gets the pointer text cannot destroy the object, also when the write throws.
+            Owned<std::remove_pointer_t<Ret>> unclaimed(contract == kMakesObject ? result : nullptr);
+            const bool written = writeValue(result);
+            if (written && ret) unclaimed.release();
+            return written;
         }
+        return writeValue(result);
+    }
+
+    /// Writes `result` where it is wanted. False, with the message, when the write fails.
+    template <class Ret>
+    bool writeValue(const Ret& result) const {
         // A result is written through a pointer to it, so the message names that pointer's type: "Pi" for an int.
-        return !ret || conversionError<Ret*>(err, kResultIndex);
+        return !ret || write(conv, result, ret) || conversionError<Ret*>(err, kResultIndex);
     }
 
     /// Reads the arguments, calls `operation`, on `receiver` if there is one, and writes the result.

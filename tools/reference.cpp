@@ -19,7 +19,8 @@ Written by `make docs` from the tables that the plug-in registers; don't edit it
 These are the declarations as the host sees them. It ignores the case of names, and a class also has the methods of the
 classes above it. Most methods forward to the C++ operation of the same name, whose comment in
 [include/zovella](../include/zovella) says what it does (`ZVAxisRuv` is `Axis`, `ZVArrayRuv` is `ArrayMath`); the finance
-chart's are in [financechart.h](../api/finance/financechart.h).
+chart's are in [financechart.h](../api/finance/financechart.h). What keeps an object alive, and what a program's own
+call of `Destructor` or of a second `Constructor` leaves working, is in [ownership](ownership.md).
 
 )";
 

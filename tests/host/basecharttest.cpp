@@ -190,6 +190,98 @@ TEST_F(HostChart, RefusesToBorrowFromAChartThatBorrowsFromIt) {
         chart.call("addInterLineLayer", line, other.call("addLineLayer", {6, 1, 7}).call("getLine", 0), 0).isNil());
 }
 
+/// Charts whose destructor the program calls itself, each made with objects that it goes on using.
+const struct {
+    const char* what;
+    /// The chart object to end first, then the others.
+    std::vector<Object> (*make)(const standin::Host& host);
+    void (*useOthers)(const std::vector<Object>& objects);
+} kEndedCharts[] = {
+    {"an XY chart",
+     [](const standin::Host& host) -> std::vector<Object> {
+         const Object c = host.create("ZVXYChartRuv", 200, 100);
+         const Object layer = c.call("addLineLayer", {1, 2, 3});
+         return {c,
+                 layer,
+                 layer.call("getDataSet", 0),
+                 c.call("xAxis"),
+                 c.call("addTitle", "Title"),
+                 c.call("getDrawArea")};
+     },
+     [](const std::vector<Object>& o) {
+         o[1].call("setLineWidth", 3);
+         EXPECT_EQ(o[2].call("getValue", 2).asDouble(), 3);
+         o[3].call("setTitle", "Days");
+         o[4].call("setText", "Other");
+         EXPECT_EQ(o[5].call("getWidth").asInt(), 200);
+     }},
+    {"a finance chart",
+     [](const standin::Host& host) -> std::vector<Object> {
+         const Object c = host.create("ZVFinanceChartRuv", 300);
+         const Object pane = c.call("addMainChart", 100);
+         return {c, pane, pane.call("addLineLayer", {1, 2, 3})};
+     },
+     [](const std::vector<Object>& o) {
+         const int layers = o[1].call("getLayerCount").asInt();
+         o[1].call("addBarLayer", {4, 5});
+         EXPECT_EQ(o[1].call("getLayerCount").asInt(), layers + 1);
+         o[2].call("setLineWidth", 3);
+     }},
+    {"a chart that a multi-chart hands out",
+     [](const standin::Host& host) -> std::vector<Object> {
+         const Object multi = host.create("ZVMultiChartRuv", 200, 100);
+         multi.call("addChart", 0, 0, host.create("ZVXYChartRuv", 200, 100));
+         const Object c = multi.call("getChart", 0);
+         return {c, c.call("addLineLayer", {1, 2, 3}), multi};
+     },
+     [](const std::vector<Object>& o) {
+         o[1].call("setLineWidth", 3);
+         EXPECT_FALSE(o[2].call("makeChartPicture").isNil());
+     }},
+    // The multi-chart keeps what it was given.
+    {"a chart that was added to a multi-chart",
+     [](const standin::Host& host) -> std::vector<Object> {
+         const Object c = host.create("ZVXYChartRuv", 120, 90);
+         const Object multi = host.create("ZVMultiChartRuv", 200, 100);
+         multi.call("addChart", 0, 0, c);
+         return {c, multi};
+     },
+     [](const std::vector<Object>& o) { EXPECT_EQ(o[1].call("getChart", 0).call("getWidth").asInt(), 120); }},
+};
+
+TEST_F(HostChart, ObjectsOutliveTheDestructorOfTheirChartWhenTheProgramCallsIt) {
+    chart = {};
+    for (const auto& ended : kEndedCharts) {
+        SCOPED_TRACE(ended.what);
+        for (const bool chartFirst : {true, false}) {
+            std::vector<Object> objects = ended.make(host);
+            objects[0].call("Destructor");
+            objects[0].call("Destructor");
+            EXPECT_EQ(raisedBy([&] { objects[0].call("getWidth"); }), kNotInitialised);
+            ended.useOthers(objects);
+            if (chartFirst) {
+                objects[0] = {};
+                ended.useOthers(objects);
+            } else {
+                objects.resize(1);
+                EXPECT_EQ(raisedBy([&] { objects[0].call("getWidth"); }), kNotInitialised);
+            }
+            objects.clear();
+            ASSERT_THAT(host.outstanding(), testing::IsEmpty()) << "chart first: " << chartFirst;
+        }
+    }
+}
+
+TEST_F(HostChart, LendsWhatItHandedOutAfterTheProgramCalledItsDestructor) {
+    Object layer = chart.call("addLineLayer", {3, 8, 5});
+    chart.call("Destructor");
+    const Object borrower = newChart();
+    borrower.call("addLineLayer", {6, 1, 7}).call("alignLayer", layer, 0);
+    layer = {};
+    chart = {};
+    EXPECT_FALSE(borrower.call("makeChart", host.constant("kPNG")).isNil());
+}
+
 TEST_F(HostChart, PaintsWithPictures) {
     chart.call("addLineLayer", {3, 8, 5}).call("getDataSet", 0).call("setDataSymbol", swatch(0x12AB34));
     chart.call("setBackground", chart.call("patternColor", host.picture({2, 1, {0x102030, 0x405060}})));

@@ -83,6 +83,14 @@ protected:
         }
     }
 
+    /// Calls `each` with every method that `self` answers, those of its own class first.
+    template <class Each>
+    void forEachMethod(const Object& self, Each each) const {
+        for (const Class* level = &host.findClass(self.className()); level; level = level->superclass) {
+            for (const Method& method : level->methods) each(method);
+        }
+    }
+
     static bool isOrdinary(const Method& method) { return method.name != "Constructor" && method.name != "Destructor"; }
 
     std::vector<Object> objects;       ///< Those exercised so far, which serve as arguments.
@@ -153,6 +161,41 @@ TEST_F(Sweep, EveryConstructorAndSharedMethodBalancesItsReferences) {
                 }
             }
         }
+    }
+}
+
+// A chart object that ends while its parts are held, and an object constructed a second time, leave what they handed
+// out working: the sanitizers are the judge of what those objects still point into, and of what is freed at the end.
+TEST_F(Sweep, EveryObjectAnswersAfterItsChartEndsOrIsConstructedAgain) {
+    for (const std::string_view ending : {"Destructor", "Constructor"}) {
+        SCOPED_TRACE(ending);
+        std::vector<std::string> visited;
+        for (const Class* type : host.classes()) {
+            for (const Method& method : type->methods) {
+                if (method.name != "Constructor" || (method.flags & kEmptyConstructor)) continue;
+                if (std::ranges::count(visited, type->name) != 0) continue;
+                const Object self = host.instantiate(type->name);
+                callCounted(method, self, Flavour::Ordinary);
+                exercise(self, Flavour::Ordinary, visited);
+            }
+        }
+        for (const Object& self : objects) {
+            forEachMethod(self, [&](const Method& method) {
+                if (method.name == ending && !(method.flags & kEmptyConstructor))
+                    host.invoke(method, self, argumentsFor(method, Flavour::Ordinary));
+            });
+        }
+        for (const Object& self : objects) {
+            forEachMethod(self, [&](const Method& method) {
+                if (!isOrdinary(method)) return;
+                const auto exception = host.invoke(method, self, argumentsFor(method, Flavour::Ordinary)).exception;
+                if (exception && exception->className != "NilObjectException") {
+                    EXPECT_STREQ(exception->what(), kNotInitialised) << self.className() << '.' << method.declaration;
+                }
+            });
+        }
+        objects.clear();
+        EXPECT_THAT(host.outstanding(), testing::IsEmpty());
     }
 }
 

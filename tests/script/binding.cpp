@@ -111,12 +111,15 @@ void releaseTexts(char** data, int count) {
     releaseArray(data, count);
 }
 
-/// The destination to which every write fails.
-Value unwritable;
+/// The destinations to which every write fails, and to which every write throws.
+Value unwritable, throwing;
+
+struct WriteThrown {};
 
 int store(const char* event, const Value& value, void* result) {
     eventLog += std::string(event) + ' ';
     if (result == &unwritable) return 0;
+    if (result == &throwing) throw WriteThrown();
     *static_cast<Value*>(result) = value;
     return 1;
 }
@@ -156,19 +159,23 @@ ScriptCall::ScriptCall(const char* name, std::vector<Value> values, Destination 
     if (!proxy) throw std::invalid_argument(name);
     std::vector<void*> argv = {nullptr};
     for (Value& value : values) argv.push_back(&value);
-    Value* const destinations[] = {&result, &unwritable, nullptr};
+    Value* const destinations[] = {&result, &unwritable, nullptr, &throwing};
     char message[script::kMessageSize] = "untouched";
 
     converter.table = &kTable;
     eventLog.clear();
     mallocsLeft = allocationsLeft;
-    const bool ok =
-        proxy->run(static_cast<int>(argv.size()), argv.data(), destinations[destination], &converter, message);
+    bool ok = false;
+    try {
+        ok = proxy->run(static_cast<int>(argv.size()), argv.data(), destinations[destination], &converter, message);
+    } catch (const WriteThrown&) {
+        threw = true;
+    }
     mallocsLeft = -1;
 
     events = eventLog;
-    if (!ok) error = message;
-    EXPECT_EQ(ok, std::strcmp(message, "untouched") == 0) << name;
+    if (!ok && !threw) error = message;
+    EXPECT_EQ(ok || threw, std::strcmp(message, "untouched") == 0) << name;
     EXPECT_EQ(blocksLent, 0) << name;
 }
 

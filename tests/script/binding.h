@@ -25,7 +25,8 @@ std::string pointerText(const std::string& type, const void* address);
 /// One call by name. The allocation list lives as long as this object.
 class ScriptCall {
 public:
-    enum Destination { kWritable, kFailing, kAbsent };
+    /// Where the result goes: somewhere, to a write that fails, nowhere, or to a write that throws `WriteThrown`.
+    enum Destination { kWritable, kFailing, kAbsent, kThrowing };
 
     /// With `allocationsLeft` 0 or more, `malloc` succeeds only that often.
     ScriptCall(const char* name, std::vector<Value> values, Destination destination = kWritable,
@@ -36,6 +37,7 @@ public:
 
     Value result;
     std::string error;   ///< Empty after success.
+    bool threw = false;  ///< Whether the write's exception came out of the call.
     std::string events;  ///< The conversion functions called, in order, each followed by a blank.
     script::Converter converter;
 };

@@ -253,6 +253,7 @@ TEST_F(Calls, DestroyNewObjectsThatReachNobody) {
         EXPECT_EQ(ScriptCall(c.name, c.values, ScriptCall::kAbsent).error, "");
         EXPECT_EQ(ScriptCall(c.name, c.values, ScriptCall::kFailing).error,
                   std::string("Error converting return value to type ") + c.type);
+        EXPECT_TRUE(ScriptCall(c.name, c.values, ScriptCall::kThrowing).threw) << c.name;
     }
 }
 
