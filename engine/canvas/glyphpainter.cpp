@@ -129,14 +129,20 @@ bool sharesSpan(const Glyph& first, const Glyph& other, int color) {
 
 SVGTextSpan makeSpan(std::span<const Glyph> records, Point origin, int color) {
     const FontFace& face = *records.front().glyph->face;
+    const Size em = face.getPixelSize();
     SVGTextSpan span;
     span.family = face.getFamilyName();
-    span.pixelSize = face.getSizeInPixels();
+    span.pixelSize = em.width;
+    if (em.width > 0 && em.height > 0) span.stretch = static_cast<double>(em.height) / em.width;
     span.bold = face.isBold();
     span.italic = face.isItalic();
-    span.origin = toPointF(records.front().penAt(origin));
+    span.baseline = records.front().penAt(origin).y;
     span.color = color;
-    for (const Glyph& record : records) span.characters += static_cast<char32_t>(record.code);
+    for (const Glyph& record : records) {
+        // What the picture shows, so that a viewer need not mirror or join anything: records are in display order.
+        span.characters += static_cast<char32_t>(record.shown());
+        span.x.push_back(record.penAt(origin).x);
+    }
     return span;
 }
 
