@@ -508,6 +508,18 @@ TEST(SvgText, ShowsEachCharacterWhereAndAsTheLayoutPutIt) {
         {{span(1, U"\uFE91\uFEFC", {0, 6})},
          text(" direction='ltr' unicode-bidi='bidi-override'",
               "<tspan style='font:10px F;' x='0' y='30'>\uFE91<tspan x='6'>\uFEFC</tspan></tspan>")},
+        // The right-to-left mark, and a letter written as a surrogate pair, are right-to-left to a viewer too.
+        {{span(1, U"1\u200F", {0, 6})},
+         text(" direction='ltr' unicode-bidi='bidi-override'",
+              "<tspan style='font:10px F;' x='0' y='30'>1<tspan x='6'>\u200F</tspan></tspan>")},
+        {{span(1, {U'1', 0xD802, 0xDC00}, {0, 6, 6})},
+         text(" direction='ltr' unicode-bidi='bidi-override'",
+              "<tspan style='font:10px F;' x='0' y='30'>1<tspan x='6'>\U00010800</tspan></tspan>")},
+        // Embeddings, overrides and isolates would give what follows them a direction that the layout didn't.
+        {{span(1, U"\u202Ea(\u2067b\u2069\u202C", {0, 0, 5, 9, 9, 14, 14})},
+         text("",
+              "<tspan style='font:10px F;' x='0' y='30'><tspan x='0'>a</tspan><tspan x='5'>(</tspan>"
+              "<tspan x='9'>b</tspan></tspan>")},
         // A transform scales a whole element.
         {{span(1, U"a", {0}), span(1.5, U"b", {5})},
          text("", "<tspan style='font:10px F;' x='0' y='30'>a</tspan>") +

@@ -2,7 +2,6 @@
 
 #include <zovella/constants.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -20,12 +19,15 @@ constexpr bool isXmlCharacter(char32_t c) {
 /// Draws nothing, so that its position makes no difference.
 constexpr bool isBlank(char32_t c) { return c == ' ' || (c >= 0x2000 && c <= 0x200B); }
 
-/// Whether a viewer could take the character for right-to-left, and so reorder or mirror what stands around it.
+/// Whether a viewer could take the character for right-to-left, and so reorder or mirror what stands around it: the
+/// blocks whose characters are right-to-left by default, and the right-to-left mark.
 constexpr bool mayRunRightToLeft(char32_t c) {
     return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF) ||
-           (c >= 0x10800 && c <= 0x10FFF) || (c >= 0x1E800 && c <= 0x1EFFF) || c == 0x200F || c == 0x202B ||
-           c == 0x202E || c == 0x2067;
+           (c >= 0x10800 && c <= 0x10FFF) || (c >= 0x1E800 && c <= 0x1EFFF) || c == 0x200F;
 }
+
+/// Opens or closes an embedding, an override or an isolate, which the layout gives no meaning.
+constexpr bool isDirectionalFormat(char32_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
 
 /// Calls `visit(character, index)` for each character, with surrogate pairs joined; `index` is that of the first half.
 template <class Visit>
@@ -77,6 +79,8 @@ void textSpan(SVGBuilder& out, const SVGTextSpan& span, const SVGPaints& paints)
     out.content();
     bool isPlaced = false;
     forEachCharacter(span.characters, [&](char32_t c, std::size_t i) {
+        // A viewer would give it a direction of its own inside the override of the whole text; it shows nothing there.
+        if (isDirectionalFormat(c)) return;
         if (i == 0 || isBlank(c) || i >= span.x.size()) {
             writeCharacter(out, c, U"<>&");
             return;
@@ -101,9 +105,11 @@ void textElement(SVGBuilder& out, SVGId id, std::span<const SVGTextSpan> spans, 
         (out << " transform='scale(1,").add(spans.front().stretch) << ")'";
     // The characters stand in the order in which they are shown, with brackets already mirrored and Arabic letters
     // in their joined forms, so a viewer must not run the bidirectional algorithm over them again.
-    if (std::ranges::any_of(
-            spans, [](const SVGTextSpan& span) { return std::ranges::any_of(span.characters, mayRunRightToLeft); }))
-        out.av("direction", "ltr").av("unicode-bidi", "bidi-override");
+    bool mayReorder = false;
+    for (const SVGTextSpan& span : spans)
+        forEachCharacter(span.characters,
+                         [&](char32_t c, std::size_t) { mayReorder = mayReorder || mayRunRightToLeft(c); });
+    if (mayReorder) out.av("direction", "ltr").av("unicode-bidi", "bidi-override");
     for (const SVGTextSpan& span : spans) textSpan(out, span, paints);
     out.close();
 }
