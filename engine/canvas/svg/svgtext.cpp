@@ -78,11 +78,13 @@ void textSpan(SVGBuilder& out, const SVGTextSpan& span, const SVGPaints& paints)
     if (span.color != kAutoColor) out.paint("fill", paints.resolve(span.color));
     out.content();
     bool isPlaced = false;
+    std::optional<double> last;  // Where the character written last stands.
     forEachCharacter(span.characters, [&](char32_t c, std::size_t i) {
         // A viewer would give it a direction of its own inside the override of the whole text; it shows nothing there.
         if (isDirectionalFormat(c)) return;
-        if (i == 0 || isBlank(c) || i >= span.x.size()) {
-            writeCharacter(out, c, U"<>&");
+        // A character that stands where the one before it stands is a mark drawn over that one, by a viewer too.
+        if (i == 0 || isBlank(c) || i >= span.x.size() || span.x[i] == last) {
+            if (writeCharacter(out, c, U"<>&") && i < span.x.size()) last = span.x[i];
             return;
         }
         SVGBuilder character;
@@ -90,6 +92,7 @@ void textSpan(SVGBuilder& out, const SVGTextSpan& span, const SVGPaints& paints)
         if (isPlaced) out.close();
         out.tag("tspan").coor("x", span.x[i]).content() << character.text();
         isPlaced = true;
+        last = span.x[i];
     });
     if (isPlaced) out.close();
     out.close();

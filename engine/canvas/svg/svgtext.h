@@ -20,8 +20,8 @@ struct SVGTextSpan {
     bool bold = false, italic = false;
     double baseline = 0;        ///< On the canvas.
     int color = kAutoColor;     ///< `kAutoColor` inherits the colour of the whole text.
-    std::u32string characters;  ///< In the order in which they are shown, from left to right.
-    std::vector<double> x;      ///< Where the pen of each character stands on the canvas.
+    std::u32string characters;  ///< In the order in which they are shown, from left to right, a mark after its letter.
+    std::vector<double> x;      ///< Where the pen of each character stands on the canvas; a mark's is its letter's.
 };
 
 /// Writes one "text" element that shows the spans, which must share their `stretch`, as they were laid out: each
