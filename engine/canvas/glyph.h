@@ -51,6 +51,9 @@ public:
     virtual bool isItalic() const = 0;
     virtual bool isBold() const = 0;
     virtual int getSizeInPixels() const = 0;
+    /// The em square in pixels: the width and height that the glyphs are drawn at, which differ for a font that is
+    /// stretched or squeezed.
+    virtual Size getPixelSize() const = 0;
     virtual const char* getFamilyName() const = 0;
 
     int ascender = 0;   ///< Pixels above the baseline.
@@ -64,6 +67,7 @@ struct Glyph {
     static constexpr wchar_t kSpacer = 0xFFFF;
 
     wchar_t code = kSpacer;                  ///< The character as written, whatever form `glyph` shows.
+    wchar_t form = 0;                        ///< The character that `glyph` shows, when it is not `code`.
     std::shared_ptr<FontFace> face;          ///< May be null.
     std::shared_ptr<const FontGlyph> glyph;  ///< Null for a spacer.
     int antiAliasType = kNoAntiAlias;
@@ -76,6 +80,8 @@ struct Glyph {
     int yOffset = 0;        ///< A character's shift upwards; the position in the line to which a spacer advances.
 
     int colorOr(int fallback) const { return color == kAutoColor ? fallback : color; }
+    /// The character that `glyph` shows: a bracket mirrored or an Arabic letter joined to its neighbours.
+    wchar_t shown() const { return form != 0 ? form : code; }
 
     /// The canvas pixel of the character's pen, for a line whose top left corner is at `origin`.
     Point penAt(Point origin) const {

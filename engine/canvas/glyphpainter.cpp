@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <ranges>
+#include <utility>
+#include <vector>
 
 #include "engine/canvas/colortable.h"
 #include "engine/canvas/raster/surface.h"
@@ -127,16 +130,43 @@ bool sharesSpan(const Glyph& first, const Glyph& other, int color) {
            other.xOffset == first.xOffset && other.y0 + other.yOffset == first.y0 + first.yOffset;
 }
 
+/// A mark takes no room and draws over a neighbour.
+bool isMark(const FontGlyph& glyph) { return glyph.advance == 0 && glyph.width() > 0; }
+
+/// Whether a mark draws over the glyph after it rather than the one before, as a right-to-left one does: records stand
+/// in display order.
+bool coversNext(const FontGlyph& glyph) { return 2 * glyph.left + glyph.width() > 0; }
+
 SVGTextSpan makeSpan(std::span<const Glyph> records, Point origin, int color) {
     const FontFace& face = *records.front().glyph->face;
+    const Size em = face.getPixelSize();
     SVGTextSpan span;
     span.family = face.getFamilyName();
-    span.pixelSize = face.getSizeInPixels();
+    span.pixelSize = em.width;
+    if (em.width > 0 && em.height > 0) span.stretch = static_cast<double>(em.height) / em.width;
     span.bold = face.isBold();
     span.italic = face.isItalic();
-    span.origin = toPointF(records.front().penAt(origin));
+    span.baseline = records.front().penAt(origin).y;
     span.color = color;
-    for (const Glyph& record : records) span.characters += static_cast<char32_t>(record.code);
+    // What the picture shows, so that a viewer need not mirror or join anything: records are in display order. A mark
+    // follows the letter that it draws over, at the letter's position, so that a viewer puts it there as well.
+    std::vector<std::pair<char32_t, double>> marksBefore;
+    const auto add = [&](char32_t c, double x) {
+        span.characters += c;
+        span.x.push_back(x);
+    };
+    for (const Glyph& record : records) {
+        const char32_t shown = static_cast<char32_t>(record.shown());
+        const double x = record.penAt(origin).x;
+        if (isMark(*record.glyph) && coversNext(*record.glyph)) {
+            marksBefore.emplace_back(shown, x);
+            continue;
+        }
+        add(shown, isMark(*record.glyph) && !span.x.empty() ? span.x.back() : x);
+        for (const auto& mark : std::views::reverse(marksBefore)) add(mark.first, x);
+        marksBefore.clear();
+    }
+    for (const auto& [mark, x] : marksBefore) add(mark, x);
     return span;
 }
 

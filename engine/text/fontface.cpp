@@ -60,6 +60,11 @@ int LibTTFSizedFontFace::getSizeInPixels() const {
     return toPixels(smaller > 0 ? smaller : larger);
 }
 
+Size LibTTFSizedFontFace::getPixelSize() const {
+    // FreeType takes a side of 0 as equal to the other.
+    return {pixels_.width > 0 ? pixels_.width : pixels_.height, pixels_.height > 0 ? pixels_.height : pixels_.width};
+}
+
 int LibTTFSizedFontFace::effectiveType(int antiAliasType) const {
     switch (antiAliasType) {
         case kNoAntiAlias:

@@ -46,6 +46,7 @@ public:
     bool isItalic() const override { return style_.italic; }
     bool isBold() const override { return style_.bold; }
     int getSizeInPixels() const override;
+    Size getPixelSize() const override;
     const char* getFamilyName() const override { return familyName_.c_str(); }
 
     void markUsed(Seconds now) { lastUsed_ = timeStamp_ = now; }

@@ -48,6 +48,7 @@ public:
     bool isItalic() const override { return first().isItalic(); }
     bool isBold() const override { return first().isBold(); }
     int getSizeInPixels() const override { return first().getSizeInPixels(); }
+    Size getPixelSize() const override { return first().getPixelSize(); }
     const char* getFamilyName() const override { return first().getFamilyName(); }
 
 private:

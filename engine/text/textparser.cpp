@@ -30,6 +30,7 @@ std::int64_t pixelsPerCharacter(const TextStyle& style) {
 }  // namespace
 
 void makeGlyph(Glyph& record, wchar_t shown) {
+    record.form = shown == record.code ? 0 : shown;
     if (shown == Glyph::kSpacer) {
         record.glyph = nullptr;
         record.xOffset = record.yOffset = 0;

@@ -1,6 +1,6 @@
 #include "api/finance/financechart.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <climits>
 #include <cmath>
@@ -10,6 +10,7 @@
 #include "tests/support/areas.h"
 #include "tests/support/commalocale.h"
 #include "tests/support/dataset.h"
+#include "tests/support/svgcheck.h"
 
 namespace abc {
 namespace {
@@ -320,7 +321,7 @@ TEST(FinanceChart, VectorOutputEmbedsThePanesThatHaveNone) {
     chart.addROC(50, 1, kRed);
     const MemBlock bytes = chart.makeChart(kSVG);
     const std::string_view svg(bytes.data, bytes.len);
-    EXPECT_NE(svg.find("Momentum"), svg.npos);
+    EXPECT_THAT(zovella::textsOf(svg), testing::Contains(testing::HasSubstr("Momentum")));
     EXPECT_NE(svg.find("<image"), svg.npos);
     EXPECT_EQ(svg.find("<image"), svg.rfind("<image"));
 }

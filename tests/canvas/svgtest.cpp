@@ -576,14 +576,15 @@ TEST(SvgBands, BreakAtCrossingsGapsAndFlags) {
 TEST(SvgText, EscapesWhatXmlCannotHold) {
     const auto canvas = vectorCanvas();
     const SVGTextSpan spans[] = {
-        {"O'Font", 12, true, true, {3, 4}, 0x40FF0000, U"a<&\1\u00E9\U0001F600"},
-        {"Plain", 9, false, false, {30, 4}, -1, {0xD83D, 0xDE00, 0xD83D, 0xFFFF}},
+        {"O'Font", 12, 1, true, true, 4, 0x40FF0000, U"a<&\1\u00E9\U0001F600", {3, 10, 17, 24, 31, 38}},
+        {"Plain", 9, 1, false, false, 4, -1, {0xD83D, 0xDE00, 0xD83D, 0xFFFF}, {50, 51, 60, 70}},
     };
     recorderOf(*canvas).text(spans, kBlue);
     EXPECT_EQ(drawingOf(*canvas),
-              "<defs><text id='b0'><tspan style='font:italic bold 12px O&#39;Font;' x='3' y='4' fill='#ff0000' "
-              "fill-opacity='0.749'>a&#60;&#38;\u00E9\U0001F600</tspan><tspan style='font:9px Plain;' x='30' y='4'>"
-              "\U0001F600</tspan></text></defs><use xlink:href='#b0' fill='#0000ff'/>");
+              "<defs><text id='b0' xml:space='preserve'><tspan style='font:italic bold 12px O&#39;Font;' x='3' y='4' "
+              "fill='#ff0000' fill-opacity='0.749'>a<tspan x='10'>&#60;</tspan><tspan x='17'>&#38;</tspan>"
+              "<tspan x='31'>\u00E9</tspan><tspan x='38'>\U0001F600</tspan></tspan><tspan style='font:9px Plain;' "
+              "x='50' y='4'>\U0001F600</tspan></text></defs><use xlink:href='#b0' fill='#0000ff'/>");
 }
 
 TEST(SvgText, FamilyNamesAreReadAsUtf8OrElseLatin1) {
@@ -596,9 +597,63 @@ TEST(SvgText, FamilyNamesAreReadAsUtf8OrElseLatin1) {
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas();
-        const SVGTextSpan span{c.family, 9, false, false, {0, 0}, kAutoColor, U"x"};
+        const SVGTextSpan span{c.family, 9, 1, false, false, 0, kAutoColor, U"x", {0}};
         recorderOf(*canvas).text({&span, 1}, kBlue);
         EXPECT_THAT(drawingOf(*canvas), HasSubstr("font:9px " + c.written + ";'")) << c.family;
+    }
+}
+
+TEST(SvgText, ShowsEachCharacterWhereAndAsTheLayoutPutIt) {
+    const auto span = [](double stretch, std::u32string characters, std::vector<double> x) {
+        return SVGTextSpan{"F", 10, stretch, false, false, 30, kAutoColor, std::move(characters), std::move(x)};
+    };
+    const auto text = [](std::string attributes, std::string spans) {
+        return "<text id='b0' xml:space='preserve'" + attributes + ">" + spans + "</text><use xlink:href='#b0' " +
+               "fill='#0000ff'/>";
+    };
+    const struct {
+        std::vector<SVGTextSpan> spans;
+        std::string expected;
+    } cases[] = {
+        // Every character that shows stands where the layout put it; blanks go with the character before them.
+        {{span(1, U" two   three", {2, 5, 11, 20, 25, 28, 31, 34, 37, 42, 47, 53})},
+         text("",
+              "<tspan style='font:10px F;' x='2' y='30'> <tspan x='5'>t</tspan><tspan x='11'>w</tspan>"
+              "<tspan x='20'>o   </tspan><tspan x='34'>t</tspan><tspan x='37'>h</tspan><tspan x='42'>r</tspan>"
+              "<tspan x='47'>e</tspan><tspan x='53'>e</tspan></tspan>")},
+        // Glyphs twice as high as wide: the element is scaled, and the baseline with it.
+        {{span(2, U"Hi", {0, 7.5})},
+         text(" transform='scale(1,2)'", "<tspan style='font:10px F;' x='0' y='15'>H<tspan x='7.5'>i</tspan></tspan>")},
+        // Right-to-left characters come in display order, so viewers must keep that order and mirror nothing.
+        {{span(1, U"(1) \u05D2\u05D1\u05D0", {0, 4, 9, 13, 16, 24, 31})},
+         text(" direction='ltr' unicode-bidi='bidi-override'",
+              "<tspan style='font:10px F;' x='0' y='30'>(<tspan x='4'>1</tspan><tspan x='9'>) </tspan>"
+              "<tspan x='16'>\u05D2</tspan><tspan x='24'>\u05D1</tspan><tspan x='31'>\u05D0</tspan></tspan>")},
+        {{span(1, U"\uFE91\uFEFC", {0, 6})},
+         text(" direction='ltr' unicode-bidi='bidi-override'",
+              "<tspan style='font:10px F;' x='0' y='30'>\uFE91<tspan x='6'>\uFEFC</tspan></tspan>")},
+        // The right-to-left mark, and a letter written as a surrogate pair, are right-to-left to a viewer too.
+        {{span(1, U"1\u200F", {0, 6})},
+         text(" direction='ltr' unicode-bidi='bidi-override'",
+              "<tspan style='font:10px F;' x='0' y='30'>1<tspan x='6'>\u200F</tspan></tspan>")},
+        {{span(1, {U'1', 0xD802, 0xDC00}, {0, 6, 6})},
+         text(" direction='ltr' unicode-bidi='bidi-override'",
+              "<tspan style='font:10px F;' x='0' y='30'>1<tspan x='6'>\U00010800</tspan></tspan>")},
+        // Embeddings, overrides and isolates would give what follows them a direction that the layout didn't.
+        {{span(1, U"\u202Ea(\u2067b\u2069\u202C", {0, 0, 5, 9, 9, 14, 14})},
+         text("",
+              "<tspan style='font:10px F;' x='0' y='30'><tspan x='0'>a</tspan><tspan x='5'>(</tspan>"
+              "<tspan x='9'>b</tspan></tspan>")},
+        // A transform scales a whole element.
+        {{span(1, U"a", {0}), span(1.5, U"b", {5})},
+         text("", "<tspan style='font:10px F;' x='0' y='30'>a</tspan>") +
+             "<text id='b1' xml:space='preserve' transform='scale(1,1.5)'><tspan style='font:10px F;' x='5' y='20'>"
+             "b</tspan></text><use xlink:href='#b1' fill='#0000ff'/>"},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas();
+        recorderOf(*canvas).text(c.spans, kBlue);
+        EXPECT_EQ(drawingOf(*canvas), c.expected);
     }
 }
 

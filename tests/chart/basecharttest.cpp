@@ -13,6 +13,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/json.h"
 #include "tests/support/picture.h"
+#include "tests/support/svgcheck.h"
 
 namespace zovella {
 namespace {
@@ -202,7 +203,7 @@ TEST(BaseChart, ComesOutInEveryFormatAgainAndAgain) {
     for (const auto& [format, signature] : cases)
         EXPECT_TRUE(bytesOf(chart->makeChart(format)).starts_with(signature)) << format;
     EXPECT_EQ(chart->makeChart(kWMP).len, 5 + 17 * 90);
-    EXPECT_THAT(bytesOf(chart->makeChart(kSVG)), testing::HasSubstr("Cell"));
+    EXPECT_THAT(textsOf(chart->makeChart(kSVG)), testing::Contains("Cell"));
     EXPECT_EQ(bytesOf(chart->makeChart(kPNG)), first);
     EXPECT_TRUE(chart->makeChart(""));
     EXPECT_FALSE(chart->makeChart("/no/such/folder/chart.png"));

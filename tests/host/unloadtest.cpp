@@ -2,6 +2,7 @@
 
 #include "tests/host/hostfixture.h"
 #include "tests/support/heap.h"
+#include "tests/support/svgcheck.h"
 
 namespace zovella::test {
 namespace {
@@ -20,7 +21,7 @@ void loadDrawAndUnload() {
     chart.call("enableVectorOutput");
     chart.call("addTitle", "Loaded <*font=italic*>again");
     chart.call("setData", {1.5, 2.5});
-    EXPECT_THAT(chart.call("makeChart").call("outSVG").asString(), testing::HasSubstr("again"));
+    EXPECT_THAT(textsOf(chart.call("makeChart").call("outSVG").asString()), testing::Contains("Loaded again"));
 }
 
 // A thread-local object with a destructor, or an exported unique symbol, would pin the module.

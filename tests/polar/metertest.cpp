@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <zovella/drawarea.h>
 #include <zovella/meter.h>
 #include <zovella/owned.h>
@@ -172,8 +172,8 @@ TEST(MeterScale, PrefixesChooseTheTick) {
         const char *label, *text;
         int tickLength;
     } cases[] = {
-        {"^", ">50V<", 20}, {"-a{value}", ">a50<", 12}, {":^", ">50V<", 6},
-        {"~b", ">b<", -1},  {"\\-5", ">-5<", 20},       {"\\c", ">\\c<", 20},
+        {"^", "50V", 20}, {"-a{value}", "a50", 12}, {":^", "50V", 6},
+        {"~b", "b", -1},  {"\\-5", "-5", 20},       {"\\c", "\\c", 20},
     };
     for (const auto& c : cases) {
         const auto meter = makeBar();
@@ -183,8 +183,7 @@ TEST(MeterScale, PrefixesChooseTheTick) {
         meter->setLabelFormat("{value}V");
         meter->addLabel(50, c.label);
         EXPECT_EQ(extentOf(*meter, kRed).width(), c.tickLength + 1) << c.label;
-        const MemBlock svg = meter->makeChart(kSVG);
-        EXPECT_NE(std::string_view(svg.data, svg.len).find(c.text), std::string_view::npos) << c.label;
+        EXPECT_THAT(textsOf(meter->makeChart(kSVG)), testing::Contains(c.text)) << c.label;
     }
 }
 

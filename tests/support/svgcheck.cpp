@@ -31,12 +31,28 @@ struct Names {
     }
 };
 
+using Tree = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
+
+Tree treeOf(std::string_view document) {
+    const int options = XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    return {xmlReadMemory(document.data(), static_cast<int>(document.size()), nullptr, nullptr, options), xmlFreeDoc};
+}
+
+void collectTexts(const xmlNode* element, std::vector<std::string>& texts) {
+    if (textOf(element->name) == "text") {
+        const std::unique_ptr<xmlChar, decltype(xmlFree)> content(xmlNodeGetContent(element), xmlFree);
+        texts.emplace_back(textOf(content.get()));
+        return;
+    }
+    for (const xmlNode* child = element->children; child; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE) collectTexts(child, texts);
+    }
+}
+
 }  // namespace
 
 testing::AssertionResult isSoundSvg(std::string_view document) {
-    const int options = XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> tree(
-        xmlReadMemory(document.data(), static_cast<int>(document.size()), nullptr, nullptr, options), xmlFreeDoc);
+    const Tree tree = treeOf(document);
     if (!tree) {
         const xmlError* error = xmlGetLastError();
         return testing::AssertionFailure() << "not well-formed: " << (error ? error->message : "no text");
@@ -60,6 +76,17 @@ testing::AssertionResult isSoundSvg(std::string_view document) {
 testing::AssertionResult isSoundSvg(MemBlock document) {
     const auto bytes = kel::elements(document);
     return isSoundSvg(std::string_view(bytes.data(), bytes.size()));
+}
+
+std::vector<std::string> textsOf(std::string_view svg) {
+    std::vector<std::string> texts;
+    if (const Tree tree = treeOf(svg)) collectTexts(xmlDocGetRootElement(tree.get()), texts);
+    return texts;
+}
+
+std::vector<std::string> textsOf(MemBlock svg) {
+    const auto bytes = kel::elements(svg);
+    return textsOf(std::string_view(bytes.data(), bytes.size()));
 }
 
 std::string renumberIds(std::string_view svg) {

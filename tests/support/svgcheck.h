@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zovella {
 
@@ -16,5 +17,9 @@ testing::AssertionResult isSoundSvg(MemBlock document);
 /// The text with the numbers in its ids and references counted from 0 in the order of their first appearance. The real
 /// ones come from a counter of the process, so they depend on what ran before.
 std::string renumberIds(std::string_view svg);
+
+/// What each "text" element of a well-formed document says, without its mark-up, in document order.
+std::vector<std::string> textsOf(std::string_view svg);
+std::vector<std::string> textsOf(MemBlock svg);
 
 }  // namespace zovella

@@ -298,17 +298,21 @@ void DrawSVGImpl::vFill(bool transpose, LineObj* line1, LineObj* line2, Color co
 }
 
 void DrawSVGImpl::text(std::span<const SVGTextSpan> spans, Color color) {
-    const SVGId id = getUniqueId();
-    SVGBuilder element;
-    // A span with a fill of its own shows by itself as well as through the "use", and so would look too heavy.
-    const bool hidden = std::ranges::any_of(spans, [&](const SVGTextSpan& span) {
-        return span.color != kAutoColor && !isInvisible(paints().resolve(span.color));
-    });
-    if (hidden) element.tag("defs");
-    element.tag("text", id);
-    for (const SVGTextSpan& span : spans) textSpan(element, span, paints());
-    if (hidden) element.close();
-    record(element, id, kClear, color);
+    // A transform scales a whole element, so spans stretched unlike those before them begin another one.
+    for (std::size_t count; !spans.empty(); spans = spans.subspan(count)) {
+        count = 1;
+        while (count < spans.size() && spans[count].stretch == spans.front().stretch) ++count;
+        const std::span group = spans.first(count);
+        const SVGId id = getUniqueId();
+        SVGBuilder element;
+        // A span with a fill of its own shows by itself as well as through the "use", and so would look too heavy.
+        const bool hidden = std::ranges::any_of(group, [&](const SVGTextSpan& span) {
+            return span.color != kAutoColor && !isInvisible(paints().resolve(span.color));
+        });
+        if (hidden) element.tag("defs");
+        textElement(element, id, group, paints());
+        record(element, id, kClear, color);
+    }
 }
 
 void DrawSVGImpl::merge(DrawSVG* source, Point topLeft, Size size, int transparency) {

@@ -16,23 +16,44 @@ constexpr bool isXmlCharacter(char32_t c) {
     return c < 0xD800 || (c >= 0xE000 && c < 0xFFFE) || (c >= 0x10000 && c <= kel::kLastCodePoint);
 }
 
-void writeReference(SVGBuilder& out, char32_t c) { out << "&#" << static_cast<int>(c) << ";"; }
+/// Draws nothing, so that its position makes no difference.
+constexpr bool isBlank(char32_t c) { return c == ' ' || (c >= 0x2000 && c <= 0x200B); }
 
-/// Writes the characters that XML can hold: those in `escaped` as references, the others as UTF-8. XML has no way to
-/// write control characters or half of a surrogate pair, so they are left out.
-void writeCharacters(SVGBuilder& out, std::u32string_view characters, std::u32string_view escaped) {
+/// Whether a viewer could take the character for right-to-left, and so reorder or mirror what stands around it: the
+/// blocks whose characters are right-to-left by default, and the right-to-left mark.
+constexpr bool mayRunRightToLeft(char32_t c) {
+    return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF) ||
+           (c >= 0x10800 && c <= 0x10FFF) || (c >= 0x1E800 && c <= 0x1EFFF) || c == 0x200F;
+}
+
+/// Opens or closes an embedding, an override or an isolate, which the layout gives no meaning.
+constexpr bool isDirectionalFormat(char32_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
+
+/// Calls `visit(character, index)` for each character, with surrogate pairs joined; `index` is that of the first half.
+template <class Visit>
+void forEachCharacter(std::u32string_view characters, Visit visit) {
     for (std::size_t i = 0; i < characters.size(); ++i) {
         char32_t c = characters[i];
+        const std::size_t first = i;
         if (kel::isHighSurrogate(c) && i + 1 < characters.size() && kel::isLowSurrogate(characters[i + 1]))
             c = kel::joinSurrogates(c, characters[++i]);
-        if (escaped.find(c) != std::u32string_view::npos) {
-            writeReference(out, c);
-        } else if (isXmlCharacter(c)) {
-            std::string utf8;
-            kel::appendUTF8(utf8, c);
-            out << utf8;
-        }
+        visit(c, first);
     }
+}
+
+/// Writes the character as a reference when it is in `escaped`, as UTF-8 otherwise. XML has no way to write control
+/// characters or half of a surrogate pair, so they are left out; the result tells whether anything was written.
+bool writeCharacter(SVGBuilder& out, char32_t c, std::u32string_view escaped) {
+    if (escaped.find(c) != std::u32string_view::npos) {
+        out << "&#" << static_cast<int>(c) << ";";
+    } else if (isXmlCharacter(c)) {
+        std::string utf8;
+        kel::appendUTF8(utf8, c);
+        out << utf8;
+    } else {
+        return false;
+    }
+    return true;
 }
 
 /// The name comes from a font file, so it may hold any bytes: it is read as UTF-8, or byte by byte as Latin-1 when it
@@ -47,15 +68,52 @@ std::u32string familyCharacters(std::string_view family) {
     return characters;
 }
 
-}  // namespace
-
+/// Viewers set the letters with advances of their own, which differ from the hinted ones of the layout, so every
+/// character that shows is placed by an element of its own: an x list would do, but not every viewer reads one.
 void textSpan(SVGBuilder& out, const SVGTextSpan& span, const SVGPaints& paints) {
     out.tag("tspan") << " style='font:" << (span.italic ? "italic " : "") << (span.bold ? "bold " : "")
                      << span.pixelSize << "px ";
-    writeCharacters(out, familyCharacters(span.family), U"'<&");
-    (out << ";'").coor("x", span.origin.x).coor("y", span.origin.y);
+    forEachCharacter(familyCharacters(span.family), [&](char32_t c, std::size_t) { writeCharacter(out, c, U"'<&"); });
+    (out << ";'").coor("x", span.x.empty() ? 0 : span.x.front()).coor("y", span.baseline / span.stretch);
     if (span.color != kAutoColor) out.paint("fill", paints.resolve(span.color));
-    writeCharacters(out.content(), span.characters, U"<>&");
+    out.content();
+    bool isPlaced = false;
+    std::optional<double> last;  // Where the character written last stands.
+    forEachCharacter(span.characters, [&](char32_t c, std::size_t i) {
+        // A viewer would give it a direction of its own inside the override of the whole text; it shows nothing there.
+        if (isDirectionalFormat(c)) return;
+        // A character that stands where the one before it stands is a mark drawn over that one, by a viewer too.
+        if (i == 0 || isBlank(c) || i >= span.x.size() || span.x[i] == last) {
+            if (writeCharacter(out, c, U"<>&") && i < span.x.size()) last = span.x[i];
+            return;
+        }
+        SVGBuilder character;
+        if (!writeCharacter(character, c, U"<>&")) return;
+        if (isPlaced) out.close();
+        out.tag("tspan").coor("x", span.x[i]).content() << character.text();
+        isPlaced = true;
+        last = span.x[i];
+    });
+    if (isPlaced) out.close();
+    out.close();
+}
+
+}  // namespace
+
+void textElement(SVGBuilder& out, SVGId id, std::span<const SVGTextSpan> spans, const SVGPaints& paints) {
+    // Viewers that read the attribute on the root alone would drop or merge spaces.
+    out.tag("text", id).av("xml:space", "preserve");
+    // A font has one size in SVG: a stretched one is set at its width and scaled to its height.
+    if (!spans.empty() && spans.front().stretch != 1)
+        (out << " transform='scale(1,").add(spans.front().stretch) << ")'";
+    // The characters stand in the order in which they are shown, with brackets already mirrored and Arabic letters
+    // in their joined forms, so a viewer must not run the bidirectional algorithm over them again.
+    bool mayReorder = false;
+    for (const SVGTextSpan& span : spans)
+        forEachCharacter(span.characters,
+                         [&](char32_t c, std::size_t) { mayReorder = mayReorder || mayRunRightToLeft(c); });
+    if (mayReorder) out.av("direction", "ltr").av("unicode-bidi", "bidi-override");
+    for (const SVGTextSpan& span : spans) textSpan(out, span, paints);
     out.close();
 }
 

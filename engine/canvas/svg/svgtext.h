@@ -2,7 +2,9 @@
 
 #include <zovella/constants.h>
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/canvas/svg/svgbuilder.h"
 
@@ -13,14 +15,17 @@ class SVGPaints;
 /// Characters that share a font, a colour and a baseline.
 struct SVGTextSpan {
     std::string family;
-    int pixelSize = 0;
+    int pixelSize = 0;   ///< The width of the em square.
+    double stretch = 1;  ///< The height of the em square over its width.
     bool bold = false, italic = false;
-    PointF origin;           ///< The start of the baseline, on the canvas.
-    int color = kAutoColor;  ///< `kAutoColor` inherits the colour of the whole text.
-    std::u32string characters;
+    double baseline = 0;        ///< On the canvas.
+    int color = kAutoColor;     ///< `kAutoColor` inherits the colour of the whole text.
+    std::u32string characters;  ///< In the order in which they are shown, from left to right, a mark after its letter.
+    std::vector<double> x;      ///< Where the pen of each character stands on the canvas; a mark's is its letter's.
 };
 
-/// Writes one "tspan" element. Characters that XML cannot hold are left out.
-void textSpan(SVGBuilder& out, const SVGTextSpan& span, const SVGPaints& paints);
+/// Writes one "text" element that shows the spans, which must share their `stretch`, as they were laid out: each
+/// character at its own position and in its own order. Characters that XML cannot hold are left out.
+void textElement(SVGBuilder& out, SVGId id, std::span<const SVGTextSpan> spans, const SVGPaints& paints);
 
 }  // namespace zovella
