@@ -12,8 +12,6 @@
 namespace zovella {
 namespace {
 
-using testing::HasSubstr;
-
 constexpr int kRed = 0xFF0000;
 
 class RedBox : public Shape {
