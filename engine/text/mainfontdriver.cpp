@@ -19,8 +19,8 @@ constinit std::unique_ptr<LibTTFFontDriver> fontDriver;
 LibTTFFontDriver& driver() {
     if (!fontDriver) {
         const char* environmentPath = std::getenv("FONTPATH");
-        fontDriver = std::make_unique<LibTTFFontDriver>(fontSearchList(
-            DrawArea::getFontSearchPath(), DrawArea::getCustomFontSearchPath(), kel::textOf(environmentPath)));
+        const FontFolders folders{kel::textOf(environmentPath), DrawArea::getFontSearchPath(), ZOVELLA_INSTALLED_FONTS};
+        fontDriver = std::make_unique<LibTTFFontDriver>(fontSearchList(DrawArea::getCustomFontSearchPath(), folders));
     }
     return *fontDriver;
 }
