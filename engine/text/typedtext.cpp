@@ -16,9 +16,16 @@ constexpr char32_t kFirstComposable = 0x300;
 /// Nothing below this has a canonical decomposition.
 constexpr char32_t kFirstDecomposable = 0xC0;
 
-/// The canonical combining classes of marks drawn above and below their letter (those attached to it included).
-constexpr bool isAboveClass(int combiningClass) { return combiningClass >= 214 && combiningClass <= 232; }
-constexpr bool isBelowClass(int combiningClass) { return combiningClass >= 200 && combiningClass <= 213; }
+/// The canonical combining classes of marks drawn above and below their letter, attached to it or not, doubled
+/// included.
+constexpr bool isAboveClass(int combiningClass) {
+    return combiningClass == 214 || combiningClass == 216 || (combiningClass >= 228 && combiningClass <= 232) ||
+           combiningClass == 234;
+}
+constexpr bool isBelowClass(int combiningClass) {
+    return combiningClass == 200 || combiningClass == 202 || (combiningClass >= 218 && combiningClass <= 222) ||
+           combiningClass == 233;
+}
 
 bool shows(char32_t c) { return c != '\r' && !kel::isInvisibleControl(c); }
 
