@@ -86,8 +86,7 @@ void TTFBlocks::readItems(BlockParser& source, TextParser& style, Options option
     const auto add = [&](std::unique_ptr<TextItem> item) { items_.push_back({std::move(item), line}); };
     const auto addRun = [&](std::wstring_view text, bool measuresInk) {
         add(std::make_unique<TTFTextImpl>(canvas_, makeGlyphRun(style, text, attributes_.direction, options.vertical),
-                                          options.vertical,
-                                          measuresInk));
+                                          options.vertical, measuresInk));
     };
 
     for (int ignoredBlocks = 0;;) {

@@ -76,8 +76,8 @@ std::u32string canonicalDecomposition(char32_t c) {
     if (c < kFirstDecomposable || c > kel::kLastCodePoint) return {};
     utf8proc_int32_t parts[8];
     int boundary = 0;
-    const utf8proc_ssize_t count =
-        utf8proc_decompose_char(static_cast<utf8proc_int32_t>(c), parts, std::size(parts), UTF8PROC_DECOMPOSE, &boundary);
+    const utf8proc_ssize_t count = utf8proc_decompose_char(static_cast<utf8proc_int32_t>(c), parts, std::size(parts),
+                                                           UTF8PROC_DECOMPOSE, &boundary);
     if (count <= 1 || count > static_cast<utf8proc_ssize_t>(std::size(parts))) return {};
     return {parts, parts + count};
 }

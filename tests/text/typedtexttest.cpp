@@ -100,8 +100,7 @@ TEST(TypedText, CentresAMarkWithoutAComposedFormOverItsLetterWithNoWidthOfItsOwn
     const struct {
         std::string letter, mark;
         bool isAbove;
-    } cases[] = {
-        {"q", "\u0301", true}, {"Q", "\u0301", true}, {"g", "\u0323", false}, {"x", "\u0323\u0323", false}};
+    } cases[] = {{"q", "\u0301", true}, {"Q", "\u0301", true}, {"g", "\u0323", false}, {"x", "\u0323\u0323", false}};
     for (const char* font : kFonts)
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << font << ": " << c.letter << c.mark);
@@ -123,8 +122,8 @@ TEST(TypedText, CentresAMarkWithoutAComposedFormOverItsLetterWithNoWidthOfItsOwn
 std::string plainFormOf(const std::string& typed, bool isUtf8) {
     icu::UnicodeString characters;
     if (isUtf8) {
-        characters = icu::UnicodeString::fromUTF8(
-            kel::replaceString(typed, "\xED\xA0\xBD\xED\xB8\x80", "\xF0\x9F\x98\x80"));
+        characters =
+            icu::UnicodeString::fromUTF8(kel::replaceString(typed, "\xED\xA0\xBD\xED\xB8\x80", "\xF0\x9F\x98\x80"));
     } else {
         for (const unsigned char byte : typed) characters.append(static_cast<UChar32>(byte));
     }
@@ -143,8 +142,26 @@ std::string plainFormOf(const std::string& typed, bool isUtf8) {
 }
 
 TEST(TypedText, DrawsAnyMixOfLettersControlsMarksAndBadBytesAsItsPlainForm) {
-    const std::string pieces[] = {"a", "n", "e", "A", "q", "o", " ", "\t", "\r", "\n", "\r\n", "\x01", "\x1B",
-                                  "\x7F", "\xC2\x85", "\xEF\xBB\xBF", "\xCC\x81", "\xCC\x83", "\xCC\x88", "\xCC\xA3",
+    const std::string pieces[] = {"a",
+                                  "n",
+                                  "e",
+                                  "A",
+                                  "q",
+                                  "o",
+                                  " ",
+                                  "\t",
+                                  "\r",
+                                  "\n",
+                                  "\r\n",
+                                  "\x01",
+                                  "\x1B",
+                                  "\x7F",
+                                  "\xC2\x85",
+                                  "\xEF\xBB\xBF",
+                                  "\xCC\x81",
+                                  "\xCC\x83",
+                                  "\xCC\x88",
+                                  "\xCC\xA3",
                                   "\xED\xA0\xBD\xED\xB8\x80"};
     const std::string notUtf8 = "\xC3(";
     std::mt19937 random(31);
