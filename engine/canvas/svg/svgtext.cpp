@@ -24,7 +24,7 @@ constexpr bool isBlank(char32_t c) { return c == ' ' || (c >= 0x2000 && c <= 0x2
 /// Whether a viewer could take the character for right-to-left, and so reorder or mirror what stands around it: the
 /// blocks whose characters are right-to-left by default, and the right-to-left mark.
 constexpr bool mayRunRightToLeft(char32_t c) {
-    return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF) ||
+    return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC) ||
            (c >= 0x10800 && c <= 0x10FFF) || (c >= 0x1E800 && c <= 0x1EFFF) || c == 0x200F;
 }
 
