@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/kel/convert.h"
@@ -79,14 +80,23 @@ struct Glyph {
     int xOffset = 0;        ///< A character's shift to the right; a spacer's advance.
     int yOffset = 0;        ///< A character's shift upwards; the position in the line to which a spacer advances.
 
+    /// Where a combining mark is drawn from its pen to stand centred over the character before it, x to the right and
+    /// y upwards. Such a mark takes no room of its own.
+    struct MarkShift {
+        double x = 0;
+        int y = 0;
+    };
+    std::optional<MarkShift> overPrevious;
+
     int colorOr(int fallback) const { return color == kAutoColor ? fallback : color; }
     /// The character that `glyph` shows: a bracket mirrored or an Arabic letter joined to its neighbours.
     wchar_t shown() const { return form != 0 ? form : code; }
 
     /// The canvas pixel of the character's pen, for a line whose top left corner is at `origin`.
     Point penAt(Point origin) const {
-        return {kel::limitPixels(origin.x) + kel::roundPixels(x0 + xOffset),
-                kel::limitPixels(origin.y) - kel::roundPixels(y0 + yOffset)};
+        const MarkShift shift = overPrevious.value_or(MarkShift{});
+        return {kel::limitPixels(origin.x) + kel::roundPixels(x0 + xOffset + shift.x),
+                kel::limitPixels(origin.y) - kel::roundPixels(y0 + yOffset + shift.y)};
     }
 };
 

@@ -603,13 +603,16 @@ TEST(SvgText, EscapesWhatXmlCannotHold) {
     const SVGTextSpan spans[] = {
         {"O'Font", 12, 1, true, true, 4, 0x40FF0000, U"a<&\1\u00E9\U0001F600", {3, 10, 17, 24, 31, 38}},
         {"Plain", 9, 1, false, false, 4, -1, {0xD83D, 0xDE00, 0xD83D, 0xFFFF}, {50, 51, 60, 70}},
+        // Viewers draw these as boxes, as spaces or as nothing, while the picture shows nothing.
+        {"Plain", 9, 1, false, false, 4, -1, U"\t\r\n\x7F\x85\uFEFFz", {80, 81, 82, 83, 84, 85, 86}},
     };
     recorderOf(*canvas).text(spans, kBlue);
     EXPECT_EQ(drawingOf(*canvas),
               "<defs><text id='b0' xml:space='preserve'><tspan style='font:italic bold 12px O&#39;Font;' x='3' y='4' "
               "fill='#ff0000' fill-opacity='0.749'>a<tspan x='10'>&#60;</tspan><tspan x='17'>&#38;</tspan>"
               "<tspan x='31'>\u00E9</tspan><tspan x='38'>\U0001F600</tspan></tspan><tspan style='font:9px Plain;' "
-              "x='50' y='4'>\U0001F600</tspan></text></defs><use xlink:href='#b0' fill='#0000ff'/>");
+              "x='50' y='4'>\U0001F600</tspan><tspan style='font:9px Plain;' x='80' y='4'><tspan x='86'>z</tspan>"
+              "</tspan></text></defs><use xlink:href='#b0' fill='#0000ff'/>");
 }
 
 TEST(SvgText, FamilyNamesAreReadAsUtf8OrElseLatin1) {

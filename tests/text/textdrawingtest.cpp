@@ -178,10 +178,11 @@ TEST_F(TextDrawing, WritesSvgCharactersAsTheyAreShownWhereTheyAreShown) {
         {"\u0628\u0628", 0, 0, kDejaVuSans,
          rightToLeft + "<tspan style='font:16px DejaVu Sans;' x='0' y='15'>\uFE90<tspan x='16'>\uFE91</tspan>"
                        "</tspan></text>"},
-        // A mark stands with the letter that it draws over: after it in the text, where a viewer attaches it.
-        {"e\u0301", 0, 0, kDejaVuSans,
+        // A mark stands with the letter that it draws over: after it in the text, where a viewer attaches it. This one
+        // has no composed form.
+        {"q\u0301", 0, 0, kDejaVuSans,
          "<text id='b0' xml:space='preserve'><tspan style='font:16px DejaVu Sans;' x='0' "
-         "y='15'>e\u0301</tspan></text>"},
+         "y='15'>q\u0301</tspan></text>"},
         {"\u0628\u064E\u0628", 0, 0, kDejaVuSans,
          rightToLeft + "<tspan style='font:16px DejaVu Sans;' x='0' y='15'>\uFE90<tspan x='16'>\uFE91\u064E</tspan>"
                        "</tspan></text>"},

@@ -11,8 +11,10 @@
 namespace zovella {
 namespace {
 
-constexpr bool isXmlCharacter(char32_t c) {
-    if (c < ' ') return c == '\t' || c == '\n' || c == '\r';
+/// What XML can hold and the picture may show. A control shows nothing in the picture, while viewers draw one as a box,
+/// as a space or as nothing, each its own way; tab and line ends would become spaces.
+constexpr bool isShownXmlCharacter(char32_t c) {
+    if (c < ' ' || kel::isInvisibleControl(c)) return false;
     return c < 0xD800 || (c >= 0xE000 && c < 0xFFFE) || (c >= 0x10000 && c <= kel::kLastCodePoint);
 }
 
@@ -22,7 +24,7 @@ constexpr bool isBlank(char32_t c) { return c == ' ' || (c >= 0x2000 && c <= 0x2
 /// Whether a viewer could take the character for right-to-left, and so reorder or mirror what stands around it: the
 /// blocks whose characters are right-to-left by default, and the right-to-left mark.
 constexpr bool mayRunRightToLeft(char32_t c) {
-    return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF) ||
+    return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC) ||
            (c >= 0x10800 && c <= 0x10FFF) || (c >= 0x1E800 && c <= 0x1EFFF) || c == 0x200F;
 }
 
@@ -41,12 +43,12 @@ void forEachCharacter(std::u32string_view characters, Visit visit) {
     }
 }
 
-/// Writes the character as a reference when it is in `escaped`, as UTF-8 otherwise. XML has no way to write control
-/// characters or half of a surrogate pair, so they are left out; the result tells whether anything was written.
+/// Writes the character as a reference when it is in `escaped`, as UTF-8 otherwise. Control characters and halves of
+/// surrogate pairs are left out; the result tells whether anything was written.
 bool writeCharacter(SVGBuilder& out, char32_t c, std::u32string_view escaped) {
     if (escaped.find(c) != std::u32string_view::npos) {
         out << "&#" << static_cast<int>(c) << ";";
-    } else if (isXmlCharacter(c)) {
+    } else if (isShownXmlCharacter(c)) {
         std::string utf8;
         kel::appendUTF8(utf8, c);
         out << utf8;
