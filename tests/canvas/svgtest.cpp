@@ -176,7 +176,9 @@ TEST(SvgShapes, AreWrittenOnceAndPaintedByReference) {
              d.setAntiAlias(false, kAutoAntiAlias);
              d.circle(20, 20, 5, 5, kRed, kBlue), d.hline(0, 9, 0, kRed);
          },
-         ""},
+         "<g shape-rendering='crispEdges'><path id='b0' stroke-linecap='butt' d='M20.5,15.5 A5,5 0 0 1 20.5,25.5 A5,5 "
+         "0 0 1 20.5,15.5 Z'/><use xlink:href='#b0' fill='#0000ff' stroke='#ff0000'/></g><rect id='b1' x='0' y='0' "
+         "width='10' height='1'/><use xlink:href='#b1' fill='#ff0000'/>"},
     };
     for (const Case& c : cases) {
         const auto canvas = vectorCanvas();
