@@ -148,6 +148,71 @@ TEST(SvgPainting, MeasuresHowFarAViewerIsFromTheCanvas) {
     EXPECT_EQ(test::likenessOf(*canvas, std::string_view("<svg")).blocksApart, -1);
 }
 
+TEST(SvgPainting, ShowsWhatTheCanvasDrewWhateverTheCall) {
+    const struct {
+        const char* call;
+        std::function<void(DrawArea&)> draw;
+    } cases[] = {
+        {"rows", [](DrawArea& d) { for (int y = 100; y < 180; y += 3) d.hline(170, 10, y, kRed); }},
+        {"columns", [](DrawArea& d) { for (int x = 10; x < 180; x += 3) d.vline(180, 100, x, kBlue); }},
+        {"pixels",
+         [](DrawArea& d) {
+             for (int y = 0; y < 20; ++y)
+                 for (int x = 0; x < 40; ++x) d.pixel(30 + x, 150 + y, (x * 6) << 16 | y * 12);
+         }},
+        {"covered pixels",
+         [](DrawArea& d) {
+             for (int x = 0; x < 60; ++x) d.pixel(30 + x, 150, 0x000080, x / 60.0);
+         }},
+        {"translucent rows", [](DrawArea& d) { for (int y = 60; y < 90; ++y) d.hline(0, 299, y, 0x80FF0000); }},
+        {"without anti-aliasing",
+         [](DrawArea& d) {
+             d.setAntiAlias(false, kAutoAntiAlias);
+             const int x[] = {10, 90, 50}, y[] = {190, 190, 110};
+             d.polygon(x, y, 3, 0x000000, 0xFF00FF);
+             d.circle(140, 150, 40, 25, kBlue, 0x00FFFF);
+             d.ring(60, 60, 30, 30, 15, 15, kRed, 0xFFFF00);
+             d.line(0, 100, 299, 199, kRed, 2);
+             d.arc(200, 150, 40, 30, 0, 200, 0x008000);
+         }},
+        {"replace fill", [](DrawArea& d) { d.fill(0, 0, 0xFFFF00); }},
+        {"border fill", [](DrawArea& d) { d.fill(70, 50, 0xFF00FF, 0x000000); }},
+        {"fill in a clip", [](DrawArea& d) { d.setClipRect(0, 0, 150, 100), d.fill(0, 0, 0xFFFF00); }},
+        {"flips", [](DrawArea& d) { d.hFlip(), d.vFlip(); }},
+        {"turn", [](DrawArea& d) { d.rotate(30, 0xFFFFFF, -1, -1, 2, 1); }},
+        {"quarter turn", [](DrawArea& d) { d.rotate(90, 0xC0C0C0, -1, -1, 1, 1); }},
+        {"move", [](DrawArea& d) { d.move(30, 20, 0xFFFFFF, 2, 1); }},
+        {"maps",
+         [](DrawArea& d) {
+             d.rAffineTransform(1, 0.1, 0, 0, 1, 5, 0xFFFFFF, 2, 1);
+             d.affineTransform(0.8, 0.2, 10, -0.1, 0.9, 20, 0xFFFFFF, 2, 1);
+             d.shearTransform(0.3, 0, 0xFFFFFF, 2, 1);
+         }},
+        {"wraps",
+         [](DrawArea& d) {
+             d.sphereTransform(300, 200, 0xFFFFFF, 2, 1);
+             d.hCylinderTransform(200, 0xFFFFFF, 2, 1);
+             d.vCylinderTransform(300, 0xFFFFFF, 2, 1);
+         }},
+        {"tapers",
+         [](DrawArea& d) { d.vTriangleTransform(-1, 0xFFFFFF, 2, 1), d.hTriangleTransform(250, 0xFFFFFF, 2, 1); }},
+        {"wave", [](DrawArea& d) { d.waveTransform(40, 8, 0, 0, false, 0xFFFFFF, 2, 1); }},
+        {"warp in a clip", [](DrawArea& d) { d.setClipRect(50, 20, 250, 180), d.waveTransform(30, 6, 45, 0, true, 0xFFFFFF, 2, 1); }},
+        {"fewer colours", [](DrawArea& d) { d.reduceColors(4, false); }},
+        {"after a shadow", [](DrawArea& d) { d.addDropShadow(0x808080, 5, 5, 5, 0xFFFFFF), d.vFlip(); }},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(300, 200, 0xFFFFFF);
+        canvas->rect(20, 20, 120, 80, 0x000000, 0x80C0FF, 0);
+        canvas->circle(220, 120, 50, 30, 0x008000, 0xFFC000);
+        c.draw(*canvas);
+        canvas->rect(200, 20, 280, 60, 0x800000, 0x40FF40, 0);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << c.call;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << c.call;
+    }
+}
+
 TEST(SvgBuilder, WritesNumbersAlikeInEveryLocale) {
     const CommaLocale locale;
     const std::pair<double, const char*> cases[] = {
@@ -162,7 +227,7 @@ TEST(SvgBuilder, WritesNumbersAlikeInEveryLocale) {
 TEST(SvgDocument, FramesAnEmptyDrawing) {
     EXPECT_EQ(svgOf(*vectorCanvas(200, 100, 0xFFFFFF)),
               "<?xml version='1.0' encoding='UTF-8' standalone='no'?><!DOCTYPE svg PUBLIC '-//W3C//DTD SVG "
-              "20010904//EN' 'http://www.w3.org/TR/2001/REC-SVG-20010904/DTD/svg10.dtd'><svg viewBox='0 0 200 100' "
+              "20010904//EN' 'http://www.w3.org/TR/2001/REC-SVG-20010904/DTD/svg10.dtd'><svg viewBox='0 0 200 100' width='200' height='100' "
               "xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' xml:space='preserve'>"
               "<g font-family='Arial' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'>"
               "<rect id='b0' x='0' y='0' width='200' height='100'/><use xlink:href='#b0' fill='#ffffff'/></g></svg>");
@@ -519,7 +584,7 @@ TEST(SvgDocument, ClipsScalesAndShadowsWhatWasDrawnBefore) {
 
     const std::string svg = svgOf(*canvas);
     for (const char* part : {
-             "<svg viewBox='0 0 420 220'",
+             "<svg viewBox='0 0 420 220' width='420' height='220'",
              "<clipPath id='b0'><rect x='1' y='2' width='50' height='59'/></clipPath>",
              "<rect id='b1' x='0%' y='0%' width='100%' height='100%' fill='none'/>",
              "<filter id='s2'><feOffset result='ofG' dx='5' dy='5'/><feOffset result='ofA' in='SourceAlpha' dx='10' "
@@ -582,7 +647,7 @@ TEST(SvgDocument, TakesTheSizeOfACanvasThatAlreadyHasOne) {
     const Owned<DrawArea> canvas(DrawArea::create());
     canvas->setSize(300, 20, kRed);
     canvas->enableVectorOutput();
-    EXPECT_THAT(svgOf(*canvas), HasSubstr("<svg viewBox='0 0 300 20'"));
+    EXPECT_THAT(svgOf(*canvas), HasSubstr("<svg viewBox='0 0 300 20' width='300' height='20' "));
 }
 
 TEST(SvgBands, BreakAtCrossingsGapsAndFlags) {
