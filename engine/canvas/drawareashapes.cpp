@@ -83,12 +83,14 @@ void DrawAreaImpl::commitAllSuperPixels() { surface_.commitSuperPixels(); }
 
 void DrawAreaImpl::hline(int x1, int x2, int y, int color) {
     surface_.hline(x1, x2, y, color);
-    if (recorder_) recorder_->fillPixels(Rect::between({x1, y}, {x2, y}).intersected(surface_.clip()), colors_.resolve(color));
+    if (recorder_)
+        recorder_->fillPixels(Rect::between({x1, y}, {x2, y}).intersected(surface_.clip()), colors_.resolve(color));
 }
 
 void DrawAreaImpl::vline(int y1, int y2, int x, int color) {
     surface_.vline(y1, y2, x, color);
-    if (recorder_) recorder_->fillPixels(Rect::between({x, y1}, {x, y2}).intersected(surface_.clip()), colors_.resolve(color));
+    if (recorder_)
+        recorder_->fillPixels(Rect::between({x, y1}, {x, y2}).intersected(surface_.clip()), colors_.resolve(color));
 }
 
 void DrawAreaImpl::line(double x1, double y1, double x2, double y2, int color, int lineWidth) {
