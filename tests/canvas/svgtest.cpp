@@ -223,6 +223,25 @@ TEST(SvgPainting, ShowsWhatTheCanvasDrewWhateverTheCall) {
     }
 }
 
+TEST(SvgPaints, LayDashesOutAlongTheLongerAxisAsTheRasterDoes) {
+    const struct {
+        PointF from, to;
+        const char* dashes;
+    } cases[] = {
+        {{20, 20}, {220, 170}, "6.25,6.25"},
+        {{220, 170}, {20, 20}, "6.25,6.25"},
+        {{10, 0}, {40, 40}, "6.25,6.25"},
+        {{0, 5}, {199, 5}, "5,5"},
+        {{5, 0}, {5, 99}, "5,5"},
+        {{0, 0}, {99, 99}, "7.07107,7.07107"},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas();
+        canvas->line(c.from.x, c.from.y, c.to.x, c.to.y, canvas->dashLineColor(kRed, kDashLine), 3);
+        EXPECT_THAT(drawingOf(*canvas), HasSubstr(std::string("stroke-dasharray='") + c.dashes + "'")) << c.dashes;
+    }
+}
+
 TEST(SvgBuilder, WritesNumbersAlikeInEveryLocale) {
     const CommaLocale locale;
     const std::pair<double, const char*> cases[] = {
@@ -443,11 +462,11 @@ TEST(SvgPaints, ZonesNestAndKeepTheirDashes) {
     double y = 0;
     int color = kRed;
     for (int i = 0; i < 6; ++i) color = canvas->zoneColor(new HorizontalSplit(y), color, kBlue);
-    canvas->line(0, 0, 50, 90, canvas->dashLineColor(color, 0x0404), 1);
+    canvas->line(0, 0, 50, 90, canvas->dashLineColor(color, 0x0404), 1);  // Steps of hypot(50, 90) / 90 pixels.
     y = 30.7;
 
     const std::string svg = svgOf(*canvas);
-    EXPECT_EQ(countOf(svg, "stroke-dasharray='4,4'"), 7);
+    EXPECT_EQ(countOf(svg, "stroke-dasharray='4.57584,4.57584'"), 7);
     EXPECT_THAT(svg, HasSubstr("<clipPath id='ucp0'><rect x='0' y='0' width='200' height='30'/></clipPath>"
                                "<clipPath id='lcp0'><rect x='0' y='30' width='200' height='100'/></clipPath>"));
 }

@@ -200,7 +200,12 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width) {
     SVGBuilder element;
     element.tag("line", id).coor("x1", start.x).coor("y1", start.y).coor("x2", end.x).coor("y2", end.y);
     writeStrokeWidth(element, width);
-    record(element, id, color, kClear, crisp_);
+    // The raster lays a dash pattern out pixel by pixel along the longer axis, not along the line itself.
+    const PointF extent = end - start;
+    const double steps = std::max(std::abs(extent.x), std::abs(extent.y));
+    const double dashScale = steps > 0 && std::isfinite(steps) ? std::hypot(extent.x, extent.y) / steps : 1;
+    paints().shade(element.close(), id, color, kClear, dashScale);
+    appendShape(element.toString(), crisp_);
 }
 
 void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width) {
