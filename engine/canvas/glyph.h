@@ -56,6 +56,8 @@ public:
     /// stretched or squeezed.
     virtual Size getPixelSize() const = 0;
     virtual const char* getFamilyName() const = 0;
+    /// The kind of letters, as a viewer that lacks the font can stand in for it: "serif", "sans-serif" or "monospace".
+    virtual const char* getGenericFamily() const = 0;
 
     int ascender = 0;   ///< Pixels above the baseline.
     int descender = 0;  ///< Pixels below the baseline.

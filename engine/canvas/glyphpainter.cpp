@@ -146,6 +146,7 @@ SVGTextSpan makeSpan(std::span<const Glyph> records, Point origin, int color) {
     const Size em = face.getPixelSize();
     SVGTextSpan span;
     span.family = face.getFamilyName();
+    span.genericFamily = face.getGenericFamily();
     span.pixelSize = em.width;
     if (em.width > 0 && em.height > 0) span.stretch = static_cast<double>(em.height) / em.width;
     span.bold = face.isBold();

@@ -50,6 +50,7 @@ public:
     int getSizeInPixels() const override { return first().getSizeInPixels(); }
     Size getPixelSize() const override { return first().getPixelSize(); }
     const char* getFamilyName() const override { return first().getFamilyName(); }
+    const char* getGenericFamily() const override { return first().getGenericFamily(); }
 
 private:
     const FontFace& first() const { return *faces_.front(); }
