@@ -24,7 +24,10 @@ call of `Destructor` or of a second `Constructor` leaves working, is in [ownersh
 
 )";
 
-std::string lowerCase(std::string text);
+std::string lowerCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
 
 /// The classes of zooming, scrolling and image maps, whose names are not the C++ names with "ZV" and "Ruv" around them.
 constexpr struct {
@@ -50,11 +53,6 @@ void printViewerClasses() {
             std::cout << "none: C++ and the script registry";
         std::cout << " | " << c.use << " |\n";
     }
-}
-
-std::string lowerCase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 std::string linkTo(const Class& c) { return "[" + c.name + "](#" + lowerCase(c.name) + ")"; }

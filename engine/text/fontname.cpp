@@ -91,8 +91,11 @@ void appendUsualFolders(std::vector<std::string>& list, const FontFolders& folde
     if (environmentIsSilent) appendFolders(list, "/Library/Fonts/;/System/Library/Fonts/");
     appendFolders(list, folders.engine);
     // A static library's engine folder is the user's program's, so the folder that the installation fills comes last.
-    for (std::string& folder : splitSearchPath(folders.installed))
-        if (std::ranges::find(list, folder) == list.end()) list.push_back(std::move(folder));
+    // It is one folder, whose name may hold a ':' or a ';'.
+    if (folders.installed.empty()) return;
+    std::string installed(folders.installed);
+    if (!installed.ends_with('/')) installed += '/';
+    if (std::ranges::find(list, installed) == list.end()) list.push_back(std::move(installed));
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ TEST(FontNames, AreSearchedAlongEnvironmentSystemEngineAndInstalledFolders) {
     const FontFolders none{.environment = "", .engine = "/e", .installed = "/i"};
     const FontFolders environment{.environment = "/a:/b", .engine = "/e", .installed = "/i"};
     const FontFolders installedEngine{.environment = "", .engine = "/i", .installed = "/i"};
+    const FontFolders installedWithColon{.environment = "/a", .engine = "/e", .installed = "/opt/v:2/fonts"};
     const struct {
         const char* custom;
         const FontFolders& folders;
@@ -61,6 +62,7 @@ TEST(FontNames, AreSearchedAlongEnvironmentSystemEngineAndInstalledFolders) {
         {"/x;%PATH%;/y", environment, {"/x/", "/a/", "/b/", "", "/e/", "/i/", "/y/"}},
         {"/x", environment, {"/x/"}},
         {"", installedEngine, {"", "/Library/Fonts/", "/System/Library/Fonts/", "/i/"}},
+        {"", installedWithColon, {"/a/", "", "/e/", "/opt/v:2/fonts/"}},
     };
     for (const auto& c : cases) EXPECT_EQ(fontSearchList(c.custom, c.folders), c.expected) << c.custom;
 
