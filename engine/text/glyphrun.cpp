@@ -43,6 +43,15 @@ int xHeightOf(Glyph& mark) {
     return x ? x->top : 0;
 }
 
+/// Where the record's mark goes; `MarkPlace::None` for a mark that the fonts lack, whose missing-glyph box keeps its
+/// room beside the letter rather than hiding it.
+MarkPlace drawnMarkPlaceOf(const Glyph& record) {
+    if (!record.glyph) return MarkPlace::None;
+    const MarkPlace place = markPlaceOf(static_cast<char32_t>(record.code));
+    return place != MarkPlace::None && record.face->getGlyph(record.code, record.antiAliasType) ? place
+                                                                                                : MarkPlace::None;
+}
+
 /// The ink of the letter that marks cover, and of the marks stacked on it so far, with y growing upwards.
 struct Cover {
     const FontGlyph* letter = nullptr;
@@ -56,7 +65,7 @@ void placeMarks(GlyphRun& run) {
     Cover cover;
     for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
         Glyph& record = run.glyphs[i];
-        const MarkPlace place = record.glyph ? markPlaceOf(static_cast<char32_t>(record.code)) : MarkPlace::None;
+        const MarkPlace place = drawnMarkPlaceOf(record);
         if (place == MarkPlace::None) {
             const FontGlyph* letter = record.glyph.get();
             cover = letter ? Cover{letter, letter->top, letter->top - letter->rows} : Cover{};

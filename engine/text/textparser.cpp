@@ -2,6 +2,8 @@
 
 #include <zovella/drawarea.h>
 
+#include <algorithm>
+
 #include "engine/kel/numeric.h"
 #include "engine/kel/unicode.h"
 #include "engine/text/mainfontdriver.h"
@@ -26,6 +28,13 @@ std::int64_t pixelsPerCharacter(const TextStyle& style) {
     constexpr double kPixelsPerPoint = 96.0 / 72;
     const double side = std::max(style.fontHeight, style.fontWidth) * kPixelsPerPoint;
     return kel::toInt(side * side);
+}
+
+/// Whether `face` draws `parts` as a letter with marks over it.
+bool drawsAsLetterAndMarks(FontFace& face, int antiAliasType, std::u32string_view parts) {
+    const auto isMark = [](char32_t c) { return markPlaceOf(c) != MarkPlace::None; };
+    const auto draws = [&](char32_t c) { return face.getGlyph(static_cast<int>(c), antiAliasType) != nullptr; };
+    return !parts.empty() && std::ranges::all_of(parts.substr(1), isMark) && std::ranges::all_of(parts, draws);
 }
 
 }  // namespace
@@ -68,11 +77,14 @@ void TextParser::addCharacter(std::vector<Glyph>& records, char32_t c) {
     appendDueSpace(records);
     Glyph record = makeRecord(static_cast<wchar_t>(c), style_.xOffset, style_.yOffset);
     if (!budget_.characters.take(pixelsPerCharacter(style_))) return;
-    // A letter that the font lacks in its composed form may still be drawn as its letter and marks.
-    if (const std::u32string parts = canonicalDecomposition(c);
-        !parts.empty() && record.face && !record.face->getGlyph(record.code, record.antiAliasType)) {
-        for (const char32_t part : parts) addCharacter(records, part);
-        return;
+    // A letter that the fonts lack in its composed form is drawn as its letter and marks where they have those; a
+    // syllable whose letters only shaping would join keeps its one missing-glyph box.
+    if (record.face && !record.face->getGlyph(record.code, record.antiAliasType)) {
+        if (const std::u32string parts = canonicalDecomposition(c);
+            drawsAsLetterAndMarks(*record.face, record.antiAliasType, parts)) {
+            for (const char32_t part : parts) addCharacter(records, part);
+            return;
+        }
     }
     makeGlyph(record, record.code);
     if (record.glyph) records.push_back(std::move(record));

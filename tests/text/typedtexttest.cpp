@@ -117,6 +117,28 @@ TEST(TypedText, CentresAMarkWithoutAComposedFormOverItsLetterWithNoWidthOfItsOwn
         }
 }
 
+TEST(TypedText, ShowsOneMissingGlyphBoxBesideItsLetterForWhatTheFontLacks) {
+    // U+10FFFD is in no font. Conjoining letters are joined only by shaping, and the font has no U+1AB0.
+    const struct {
+        std::string typed, drawnAs;
+    } cases[] = {{"A\uD55CB", "A\U0010FFFDB"}, {"q\u1AB0", "q\U0010FFFD"}, {"q\u0301\u1AB0", "q\u0301\U0010FFFD"}};
+    for (const char* font : kFonts)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << font << ": " << c.typed);
+            const Drawn typed = draw(c.typed, font), drawnAs = draw(c.drawnAs, font);
+            EXPECT_EQ(typed.size, drawnAs.size);
+            EXPECT_TRUE(typed.pixels == drawnAs.pixels);
+            EXPECT_EQ(textsOf(typed.svg), std::vector{c.typed});
+        }
+}
+
+TEST(TypedText, DrawsACharacterAboveUFFFFThatItsFontHas) {
+    const Drawn shown = draw("\U0001D538", kDejaVuSans);
+    for (const char* missing : {"\U0010FFFD", "\U0010FFFD\U0010FFFD"})
+        EXPECT_FALSE(shown.pixels == draw(missing, kDejaVuSans).pixels) << testing::PrintToString(missing);
+    EXPECT_EQ(textsOf(shown.svg), std::vector<std::string>{"\U0001D538"});
+}
+
 /// What a user means by `typed`: read as UTF-8 (a surrogate pair written as two sequences counting as its
 /// character), or as Latin-1 when it is not; controls gone, tabs as spaces, CR LF as LF, composed.
 std::string plainFormOf(const std::string& typed, bool isUtf8) {
