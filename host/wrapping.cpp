@@ -2,53 +2,62 @@
 
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "host/services.h"
 
 namespace zovella {
 namespace {
 
-/// The locks that the plug-in holds on host objects, and what waits for the last of them to go. Objects of different
-/// threads meet here, so every use holds the lock.
+/// The locks that the plug-in holds on host objects, each by the place that keeps it. Objects of different threads meet
+/// here, so every use holds the lock.
 class HeldObjects {
 public:
-    void retain(TAVLobject object) {
+    void add(TAVLobject object, TAVLobject* slot) {
         const std::scoped_lock lock(mutex_);
-        ++holds_[object].count;
+        slots_[object].insert(slot);
     }
 
-    /// What waited for this lock, when it was the last one.
-    std::vector<std::function<void()>> release(TAVLobject object) {
+    void remove(TAVLobject object, TAVLobject* slot) {
         const std::scoped_lock lock(mutex_);
-        const auto held = holds_.find(object);
-        if (held == holds_.end() || --held->second.count > 0) return {};
-        std::vector<std::function<void()>> waiting = std::move(held->second.waiting);
-        holds_.erase(held);
-        return waiting;
+        const auto held = slots_.find(object);
+        if (held == slots_.end()) return;
+        held->second.erase(slot);
+        if (held->second.empty()) slots_.erase(held);
     }
 
-    /// False when nothing holds `object`, and `release` is left to the caller.
-    bool defer(TAVLobject object, std::function<void()>& release) {
+    void move(TAVLobject object, TAVLobject* from, TAVLobject* to) {
         const std::scoped_lock lock(mutex_);
-        const auto held = holds_.find(object);
-        if (held == holds_.end()) return false;
-        held->second.waiting.push_back(std::move(release));
-        return true;
+        auto& slots = slots_[object];
+        slots.erase(from);
+        slots.insert(to);
+    }
+
+    /// Every place that holds `from`, which now holds `to`.
+    std::vector<TAVLobject*> transfer(TAVLobject from, TAVLobject to) {
+        const std::scoped_lock lock(mutex_);
+        const auto held = slots_.find(from);
+        if (held == slots_.end()) return {};
+        std::vector<TAVLobject*> moved(held->second.begin(), held->second.end());
+        auto& target = slots_[to];
+        for (TAVLobject* slot : moved) {
+            *slot = to;
+            target.insert(slot);
+        }
+        slots_.erase(from);
+        return moved;
     }
 
     bool holds(TAVLobject object) const {
         const std::scoped_lock lock(mutex_);
-        return holds_.contains(object);
+        return slots_.contains(object);
     }
 
 private:
-    struct Holds {
-        int count = 0;
-        std::vector<std::function<void()>> waiting;
-    };
-
     mutable std::mutex mutex_;
-    std::unordered_map<TAVLobject, Holds> holds_;
+    std::unordered_map<TAVLobject, std::unordered_set<TAVLobject*>> slots_;
 };
 
 HeldObjects& heldObjects() {
@@ -60,28 +69,37 @@ HeldObjects& heldObjects() {
 
 TAVLobject newInstance(const char* className) { return TAVLnewInstance(className); }
 
-void retainOwner(TAVLobject owner) {
+void retainOwner(TAVLobject& slot, TAVLobject owner) {
+    slot = owner;
     if (!owner) return;
-    heldObjects().retain(owner);
+    heldObjects().add(owner, &slot);
     TAVLLockObject(owner);
 }
 
-void releaseOwner(TAVLobject owner) {
-    if (!owner) return;
-    for (const auto& release : heldObjects().release(owner)) release();
-    TAVLUnlockObject(owner);
+TAVLobject detachOwner(TAVLobject& slot) {
+    const TAVLobject owner = std::exchange(slot, nullptr);
+    if (owner) heldObjects().remove(owner, &slot);
+    return owner;
 }
 
-void releaseWhenUnheld(TAVLobject object, std::function<void()> release) {
-    try {
-        if (heldObjects().defer(object, release)) return;
-    } catch (const std::bad_alloc&) {
-        // Out of memory, what may still be pointed into is kept for good rather than freed.
-        return;
-    }
-    release();
+void unlockDetached(TAVLobject owner) {
+    if (owner) TAVLUnlockObject(owner);
 }
 
-bool isHeld(TAVLobject object) { return heldObjects().holds(object); }
+void releaseOwner(TAVLobject& slot) { unlockDetached(detachOwner(slot)); }
+
+void moveOwnerSlot(TAVLobject& from, TAVLobject& to) {
+    to = std::exchange(from, nullptr);
+    if (to) heldObjects().move(to, &from, &to);
+}
+
+bool isHeld(TAVLobject object) { return object && heldObjects().holds(object); }
+
+// Every lock is taken on `to` before any is given back on `from`, which the caller still holds anyway.
+void handOverHolds(TAVLobject from, TAVLobject to) {
+    const std::vector<TAVLobject*> moved = heldObjects().transfer(from, to);
+    for (size_t n = 0; n < moved.size(); ++n) TAVLLockObject(to);
+    for (size_t n = 0; n < moved.size(); ++n) TAVLUnlockObject(from);
+}
 
 }  // namespace zovella
