@@ -2,9 +2,7 @@
 
 #include <mutex>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
-#include <vector>
 
 #include "host/services.h"
 
@@ -17,47 +15,54 @@ class HeldObjects {
 public:
     void add(TAVLobject object, TAVLobject* slot) {
         const std::scoped_lock lock(mutex_);
-        slots_[object].insert(slot);
+        const auto count = counts_.try_emplace(object, 0).first;
+        try {
+            slots_.emplace(slot, object);
+        } catch (...) {
+            if (count->second == 0) counts_.erase(count);
+            throw;
+        }
+        ++count->second;
     }
 
     void remove(TAVLobject object, TAVLobject* slot) {
         const std::scoped_lock lock(mutex_);
-        const auto held = slots_.find(object);
-        if (held == slots_.end()) return;
-        held->second.erase(slot);
-        if (held->second.empty()) slots_.erase(held);
+        if (!slots_.erase(slot)) return;
+        const auto count = counts_.find(object);
+        if (--count->second == 0) counts_.erase(count);
     }
 
-    void move(TAVLobject object, TAVLobject* from, TAVLobject* to) {
+    void move(TAVLobject* from, TAVLobject* to) {
         const std::scoped_lock lock(mutex_);
-        auto& slots = slots_[object];
-        slots.erase(from);
-        slots.insert(to);
+        auto node = slots_.extract(from);
+        node.key() = to;
+        slots_.insert(std::move(node));
     }
 
-    /// Every place that holds `from`, which now holds `to`.
-    std::vector<TAVLobject*> transfer(TAVLobject from, TAVLobject to) {
+    /// How many places held `from`; they all hold `to` now. A new construction is rare beside a lock, so this looks
+    /// through every lock rather than have each lock find its object's others.
+    int transfer(TAVLobject from, TAVLobject to) {
         const std::scoped_lock lock(mutex_);
-        const auto held = slots_.find(from);
-        if (held == slots_.end()) return {};
-        std::vector<TAVLobject*> moved(held->second.begin(), held->second.end());
-        auto& target = slots_[to];
-        for (TAVLobject* slot : moved) {
-            *slot = to;
-            target.insert(slot);
+        const auto held = counts_.find(from);
+        if (held == counts_.end()) return 0;
+        const int moved = held->second;
+        counts_.erase(held);
+        counts_[to] += moved;
+        for (auto& [slot, object] : slots_) {
+            if (object == from) object = *slot = to;
         }
-        slots_.erase(from);
         return moved;
     }
 
     bool holds(TAVLobject object) const {
         const std::scoped_lock lock(mutex_);
-        return slots_.contains(object);
+        return counts_.contains(object);
     }
 
 private:
     mutable std::mutex mutex_;
-    std::unordered_map<TAVLobject, std::unordered_set<TAVLobject*>> slots_;
+    std::unordered_map<TAVLobject*, TAVLobject> slots_;
+    std::unordered_map<TAVLobject, int> counts_;
 };
 
 HeldObjects& heldObjects() {
@@ -90,16 +95,16 @@ void releaseOwner(TAVLobject& slot) { unlockDetached(detachOwner(slot)); }
 
 void moveOwnerSlot(TAVLobject& from, TAVLobject& to) {
     to = std::exchange(from, nullptr);
-    if (to) heldObjects().move(to, &from, &to);
+    if (to) heldObjects().move(&from, &to);
 }
 
 bool isHeld(TAVLobject object) { return object && heldObjects().holds(object); }
 
 // Every lock is taken on `to` before any is given back on `from`, which the caller still holds anyway.
 void handOverHolds(TAVLobject from, TAVLobject to) {
-    const std::vector<TAVLobject*> moved = heldObjects().transfer(from, to);
-    for (size_t n = 0; n < moved.size(); ++n) TAVLLockObject(to);
-    for (size_t n = 0; n < moved.size(); ++n) TAVLUnlockObject(from);
+    const int moved = heldObjects().transfer(from, to);
+    for (int n = 0; n < moved; ++n) TAVLLockObject(to);
+    for (int n = 0; n < moved; ++n) TAVLUnlockObject(from);
 }
 
 }  // namespace zovella
