@@ -237,7 +237,7 @@ public:
     /// Draws every chart that is left, then lets go of everything.
     void finish() {
         std::erase_if(objects_, [this](const Object& o) {
-            return isA(o, "ZVBaseChartRuv") && raisedBy([&] { o.call("getWidth"); }) != "";
+            return isA(o, "ZVBaseChartRuv") && !raisedBy([&] { o.call("getWidth"); }).empty();
         });
         for (const Object& o : objects_) {
             if (isA(o, "ZVBaseChartRuv") && o.call("getWidth").asInt() > 0) pixelsOf(o);
