@@ -85,7 +85,7 @@ TAVLobject keeperOf(TAVLobject chart) {
     const TAVLobject container = keeperOf(block.owner);
     if (const ReleaseList* list = chartBlock(container).releaseList) {
         const auto member = list->members.find(block.baseChart);
-        if (member != list->members.end()) return member->second.get();
+        if (member != list->members.end() && member->second.get()) return member->second.get();
     }
     return container;
 }
@@ -99,7 +99,7 @@ bool keeps(TAVLobject container, TAVLobject chart) {
         pending.pop_back();
         if (!list) continue;
         const auto visit = [&](const OwnerReference& keeper) {
-            if (seen.insert(keeper.get()).second) pending.push_back(keeper.get());
+            if (keeper.get() && seen.insert(keeper.get()).second) pending.push_back(keeper.get());
         };
         for (const auto& [wrapper, keeper] : list->members) visit(keeper);
         std::ranges::for_each(list->lenders, visit);

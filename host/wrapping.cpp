@@ -35,6 +35,7 @@ public:
     void move(TAVLobject* from, TAVLobject* to) {
         const std::scoped_lock lock(mutex_);
         auto node = slots_.extract(from);
+        if (!node) return;
         node.key() = to;
         slots_.insert(std::move(node));
     }
@@ -74,10 +75,11 @@ HeldObjects& heldObjects() {
 
 TAVLobject newInstance(const char* className) { return TAVLnewInstance(className); }
 
+// The slot is filled only once the lock is counted, so that a failure leaves nothing to unlock.
 void retainOwner(TAVLobject& slot, TAVLobject owner) {
-    slot = owner;
     if (!owner) return;
     heldObjects().add(owner, &slot);
+    slot = owner;
     TAVLLockObject(owner);
 }
 

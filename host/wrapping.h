@@ -84,6 +84,7 @@ TAVLobject splitOff(TAVLobject object) {
     if constexpr (requires { block.owner; }) moveOwnerSlot(block.owner, moved.owner);
     block = {};
     handOverHolds(object, old);
+    // The host made it with one reference, which its holders have taken over.
     unlockDetached(old);
     return old;
 }
