@@ -46,7 +46,7 @@ public:
                                                      : Object();
         if (action.isConstructor()) keep(self, origin);
         const std::vector<Value> arguments = argumentsFor(call);
-        trace(self, action.method->name, arguments);
+        trace(self, action.again ? action.method->name + " again" : action.method->name, arguments);
         const Value result = host().invoke(*action.method, self, arguments).result;
         if (result.kind() == Kind::Integer) values_.remember(*action.method, result.asInt());
         if (result.kind() == Kind::Object && host().findClass(result.className()).record) {
@@ -127,7 +127,7 @@ private:
         std::vector<Value> arguments;
         for (const standin::Parameter& parameter : action.method->parameters)
             arguments.push_back(argumentFor(action, parameter, call.arguments.at(arguments.size())));
-        if (action.isConstructor() && action.type->name == "ZVFinanceSimulatorRuv" && !arguments.empty())
+        if (action.method->name == "Constructor" && action.type->name == "ZVFinanceSimulatorRuv" && !arguments.empty())
             limitHistory(arguments);
         return arguments;
     }

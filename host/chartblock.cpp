@@ -1,5 +1,7 @@
 #include "host/chartblock.h"
 
+#include <algorithm>
+#include <list>
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,11 +21,12 @@ namespace zovella {
 
 struct ReleaseList {
     std::vector<std::unique_ptr<abc::DrawArea>> surfaces;
-    /// The charts given to a multi-chart, by their wrappers, and the charts that lent parts, by their objects, each
-    /// with the object that owns it.
-    std::unordered_map<const void*, OwnerReference> members;
-    /// The canvases of their own that the chart shows.
-    std::unordered_map<TAVLobject, OwnerReference> canvases;
+    /// The charts given to a multi-chart, by their wrappers, each with the object that owns it.
+    std::unordered_map<const abc::BaseChart*, OwnerReference> members;
+    /// The objects that own the charts which lent parts, and the canvases of their own that the chart shows. A lock
+    /// may pass to another object, so these are told apart by what they hold, not by a key.
+    std::list<OwnerReference> lenders;
+    std::list<OwnerReference> canvases;
     /// What `notePartOfChart` was told of this keeper's chart.
     std::vector<const void*> notedParts;
 };
@@ -58,6 +61,12 @@ public:
         for (const void* part : parts) keepers_.erase(part);
     }
 
+    /// Notes `parts` as belonging to the chart of `keeper` from now on.
+    void move(const std::vector<const void*>& parts, TAVLobject keeper) {
+        const std::scoped_lock lock(mutex_);
+        for (const void* part : parts) keepers_[part] = keeper;
+    }
+
 private:
     mutable std::mutex mutex_;
     std::unordered_map<const void*, TAVLobject> keepers_;
@@ -76,7 +85,7 @@ TAVLobject keeperOf(TAVLobject chart) {
     const TAVLobject container = keeperOf(block.owner);
     if (const ReleaseList* list = chartBlock(container).releaseList) {
         const auto member = list->members.find(block.baseChart);
-        if (member != list->members.end()) return member->second.get();
+        if (member != list->members.end() && member->second.get()) return member->second.get();
     }
     return container;
 }
@@ -89,21 +98,19 @@ bool keeps(TAVLobject container, TAVLobject chart) {
         const ReleaseList* list = chartBlock(pending.back()).releaseList;
         pending.pop_back();
         if (!list) continue;
-        for (const auto& [wrapper, keeper] : list->members) {
-            if (seen.insert(keeper.get()).second) pending.push_back(keeper.get());
-        }
+        const auto visit = [&](const OwnerReference& keeper) {
+            if (keeper.get() && seen.insert(keeper.get()).second) pending.push_back(keeper.get());
+        };
+        for (const auto& [wrapper, keeper] : list->members) visit(keeper);
+        std::ranges::for_each(list->lenders, visit);
     }
     return seen.contains(chart);
 }
 
-/// Has `keeper` hold `kept` under `key`, unless that would close a circle.
-bool hold(TAVLobject keeper, TAVLobject kept, const void* key) {
-    if (keeper == kept) return true;
-    if (keeps(kept, keeper)) return false;
-    OwnerReference& reference = releaseListOf(chartBlock(keeper)).members[key];
-    retainOwner(kept);
-    reference.reset(kept);
-    return true;
+/// Has the list keep `object` alive, once.
+void keepIn(std::list<OwnerReference>& kept, TAVLobject object) {
+    if (std::ranges::any_of(kept, [object](const OwnerReference& held) { return held.get() == object; })) return;
+    kept.emplace_back().reset(object);
 }
 
 /// A host object that only borrows its chart may go long before the chart does, so then the wrapper keeps the surface.
@@ -112,44 +119,31 @@ abc::DrawArea* AddDrawAreaReleaseLater(BaseChartClassData& block, std::unique_pt
     return releaseListOf(block).surfaces.emplace_back(std::move(surface)).get();
 }
 
-/// Forgets what `notePartOfChart` was told of the chart whose keeper has this block. Once nothing holds the keeper, no
-/// object for one of those parts is left, and a part that is handed out again is noted again.
-void forgetNotedParts(BaseChartClassData& block) {
-    if (block.releaseList) notedKeepers().remove(std::exchange(block.releaseList->notedParts, {}));
-}
-
-/// Empties the wrapper slots of `chart`. The wrapper that it owned goes once nothing holds the chart object, since the
-/// objects that the chart handed out, and the charts that use it, point into that wrapper.
-void retireWrapper(TAVLobject chart, BaseChartClassData& block) {
+/// Deletes the wrapper that `chart` owns, then what it keeps for its parts, then lets go of its owner.
+void destroyChart(BaseChartClassData& block) {
     abc::BaseChart* const owned = block.owner ? nullptr : block.baseChart;
-    const BaseChartClassData kept = std::exchange(block, {});
-    block.owner = kept.owner;
-    block.releaseList = kept.releaseList;
-    releaseWhenUnheld(chart, [chart, owned] {
-        forgetNotedParts(chartBlock(chart));
-        delete owned;
-    });
+    ReleaseList* const list = block.releaseList;
+    const TAVLobject owner = detachOwner(block.owner);
+    block = {};
+    if (list) notedKeepers().remove(list->notedParts);
+    delete owned;
+    delete list;
+    unlockDetached(owner);
 }
 
 }  // namespace
 
-// A program can call this itself, and then the chart object has gone for it, but not for the objects that it handed
-// out: they go on working, and the wrapper waits for the last of them. What the chart object holds besides waits for
-// the object itself.
+// A program can call this itself, and then the chart object has gone for it, but not for what it handed out or for the
+// charts that use it: those go on with the old chart, which ends with the last of them.
 void BaseChartDestructor(TAVLobject chart) {
     BaseChartClassData& block = chartBlock(chart);
-    retireWrapper(chart, block);
-    if (isHeld(chart)) return;
-    delete std::exchange(block.releaseList, nullptr);
-    clearBlock(block);
+    if (!isHeld(chart)) return destroyChart(block);
+    const ReleaseList* const list = block.releaseList;
+    const TAVLobject old = splitOff<abc::BaseChart>(chart);
+    if (old && list) notedKeepers().move(list->notedParts, old);
 }
 
-void retireChart(TAVLobject chart) {
-    BaseChartClassData& block = chartBlock(chart);
-    retireWrapper(chart, block);
-    // A chart that was handed out becomes one of the program's own, but what it handed out still needs the owner.
-    if (block.owner) releaseWhenUnheld(chart, [owner = std::exchange(block.owner, nullptr)] { releaseOwner(owner); });
-}
+void retireChart(TAVLobject chart) { BaseChartDestructor(chart); }
 
 abc::DrawArea* makePictureSymbol(TAVLpicture picture, TAVLobject chart) {
     if (!picture) raiseNilObject("Picture parameter is nil");
@@ -164,13 +158,16 @@ abc::DrawArea* makePictureSymbol(TAVLpicture picture, TAVLobject chart) {
 
 bool keepChartAlive(TAVLobject chart, TAVLobject member) {
     const abc::BaseChart* const wrapper = wrapperOf<abc::BaseChart>(member);
-    return wrapper && hold(keeperOf(chart), keeperOf(member), wrapper);
+    if (!wrapper) return false;
+    const TAVLobject keeper = keeperOf(chart);
+    const TAVLobject kept = keeperOf(member);
+    if (keeper == kept) return true;
+    if (keeps(kept, keeper)) return false;
+    releaseListOf(chartBlock(keeper)).members[wrapper].reset(kept);
+    return true;
 }
 
-// A chart whose destructor the program called has no wrapper, but while it is held, its parts still use one.
-TAVLobject keeperOfChart(TAVLobject chart) {
-    return wrapperOf<abc::BaseChart>(chart) || (chart && isHeld(chart)) ? keeperOf(chart) : nullptr;
-}
+TAVLobject keeperOfChart(TAVLobject chart) { return wrapperOf<abc::BaseChart>(chart) ? keeperOf(chart) : nullptr; }
 
 // An axis that no part noted was handed out by its chart.
 TAVLobject keeperOfAxis(TAVLobject axis) {
@@ -204,7 +201,7 @@ bool keepLendersAlive(TAVLobject chart, std::initializer_list<TAVLobject> lender
         if (lender && lender != keeper && keeps(lender, keeper)) return false;
     }
     for (const TAVLobject lender : lenders) {
-        if (lender) hold(keeper, lender, lender);
+        if (lender && lender != keeper) keepIn(releaseListOf(chartBlock(keeper)).lenders, lender);
     }
     return true;
 }
@@ -214,11 +211,7 @@ bool keepCanvasAlive(TAVLobject chart, TAVLobject canvas) {
     if (const TAVLobject owner = ownerOf<abc::DrawArea>(canvas)) return keepLendersAlive(chart, {keeperOfChart(owner)});
     const TAVLobject keeper = keeperOfChart(chart);
     if (!keeper) return true;
-    OwnerReference& reference = releaseListOf(chartBlock(keeper)).canvases[canvas];
-    if (!reference) {
-        retainOwner(canvas);
-        reference.reset(canvas);
-    }
+    keepIn(releaseListOf(chartBlock(keeper)).canvases, canvas);
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 // Which host class stands for which wrapper, and where in a host object that wrapper is kept.
 
-#include <functional>
 #include <memory>
 #include <type_traits>
 
@@ -303,31 +302,57 @@ void fillSlots(typename HostClass<Wrapper>::Block& block, Wrapper* wrapper) {
     if constexpr (!std::is_void_v<Base>) fillSlots<Base>(block, wrapper);
 }
 
-/// Locks and unlocks an owner, which may be nil, for something of the plug-in that may point into what the owner
-/// holds: an object that the owner handed out, or a chart that uses the owner. The plug-in counts these locks itself.
-void retainOwner(TAVLobject owner);
-void releaseOwner(TAVLobject owner);
+/// Locks `owner`, which may be nil, for something of the plug-in that may point into what it holds: an object that the
+/// owner handed out, or a chart that uses the owner. `slot` is where that something keeps it; the plug-in remembers
+/// where, so that a new construction of the owner can hand every lock on it to the object that keeps the old one.
+void retainOwner(TAVLobject& slot, TAVLobject owner);
 
-/// Runs `release` once the plug-in holds no lock on `object`: at once when it holds none, or else as the last one goes,
-/// before `object` is unlocked. What waits for one object runs in the order given.
-void releaseWhenUnheld(TAVLobject object, std::function<void()> release);
+/// Forgets the lock held through `slot`, empties it and gives what it held, for `unlockDetached` once the caller has
+/// put its own house in order: the last unlock of an owner may end it.
+[[nodiscard]] TAVLobject detachOwner(TAVLobject& slot);
+void unlockDetached(TAVLobject owner);
+
+/// Unlocks what `slot` holds, if anything, and empties it.
+void releaseOwner(TAVLobject& slot);
+
+/// Remembers the lock held through `from` as held through `to`, which takes it over; `from` is left empty.
+void moveOwnerSlot(TAVLobject& from, TAVLobject& to);
 
 /// Whether the plug-in holds a lock on `object`.
 bool isHeld(TAVLobject object);
 
-struct OwnerReleaser {
-    void operator()(TAVLobject owner) const { releaseOwner(owner); }
-};
+/// Has everything of the plug-in that holds `from` hold `to` instead.
+void handOverHolds(TAVLobject from, TAVLobject to);
 
-/// One lock that `retainOwner` took.
-using OwnerReference = std::unique_ptr<TAVLobjectStruct, OwnerReleaser>;
+/// One lock that `retainOwner` took, in a place of its own. It stays where it was made.
+class OwnerReference {
+public:
+    OwnerReference() = default;
+    OwnerReference(const OwnerReference&) = delete;
+    OwnerReference& operator=(const OwnerReference&) = delete;
+    ~OwnerReference() { releaseOwner(object_); }
+
+    TAVLobject get() const { return object_; }
+
+    /// Holds `object` in place of what was held before.
+    void reset(TAVLobject object) {
+        if (object == object_) return;
+        const TAVLobject old = detachOwner(object_);
+        retainOwner(object_, object);
+        unlockDetached(old);
+    }
+
+private:
+    TAVLobject object_ = nullptr;
+};
 
 /// Empties `block` and lets go of its owner.
 template <class Block>
 void clearBlock(Block& block) {
-    const Block old = block;
+    TAVLobject owner = nullptr;
+    if constexpr (requires { block.owner; }) owner = detachOwner(block.owner);
     block = {};
-    if constexpr (requires { old.owner; }) releaseOwner(old.owner);
+    unlockDetached(owner);
 }
 
 }  // namespace zovella

@@ -2,53 +2,68 @@
 
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 #include "host/services.h"
 
 namespace zovella {
 namespace {
 
-/// The locks that the plug-in holds on host objects, and what waits for the last of them to go. Objects of different
-/// threads meet here, so every use holds the lock.
+/// The locks that the plug-in holds on host objects, each by the place that keeps it. Objects of different threads meet
+/// here, so every use holds the lock.
 class HeldObjects {
 public:
-    void retain(TAVLobject object) {
+    void add(TAVLobject object, TAVLobject* slot) {
         const std::scoped_lock lock(mutex_);
-        ++holds_[object].count;
+        const auto count = counts_.try_emplace(object, 0).first;
+        try {
+            slots_.emplace(slot, object);
+        } catch (...) {
+            if (count->second == 0) counts_.erase(count);
+            throw;
+        }
+        ++count->second;
     }
 
-    /// What waited for this lock, when it was the last one.
-    std::vector<std::function<void()>> release(TAVLobject object) {
+    void remove(TAVLobject object, TAVLobject* slot) {
         const std::scoped_lock lock(mutex_);
-        const auto held = holds_.find(object);
-        if (held == holds_.end() || --held->second.count > 0) return {};
-        std::vector<std::function<void()>> waiting = std::move(held->second.waiting);
-        holds_.erase(held);
-        return waiting;
+        if (!slots_.erase(slot)) return;
+        const auto count = counts_.find(object);
+        if (--count->second == 0) counts_.erase(count);
     }
 
-    /// False when nothing holds `object`, and `release` is left to the caller.
-    bool defer(TAVLobject object, std::function<void()>& release) {
+    void move(TAVLobject* from, TAVLobject* to) {
         const std::scoped_lock lock(mutex_);
-        const auto held = holds_.find(object);
-        if (held == holds_.end()) return false;
-        held->second.waiting.push_back(std::move(release));
-        return true;
+        auto node = slots_.extract(from);
+        if (!node) return;
+        node.key() = to;
+        slots_.insert(std::move(node));
+    }
+
+    /// How many places held `from`; they all hold `to` now. A new construction is rare beside a lock, so this looks
+    /// through every lock rather than have each lock find its object's others.
+    int transfer(TAVLobject from, TAVLobject to) {
+        const std::scoped_lock lock(mutex_);
+        const auto held = counts_.find(from);
+        if (held == counts_.end()) return 0;
+        const int moved = held->second;
+        counts_.erase(held);
+        counts_[to] += moved;
+        for (auto& [slot, object] : slots_) {
+            if (object == from) object = *slot = to;
+        }
+        return moved;
     }
 
     bool holds(TAVLobject object) const {
         const std::scoped_lock lock(mutex_);
-        return holds_.contains(object);
+        return counts_.contains(object);
     }
 
 private:
-    struct Holds {
-        int count = 0;
-        std::vector<std::function<void()>> waiting;
-    };
-
     mutable std::mutex mutex_;
-    std::unordered_map<TAVLobject, Holds> holds_;
+    std::unordered_map<TAVLobject*, TAVLobject> slots_;
+    std::unordered_map<TAVLobject, int> counts_;
 };
 
 HeldObjects& heldObjects() {
@@ -60,28 +75,38 @@ HeldObjects& heldObjects() {
 
 TAVLobject newInstance(const char* className) { return TAVLnewInstance(className); }
 
-void retainOwner(TAVLobject owner) {
+// The slot is filled only once the lock is counted, so that a failure leaves nothing to unlock.
+void retainOwner(TAVLobject& slot, TAVLobject owner) {
     if (!owner) return;
-    heldObjects().retain(owner);
+    heldObjects().add(owner, &slot);
+    slot = owner;
     TAVLLockObject(owner);
 }
 
-void releaseOwner(TAVLobject owner) {
-    if (!owner) return;
-    for (const auto& release : heldObjects().release(owner)) release();
-    TAVLUnlockObject(owner);
+TAVLobject detachOwner(TAVLobject& slot) {
+    const TAVLobject owner = std::exchange(slot, nullptr);
+    if (owner) heldObjects().remove(owner, &slot);
+    return owner;
 }
 
-void releaseWhenUnheld(TAVLobject object, std::function<void()> release) {
-    try {
-        if (heldObjects().defer(object, release)) return;
-    } catch (const std::bad_alloc&) {
-        // Out of memory, what may still be pointed into is kept for good rather than freed.
-        return;
-    }
-    release();
+void unlockDetached(TAVLobject owner) {
+    if (owner) TAVLUnlockObject(owner);
 }
 
-bool isHeld(TAVLobject object) { return heldObjects().holds(object); }
+void releaseOwner(TAVLobject& slot) { unlockDetached(detachOwner(slot)); }
+
+void moveOwnerSlot(TAVLobject& from, TAVLobject& to) {
+    to = std::exchange(from, nullptr);
+    if (to) heldObjects().move(&from, &to);
+}
+
+bool isHeld(TAVLobject object) { return object && heldObjects().holds(object); }
+
+// Every lock is taken on `to` before any is given back on `from`, which the caller still holds anyway.
+void handOverHolds(TAVLobject from, TAVLobject to) {
+    const int moved = heldObjects().transfer(from, to);
+    for (int n = 0; n < moved; ++n) TAVLLockObject(to);
+    for (int n = 0; n < moved; ++n) TAVLUnlockObject(from);
+}
 
 }  // namespace zovella

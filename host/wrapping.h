@@ -21,8 +21,7 @@ TAVLobject wrapAs(const char* className, Wrapper* wrapper, TAVLobject owner) {
     auto& block = blockOf<Wrapper>(object);
     fillSlots(block, wrapper);
     if constexpr (requires { block.owner; }) {
-        block.owner = owner;
-        retainOwner(owner);
+        retainOwner(block.owner, owner);
     }
     return object;
 }
@@ -64,26 +63,43 @@ void destroyOwned(TAVLobject object) {
     clearBlock(blockOf<Wrapper>(object));
 }
 
-/// Empties the wrapper slots of `chart` for a new construction, as `retire` does.
+/// Ends a chart object's construction, as its "Destructor" does.
 void retireChart(TAVLobject chart);
 
-/// Makes way in `object` for the wrapper of a new construction. The objects that `object` handed out, and the charts
-/// that use it, may still point into the wrapper that it owned, or into its owner's: that wrapper, or the lock on that
-/// owner, goes once nothing holds `object` any more, which is at once when nothing does.
+/// Moves all that `object` holds to a new object of its root class, which then stands in for the old construction:
+/// whatever of the plug-in held `object` holds it instead, and it ends with the last of them. `object` is left empty
+/// and unheld. Gives the new object, or nil when the host gave none.
+template <class Wrapper>
+TAVLobject splitOff(TAVLobject object) {
+    auto& block = blockOf<Wrapper>(object);
+    const TAVLobject old = newInstance(HostClass<Wrapper>::root->name);
+    if (!old) {
+        // Out of memory, what may still be pointed into is kept for good rather than freed.
+        if constexpr (requires { block.owner; }) static_cast<void>(detachOwner(block.owner));
+        block = {};
+        return nullptr;
+    }
+    auto& moved = blockOf<Wrapper>(old);
+    moved = block;
+    if constexpr (requires { block.owner; }) moveOwnerSlot(block.owner, moved.owner);
+    block = {};
+    handOverHolds(object, old);
+    // The host made it with one reference, which its holders have taken over.
+    unlockDetached(old);
+    return old;
+}
+
+/// Makes way in `object` for the wrapper of a new construction. The objects that it handed out, and the charts that
+/// use it, may still point into the old wrapper, or into its owner's: then they go on with the old construction, apart
+/// from `object`, which ends with the last of them.
 template <class Wrapper>
 void retire(TAVLobject object) {
-    auto& block = blockOf<Wrapper>(object);
-    if constexpr (std::is_same_v<std::remove_reference_t<decltype(block)>, BaseChartClassData>) {
+    if constexpr (std::is_same_v<typename HostClass<Wrapper>::Block, BaseChartClassData>) {
         retireChart(object);
-    } else {
-        Wrapper* const old = wrapperOf<Wrapper>(object);
-        bool owned = true;
-        if constexpr (requires { block.owns; }) owned = block.owns;
-        TAVLobject owner = nullptr;
-        if constexpr (requires { block.owner; }) owner = block.owner;
-        block = {};
-        if (old && owned) releaseWhenUnheld(object, [old] { delete old; });
-        if (owner) releaseWhenUnheld(object, [owner] { releaseOwner(owner); });
+    } else if (isHeld(object)) {
+        splitOff<Wrapper>(object);
+    } else if (const auto destructor = HostClass<Wrapper>::root->destructor) {
+        destructor(object);
     }
 }
 

@@ -152,8 +152,14 @@ const std::vector<Action>& actions() {
             list.push_back({type, nullptr});
             for (const standin::Method& method : type->sharedMethods) list.push_back({type, &method});
             for (const standin::Method& method : type->methods) {
-                // Only the host calls a destructor, at the last release.
+                // The host calls a destructor at the last release; a program's own call comes below.
                 if (method.name != "Destructor") list.push_back({type, &method});
+            }
+        }
+        // Last, so that the calls of earlier inputs keep their meaning.
+        for (const Class* type : host().classes()) {
+            for (const standin::Method& method : type->methods) {
+                if (method.name == "Constructor" || method.name == "Destructor") list.push_back({type, &method, true});
             }
         }
         return list;

@@ -35,9 +35,11 @@ constexpr size_t kMaxCalls = 96;
 struct Action {
     const standin::Class* type;
     const standin::Method* method;
+    /// A "Constructor" or "Destructor" that the program calls itself, on an object that it holds.
+    bool again = false;
 
-    bool isConstructor() const { return method && method->name == "Constructor"; }
-    bool needsReceiver() const { return !isConstructor() && !(method && method->isShared); }
+    bool isConstructor() const { return !again && method && method->name == "Constructor"; }
+    bool needsReceiver() const { return again || (!isConstructor() && !(method && method->isShared)); }
 };
 
 /// Random choices that are the same with every standard library.
