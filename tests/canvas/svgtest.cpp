@@ -216,8 +216,8 @@ TEST(SvgShapes, CloseTheSeamsOfAShadedSolidButNotItsOutline) {
              triangle(d, {10, 0, 10, 10, 0, 10}, d.adjustBrightness(kBlue, 0.5));
          },
          reaching},
-        // A translucent face would look darker where it overlaps.
-        {square(0x80FF0000), staying},
+        // A translucent solid is painted opaque in a group, so its faces may overlap too.
+        {square(0x80FF0000), reaching},
         {[&](DrawArea& d) {
              triangle(d, {0, 0, 10, 0, 0, 10}, kRed);
              d.line(0, 20, 10, 20, kBlue, 1);
@@ -242,6 +242,66 @@ TEST(SvgShapes, CloseTheSeamsOfAShadedSolidButNotItsOutline) {
         c.draw(*canvas);
         EXPECT_THAT(drawingOf(*canvas), HasSubstr(c.expected)) << c.expected;
     }
+}
+
+TEST(SvgShapes, PaintATranslucentSolidOpaqueInAGroupOfItsOpacity) {
+    const auto shaded = [](DrawArea& d, std::array<double, 6> at, int color) {
+        d.gouraudShading(at[0], at[1], 0.5, at[2], at[3], 1, at[4], at[5], 2, color);
+    };
+    const auto groups = [](const std::string& svg) { return countOf(svg, "<g opacity="); };
+    const auto draw = [](const std::function<void(DrawArea&)>& paint) {
+        const auto canvas = vectorCanvas();
+        paint(*canvas);
+        return drawingOf(*canvas);
+    };
+
+    // The veil that shades a face lies inside the group, so it is seen through as the face is.
+    const std::string solid = draw([&](DrawArea& d) {
+        shaded(d, {0, 0, 20, 0, 0, 20}, 0x80FF0000);
+        shaded(d, {20, 0, 20, 20, 0, 20}, 0x80FF0000);
+    });
+    EXPECT_EQ(groups(solid), 1);
+    EXPECT_THAT(solid, testing::StartsWith("<g opacity='0.498'>"));
+    EXPECT_THAT(solid, testing::EndsWith("</g>"));
+    EXPECT_EQ(countOf(solid, "fill='#ff0000'/>"), 2);
+    EXPECT_EQ(countOf(solid, "fill-opacity"), 0);
+    EXPECT_EQ(countOf(solid, "fill='url("), 2);
+
+    const struct {
+        std::function<void(DrawArea&)> paint;
+        int groups;
+    } cases[] = {
+        // A face that lies over one before it is seen through it, as on the canvas.
+        {[&](DrawArea& d) {
+             shaded(d, {0, 0, 20, 0, 0, 20}, 0x80FF0000);
+             shaded(d, {2, 2, 20, 2, 2, 20}, 0x80FF0000);
+         },
+         2},
+        {[&](DrawArea& d) {
+             shaded(d, {0, 0, 20, 0, 0, 20}, 0x80FF0000);
+             shaded(d, {20, 0, 20, 20, 0, 20}, 0x400000FF);
+         },
+         2},
+        {[&](DrawArea& d) {
+             shaded(d, {0, 0, 20, 0, 0, 20}, 0x80FF0000);
+             d.line(0, 30, 10, 30, kBlue, 1);
+             shaded(d, {20, 0, 20, 20, 0, 20}, 0x80FF0000);
+         },
+         2},
+        {[&](DrawArea& d) {
+             shaded(d, {0, 0, 20, 0, 0, 20}, kRed);
+             shaded(d, {20, 0, 20, 20, 0, 20}, kRed);
+         },
+         0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(groups(draw(c.paint)), c.groups);
+
+    // A line that follows the faces is drawn over them, after the group has ended.
+    const std::string lined = draw([&](DrawArea& d) {
+        shaded(d, {0, 0, 20, 0, 0, 20}, 0x80FF0000);
+        d.lineTo(0, 30, 10, 30, kBlue, 1);
+    });
+    EXPECT_LT(lined.find("</g>"), lined.find("<polyline"));
 }
 
 TEST(SvgPaints, MirrorTheBrushes) {

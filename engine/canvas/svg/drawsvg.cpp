@@ -33,6 +33,14 @@ struct Polyline {
     SVGBuilder paint;
 };
 
+/// Translucent faces of one colour recorded in a row, none over another. They are painted opaque in a group of the
+/// colour's opacity, as the canvas paints them: otherwise the veil that shades each face would lie on it at full
+/// strength, and the strips by which faces reach over their neighbours' edges would show twice.
+struct TranslucentBody {
+    Color transparency;
+    std::string text;
+};
+
 void writeStrokeWidth(SVGBuilder& out, int width) {
     if (width != 1) out.integer("stroke-width", width);
 }
@@ -61,15 +69,19 @@ public:
     }
 
     SVGPaints& paints() override { return *document_.paints(); }
+    void pause(bool paused) override {
+        document();
+        paused_ = paused;
+    }
     SVGShape& shape() override { return shape_; }
 
     void line(PointF from, PointF to, Color color, int width) override;
     void lineTo(PointF from, PointF to, Color color, int width) override;
     void fill(const SVGShape& outline, Color fillColor, bool skipEdges) override {
-        recordShape(outline, fillColor, skipEdges);
+        if (!paused_) recordShape(outline, fillColor, skipEdges);
     }
     void polygon(DoubleArray x, DoubleArray y, Color lineColor, Color fillColor) override {
-        recordPolygon(kel::elements(x), kel::elements(y), lineColor, fillColor);
+        if (!paused_) recordPolygon(kel::elements(x), kel::elements(y), lineColor, fillColor);
     }
     void drawRoundedRect(Rect box, CornerRadii radii, SideColors sides, Color fillColor) override;
     void gouraudShading(PointF p1, double g1, PointF p2, double g2, PointF p3, double g3, Color color) override;
@@ -80,6 +92,7 @@ public:
     void merge(DrawSVG* source, Point topLeft, Size size, int transparency) override;
     void merge(DrawSVG* source, PointF origin, double angle) override;
     void merge(PixelView pixels, Point topLeft, Size size) override;
+    void embed(MemBlock imageFile, Point topLeft) override;
     void load(MemBlock image) override;
 
     void outSVG(kel::ostream& out) override { document().write(out); }
@@ -89,9 +102,15 @@ private:
     /// would otherwise be missing from output taken before anything else ends it.
     SVGDocument& document() {
         commitCurrentLine();
+        commitBody();
         return document_;
     }
     void commitCurrentLine();
+    void commitBody();
+    /// Adds elements to the drawing, or to the translucent body while a face of it is being recorded.
+    void append(std::string_view elements);
+    /// Makes a translucent face part of the body being recorded, or begins another body with it.
+    void joinBody(std::span<const PointF> corners, Color transparency);
 
     /// Adds the shape in `element` to the drawing and paints it.
     void record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor);
@@ -110,14 +129,47 @@ private:
     std::optional<Polyline> pending_;
     SVGSeams seams_;
     std::size_t faceEnd_ = 0;  ///< What the document's append count was after the last face.
+    std::optional<TranslucentBody> body_;
+    std::optional<SVGOverlaps> bodyOverlaps_;
+    bool recordingBody_ = false;
+    bool paused_ = false;
 };
+
+void DrawSVGImpl::append(std::string_view elements) {
+    if (recordingBody_)
+        body_->text += elements;
+    else
+        document().append(elements);
+}
+
+void DrawSVGImpl::commitBody() {
+    if (!body_) return;
+    SVGBuilder group;
+    group.tag("g").av("opacity", opacityOf(withTransparency(kBlack, body_->transparency)), 4).content();
+    document_.append(group.text());
+    document_.append(body_->text);
+    document_.append("</g>");
+    body_.reset();
+}
+
+void DrawSVGImpl::joinBody(std::span<const PointF> corners, Color transparency) {
+    if (body_ && body_->transparency == transparency && bodyOverlaps_->add(corners)) return;
+    document();
+    // Faces of another body are seen through this one, so none may reach over their edges.
+    seams_.clear();
+    if (!bodyOverlaps_) bodyOverlaps_.emplace(document_.viewport());
+    bodyOverlaps_->clear();
+    bodyOverlaps_->add(corners);
+    body_ = TranslucentBody{transparency, {}};
+}
 
 void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor) {
     paints().shade(element.close(), id, lineColor, fillColor);
-    document().append(element.toString());
+    append(element.toString());
 }
 
 void DrawSVGImpl::line(PointF from, PointF to, Color color, int width) {
+    if (paused_) return;
     const PointF start = toDocument(from), end = toDocument(to);
     const SVGId id = getUniqueId();
     SVGBuilder element;
@@ -127,8 +179,10 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width) {
 }
 
 void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width) {
+    if (paused_) return;
     const PointF start = toDocument(from);
     if (!pending_ || pending_->color != color || pending_->width != width || pending_->points.back() != start) {
+        commitBody();
         commitCurrentLine();
         pending_ = Polyline{getUniqueId(), {start}, color, width, {}};
         paints().shade(pending_->paint, pending_->id, color, kClear);
@@ -188,7 +242,7 @@ SVGId DrawSVGImpl::recordPolygon(std::span<const double> x, std::span<const doub
 }
 
 SVGId DrawSVGImpl::recordFace(std::span<const PointF> corners, Color fillColor) {
-    if (document().appendCount() != faceEnd_) seams_.clear();
+    if (!recordingBody_ && document().appendCount() != faceEnd_) seams_.clear();
     const std::vector<PointF> face = seams_.reachOver(corners, paints().isOpaque(fillColor));
     std::vector<double> x, y;
     for (const PointF corner : face) {
@@ -201,6 +255,7 @@ SVGId DrawSVGImpl::recordFace(std::span<const PointF> corners, Color fillColor) 
 }
 
 void DrawSVGImpl::drawRoundedRect(Rect box, CornerRadii radii, SideColors sides, Color fillColor) {
+    if (paused_) return;
     if (!sides.uniform()) {
         if (fillColor != kClear) recordBox(box, radii, 0, kClear, fillColor);
         recordShape(outlineOfSides(box, radii, sides), fillColor, false);
@@ -249,6 +304,7 @@ SVGShape DrawSVGImpl::outlineOfSides(Rect box, CornerRadii radii, SideColors sid
 }
 
 void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, PointF p3, double g3, Color color) {
+    if (paused_) return;
     constexpr double kLeastArea = 0.001, kLeastSlope = 1e-9;
     const PointF d2 = p2 - p1, d3 = p3 - p1;
     const double determinant = cross(d2, d3);
@@ -259,23 +315,32 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
     const auto [darkest, brightest] = std::minmax({g1, g2, g3});
     const bool even =
         (std::abs(slope.x) < kLeastSlope && std::abs(slope.y) < kLeastSlope) || isSliver(brightest - darkest, slope);
+    const PointF corners[] = {p1, p2, p3};
+    const Color plain = paints().resolve(color);
+    if (!paints().getBrush(color) && !isOpaqueColor(plain) && !isInvisible(plain)) {
+        joinBody(corners, static_cast<Color>(transparencyOf(plain)));
+        color = withTransparency(plain, 0);
+    } else {
+        commitBody();
+    }
     if (const double middle = (darkest + brightest) / 2; even && middle != 1) {
         paints().adjustBrightness(kScratchColor, color, middle);
         color = kScratchColor;
     }
-    const PointF corners[] = {p1, p2, p3};
+    recordingBody_ = body_.has_value();
     const SVGId triangle = recordFace(corners, color);
-    if (even) return;
-
-    SVGBuilder overlay;
-    paints().shadeBrightness(overlay, triangle, slope, g1 - slope.x * p1.x - slope.y * p1.y);
-    document().append(overlay.toString());
-    faceEnd_ = document_.appendCount();
+    if (!even) {
+        SVGBuilder overlay;
+        paints().shadeBrightness(overlay, triangle, slope, g1 - slope.x * p1.x - slope.y * p1.y);
+        append(overlay.toString());
+        faceEnd_ = document_.appendCount();
+    }
+    recordingBody_ = false;
 }
 
 void DrawSVGImpl::vFill(bool transpose, LineObj* line1, LineObj* line2, Color color1, Color color2, Color flaggedColor1,
                         Color flaggedColor2, int positionOffset, int valueOffset, int count, int limit) {
-    if (!line1 || !line2) return;
+    if (paused_ || !line1 || !line2) return;
     // The first sample serves only as a neighbour, and those beyond the canvas cannot be seen.
     const std::int64_t firstVisible = -std::int64_t{positionOffset};
     const int extent = transpose ? canvas_.getHeight() : canvas_.getWidth();
@@ -298,6 +363,7 @@ void DrawSVGImpl::vFill(bool transpose, LineObj* line1, LineObj* line2, Color co
 }
 
 void DrawSVGImpl::text(std::span<const SVGTextSpan> spans, Color color) {
+    if (paused_) return;
     // A transform scales a whole element, so spans stretched unlike those before them begin another one.
     for (std::size_t count; !spans.empty(); spans = spans.subspan(count)) {
         count = 1;
@@ -316,7 +382,7 @@ void DrawSVGImpl::text(std::span<const SVGTextSpan> spans, Color color) {
 }
 
 void DrawSVGImpl::merge(DrawSVG* source, Point topLeft, Size size, int transparency) {
-    if (!source || size.width < 0 || size.height < 0) return;
+    if (paused_ || !source || size.width < 0 || size.height < 0) return;
     const std::string symbol = document().defineSymbol(static_cast<DrawSVGImpl*>(source)->document());
     SVGBuilder use;
     use.tag("use").xywh(topLeft.x, topLeft.y, size.width, size.height).href(symbol);
@@ -332,7 +398,7 @@ void DrawSVGImpl::merge(DrawSVG* source, Point topLeft, Size size, int transpare
 }
 
 void DrawSVGImpl::merge(DrawSVG* source, PointF origin, double angle) {
-    if (!source) return;
+    if (paused_ || !source) return;
     const SVGDocument& drawing = static_cast<DrawSVGImpl*>(source)->document();
     const Size size = drawing.viewport();
     SVGBuilder use;
@@ -345,6 +411,7 @@ void DrawSVGImpl::merge(DrawSVG* source, PointF origin, double angle) {
 }
 
 void DrawSVGImpl::merge(PixelView pixels, Point topLeft, Size size) {
+    if (paused_) return;
     // A negative side is the picture's own, as the raster copy takes it, and would be an error in the document.
     if (size.width < 0) size.width = pixels.width;
     if (size.height < 0) size.height = pixels.height;
@@ -355,7 +422,17 @@ void DrawSVGImpl::merge(PixelView pixels, Point topLeft, Size size) {
     document().append(element.toString());
 }
 
+void DrawSVGImpl::embed(MemBlock imageFile, Point topLeft) {
+    if (paused_) return;
+    const Size size = getImageSize(imageFile);
+    if (size.width == 0 || size.height == 0) return;
+    SVGBuilder element;
+    makeImageTag(element, topLeft, size, imageFile);
+    document().append(element.toString());
+}
+
 void DrawSVGImpl::load(MemBlock image) {
+    if (paused_) return;
     const Size size = getImageSize(image);
     document().clear(size);
     if (size.width == 0 || size.height == 0) return;

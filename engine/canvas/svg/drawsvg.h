@@ -47,6 +47,10 @@ public:
     /// Where the canvas describes each dynamic colour that it makes.
     virtual SVGPaints& paints() = 0;
 
+    /// While paused, drawing and merging reach the pixels alone. Colours are still described, and the size, clip and
+    /// background still follow the canvas.
+    virtual void pause(bool paused) = 0;
+
     virtual void line(PointF from, PointF to, Color color, int width) = 0;
     /// Like `line`, but segments that join become one polyline.
     virtual void lineTo(PointF from, PointF to, Color color, int width) = 0;
@@ -71,6 +75,8 @@ public:
     /// Embeds pixels as an image, stretched to `size`.
     virtual void merge(PixelView pixels, Point topLeft, Size size) = 0;
     void merge(PixelView pixels, Point topLeft) { merge(pixels, topLeft, {pixels.width, pixels.height}); }
+    /// Embeds the picture of a PNG, JPEG or GIF file at its own size.
+    virtual void embed(MemBlock imageFile, Point topLeft) = 0;
     /// Replaces the drawing by the image in the bytes of a PNG, JPEG or GIF file.
     virtual void load(MemBlock image) = 0;
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <tuple>
 
+#include "engine/kel/convert.h"
+
 namespace zovella {
 namespace {
 
@@ -93,6 +95,55 @@ std::vector<PointF> SVGSeams::reachOver(std::span<const PointF> corners, bool op
         moveCorner(moved, corners[i], normalOf(before), reach[before], normalOf(i), reach[i]);
     }
     return moved;
+}
+
+SVGOverlaps::SVGOverlaps(Size document)
+    : size_{std::max(document.width, 0), std::max(document.height, 0)},
+      stamps_(static_cast<std::size_t>(size_.width) * size_.height, 0) {}
+
+template <class Visit>
+bool SVGOverlaps::forEachInnerPixel(std::span<const PointF> corners, Visit visit) const {
+    // Faces that share an edge both come within this of it, in pixels, but neither farther.
+    constexpr double kMargin = 1;
+    const std::size_t count = corners.size();
+    double area = 0;
+    for (std::size_t i = 0; i < count; ++i) area += cross(corners[i], corners[(i + 1) % count]);
+    if (count < 3 || !std::isfinite(area) || area == 0) return true;
+
+    Interval xs{HUGE_VAL, -HUGE_VAL}, ys{HUGE_VAL, -HUGE_VAL};
+    for (const PointF p : corners) {
+        xs = {std::min(xs.low, p.x), std::max(xs.high, p.x)};
+        ys = {std::min(ys.low, p.y), std::max(ys.high, p.y)};
+    }
+    const auto first = [](double v, int end) {
+        return std::clamp(kel::toInt64(std::ceil(v)), std::int64_t{0}, std::int64_t{end});
+    };
+    const auto last = [](double v, int end) {
+        return std::clamp(kel::toInt64(std::floor(v)) + 1, std::int64_t{0}, std::int64_t{end});
+    };
+    const double turn = area > 0 ? 1 : -1;
+    for (std::int64_t y = first(ys.low, size_.height); y < last(ys.high, size_.height); ++y) {
+        for (std::int64_t x = first(xs.low, size_.width); x < last(xs.high, size_.width); ++x) {
+            const PointF centre{static_cast<double>(x), static_cast<double>(y)};
+            bool inside = true;
+            for (std::size_t i = 0; i < count && inside; ++i) {
+                const PointF from = corners[i], along = corners[(i + 1) % count] - from;
+                const double size = length(along);
+                inside = size > 0 && turn * cross(along, centre - from) / size >= kMargin;
+            }
+            if (inside && !visit(static_cast<std::size_t>(y) * size_.width + static_cast<std::size_t>(x))) return false;
+        }
+    }
+    return true;
+}
+
+bool SVGOverlaps::add(std::span<const PointF> corners) {
+    if (!forEachInnerPixel(corners, [&](std::size_t pixel) { return stamps_[pixel] != generation_; })) return false;
+    forEachInnerPixel(corners, [&](std::size_t pixel) {
+        stamps_[pixel] = generation_;
+        return true;
+    });
+    return true;
 }
 
 }  // namespace zovella
