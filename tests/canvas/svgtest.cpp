@@ -15,6 +15,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/commalocale.h"
 #include "tests/support/svgcheck.h"
+#include "tests/support/svgpaint.h"
 
 namespace zovella {
 namespace {
@@ -121,6 +122,30 @@ TEST(SvgCheck, FindsWhatIsWrong) {
     for (const char* body : {"</g>", "<g id='a'/><g id='a'/>", "<use xlink:href='#a'/>", "<g fill='url(#a)'/>"}) {
         EXPECT_FALSE(isSoundSvg(inRoot(body))) << body;
     }
+}
+
+TEST(SvgPainting, MeasuresHowFarAViewerIsFromTheCanvas) {
+    Owned<DrawArea> canvas(DrawArea::create());
+    canvas->setSize(60, 60, 0xFFFFFF);
+    canvas->rect(0, 0, 29, 59, kRed, kRed);
+    const auto document = [](const char* body) {
+        return std::string("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 60 60'>") + body + "</svg>";
+    };
+    const struct {
+        const char* body;
+        double blocksApart;
+    } cases[] = {
+        {"<rect x='0' y='0' width='30' height='60' fill='#ff0000'/>", 0},
+        {"<rect x='0' y='0' width='30' height='30' fill='#ff0000'/>", 25},
+        {"", 50},
+        {"<rect x='0' y='0' width='60' height='60' fill='#ff0000'/>", 50},
+    };
+    for (const auto& c : cases) {
+        const test::Likeness likeness = test::likenessOf(*canvas, document(c.body));
+        EXPECT_DOUBLE_EQ(likeness.blocksApart, c.blocksApart) << c.body;
+        EXPECT_NEAR(likeness.meanDifference, 255 * c.blocksApart / 100, 0.01) << c.body;
+    }
+    EXPECT_EQ(test::likenessOf(*canvas, std::string_view("<svg")).blocksApart, -1);
 }
 
 TEST(SvgBuilder, WritesNumbersAlikeInEveryLocale) {
