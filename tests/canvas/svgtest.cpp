@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/canvas/drawareaimpl.h"
+#include "engine/canvas/recordasimage.h"
 #include "engine/canvas/svg/drawsvg.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/views.h"
@@ -550,6 +551,51 @@ TEST(SvgMerging, EmbedsAPictureWithoutVectorOutputAsItsPixels) {
     alreadyFaded->merge(translucentIcon.get(), 3, 4, kTopLeft, 0);
     EXPECT_EQ(drawingOf(*faded), drawingOf(*alreadyFaded));
     EXPECT_EQ(faded->getPixel(3, 4), alreadyFaded->getPixel(3, 4));
+}
+
+TEST(SvgMerging, RecordsADenseDrawingAsTheImageOfThePixelsThatItChanged) {
+    const auto canvas = vectorCanvas(120, 60, 0xFFFFFF);
+    // Painted on the pixels alone: the image must not carry it into the document.
+    DrawAreaImpl::of(*canvas).raster().hline(0, 119, 30, kBlue);
+    canvas->rect(0, 0, 9, 9, kBlue, kBlue);
+    {
+        RecordAsImage image(*canvas);
+        canvas->rect(20, 10, 29, 19, kRed, kRed);
+        canvas->rect(90, 40, 99, 49, kRed, kRed);
+        canvas->line(20, 50, 99, 50, kRed, 1);
+        image.finish();
+    }
+    canvas->rect(110, 0, 119, 9, kBlue, kBlue);
+
+    const std::string drawing = drawingOf(*canvas);
+    EXPECT_EQ(countOf(drawing, "<image"), 1);
+    EXPECT_EQ(countOf(drawing, "<rect"), 3);  // with the background
+    EXPECT_EQ(countOf(drawing, "<line"), 0);
+    const std::size_t image = drawing.find("<image x='20' y='10' width='80' height='41'");
+    ASSERT_NE(image, drawing.npos);
+    EXPECT_LT(drawing.find("<rect"), image);
+    EXPECT_GT(drawing.rfind("<rect"), image);
+
+    const std::vector<Color> painted = test::paintSvg(test::bytesOf(canvas->outSVG()), 120, 60);
+    ASSERT_EQ(painted.size(), 120u * 60);
+    const auto at = [&](int x, int y) { return painted[static_cast<std::size_t>(y) * 120 + x]; };
+    EXPECT_EQ(at(25, 15), static_cast<Color>(kRed));
+    EXPECT_EQ(at(50, 30), kWhite);
+    EXPECT_EQ(at(50, 50), static_cast<Color>(kRed));
+
+    // Without `finish` nothing of the drawing is recorded, and what follows is.
+    const auto unfinished = vectorCanvas();
+    {
+        const RecordAsImage image(*unfinished);
+        unfinished->rect(0, 0, 9, 9, kRed, kRed);
+    }
+    unfinished->rect(20, 0, 29, 9, kRed, kRed);
+    EXPECT_EQ(countOf(drawingOf(*unfinished), "<rect"), 1);
+    EXPECT_EQ(countOf(drawingOf(*unfinished), "<image"), 0);
+
+    Owned<DrawArea> raster(DrawArea::create());
+    raster->setSize(20, 20, 0xFFFFFF);
+    RecordAsImage(*raster).finish();
 }
 
 TEST(SvgMerging, TurnsAChildThatPaintsInItsParentsColours) {

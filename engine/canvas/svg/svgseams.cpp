@@ -103,8 +103,9 @@ SVGOverlaps::SVGOverlaps(Size document)
 
 template <class Visit>
 bool SVGOverlaps::forEachInnerPixel(std::span<const PointF> corners, Visit visit) const {
-    // Faces that share an edge both come within this of it, in pixels, but neither farther.
-    constexpr double kMargin = 1;
+    // Neighbours' corners agree far more closely than this, in pixels, so a pixel centre that lies as far inside one of
+    // them lies outside the other. Faces too thin to hold one are left out, and only they may go unnoticed.
+    constexpr double kMargin = 0.125;
     const std::size_t count = corners.size();
     double area = 0;
     for (std::size_t i = 0; i < count; ++i) area += cross(corners[i], corners[(i + 1) % count]);

@@ -50,7 +50,7 @@ public:
     void clear() { ++generation_; }
 
 private:
-    /// The pixels that a face covers well away from its edges, so that neighbours never share one.
+    /// The pixels whose centres lie inside a face, clear of its edges, so that neighbours never share one.
     template <class Visit>
     bool forEachInnerPixel(std::span<const PointF> corners, Visit visit) const;
 
