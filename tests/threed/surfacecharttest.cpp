@@ -409,6 +409,28 @@ TEST(SurfaceChart, GivesSliversNoGradientInSvg) {
     EXPECT_FALSE(hasGradient(45.05));
 }
 
+TEST(SurfaceChart, ShowsATranslucentSmoothSurfaceInSvgAsItsPicture) {
+    SurfaceData data;
+    for (int i = 0; i < 15; ++i) data.x.push_back(-3 + 6.0 * i / 14);
+    data.y = data.x;
+    for (const double y : data.y)
+        for (const double x : data.x) data.z.push_back(10 * std::sin(x) * std::cos(0.7 * y));
+    Owned<SurfaceChart> chart(SurfaceChart::create(400, 300));
+    chart->setPlotRegion(200, 150, 180, 180, 120);
+    chart->setViewAngle(30, 35);
+    chart->setData(kel::view(data.x), kel::view(data.y), kel::view(data.z));
+    chart->xAxis()->setLinearScale(-3, 3, 1);
+    chart->yAxis()->setLinearScale(-3, 3, 1);
+    const int colors[] = {0x600000FF, 0x6000FF00, 0x60FF0000};
+    chart->colorAxis()->setColorGradient(true, kel::view(colors));
+    chart->enableVectorOutput();
+    const MemBlock svg = chart->makeChart(kSVG);
+    // With veils at full strength over translucent faces, it came to 2.4 and 0.4 %.
+    const test::Likeness likeness = test::likenessOf(*chart->makeChart(), svg);
+    EXPECT_LT(likeness.meanDifference, 1.6) << likeness;
+    EXPECT_LT(likeness.blocksApart, 0.2) << likeness;
+}
+
 TEST(SurfaceChart, RecordsADenseSurfaceInSvgAsTheImageOfItsPixels) {
     const auto surface = [](int nodes) {
         SurfaceData data;

@@ -33,9 +33,9 @@ struct Polyline {
     SVGBuilder paint;
 };
 
-/// Translucent faces of one colour recorded in a row, none over another. They are painted opaque in a group of the
-/// colour's opacity, as the canvas paints them: otherwise the veil that shades each face would lie on it at full
-/// strength, and the strips by which faces reach over their neighbours' edges would show twice.
+/// Translucent faces of one transparency recorded in a row, none over another. They are painted opaque in a group of
+/// that opacity, as the canvas paints them: otherwise the veil that shades each face would lie on it at full strength,
+/// and the strips by which faces reach over their neighbours' edges would show twice.
 struct TranslucentBody {
     Color transparency;
     std::string text;
@@ -164,7 +164,7 @@ void DrawSVGImpl::joinBody(std::span<const PointF> corners, Color transparency) 
 }
 
 void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor) {
-    paints().shade(element.close(), id, lineColor, fillColor);
+    paints().shade(element.close(), id, lineColor, fillColor, recordingBody_);
     append(element.toString());
 }
 
@@ -243,7 +243,7 @@ SVGId DrawSVGImpl::recordPolygon(std::span<const double> x, std::span<const doub
 
 SVGId DrawSVGImpl::recordFace(std::span<const PointF> corners, Color fillColor) {
     if (!recordingBody_ && document().appendCount() != faceEnd_) seams_.clear();
-    const std::vector<PointF> face = seams_.reachOver(corners, paints().isOpaque(fillColor));
+    const std::vector<PointF> face = seams_.reachOver(corners, recordingBody_ || paints().isOpaque(fillColor));
     std::vector<double> x, y;
     for (const PointF corner : face) {
         x.push_back(corner.x);
@@ -316,13 +316,11 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
     const bool even =
         (std::abs(slope.x) < kLeastSlope && std::abs(slope.y) < kLeastSlope) || isSliver(brightest - darkest, slope);
     const PointF corners[] = {p1, p2, p3};
-    const Color plain = paints().resolve(color);
-    if (!paints().getBrush(color) && !isOpaqueColor(plain) && !isInvisible(plain)) {
-        joinBody(corners, static_cast<Color>(transparencyOf(plain)));
-        color = withTransparency(plain, 0);
-    } else {
+    if (const std::optional<Color> transparency = paints().sharedTransparency(color);
+        transparency && *transparency > 0 && *transparency < 255)
+        joinBody(corners, *transparency);
+    else
         commitBody();
-    }
     if (const double middle = (darkest + brightest) / 2; even && middle != 1) {
         paints().adjustBrightness(kScratchColor, color, middle);
         color = kScratchColor;

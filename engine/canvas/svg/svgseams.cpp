@@ -111,10 +111,22 @@ bool SVGOverlaps::forEachInnerPixel(std::span<const PointF> corners, Visit visit
     for (std::size_t i = 0; i < count; ++i) area += cross(corners[i], corners[(i + 1) % count]);
     if (count < 3 || !std::isfinite(area) || area == 0) return true;
 
+    // Each edge as the inward unit normal n and the offset k, so that a point p lies far enough inside it when n p >=
+    // k.
+    struct Side {
+        PointF normal;
+        double offset;
+    };
+    std::vector<Side> sides;
     Interval xs{HUGE_VAL, -HUGE_VAL}, ys{HUGE_VAL, -HUGE_VAL};
-    for (const PointF p : corners) {
-        xs = {std::min(xs.low, p.x), std::max(xs.high, p.x)};
-        ys = {std::min(ys.low, p.y), std::max(ys.high, p.y)};
+    for (std::size_t i = 0; i < count; ++i) {
+        const PointF from = corners[i], along = corners[(i + 1) % count] - from;
+        const double size = length(along);
+        if (!(size > 0)) return true;
+        const PointF normal = PointF{-along.y, along.x} * ((area > 0 ? 1 : -1) / size);
+        sides.push_back({normal, normal.x * from.x + normal.y * from.y + kMargin});
+        xs = {std::min(xs.low, from.x), std::max(xs.high, from.x)};
+        ys = {std::min(ys.low, from.y), std::max(ys.high, from.y)};
     }
     const auto first = [](double v, int end) {
         return std::clamp(kel::toInt64(std::ceil(v)), std::int64_t{0}, std::int64_t{end});
@@ -122,16 +134,11 @@ bool SVGOverlaps::forEachInnerPixel(std::span<const PointF> corners, Visit visit
     const auto last = [](double v, int end) {
         return std::clamp(kel::toInt64(std::floor(v)) + 1, std::int64_t{0}, std::int64_t{end});
     };
-    const double turn = area > 0 ? 1 : -1;
     for (std::int64_t y = first(ys.low, size_.height); y < last(ys.high, size_.height); ++y) {
         for (std::int64_t x = first(xs.low, size_.width); x < last(xs.high, size_.width); ++x) {
-            const PointF centre{static_cast<double>(x), static_cast<double>(y)};
-            bool inside = true;
-            for (std::size_t i = 0; i < count && inside; ++i) {
-                const PointF from = corners[i], along = corners[(i + 1) % count] - from;
-                const double size = length(along);
-                inside = size > 0 && turn * cross(along, centre - from) / size >= kMargin;
-            }
+            const bool inside = std::ranges::all_of(sides, [&](const Side& side) {
+                return side.normal.x * static_cast<double>(x) + side.normal.y * static_cast<double>(y) >= side.offset;
+            });
             if (inside && !visit(static_cast<std::size_t>(y) * size_.width + static_cast<std::size_t>(x))) return false;
         }
     }
