@@ -586,7 +586,7 @@ TEST(SvgMerging, RecordsADenseDrawingAsTheImageOfThePixelsThatItChanged) {
     // Without `finish` nothing of the drawing is recorded, and what follows is.
     const auto unfinished = vectorCanvas();
     {
-        const RecordAsImage image(*unfinished);
+        const RecordAsImage dropped(*unfinished);
         unfinished->rect(0, 0, 9, 9, kRed, kRed);
     }
     unfinished->rect(20, 0, 29, 9, kRed, kRed);
