@@ -29,6 +29,7 @@ struct Polyline {
     std::vector<PointF> points;
     Color color = kClear;
     int width = 1;
+    bool crisp = false;
     /// Written when the line starts, because its colour may have been freed by the time it ends.
     SVGBuilder paint;
 };
@@ -39,6 +40,14 @@ struct Polyline {
 struct TranslucentBody {
     Color transparency;
     std::string text;
+};
+
+/// Pixels of one row, or of one column, painted in one colour.
+struct PixelRun {
+    SVGId id = kNoSVGId;
+    Rect area;
+    Color color = kClear;
+    SVGBuilder paint;  ///< Written at once, as a line's is.
 };
 
 void writeStrokeWidth(SVGBuilder& out, int width) {
@@ -56,11 +65,18 @@ public:
     void setSize(int width, int height, Color bgColor) override {
         document().setSize({width, height});
         document_.setBgColor(bgColor);
+        clip_.reset();
     }
 
     void setBgColor(Color color) override { document_.setBgColor(color); }
-    void setClipRect(Rect clip) override { document().setClipRect(clip); }
-    void resize(int width, int height) override { document().resize({std::max(width, 1), std::max(height, 1)}); }
+    void setClipRect(Rect clip) override {
+        document().setClipRect(clip);
+        clip_ = clip;
+    }
+    void resize(int width, int height) override {
+        document().resize({std::max(width, 1), std::max(height, 1)});
+        clip_.reset();
+    }
     void clipRoundedCorners(CornerRadii radii, Color outerColor) override {
         document().clipRoundedCorners(radii, outerColor);
     }
@@ -75,6 +91,8 @@ public:
     }
     SVGShape& shape() override { return shape_; }
 
+    void setCrispEdges(bool crisp) override { crisp_ = crisp; }
+    void fillPixels(Rect area, Color color) override;
     void line(PointF from, PointF to, Color color, int width) override;
     void lineTo(PointF from, PointF to, Color color, int width) override;
     void fill(const SVGShape& outline, Color fillColor, bool skipEdges) override {
@@ -94,17 +112,21 @@ public:
     void merge(PixelView pixels, Point topLeft, Size size) override;
     void embed(MemBlock imageFile, Point topLeft) override;
     void load(MemBlock image) override;
+    void replaceByPixels(PixelView pixels) override;
 
     void outSVG(kel::ostream& out) override { document().write(out); }
 
 private:
-    /// The document, with everything that has been drawn so far in it. That includes the line still being joined, which
-    /// would otherwise be missing from output taken before anything else ends it.
+    /// The document, with everything that has been drawn so far in it. That includes the line still being joined and
+    /// the row of pixels still growing, which would otherwise be missing from output taken before anything else ends
+    /// them.
     SVGDocument& document() {
+        commitPixels();
         commitCurrentLine();
         commitBody();
         return document_;
     }
+    void commitPixels();
     void commitCurrentLine();
     void commitBody();
     /// Adds elements to the drawing, or to the translucent body while a face of it is being recorded.
@@ -113,7 +135,8 @@ private:
     void joinBody(std::span<const PointF> corners, Color transparency);
 
     /// Adds the shape in `element` to the drawing and paints it.
-    void record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor);
+    void record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp = false);
+    void appendShape(std::string_view elements, bool crisp);
     /// These give the id of the path, if there is one.
     SVGId recordShape(const SVGShape& outline, Color fillColor, bool skipEdges);
     SVGId recordPolygon(std::span<const double> x, std::span<const double> y, Color lineColor, Color fillColor);
@@ -127,6 +150,11 @@ private:
     SVGDocument document_;
     SVGShape shape_;
     std::optional<Polyline> pending_;
+    std::optional<PixelRun> run_;
+    /// The pixels that the drawing so far became, until they are written into the document.
+    std::optional<Image> raster_;
+    std::optional<Rect> clip_;  ///< As the canvas last set it; none while it is the whole canvas.
+    bool crisp_ = false;
     SVGSeams seams_;
     std::size_t faceEnd_ = 0;  ///< What the document's append count was after the last face.
     std::optional<TranslucentBody> body_;
@@ -163,9 +191,58 @@ void DrawSVGImpl::joinBody(std::span<const PointF> corners, Color transparency) 
     body_ = TranslucentBody{transparency, {}};
 }
 
-void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor) {
-    paints().shade(element.close(), id, lineColor, fillColor, recordingBody_);
-    append(element.toString());
+void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp) {
+    paints().shade(element.close(), id, lineColor, fillColor, 1, recordingBody_);
+    appendShape(element.toString(), crisp);
+}
+
+void DrawSVGImpl::appendShape(std::string_view elements, bool crisp) {
+    // The property reaches the shape through the group and the "use" that paints it alike.
+    if (crisp) append("<g shape-rendering='crispEdges'>");
+    append(elements);
+    if (crisp) append("</g>");
+}
+
+void DrawSVGImpl::fillPixels(Rect area, Color color) {
+    if (paused_ || area.empty() || color == kClear) return;
+    if (run_ && run_->color == color) {
+        Rect& grown = run_->area;
+        if (grown.top == area.top && grown.bottom == area.bottom && grown.right + 1 == area.left) {
+            grown.right = area.right;
+            return;
+        }
+    }
+    document();
+    run_ = PixelRun{getUniqueId(), area, color, {}};
+    paints().shade(run_->paint, run_->id, kClear, color);
+}
+
+void DrawSVGImpl::commitPixels() {
+    // The pixels that a reworking of the whole canvas left come first, under whatever is drawn after it.
+    if (raster_) {
+        kel::ostrstream png;
+        if (encodePNG(png, raster_->view())) {
+            SVGBuilder element;
+            makeImageTag(element, {0, 0}, {raster_->width(), raster_->height()}, png.block());
+            document_.append(element.toString());
+        }
+        raster_.reset();
+        if (clip_) document_.setClipRect(*clip_);
+    }
+    if (!run_) return;
+    const Rect area = run_->area;
+    SVGBuilder element;
+    element.tag("rect", run_->id).xywh(area.left, area.top, area.width(), area.height());
+    document_.append(element.toString());
+    document_.append(run_->paint.toString());
+    run_.reset();
+}
+
+void DrawSVGImpl::replaceByPixels(PixelView pixels) {
+    run_.reset();
+    pending_.reset();
+    document_.restart({pixels.width, pixels.height});
+    raster_.emplace(pixels);
 }
 
 void DrawSVGImpl::line(PointF from, PointF to, Color color, int width) {
@@ -175,16 +252,21 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width) {
     SVGBuilder element;
     element.tag("line", id).coor("x1", start.x).coor("y1", start.y).coor("x2", end.x).coor("y2", end.y);
     writeStrokeWidth(element, width);
-    record(element, id, color, kClear);
+    // The raster lays a dash pattern out pixel by pixel along the longer axis, not along the line itself.
+    const PointF extent = end - start;
+    const double steps = std::max(std::abs(extent.x), std::abs(extent.y));
+    const double dashScale = steps > 0 && std::isfinite(steps) ? std::hypot(extent.x, extent.y) / steps : 1;
+    paints().shade(element.close(), id, color, kClear, dashScale);
+    appendShape(element.toString(), crisp_);
 }
 
 void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width) {
     if (paused_) return;
     const PointF start = toDocument(from);
-    if (!pending_ || pending_->color != color || pending_->width != width || pending_->points.back() != start) {
-        commitBody();
-        commitCurrentLine();
-        pending_ = Polyline{getUniqueId(), {start}, color, width, {}};
+    if (!pending_ || pending_->color != color || pending_->width != width || pending_->crisp != crisp_ ||
+        pending_->points.back() != start) {
+        document();
+        pending_ = Polyline{getUniqueId(), {start}, color, width, crisp_, {}};
         paints().shade(pending_->paint, pending_->id, color, kClear);
     }
     pending_->points.push_back(toDocument(to));
@@ -203,9 +285,10 @@ void DrawSVGImpl::commitCurrentLine() {
         ((element << separator).coor(point.x) << " ").coor(point.y);
         separator = " ";
     }
-    document_.append((element << "'").toString());
-    document_.append(pending_->paint.toString());
+    (element << "'").close() << pending_->paint.toString();
+    const bool crisp = pending_->crisp;
     pending_.reset();
+    appendShape(element.toString(), crisp);
 }
 
 SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool skipEdges) {
@@ -218,7 +301,7 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         id = getUniqueId();
         SVGBuilder path;
         writePath(path, id, edges, filled || sameInDocument(edges.back().to, edges.front().from));
-        record(path, id, oneColor && !skipEdges ? edges.front().color : kClear, fillColor);
+        record(path, id, oneColor && !skipEdges ? edges.front().color : kClear, fillColor, outline.crisp());
     }
     if (oneColor || skipEdges) return id;
 
@@ -226,7 +309,7 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         const SVGId edgeId = getUniqueId();
         SVGBuilder path;
         writePath(path, edgeId, {&edge, 1}, false);
-        record(path, edgeId, edge.color, kClear);
+        record(path, edgeId, edge.color, kClear, outline.crisp());
     }
     return id;
 }
@@ -280,11 +363,12 @@ void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color li
     } else {
         roundedRectPath(element, id, topLeft, bottomRight, radii);
     }
-    record(element, id, lineColor, fillColor);
+    record(element, id, lineColor, fillColor, crisp_);
 }
 
 SVGShape DrawSVGImpl::outlineOfSides(Rect box, CornerRadii radii, SideColors sides) {
     SVGShape outline;
+    outline.reset(crisp_);
     Color blendColor = kScratchColor;
     for (const BoxSide& side : clockwiseSides(box, radii, sides)) {
         outline.lineEdge(toPointF(side.from), toPointF(side.to), side.color);

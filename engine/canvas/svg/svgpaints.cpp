@@ -230,7 +230,8 @@ SVGBrush* SVGPaints::getBrush(Color color) const {
     return found == brushes_.end() ? nullptr : found->second.get();
 }
 
-void SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, bool opaqueFill) {
+void SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, double dashScale,
+                      bool opaqueFill) {
     if (!getBrush(fillColor) && !getBrush(lineColor)) {
         Color fill = resolve(fillColor);
         if (opaqueFill && !isInvisible(fill)) fill = withTransparency(fill, 0);
@@ -240,11 +241,11 @@ void SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillC
     }
     const bool alike = lineColor == fillColor && !opaqueFill;
     if (fillColor != kClear) {
-        SVGShading fill(*this, out, shape, true, alike);
+        SVGShading fill(*this, out, shape, true, alike, dashScale);
         fill.setOpaque(opaqueFill);
         fill.shade(fillColor);
     }
-    if (lineColor != kClear && !alike) SVGShading(*this, out, shape, false, true).shade(lineColor);
+    if (lineColor != kClear && !alike) SVGShading(*this, out, shape, false, true, dashScale).shade(lineColor);
 }
 
 void SVGPaints::shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, double atOrigin) {

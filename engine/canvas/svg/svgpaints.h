@@ -62,9 +62,10 @@ public:
     /// The canvas must call this just before it deletes the brush of `word`, unless the recorder is about to go too.
     void release(Color word);
 
-    /// Writes the "use" elements that paint a shape. `opaqueFill` paints the fill as if its colours were opaque, for a
-    /// group that lends them their `sharedTransparency`.
-    void shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, bool opaqueFill = false);
+    /// Writes the "use" elements that paint a shape. Dashes are `dashScale` times as long as their pixels. `opaqueFill`
+    /// paints the fill as if its colours were opaque, for a group that lends them their `sharedTransparency`.
+    void shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, double dashScale = 1,
+               bool opaqueFill = false);
     /// Writes the overlay that gives a filled shape the brightness `slope.x` x + `slope.y` y + `atOrigin`.
     void shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, double atOrigin);
 
