@@ -211,6 +211,12 @@ TEST(SvgPainting, ShowsWhatTheCanvasDrewWhateverTheCall) {
          [](DrawArea& d) { d.setClipRect(50, 20, 250, 180), d.waveTransform(30, 6, 45, 0, true, 0xFFFFFF, 2, 1); }},
         {"fewer colours", [](DrawArea& d) { d.reduceColors(4, false); }},
         {"after a shadow", [](DrawArea& d) { d.addDropShadow(0x808080, 5, 5, 5, 0xFFFFFF), d.vFlip(); }},
+        {"after a translucent solid",
+         [](DrawArea& d) {
+             d.gouraudShading(100, 100, 1, 200, 100, 0.5, 150, 180, 2, 0x80FF0000);
+             d.gouraudShading(100, 100, 1, 150, 180, 2, 60, 170, 1.5, 0x80FF0000);
+             d.vFlip();
+         }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(300, 200, 0xFFFFFF);

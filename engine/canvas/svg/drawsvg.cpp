@@ -241,6 +241,7 @@ void DrawSVGImpl::commitPixels() {
 void DrawSVGImpl::replaceByPixels(PixelView pixels) {
     run_.reset();
     pending_.reset();
+    body_.reset();
     document_.restart({pixels.width, pixels.height});
     raster_.emplace(pixels);
 }
