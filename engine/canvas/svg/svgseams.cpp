@@ -135,7 +135,18 @@ bool SVGOverlaps::forEachInnerPixel(std::span<const PointF> corners, Visit visit
         return std::clamp(kel::toInt64(std::floor(v)) + 1, std::int64_t{0}, std::int64_t{end});
     };
     for (std::int64_t y = first(ys.low, size_.height); y < last(ys.high, size_.height); ++y) {
-        for (std::int64_t x = first(xs.low, size_.width); x < last(xs.high, size_.width); ++x) {
+        // On a row each side bounds x from one end: n.x x >= k - n.y y.
+        Interval row = xs;
+        for (const Side& side : sides) {
+            const double bound = side.offset - side.normal.y * static_cast<double>(y);
+            if (side.normal.x > 0)
+                row.low = std::max(row.low, bound / side.normal.x);
+            else if (side.normal.x < 0)
+                row.high = std::min(row.high, bound / side.normal.x);
+            else if (bound > 0)
+                row = {1, 0};
+        }
+        for (std::int64_t x = first(row.low, size_.width); x < last(row.high, size_.width); ++x) {
             const bool inside = std::ranges::all_of(sides, [&](const Side& side) {
                 return side.normal.x * static_cast<double>(x) + side.normal.y * static_cast<double>(y) >= side.offset;
             });
