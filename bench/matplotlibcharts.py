@@ -91,15 +91,21 @@ def surface(picture, x, y, z):
     picture.colorbar(shaded, shrink=0.6)
 
 
-CHARTS = {chart.__name__: chart for chart in [line, bar, pie, line_1m, scatter_100k, contour, surface]}
+def surface_svg(picture, x, y, z):
+    surface(picture, x, y, z)
+
+
+CHARTS = {chart.__name__: chart for chart in [line, bar, pie, line_1m, scatter_100k, contour, surface, surface_svg]}
+# The format of each chart's file, where it is not a PNG.
+FORMATS = {surface_svg: "svg"}
 
 
 def draw(chart, arrays):
-    """Draws a chart from its arrays to the bytes of a PNG, and gives the seconds that it took."""
+    """Draws a chart from its arrays to the bytes of its file, and gives the seconds that it took."""
     started = time.perf_counter()
     picture = figure()
     chart(picture, *arrays)
-    picture.savefig(io.BytesIO(), format="png")
+    picture.savefig(io.BytesIO(), format=FORMATS.get(chart, "png"))
     return time.perf_counter() - started
 
 

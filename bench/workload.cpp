@@ -41,6 +41,7 @@ std::string_view nameOf(Chart chart) {
         case Chart::kScatter100k: return "scatter_100k";
         case Chart::kContour: return "contour";
         case Chart::kSurface: return "surface";
+        case Chart::kSurfaceSvg: return "surface_svg";
     }
     return {};
 }
@@ -59,6 +60,14 @@ std::vector<std::vector<double>> dataOf(Chart chart) {
             for (int i = 0; i < kNodes; ++i) positions.push_back(-5 + 10.0 * i / (kNodes - 1));
             for (const double y : positions)
                 for (const double x : positions) heights.push_back(hillsAt(x, y));
+            return {positions, positions, heights};
+        }
+        case Chart::kSurfaceSvg: {
+            constexpr int kNodes = 301;
+            std::vector<double> positions, heights;
+            for (int i = 0; i < kNodes; ++i) positions.push_back(-3 + 6.0 * i / (kNodes - 1));
+            for (const double y : positions)
+                for (const double x : positions) heights.push_back(10 * std::sin(x) * std::cos(0.7 * y));
             return {positions, positions, heights};
         }
     }

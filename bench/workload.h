@@ -35,17 +35,19 @@ std::vector<double> uniform(int count, double low, double high, unsigned seed);
 std::vector<double> randomWalk(int count, unsigned seed);
 
 /// The charts that other libraries draw beside Zovella.
-enum class Chart { kLine, kBar, kPie, kLine1m, kScatter100k, kContour, kSurface };
+/// `kSurfaceSvg` is written as an SVG document, every other chart as a PNG.
+enum class Chart { kLine, kBar, kPie, kLine1m, kScatter100k, kContour, kSurface, kSurfaceSvg };
 
-inline constexpr Chart kCharts[] = {Chart::kLine,        Chart::kBar,     Chart::kPie,    Chart::kLine1m,
-                                    Chart::kScatter100k, Chart::kContour, Chart::kSurface};
+inline constexpr Chart kCharts[] = {Chart::kLine,        Chart::kBar,     Chart::kPie,     Chart::kLine1m,
+                                    Chart::kScatter100k, Chart::kContour, Chart::kSurface, Chart::kSurfaceSvg};
 
 /// The first part of the names of a chart's benchmarks, such as "line_1m".
 std::string_view nameOf(Chart chart);
 
 /// What every library draws a chart from: each series of a line or bar chart, the values of a pie, x and y of a
 /// scatter chart, or the x and y positions of a grid followed by its heights row by row. The grid is `hillsAt` on
-/// 100 x 100 points from -5 to 5 both ways.
+/// 100 x 100 points from -5 to 5 both ways; that of `kSurfaceSvg` is 10 sin x cos 0.7 y on 301 x 301 points from -3 to
+/// 3, as fine as a surface that a user measured.
 std::vector<std::vector<double>> dataOf(Chart chart);
 
 }  // namespace zovella::bench

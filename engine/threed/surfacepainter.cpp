@@ -3,11 +3,29 @@
 #include <zovella/drawarea.h>
 
 #include <optional>
+#include <span>
 
+#include "engine/canvas/recordasimage.h"
 #include "engine/threed/heightpainter.h"
 
 namespace zovella {
 namespace {
+
+/// The fewest pixels that a surface's cells cover on average for it to be recorded as shapes. Smaller facets gain
+/// nothing from being shapes, and a document of them weighs many times an image of the surface and takes viewers long
+/// to open, or is refused.
+constexpr double kLeastRecordedCellArea = 100;
+
+/// Whether the cells cover fewer than `kLeastRecordedCellArea` pixels on average.
+bool isDense(const SurfaceMesh& mesh, std::span<const GridIndex> cells) {
+    double area = 0;
+    for (const GridIndex cell : cells) {
+        const PointF a = mesh.onCanvas(cell), b = mesh.onCanvas(cell.moved(1, 0)), c = mesh.onCanvas(cell.moved(1, 1)),
+                     d = mesh.onCanvas(cell.moved(0, 1));
+        area += std::abs(cross(c - a, d - b)) / 2;
+    }
+    return area < kLeastRecordedCellArea * static_cast<double>(cells.size());
+}
 
 /// The cell edges of one direction. An edge is drawn with the second of its two cells, so that it lies over both, and
 /// under all that is nearer.
@@ -125,9 +143,13 @@ void paintSurface(DrawArea& canvas, const SurfaceGrid& grid, const SurfaceStyle&
     if (grid.nodeCount() == 0) return;
     const SurfaceMesh mesh(grid, box.engine(), axes.z);
     const PaintOrder order(grid, box);
+    const std::vector<GridIndex> painted = order.cells();
+    std::optional<RecordAsImage> image;
+    if (canvas.hasVectorOutput() && isDense(mesh, painted)) image.emplace(canvas);
     CellPainter cells(canvas, mesh, style, axes.color);
     if (style.shading == kTriangularFrame || style.shading == kRectangularFrame) {
-        for (const GridIndex cell : order.cells()) cells.drawFrame(cell);
+        for (const GridIndex cell : painted) cells.drawFrame(cell);
+        if (image) image->finish();
         return;
     }
 
@@ -136,7 +158,7 @@ void paintSurface(DrawArea& canvas, const SurfaceGrid& grid, const SurfaceStyle&
     std::optional<SurfaceLines> lines;
     if (SurfaceLines::areWanted(style.axisGrid, axes)) lines.emplace(canvas, mesh, style.lighting);
 
-    for (const GridIndex cell : order.cells()) {
+    for (const GridIndex cell : painted) {
         const CellHalf farther = order.fartherHalf(cell);
         for (const CellHalf half : {farther, otherHalf(farther)}) {
             cells.fill(cell, half);
@@ -149,6 +171,7 @@ void paintSurface(DrawArea& canvas, const SurfaceGrid& grid, const SurfaceStyle&
         }
     }
     canvas.commitAllSuperPixels();
+    if (image) image->finish();
     if (lines) lines->draw(style.axisGrid, axes);
 }
 

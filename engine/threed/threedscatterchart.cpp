@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/axis/axismapping.h"
+#include "engine/canvas/recordasimage.h"
 #include "engine/chart/imagemap.h"
 #include "engine/chart/maptemplates.h"
 #include "engine/chart/zvparser.h"
@@ -18,6 +19,10 @@ namespace zovella {
 namespace {
 
 constexpr std::string_view kDefaultQuery = "x={x}&y={y}&z={z}&dataSet={dataSet}&dataSetName={name}";
+
+/// How many times over the symbols may cover the picture for them to be recorded as shapes. Beyond it most of them lie
+/// hidden under later ones, and a document that holds them all takes viewers many seconds to open.
+constexpr double kMostRecordedCover = 2;
 
 /// A spot on the canvas, and how near to the viewer it is.
 struct Projected {
@@ -79,6 +84,8 @@ private:
                                   int offsetY) override;
 
     void placePoints(const PlotBox& box);
+    /// Whether the symbols placed would cover the picture more than `kMostRecordedCover` times over.
+    bool isDense() const;
 
     std::vector<std::unique_ptr<ThreeDScatterGroupImpl>> groups_;
     std::vector<PlacedPoint> points_;  // From far to near, as they were painted.
@@ -123,12 +130,24 @@ void ThreeDScatterChartImpl::onPaintContents(const PlotBox& box) {
     for (const auto& group : groups_) group->layoutChart();
     placePoints(box);
 
+    std::optional<RecordAsImage> image;
+    if (canvas()->hasVectorOutput() && isDense()) image.emplace(*canvas());
     std::optional<DropLineQueue> dropLines;
     if (std::ranges::any_of(groups_, &ThreeDScatterGroupImpl::hasDropLine)) dropLines.emplace(points_);
     for (std::size_t i = 0; i < points_.size(); ++i) {
         if (dropLines) dropLines->drawUpTo(i);
         points_[i].group->paintSymbol(points_[i].pixel(), points_[i].item.z);
     }
+    if (image) image->finish();
+}
+
+bool ThreeDScatterChartImpl::isDense() const {
+    double cover = 0;
+    for (const PlacedPoint& point : points_) {
+        const Size size = point.group->symbolSize();
+        cover += static_cast<double>(size.width) * size.height;
+    }
+    return cover > kMostRecordedCover * canvas()->getWidth() * canvas()->getHeight();
 }
 
 const char* ThreeDScatterChartImpl::onGetHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr,

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/canvas/drawareaimpl.h"
+#include "engine/canvas/recordasimage.h"
 #include "engine/canvas/svg/drawsvg.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/views.h"
@@ -210,6 +211,12 @@ TEST(SvgPainting, ShowsWhatTheCanvasDrewWhateverTheCall) {
          [](DrawArea& d) { d.setClipRect(50, 20, 250, 180), d.waveTransform(30, 6, 45, 0, true, 0xFFFFFF, 2, 1); }},
         {"fewer colours", [](DrawArea& d) { d.reduceColors(4, false); }},
         {"after a shadow", [](DrawArea& d) { d.addDropShadow(0x808080, 5, 5, 5, 0xFFFFFF), d.vFlip(); }},
+        {"after a translucent solid",
+         [](DrawArea& d) {
+             d.gouraudShading(100, 100, 1, 200, 100, 0.5, 150, 180, 2, 0x80FF0000);
+             d.gouraudShading(100, 100, 1, 150, 180, 2, 60, 170, 1.5, 0x80FF0000);
+             d.vFlip();
+         }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(300, 200, 0xFFFFFF);
@@ -338,8 +345,8 @@ TEST(SvgShapes, CloseTheSeamsOfAShadedSolidButNotItsOutline) {
              triangle(d, {10, 0, 10, 10, 0, 10}, d.adjustBrightness(kBlue, 0.5));
          },
          reaching},
-        // A translucent face would look darker where it overlaps.
-        {square(0x80FF0000), staying},
+        // A translucent solid is painted opaque in a group, so its faces may overlap too.
+        {square(0x80FF0000), reaching},
         {[&](DrawArea& d) {
              triangle(d, {0, 0, 10, 0, 0, 10}, kRed);
              d.line(0, 20, 10, 20, kBlue, 1);
@@ -364,6 +371,66 @@ TEST(SvgShapes, CloseTheSeamsOfAShadedSolidButNotItsOutline) {
         c.draw(*canvas);
         EXPECT_THAT(drawingOf(*canvas), HasSubstr(c.expected)) << c.expected;
     }
+}
+
+TEST(SvgShapes, PaintATranslucentSolidOpaqueInAGroupOfItsOpacity) {
+    const auto shaded = [](DrawArea& d, std::array<double, 6> at, int color) {
+        d.gouraudShading(at[0], at[1], 0.5, at[2], at[3], 1, at[4], at[5], 2, color);
+    };
+    const auto groups = [](const std::string& svg) { return countOf(svg, "<g opacity="); };
+    const auto draw = [](const std::function<void(DrawArea&)>& paint) {
+        const auto canvas = vectorCanvas();
+        paint(*canvas);
+        return drawingOf(*canvas);
+    };
+
+    // The veil that shades a face lies inside the group, so it is seen through as the face is.
+    const std::string solid = draw([&](DrawArea& d) {
+        shaded(d, {0, 0, 20, 0, 0, 20}, 0x80FF0000);
+        shaded(d, {20, 0, 20, 20, 0, 20}, 0x80FF0000);
+    });
+    EXPECT_EQ(groups(solid), 1);
+    EXPECT_THAT(solid, testing::StartsWith("<g opacity='0.498'>"));
+    EXPECT_THAT(solid, testing::EndsWith("</g>"));
+    EXPECT_EQ(countOf(solid, "fill='#ff0000'/>"), 2);
+    EXPECT_EQ(countOf(solid, "fill-opacity"), 0);
+    EXPECT_EQ(countOf(solid, "fill='url("), 2);
+
+    const struct {
+        std::function<void(DrawArea&)> paint;
+        int groups;
+    } cases[] = {
+        // A face that lies over one before it is seen through it, as on the canvas.
+        {[&](DrawArea& d) {
+             shaded(d, {0, 0, 20, 0, 0, 20}, 0x80FF0000);
+             shaded(d, {2, 2, 20, 2, 2, 20}, 0x80FF0000);
+         },
+         2},
+        {[&](DrawArea& d) {
+             shaded(d, {0, 0, 20, 0, 0, 20}, 0x80FF0000);
+             shaded(d, {20, 0, 20, 20, 0, 20}, 0x400000FF);
+         },
+         2},
+        {[&](DrawArea& d) {
+             shaded(d, {0, 0, 20, 0, 0, 20}, 0x80FF0000);
+             d.line(0, 30, 10, 30, kBlue, 1);
+             shaded(d, {20, 0, 20, 20, 0, 20}, 0x80FF0000);
+         },
+         2},
+        {[&](DrawArea& d) {
+             shaded(d, {0, 0, 20, 0, 0, 20}, kRed);
+             shaded(d, {20, 0, 20, 20, 0, 20}, kRed);
+         },
+         0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(groups(draw(c.paint)), c.groups);
+
+    // A line that follows the faces is drawn over them, after the group has ended.
+    const std::string lined = draw([&](DrawArea& d) {
+        shaded(d, {0, 0, 20, 0, 0, 20}, 0x80FF0000);
+        d.lineTo(0, 30, 10, 30, kBlue, 1);
+    });
+    EXPECT_LT(lined.find("</g>"), lined.find("<polyline"));
 }
 
 TEST(SvgPaints, MirrorTheBrushes) {
@@ -587,6 +654,51 @@ TEST(SvgMerging, EmbedsAPictureWithoutVectorOutputAsItsPixels) {
     alreadyFaded->merge(translucentIcon.get(), 3, 4, kTopLeft, 0);
     EXPECT_EQ(drawingOf(*faded), drawingOf(*alreadyFaded));
     EXPECT_EQ(faded->getPixel(3, 4), alreadyFaded->getPixel(3, 4));
+}
+
+TEST(SvgMerging, RecordsADenseDrawingAsTheImageOfThePixelsThatItChanged) {
+    const auto canvas = vectorCanvas(120, 60, 0xFFFFFF);
+    // Painted on the pixels alone: the image must not carry it into the document.
+    DrawAreaImpl::of(*canvas).raster().hline(0, 119, 30, kBlue);
+    canvas->rect(0, 0, 9, 9, kBlue, kBlue);
+    {
+        RecordAsImage image(*canvas);
+        canvas->rect(20, 10, 29, 19, kRed, kRed);
+        canvas->rect(90, 40, 99, 49, kRed, kRed);
+        canvas->line(20, 50, 99, 50, kRed, 1);
+        image.finish();
+    }
+    canvas->rect(110, 0, 119, 9, kBlue, kBlue);
+
+    const std::string drawing = drawingOf(*canvas);
+    EXPECT_EQ(countOf(drawing, "<image"), 1);
+    EXPECT_EQ(countOf(drawing, "<rect"), 3);  // with the background
+    EXPECT_EQ(countOf(drawing, "<line"), 0);
+    const std::size_t image = drawing.find("<image x='20' y='10' width='80' height='41'");
+    ASSERT_NE(image, drawing.npos);
+    EXPECT_LT(drawing.find("<rect"), image);
+    EXPECT_GT(drawing.rfind("<rect"), image);
+
+    const std::vector<Color> painted = test::paintSvg(test::bytesOf(canvas->outSVG()), 120, 60);
+    ASSERT_EQ(painted.size(), 120u * 60);
+    const auto at = [&](int x, int y) { return painted[static_cast<std::size_t>(y) * 120 + x]; };
+    EXPECT_EQ(at(25, 15), static_cast<Color>(kRed));
+    EXPECT_EQ(at(50, 30), kWhite);
+    EXPECT_EQ(at(50, 50), static_cast<Color>(kRed));
+
+    // Without `finish` nothing of the drawing is recorded, and what follows is.
+    const auto unfinished = vectorCanvas();
+    {
+        const RecordAsImage dropped(*unfinished);
+        unfinished->rect(0, 0, 9, 9, kRed, kRed);
+    }
+    unfinished->rect(20, 0, 29, 9, kRed, kRed);
+    EXPECT_EQ(countOf(drawingOf(*unfinished), "<rect"), 1);
+    EXPECT_EQ(countOf(drawingOf(*unfinished), "<image"), 0);
+
+    Owned<DrawArea> raster(DrawArea::create());
+    raster->setSize(20, 20, 0xFFFFFF);
+    RecordAsImage(*raster).finish();
 }
 
 TEST(SvgMerging, TurnsAChildThatPaintsInItsParentsColours) {

@@ -9,6 +9,12 @@
 #include <cstdlib>
 #include <memory>
 
+// librsvg lays text out through fontconfig, whose caches live as long as the process and are never given back, so the
+// leak checker of a sanitized build would count them against every test that paints a chart.
+extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions() {  // NOLINT
+    return "leak:libfontconfig.so\n";
+}
+
 namespace zovella::test {
 namespace {
 

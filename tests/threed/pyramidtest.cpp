@@ -10,6 +10,7 @@
 #include "tests/support/areas.h"
 #include "tests/support/picture.h"
 #include "tests/support/svgcheck.h"
+#include "tests/support/svgpaint.h"
 
 namespace zovella {
 namespace {
@@ -210,6 +211,29 @@ TEST(Pyramid, ExtremeSettingsGiveAChart) {
         chart->setCenterLabel("{label}");
         EXPECT_EQ(!areasOf(*chart).empty(), c.drawn) << &c - cases;
         EXPECT_TRUE(isSoundSvg(chart->makeChart(kSVG)));
+    }
+}
+
+TEST(PyramidChart, ShowsATranslucentSolidInSvgAsNearAsAnOpaqueOne) {
+    const auto likeness = [](bool cone, int transparency) {
+        Owned<PyramidChart> chart(PyramidChart::create(320, 300));
+        chart->setData(kel::view(Values{35, 24, 16, 10}));
+        if (cone)
+            chart->setConeSize(160, 150, 100, 240);
+        else
+            chart->setFunnelSize(160, 150, 120, 240, 0.22, 0.26);
+        chart->setViewAngle(14);
+        chart->setLighting(0.65, 0.4, 0.25, 8);
+        const int colors[] = {0x008080, 0xFFBF00, 0x0000FF, 0xFF7F50};
+        for (int i = 0; i < 4; ++i) chart->getLayer(i)->setColor(colors[i] | transparency << 24);
+        chart->enableVectorOutput();
+        const MemBlock svg = chart->makeChart(kSVG);
+        return test::likenessOf(*chart->makeChart(), svg);
+    };
+    for (const bool cone : {true, false}) {
+        const test::Likeness opaque = likeness(cone, 0), translucent = likeness(cone, 0x70);
+        EXPECT_LE(translucent.meanDifference, 1.3 * opaque.meanDifference + 0.2) << opaque << " " << translucent;
+        EXPECT_LT(translucent.blocksApart, 0.1) << translucent;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/threed/zmap.h"
 #include "tests/support/picture.h"
 #include "tests/support/svgcheck.h"
+#include "tests/support/svgpaint.h"
 
 namespace zovella {
 namespace {
@@ -406,6 +407,66 @@ TEST(SurfaceChart, GivesSliversNoGradientInSvg) {
     };
     EXPECT_TRUE(hasGradient(60));
     EXPECT_FALSE(hasGradient(45.05));
+}
+
+TEST(SurfaceChart, ShowsATranslucentSmoothSurfaceInSvgAsItsPicture) {
+    SurfaceData data;
+    for (int i = 0; i < 15; ++i) data.x.push_back(-3 + 6.0 * i / 14);
+    data.y = data.x;
+    for (const double y : data.y)
+        for (const double x : data.x) data.z.push_back(10 * std::sin(x) * std::cos(0.7 * y));
+    Owned<SurfaceChart> chart(SurfaceChart::create(400, 300));
+    chart->setPlotRegion(200, 150, 180, 180, 120);
+    chart->setViewAngle(30, 35);
+    chart->setData(kel::view(data.x), kel::view(data.y), kel::view(data.z));
+    chart->xAxis()->setLinearScale(-3, 3, 1);
+    chart->yAxis()->setLinearScale(-3, 3, 1);
+    const int colors[] = {0x600000FF, 0x6000FF00, 0x60FF0000};
+    chart->colorAxis()->setColorGradient(true, kel::view(colors));
+    chart->enableVectorOutput();
+    const MemBlock svg = chart->makeChart(kSVG);
+    // With veils at full strength over translucent faces, it came to 2.4 and 0.4 %.
+    const test::Likeness likeness = test::likenessOf(*chart->makeChart(), svg);
+    EXPECT_LT(likeness.meanDifference, 1.6) << likeness;
+    EXPECT_LT(likeness.blocksApart, 0.2) << likeness;
+}
+
+TEST(SurfaceChart, RecordsADenseSurfaceInSvgAsTheImageOfItsPixels) {
+    const auto surface = [](int nodes) {
+        SurfaceData data;
+        for (int i = 0; i < nodes; ++i) data.x.push_back(i);
+        data.y = data.x;
+        for (const double y : data.y)
+            for (const double x : data.x) data.z.push_back(std::sin(x / nodes * 6) * std::cos(y / nodes * 4));
+        Owned<SurfaceChart> chart = makeChart(data);
+        chart->setViewAngle(30, 35);
+        chart->setSurfaceAxisGrid(0x000000);
+        chart->enableVectorOutput();
+        return chart;
+    };
+    const auto count = [](std::string_view svg, std::string_view part) {
+        int found = 0;
+        for (std::size_t at = svg.find(part); at != svg.npos; at = svg.find(part, at + 1)) ++found;
+        return found;
+    };
+
+    // 10 x 10 pixels a cell or more.
+    const Owned<SurfaceChart> sparse = surface(8);
+    const MemBlock sparseSvg = sparse->makeChart(kSVG);
+    const std::string_view sparseText(sparseSvg.data, sparseSvg.len);
+    EXPECT_EQ(count(sparseText, "<image"), 0);
+    EXPECT_GT(count(sparseText, "<path"), 2 * 7 * 7);
+
+    const Owned<SurfaceChart> dense = surface(60);
+    const MemBlock denseSvg = dense->makeChart(kSVG);
+    const std::string_view denseText(denseSvg.data, denseSvg.len);
+    EXPECT_TRUE(isSoundSvg(denseSvg));
+    EXPECT_EQ(count(denseText, "<image"), 1);
+    // The box and the lines on the surface stay vector shapes, laid over the image.
+    EXPECT_LT(count(denseText, "<path"), 200);
+    EXPECT_GT(denseText.rfind("<polyline"), denseText.find("<image"));
+    const test::Likeness likeness = test::likenessOf(*dense->makeChart(), denseSvg);
+    EXPECT_LT(likeness.blocksApart, 0.1) << likeness;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/kel/views.h"
 #include "tests/support/areas.h"
 #include "tests/support/picture.h"
+#include "tests/support/svgcheck.h"
 
 namespace zovella {
 namespace {
@@ -155,6 +156,30 @@ TEST(ThreeDScatterChart, ScalesAnImpliedAxisToTheGrid) {
     chart->layout();
     EXPECT_EQ(chart->xAxis()->getMinValue(), 0);
     EXPECT_EQ(chart->xAxis()->getMaxValue(), 2.5);
+}
+
+TEST_F(ThreeDScatterChartTest, RecordsSymbolsThatCoverThePictureOverAndOverAsAnImageInSvg) {
+    const auto imagesFor = [](int points) {
+        Owned<ThreeDScatterChart> chart(ThreeDScatterChart::create(200, 200));
+        chart->setPlotRegion(100, 100, 100, 100, 100);
+        Values x, y, z;
+        for (int i = 0; i < points; ++i) {
+            x.push_back(i % 17);
+            y.push_back(i % 13);
+            z.push_back(i % 11);
+        }
+        chart->addScatterGroup(kel::view(x), kel::view(y), kel::view(z), nullptr, kSquareSymbol, 9);
+        chart->enableVectorOutput();
+        const MemBlock svg = chart->makeChart(kSVG);
+        EXPECT_TRUE(isSoundSvg(svg));
+        const std::string_view text(svg.data, svg.len);
+        int found = 0;
+        for (std::size_t at = text.find("<image"); at != text.npos; at = text.find("<image", at + 1)) ++found;
+        return found;
+    };
+    // 9 x 9 pixels a symbol, on 200 x 200: twice over at 988 symbols.
+    EXPECT_EQ(imagesFor(900), 0);
+    EXPECT_EQ(imagesFor(1100), 1);
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ bool guarded(png_structp png, const Calls& calls) {
     return true;
 }
 
+/// Of zlib's 1 (fastest) to 9 (smallest).
+constexpr int kQuickCompressionLevel = 3;
+
 void allowAnySize(png_structp png) { png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX); }
 
 int bitDepthFor(std::size_t paletteSize) {
@@ -68,10 +71,15 @@ public:
     }
 
     template <int kChannels>
-    bool writeTrueColor(PixelView image, std::optional<Color> colorKey) {
+    bool writeTrueColor(PixelView image, std::optional<Color> colorKey, PngEffort effort = PngEffort::kSmallest) {
         std::vector<png_byte> samples(static_cast<std::size_t>(image.width) * kChannels);
         return write([&] {
             setHeader(8, kChannels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB);
+            if (effort == PngEffort::kQuick) {
+                // Shaded pictures mostly change little from one pixel to the next, which the one filter catches.
+                png_set_filter(png_, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+                png_set_compression_level(png_, kQuickCompressionLevel);
+            }
             if (colorKey) setColorKey(*colorKey);
             png_write_info(png_, info_);
             writeRows([&](int y) {
@@ -214,9 +222,10 @@ bool writePng(kel::ostream& out, PixelView image, const OutputSettings& settings
     return writer.writeTrueColor<3>(image, settings.colorKey());
 }
 
-bool encodePNG(kel::ostream& out, PixelView image) {
-    return image.width >= 1 && image.height >= 1 &&
-           writePng(out, image, {.transparentColor = OutputSettings::kUseAlpha});
+bool encodePNG(kel::ostream& out, PixelView image, PngEffort effort) {
+    if (image.width < 1 || image.height < 1) return false;
+    if (effort == PngEffort::kSmallest) return writePng(out, image, {.transparentColor = OutputSettings::kUseAlpha});
+    return PngWriter(out, {image.width, image.height}, false).writeTrueColor<4>(image, std::nullopt, effort);
 }
 
 std::optional<Image> readPng(std::string_view file) { return PngReader(file).read(); }

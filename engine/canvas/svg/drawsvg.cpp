@@ -34,6 +34,14 @@ struct Polyline {
     SVGBuilder paint;
 };
 
+/// Translucent faces of one transparency recorded in a row, none over another. They are painted opaque in a group of
+/// that opacity, as the canvas paints them: otherwise the veil that shades each face would lie on it at full strength,
+/// and the strips by which faces reach over their neighbours' edges would show twice.
+struct TranslucentBody {
+    Color transparency;
+    std::string text;
+};
+
 /// Pixels of one row, or of one column, painted in one colour.
 struct PixelRun {
     SVGId id = kNoSVGId;
@@ -77,6 +85,10 @@ public:
     }
 
     SVGPaints& paints() override { return *document_.paints(); }
+    void pause(bool paused) override {
+        document();
+        paused_ = paused;
+    }
     SVGShape& shape() override { return shape_; }
 
     void setCrispEdges(bool crisp) override { crisp_ = crisp; }
@@ -84,10 +96,10 @@ public:
     void line(PointF from, PointF to, Color color, int width) override;
     void lineTo(PointF from, PointF to, Color color, int width) override;
     void fill(const SVGShape& outline, Color fillColor, bool skipEdges) override {
-        recordShape(outline, fillColor, skipEdges);
+        if (!paused_) recordShape(outline, fillColor, skipEdges);
     }
     void polygon(DoubleArray x, DoubleArray y, Color lineColor, Color fillColor) override {
-        recordPolygon(kel::elements(x), kel::elements(y), lineColor, fillColor);
+        if (!paused_) recordPolygon(kel::elements(x), kel::elements(y), lineColor, fillColor);
     }
     void drawRoundedRect(Rect box, CornerRadii radii, SideColors sides, Color fillColor) override;
     void gouraudShading(PointF p1, double g1, PointF p2, double g2, PointF p3, double g3, Color color) override;
@@ -98,6 +110,7 @@ public:
     void merge(DrawSVG* source, Point topLeft, Size size, int transparency) override;
     void merge(DrawSVG* source, PointF origin, double angle) override;
     void merge(PixelView pixels, Point topLeft, Size size) override;
+    void embed(MemBlock imageFile, Point topLeft) override;
     void load(MemBlock image) override;
     void replaceByPixels(PixelView pixels) override;
 
@@ -110,10 +123,16 @@ private:
     SVGDocument& document() {
         commitPixels();
         commitCurrentLine();
+        commitBody();
         return document_;
     }
     void commitPixels();
     void commitCurrentLine();
+    void commitBody();
+    /// Adds elements to the drawing, or to the translucent body while a face of it is being recorded.
+    void append(std::string_view elements);
+    /// Makes a translucent face part of the body being recorded, or begins another body with it.
+    void joinBody(std::span<const PointF> corners, Color transparency);
 
     /// Adds the shape in `element` to the drawing and paints it.
     void record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp = false);
@@ -138,22 +157,54 @@ private:
     bool crisp_ = false;
     SVGSeams seams_;
     std::size_t faceEnd_ = 0;  ///< What the document's append count was after the last face.
+    std::optional<TranslucentBody> body_;
+    std::optional<SVGOverlaps> bodyOverlaps_;
+    bool recordingBody_ = false;
+    bool paused_ = false;
 };
 
+void DrawSVGImpl::append(std::string_view elements) {
+    if (recordingBody_)
+        body_->text += elements;
+    else
+        document().append(elements);
+}
+
+void DrawSVGImpl::commitBody() {
+    if (!body_) return;
+    SVGBuilder group;
+    group.tag("g").av("opacity", opacityOf(withTransparency(kBlack, body_->transparency)), 4).content();
+    document_.append(group.text());
+    document_.append(body_->text);
+    document_.append("</g>");
+    body_.reset();
+}
+
+void DrawSVGImpl::joinBody(std::span<const PointF> corners, Color transparency) {
+    if (body_ && body_->transparency == transparency && bodyOverlaps_->add(corners)) return;
+    document();
+    // Faces of another body are seen through this one, so none may reach over their edges.
+    seams_.clear();
+    if (!bodyOverlaps_) bodyOverlaps_.emplace(document_.viewport());
+    bodyOverlaps_->clear();
+    bodyOverlaps_->add(corners);
+    body_ = TranslucentBody{transparency, {}};
+}
+
 void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp) {
-    paints().shade(element.close(), id, lineColor, fillColor);
+    paints().shade(element.close(), id, lineColor, fillColor, 1, recordingBody_);
     appendShape(element.toString(), crisp);
 }
 
 void DrawSVGImpl::appendShape(std::string_view elements, bool crisp) {
     // The property reaches the shape through the group and the "use" that paints it alike.
-    if (crisp) document().append("<g shape-rendering='crispEdges'>");
-    document().append(elements);
-    if (crisp) document_.append("</g>");
+    if (crisp) append("<g shape-rendering='crispEdges'>");
+    append(elements);
+    if (crisp) append("</g>");
 }
 
 void DrawSVGImpl::fillPixels(Rect area, Color color) {
-    if (area.empty() || color == kClear) return;
+    if (paused_ || area.empty() || color == kClear) return;
     if (run_ && run_->color == color) {
         Rect& grown = run_->area;
         if (grown.top == area.top && grown.bottom == area.bottom && grown.right + 1 == area.left) {
@@ -190,11 +241,13 @@ void DrawSVGImpl::commitPixels() {
 void DrawSVGImpl::replaceByPixels(PixelView pixels) {
     run_.reset();
     pending_.reset();
+    body_.reset();
     document_.restart({pixels.width, pixels.height});
     raster_.emplace(pixels);
 }
 
 void DrawSVGImpl::line(PointF from, PointF to, Color color, int width) {
+    if (paused_) return;
     const PointF start = toDocument(from), end = toDocument(to);
     const SVGId id = getUniqueId();
     SVGBuilder element;
@@ -209,6 +262,7 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width) {
 }
 
 void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width) {
+    if (paused_) return;
     const PointF start = toDocument(from);
     if (!pending_ || pending_->color != color || pending_->width != width || pending_->crisp != crisp_ ||
         pending_->points.back() != start) {
@@ -272,8 +326,8 @@ SVGId DrawSVGImpl::recordPolygon(std::span<const double> x, std::span<const doub
 }
 
 SVGId DrawSVGImpl::recordFace(std::span<const PointF> corners, Color fillColor) {
-    if (document().appendCount() != faceEnd_) seams_.clear();
-    const std::vector<PointF> face = seams_.reachOver(corners, paints().isOpaque(fillColor));
+    if (!recordingBody_ && document().appendCount() != faceEnd_) seams_.clear();
+    const std::vector<PointF> face = seams_.reachOver(corners, recordingBody_ || paints().isOpaque(fillColor));
     std::vector<double> x, y;
     for (const PointF corner : face) {
         x.push_back(corner.x);
@@ -285,6 +339,7 @@ SVGId DrawSVGImpl::recordFace(std::span<const PointF> corners, Color fillColor) 
 }
 
 void DrawSVGImpl::drawRoundedRect(Rect box, CornerRadii radii, SideColors sides, Color fillColor) {
+    if (paused_) return;
     if (!sides.uniform()) {
         if (fillColor != kClear) recordBox(box, radii, 0, kClear, fillColor);
         recordShape(outlineOfSides(box, radii, sides), fillColor, false);
@@ -334,6 +389,7 @@ SVGShape DrawSVGImpl::outlineOfSides(Rect box, CornerRadii radii, SideColors sid
 }
 
 void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, PointF p3, double g3, Color color) {
+    if (paused_) return;
     constexpr double kLeastArea = 0.001, kLeastSlope = 1e-9;
     const PointF d2 = p2 - p1, d3 = p3 - p1;
     const double determinant = cross(d2, d3);
@@ -344,23 +400,30 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
     const auto [darkest, brightest] = std::minmax({g1, g2, g3});
     const bool even =
         (std::abs(slope.x) < kLeastSlope && std::abs(slope.y) < kLeastSlope) || isSliver(brightest - darkest, slope);
+    const PointF corners[] = {p1, p2, p3};
+    if (const std::optional<Color> transparency = paints().sharedTransparency(color);
+        transparency && *transparency > 0 && *transparency < 255)
+        joinBody(corners, *transparency);
+    else
+        commitBody();
     if (const double middle = (darkest + brightest) / 2; even && middle != 1) {
         paints().adjustBrightness(kScratchColor, color, middle);
         color = kScratchColor;
     }
-    const PointF corners[] = {p1, p2, p3};
+    recordingBody_ = body_.has_value();
     const SVGId triangle = recordFace(corners, color);
-    if (even) return;
-
-    SVGBuilder overlay;
-    paints().shadeBrightness(overlay, triangle, slope, g1 - slope.x * p1.x - slope.y * p1.y);
-    document().append(overlay.toString());
-    faceEnd_ = document_.appendCount();
+    if (!even) {
+        SVGBuilder overlay;
+        paints().shadeBrightness(overlay, triangle, slope, g1 - slope.x * p1.x - slope.y * p1.y);
+        append(overlay.toString());
+        faceEnd_ = document_.appendCount();
+    }
+    recordingBody_ = false;
 }
 
 void DrawSVGImpl::vFill(bool transpose, LineObj* line1, LineObj* line2, Color color1, Color color2, Color flaggedColor1,
                         Color flaggedColor2, int positionOffset, int valueOffset, int count, int limit) {
-    if (!line1 || !line2) return;
+    if (paused_ || !line1 || !line2) return;
     // The first sample serves only as a neighbour, and those beyond the canvas cannot be seen.
     const std::int64_t firstVisible = -std::int64_t{positionOffset};
     const int extent = transpose ? canvas_.getHeight() : canvas_.getWidth();
@@ -383,6 +446,7 @@ void DrawSVGImpl::vFill(bool transpose, LineObj* line1, LineObj* line2, Color co
 }
 
 void DrawSVGImpl::text(std::span<const SVGTextSpan> spans, Color color) {
+    if (paused_) return;
     // A transform scales a whole element, so spans stretched unlike those before them begin another one.
     for (std::size_t count; !spans.empty(); spans = spans.subspan(count)) {
         count = 1;
@@ -401,7 +465,7 @@ void DrawSVGImpl::text(std::span<const SVGTextSpan> spans, Color color) {
 }
 
 void DrawSVGImpl::merge(DrawSVG* source, Point topLeft, Size size, int transparency) {
-    if (!source || size.width < 0 || size.height < 0) return;
+    if (paused_ || !source || size.width < 0 || size.height < 0) return;
     const std::string symbol = document().defineSymbol(static_cast<DrawSVGImpl*>(source)->document());
     SVGBuilder use;
     use.tag("use").xywh(topLeft.x, topLeft.y, size.width, size.height).href(symbol);
@@ -417,7 +481,7 @@ void DrawSVGImpl::merge(DrawSVG* source, Point topLeft, Size size, int transpare
 }
 
 void DrawSVGImpl::merge(DrawSVG* source, PointF origin, double angle) {
-    if (!source) return;
+    if (paused_ || !source) return;
     const SVGDocument& drawing = static_cast<DrawSVGImpl*>(source)->document();
     const Size size = drawing.viewport();
     SVGBuilder use;
@@ -430,6 +494,7 @@ void DrawSVGImpl::merge(DrawSVG* source, PointF origin, double angle) {
 }
 
 void DrawSVGImpl::merge(PixelView pixels, Point topLeft, Size size) {
+    if (paused_) return;
     // A negative side is the picture's own, as the raster copy takes it, and would be an error in the document.
     if (size.width < 0) size.width = pixels.width;
     if (size.height < 0) size.height = pixels.height;
@@ -440,7 +505,17 @@ void DrawSVGImpl::merge(PixelView pixels, Point topLeft, Size size) {
     document().append(element.toString());
 }
 
+void DrawSVGImpl::embed(MemBlock imageFile, Point topLeft) {
+    if (paused_) return;
+    const Size size = getImageSize(imageFile);
+    if (size.width == 0 || size.height == 0) return;
+    SVGBuilder element;
+    makeImageTag(element, topLeft, size, imageFile);
+    document().append(element.toString());
+}
+
 void DrawSVGImpl::load(MemBlock image) {
+    if (paused_) return;
     const Size size = getImageSize(image);
     document().clear(size);
     if (size.width == 0 || size.height == 0) return;

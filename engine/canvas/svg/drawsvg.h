@@ -47,6 +47,10 @@ public:
     /// Where the canvas describes each dynamic colour that it makes.
     virtual SVGPaints& paints() = 0;
 
+    /// While paused, drawing and merging reach the pixels alone. Colours are still described, and the size, clip and
+    /// background still follow the canvas.
+    virtual void pause(bool paused) = 0;
+
     /// Shapes and lines recorded from now on keep sharp edges, as the raster draws them without anti-aliasing.
     virtual void setCrispEdges(bool crisp) = 0;
 
@@ -76,6 +80,8 @@ public:
     /// Embeds pixels as an image, stretched to `size`.
     virtual void merge(PixelView pixels, Point topLeft, Size size) = 0;
     void merge(PixelView pixels, Point topLeft) { merge(pixels, topLeft, {pixels.width, pixels.height}); }
+    /// Embeds the picture of a PNG, JPEG or GIF file at its own size.
+    virtual void embed(MemBlock imageFile, Point topLeft) = 0;
     /// Replaces the drawing by the image in the bytes of a PNG, JPEG or GIF file.
     virtual void load(MemBlock image) = 0;
     /// The canvas has reworked its pixels as a whole: the drawing so far becomes these pixels, which must stay as they

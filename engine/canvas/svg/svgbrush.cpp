@@ -40,7 +40,8 @@ void SVGShading::shade(Color color, std::string_view transform) {
         --depth_;
         return;
     }
-    const Color plain = paints_.resolve(color);
+    Color plain = paints_.resolve(color);
+    if (opaque_ && !isInvisible(plain)) plain = withTransparency(plain, 0);
     out_.tag("use").href(idText(shape_));
     if (fill_) out_.paint("fill", plain);
     if (stroke_ && !isInvisible(plain)) writeDashes(out_.paint("stroke", plain), dash_, dashScale_);
@@ -72,7 +73,10 @@ SVGBrightnessAdjustmentBrush::SVGBrightnessAdjustmentBrush(Color base, double fa
 
 void SVGBrightnessAdjustmentBrush::shade(SVGShading& shading, std::string_view transform) {
     shading.shade(base_, transform);
+    // The veil keeps its own transparency, which is what it shades by.
+    const bool opaque = shading.setOpaque(false);
     if (overlay_ != kClear) shading.shade(overlay_, transform);
+    shading.setOpaque(opaque);
 }
 
 void SVGDashLineBrush::shade(SVGShading& shading, std::string_view transform) {

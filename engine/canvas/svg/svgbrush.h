@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/canvas/svg/svgpaints.h"
 
@@ -24,6 +25,11 @@ public:
     void shadeRef(const char* element, SVGId server, std::string_view transform);
 
     SVGBuilder& out() { return out_; }
+    SVGPaints& paints() { return paints_; }
+    /// Whether colours are painted as if they were opaque, for a group that lends them their transparency.
+    bool opaque() const { return opaque_; }
+    /// Gives the setting that it replaces.
+    bool setOpaque(bool opaque) { return std::exchange(opaque_, opaque); }
     /// The dash pattern of strokes. It stays set, so that an overlay is dashed like the colour under it.
     int dash() const { return dash_; }
     void setDash(int dash) { dash_ = dash; }
@@ -39,6 +45,7 @@ private:
     double dashScale_;
     int dash_ = 0;
     int depth_ = 0, brushesUsed_ = 0;
+    bool opaque_ = false;
 };
 
 /// The SVG equivalent of a dynamic colour.
@@ -49,6 +56,11 @@ public:
     virtual void shade(SVGShading& shading, std::string_view transform) = 0;
     /// Whether a shape that it fills hides all that lies under it. `paints` resolves the colours that it is made of.
     virtual bool isOpaque(const SVGPaints& /*paints*/, int /*depth*/) const { return false; }
+    /// The transparency that every colour it paints has, when they all have the same one and the brush can paint them
+    /// as if they were opaque.
+    virtual std::optional<Color> sharedTransparency(const SVGPaints& /*paints*/, int /*depth*/) const {
+        return std::nullopt;
+    }
     /// Copies what it still needs of the canvas's brush, which is about to be deleted.
     virtual void detach() {}
 };
@@ -73,6 +85,9 @@ public:
     SVGBrightnessAdjustmentBrush(Color base, double factor);
     void shade(SVGShading& shading, std::string_view transform) override;
     bool isOpaque(const SVGPaints& paints, int depth) const override { return paints.isOpaque(base_, depth); }
+    std::optional<Color> sharedTransparency(const SVGPaints& paints, int depth) const override {
+        return paints.sharedTransparency(base_, depth);
+    }
 
 private:
     Color base_, overlay_;
@@ -93,6 +108,9 @@ public:
     SVGTransformedBrush(Color brush, const AffineMap& map) : brush_(brush), transform_(getTransform(map)) {}
     void shade(SVGShading& shading, std::string_view transform) override;
     bool isOpaque(const SVGPaints& paints, int depth) const override { return paints.isOpaque(brush_, depth); }
+    std::optional<Color> sharedTransparency(const SVGPaints& paints, int depth) const override {
+        return paints.sharedTransparency(brush_, depth);
+    }
 
     /// The SVG transform that undoes `map`; empty when that has no inverse.
     static std::string getTransform(const AffineMap& map);

@@ -9,6 +9,29 @@
 #include "engine/kel/views.h"
 
 namespace zovella {
+
+class SVGLiveBrush::OpaqueTwin final : public SVGDefinitionSource {
+public:
+    explicit OpaqueTwin(std::shared_ptr<const SVGLiveBrush> brush) : brush_(std::move(brush)) {}
+    SVGSizedDefinition getDefinition() const override { return brush_->opaqueDefinition(); }
+
+private:
+    std::shared_ptr<const SVGLiveBrush> brush_;
+};
+
+void SVGLiveBrush::detach() {
+    detached_ = getDefinition();
+    if (twin_ != kNoSVGId) detachedTwin_ = opaqueDefinition();
+}
+
+SVGId SVGLiveBrush::opaqueTwin(SVGDefinitions& definitions) {
+    if (twin_ == kNoSVGId) {
+        twin_ = getUniqueId();
+        definitions.add(twin_, std::make_shared<const OpaqueTwin>(shared_from_this()));
+    }
+    return twin_;
+}
+
 namespace {
 
 class SVGXYZoneBrush final : public SVGLiveBrush {
@@ -35,7 +58,7 @@ private:
         shading.out().close();
     }
 
-    SVGSizedDefinition capture() const override {
+    SVGSizedDefinition capture(SVGId /*id*/, bool /*opaque*/) const override {
         const int coordinate = kel::floorToInt(line_.getCoor());
         return [id = getId(), coordinate, vertical = line_.isVertical(), reversed = line_.isReversed()](SVGBuilder& out,
                                                                                                         Size document) {
@@ -71,7 +94,8 @@ struct ScaleRange {
 /// A colour scale as a linear gradient.
 class ScaleGradient {
 public:
-    ScaleGradient(SVGId id, PointF from, PointF to) : id_(id), from_(from), to_(to) {}
+    /// `opaque` writes every colour as if it were opaque.
+    ScaleGradient(SVGId id, PointF from, PointF to, bool opaque) : id_(id), from_(from), to_(to), opaque_(opaque) {}
 
     void addStop(double position, Color color) { stops_.push_back({position, color}); }
 
@@ -86,7 +110,8 @@ public:
 
     void operator()(SVGBuilder& out, Size /*document*/) const {
         openLinearGradient(out, id_, from_, to_, false);
-        for (const Stop& stop : stops_) writeColorStop(out, stop.position, stop.color);
+        for (const Stop& stop : stops_)
+            writeColorStop(out, stop.position, opaque_ ? withTransparency(stop.color, 0) : stop.color);
     }
 
 private:
@@ -97,6 +122,7 @@ private:
 
     SVGId id_;
     PointF from_, to_;
+    bool opaque_;
     std::vector<Stop> stops_;
 };
 
@@ -108,14 +134,23 @@ std::vector<double> thresholdsOf(Gradient& gradient) {
     return thresholds;
 }
 
-/// Whether every colour of a scale is opaque, also those beyond its ends.
+/// The transparency of every colour of a scale, also of those beyond its ends, if they share one.
 template <class Gradient>
-bool isOpaqueScale(const SVGPaints& paints, Gradient& gradient) {
+std::optional<Color> scaleTransparency(const SVGPaints& paints, Gradient& gradient) {
     const std::vector<double> thresholds = thresholdsOf(gradient);
     const double beyond = std::max(1.0, thresholds.back() - thresholds.front());
-    const auto opaqueAt = [&](double value) { return isOpaqueColor(paints.resolve(gradient.getColor(value))); };
-    return opaqueAt(thresholds.front() - beyond) && opaqueAt(thresholds.back() + beyond) &&
-           std::ranges::all_of(thresholds, opaqueAt);
+    const auto transparencyAt = [&](double value) {
+        return static_cast<Color>(transparencyOf(paints.resolve(gradient.getColor(value))));
+    };
+    const Color shared = transparencyAt(thresholds.front() - beyond);
+    const bool alike = transparencyAt(thresholds.back() + beyond) == shared &&
+                       std::ranges::all_of(thresholds, [&](double value) { return transparencyAt(value) == shared; });
+    return alike ? std::optional(shared) : std::nullopt;
+}
+
+template <class Gradient>
+bool isOpaqueScale(const SVGPaints& paints, Gradient& gradient) {
+    return scaleTransparency(paints, gradient) == Color{0};
 }
 
 class SVGZColor final : public SVGLiveBrush {
@@ -123,9 +158,13 @@ public:
     SVGZColor(const SVGPaints& paints, DynamicGradient& gradient) : paints_(paints), gradient_(gradient) {}
 
     void shade(SVGShading& shading, std::string_view transform) override {
-        shading.shadeRef(kLinearGradient, getId(), transform);
+        shading.shadeRef(kLinearGradient, shading.opaque() ? opaqueTwin(shading.paints().definitions()) : getId(),
+                         transform);
     }
     bool isOpaque(const SVGPaints& paints, int) const override { return isOpaqueScale(paints, gradient_); }
+    std::optional<Color> sharedTransparency(const SVGPaints& paints, int) const override {
+        return scaleTransparency(paints, gradient_);
+    }
 
 private:
     Color colorOf(double value) const { return paints_.resolve(gradient_.getColor(value)); }
@@ -135,12 +174,12 @@ private:
         return gradient_.isHorizontal() ? PointF{origin + coordinate, 0} : PointF{0, origin - coordinate};
     }
 
-    SVGSizedDefinition capture() const override {
+    SVGSizedDefinition capture(SVGId id, bool opaque) const override {
         const std::vector<double> thresholds = thresholdsOf(gradient_);
         const ScaleRange range(gradient_.getCoor(thresholds.front()), gradient_.getCoor(thresholds.back()));
         const double scale = range.positionsPerUnit(), outwards = scale > 0 ? 1 : -1;
 
-        ScaleGradient result(getId(), pointAt(range.first - 1 / scale), pointAt(range.last + 1 / scale));
+        ScaleGradient result(id, pointAt(range.first - 1 / scale), pointAt(range.last + 1 / scale), opaque);
         result.addStop(0, colorOf(gradient_.getValue(range.first - outwards)));
         for (const double& threshold : thresholds) {
             result.addThreshold((gradient_.getCoor(threshold) - range.first) * scale, colorOf(threshold),
@@ -183,12 +222,14 @@ public:
 
     void shade(SVGShading& shading, std::string_view transform) override {
         followPlane();
-        if (levelColor_)
-            shading.shade(*levelColor_, transform);
-        else
-            shading.shadeRef(kLinearGradient, getId(), SVGTransformedBrush::compose(planeTransform_, transform));
+        if (levelColor_) return shading.shade(*levelColor_, transform);
+        const SVGId id = shading.opaque() ? opaqueTwin(shading.paints().definitions()) : getId();
+        shading.shadeRef(kLinearGradient, id, SVGTransformedBrush::compose(planeTransform_, transform));
     }
     bool isOpaque(const SVGPaints& paints, int) const override { return isOpaqueScale(paints, gradient_); }
+    std::optional<Color> sharedTransparency(const SVGPaints& paints, int) const override {
+        return scaleTransparency(paints, gradient_);
+    }
 
 private:
     Color colorOf(double value) const { return paints_.resolve(gradient_.getColor(value)); }
@@ -210,12 +251,12 @@ private:
         levelColor_ = planeTransform_.empty() ? std::optional(colorOf(c)) : std::nullopt;
     }
 
-    SVGSizedDefinition capture() const override {
+    SVGSizedDefinition capture(SVGId id, bool opaque) const override {
         const auto margin = [](double value) { return value == 0 ? 0.01 : std::abs(value) * 0.01; };
         const std::vector<double> thresholds = thresholdsOf(gradient_);
         const ScaleRange range(thresholds.front(), thresholds.back());
 
-        ScaleGradient result(getId(), {0, 0}, {256, 0});
+        ScaleGradient result(id, {0, 0}, {256, 0}, opaque);
         result.addStop(0, colorOf(range.first - margin(range.first)));
         for (const double& threshold : thresholds) {
             result.addThreshold((threshold - range.first) * range.positionsPerUnit(), colorOf(threshold),

@@ -8,20 +8,29 @@
 
 namespace zovella {
 
-class SVGLiveBrush : public SVGBrush, public SVGDefinitionSource {
+class SVGLiveBrush : public SVGBrush, public SVGDefinitionSource, public std::enable_shared_from_this<SVGLiveBrush> {
 public:
     SVGId getId() const { return id_; }
 
-    SVGSizedDefinition getDefinition() const final { return detached_ ? detached_ : capture(); }
-    void detach() final { detached_ = getDefinition(); }
+    SVGSizedDefinition getDefinition() const final { return detached_ ? detached_ : capture(id_, false); }
+    void detach() final;
+
+    /// The id of a twin of the definition whose colours are all opaque; it is added to `definitions` when first asked
+    /// for.
+    SVGId opaqueTwin(SVGDefinitions& definitions);
 
 protected:
-    /// Reads the borrowed object.
-    virtual SVGSizedDefinition capture() const = 0;
+    /// Reads the borrowed object, for the definition under `id`.
+    virtual SVGSizedDefinition capture(SVGId id, bool opaque) const = 0;
 
 private:
+    class OpaqueTwin;
+
+    SVGSizedDefinition opaqueDefinition() const { return detachedTwin_ ? detachedTwin_ : capture(twin_, true); }
+
     SVGId id_ = getUniqueId();
-    SVGSizedDefinition detached_;
+    SVGId twin_ = kNoSVGId;
+    SVGSizedDefinition detached_, detachedTwin_;
 };
 
 /// Paints a shape twice, clipped to either side of `line`.

@@ -215,6 +215,12 @@ bool SVGPaints::isOpaque(Color color, int depth) const {
     return isOpaqueColor(resolve(color));
 }
 
+std::optional<Color> SVGPaints::sharedTransparency(Color color, int depth) const {
+    if (const SVGBrush* brush = getBrush(color))
+        return depth < kMaxBrushDepth ? brush->sharedTransparency(*this, depth + 1) : std::nullopt;
+    return static_cast<Color>(transparencyOf(resolve(color)));
+}
+
 Color SVGPaints::resolve(Color color) const { return canvas_.getARGBColor(static_cast<int>(color)); }
 
 SVGBrush* SVGPaints::getBrush(Color color) const {
@@ -224,14 +230,21 @@ SVGBrush* SVGPaints::getBrush(Color color) const {
     return found == brushes_.end() ? nullptr : found->second.get();
 }
 
-void SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, double dashScale) {
+void SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, double dashScale,
+                      bool opaqueFill) {
     if (!getBrush(fillColor) && !getBrush(lineColor)) {
+        Color fill = resolve(fillColor);
+        if (opaqueFill && !isInvisible(fill)) fill = withTransparency(fill, 0);
         out.tag("use").href(idText(shape));
-        out.paint("fill", resolve(fillColor)).paint("stroke", resolve(lineColor)).close();
+        out.paint("fill", fill).paint("stroke", resolve(lineColor)).close();
         return;
     }
-    const bool alike = lineColor == fillColor;
-    if (fillColor != kClear) SVGShading(*this, out, shape, true, alike, dashScale).shade(fillColor);
+    const bool alike = lineColor == fillColor && !opaqueFill;
+    if (fillColor != kClear) {
+        SVGShading fill(*this, out, shape, true, alike, dashScale);
+        fill.setOpaque(opaqueFill);
+        fill.shade(fillColor);
+    }
     if (lineColor != kClear && !alike) SVGShading(*this, out, shape, false, true, dashScale).shade(lineColor);
 }
 

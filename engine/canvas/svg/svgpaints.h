@@ -62,8 +62,10 @@ public:
     /// The canvas must call this just before it deletes the brush of `word`, unless the recorder is about to go too.
     void release(Color word);
 
-    /// Writes the "use" elements that paint a shape. Dashes are `dashScale` times as long as their pixels.
-    void shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, double dashScale = 1);
+    /// Writes the "use" elements that paint a shape. Dashes are `dashScale` times as long as their pixels. `opaqueFill`
+    /// paints the fill as if its colours were opaque, for a group that lends them their `sharedTransparency`.
+    void shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, double dashScale = 1,
+               bool opaqueFill = false);
     /// Writes the overlay that gives a filled shape the brightness `slope.x` x + `slope.y` y + `atOrigin`.
     void shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, double atOrigin);
 
@@ -71,6 +73,8 @@ public:
     SVGBrush* getBrush(Color color) const;
     /// Whether a shape filled with `color` hides all that lies under it. `depth` counts the brushes passed through.
     bool isOpaque(Color color, int depth = 0) const;
+    /// The transparency that every colour painted with `color` has, when they share one that `shade` can lend a group.
+    std::optional<Color> sharedTransparency(Color color, int depth = 0) const;
     /// A colour word with palette and metal colours resolved.
     Color resolve(Color color) const;
     SVGDefinitions& definitions() { return definitions_; }

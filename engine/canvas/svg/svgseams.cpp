@@ -5,6 +5,8 @@
 #include <functional>
 #include <tuple>
 
+#include "engine/kel/convert.h"
+
 namespace zovella {
 namespace {
 
@@ -93,6 +95,74 @@ std::vector<PointF> SVGSeams::reachOver(std::span<const PointF> corners, bool op
         moveCorner(moved, corners[i], normalOf(before), reach[before], normalOf(i), reach[i]);
     }
     return moved;
+}
+
+SVGOverlaps::SVGOverlaps(Size document)
+    : size_{std::max(document.width, 0), std::max(document.height, 0)},
+      stamps_(static_cast<std::size_t>(size_.width) * size_.height, 0) {}
+
+template <class Visit>
+bool SVGOverlaps::forEachInnerPixel(std::span<const PointF> corners, Visit visit) const {
+    // Neighbours' corners agree far more closely than this, in pixels, so a pixel centre that lies as far inside one of
+    // them lies outside the other. Faces too thin to hold one are left out, and only they may go unnoticed.
+    constexpr double kMargin = 0.125;
+    const std::size_t count = corners.size();
+    double area = 0;
+    for (std::size_t i = 0; i < count; ++i) area += cross(corners[i], corners[(i + 1) % count]);
+    if (count < 3 || !std::isfinite(area) || area == 0) return true;
+
+    // Each edge as the inward unit normal n and the offset k, so that a point p lies far enough inside it when n p >=
+    // k.
+    struct Side {
+        PointF normal;
+        double offset;
+    };
+    std::vector<Side> sides;
+    Interval xs{HUGE_VAL, -HUGE_VAL}, ys{HUGE_VAL, -HUGE_VAL};
+    for (std::size_t i = 0; i < count; ++i) {
+        const PointF from = corners[i], along = corners[(i + 1) % count] - from;
+        const double size = length(along);
+        if (!(size > 0)) return true;
+        const PointF normal = PointF{-along.y, along.x} * ((area > 0 ? 1 : -1) / size);
+        sides.push_back({normal, normal.x * from.x + normal.y * from.y + kMargin});
+        xs = {std::min(xs.low, from.x), std::max(xs.high, from.x)};
+        ys = {std::min(ys.low, from.y), std::max(ys.high, from.y)};
+    }
+    const auto first = [](double v, int end) {
+        return std::clamp(kel::toInt64(std::ceil(v)), std::int64_t{0}, std::int64_t{end});
+    };
+    const auto last = [](double v, int end) {
+        return std::clamp(kel::toInt64(std::floor(v)) + 1, std::int64_t{0}, std::int64_t{end});
+    };
+    for (std::int64_t y = first(ys.low, size_.height); y < last(ys.high, size_.height); ++y) {
+        // On a row each side bounds x from one end: n.x x >= k - n.y y.
+        Interval row = xs;
+        for (const Side& side : sides) {
+            const double bound = side.offset - side.normal.y * static_cast<double>(y);
+            if (side.normal.x > 0)
+                row.low = std::max(row.low, bound / side.normal.x);
+            else if (side.normal.x < 0)
+                row.high = std::min(row.high, bound / side.normal.x);
+            else if (bound > 0)
+                row = {1, 0};
+        }
+        for (std::int64_t x = first(row.low, size_.width); x < last(row.high, size_.width); ++x) {
+            const bool inside = std::ranges::all_of(sides, [&](const Side& side) {
+                return side.normal.x * static_cast<double>(x) + side.normal.y * static_cast<double>(y) >= side.offset;
+            });
+            if (inside && !visit(static_cast<std::size_t>(y) * size_.width + static_cast<std::size_t>(x))) return false;
+        }
+    }
+    return true;
+}
+
+bool SVGOverlaps::add(std::span<const PointF> corners) {
+    if (!forEachInnerPixel(corners, [&](std::size_t pixel) { return stamps_[pixel] != generation_; })) return false;
+    forEachInnerPixel(corners, [&](std::size_t pixel) {
+        stamps_[pixel] = generation_;
+        return true;
+    });
+    return true;
 }
 
 }  // namespace zovella

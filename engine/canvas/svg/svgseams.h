@@ -39,4 +39,24 @@ private:
     std::unordered_set<Edge, EdgeHash> edges_;
 };
 
+/// Tells whether a face lies over any of the faces before it by more than the edges that they share.
+class SVGOverlaps {
+public:
+    /// Faces are seen through a document of this size; what lies beyond it is not compared.
+    explicit SVGOverlaps(Size document);
+
+    /// Adds a face, unless it lies over one added since `clear`: then it gives false and adds nothing.
+    bool add(std::span<const PointF> corners);
+    void clear() { ++generation_; }
+
+private:
+    /// The pixels whose centres lie inside a face, clear of its edges, so that neighbours never share one.
+    template <class Visit>
+    bool forEachInnerPixel(std::span<const PointF> corners, Visit visit) const;
+
+    Size size_;
+    std::vector<std::uint32_t> stamps_;  ///< By pixel, the generation that last covered it.
+    std::uint32_t generation_ = 1;
+};
+
 }  // namespace zovella
