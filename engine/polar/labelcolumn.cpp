@@ -37,9 +37,21 @@ public:
     void placeFirst() {
         ColumnLabel& label = labels_.front();
         moveDown(label, std::max(topBound_ - label.top, std::min<Pixels>(bottomBound_ - label.bottom(), 0)));
+        growStuck(0);
     }
 
     void placeBelowPrevious(std::size_t index) {
+        placeBelow(index);
+        growStuck(index);
+    }
+
+private:
+    struct Request {
+        std::size_t index;
+        Pixels distance;
+    };
+
+    void placeBelow(std::size_t index) {
         ColumnLabel& label = labels_[index];
         const Pixels overlap = -roomAbove(index);
         const Pixels roomBelow = bottomBound_ - label.bottom();
@@ -49,20 +61,21 @@ public:
         moveDown(label, overlap - moveUp(index - 1, {overlap - down, down, roomBelow}));
     }
 
-private:
-    struct Request {
-        std::size_t index;
-        Pixels distance;
-    };
-
     Pixels roomAbove(std::size_t index) const {
         return labels_[index].top - (index == 0 ? topBound_ : labels_[index - 1].bottom());
+    }
+
+    /// Takes the labels up to `placed` that can no longer move into the stuck run at the top.
+    void growStuck(std::size_t placed) {
+        while (stuck_ <= placed && roomAbove(stuck_) <= 0) ++stuck_;
     }
 
     /// Moves a label up by at most its share, pushing those that are in its way, and returns how far it got.
     Pixels moveUp(std::size_t index, Sharing sharing) {
         requests_.clear();
-        for (;; --index) {
+        // Once a column overflows, every label pushes against the full column above it; the stuck run ends the push
+        // there, or the search would walk back over every packed label for each new one.
+        for (; index >= stuck_; --index) {
             sharing.balanceFor(labels_[index]);
             requests_.push_back({index, sharing.up});
             sharing.up -= roomAbove(index);
@@ -79,6 +92,8 @@ private:
     std::span<ColumnLabel> labels_;
     Pixels topBound_, bottomBound_;
     std::vector<Request> requests_;
+    /// The labels before this one touch the top bound or the label above, and so none of them can move up again.
+    std::size_t stuck_ = 0;
 };
 
 }  // namespace
