@@ -167,8 +167,9 @@ Drawing drawingOf(Chart chart) {
                          static_cast<PLINT>(y.size()), MAG_COLOR, nullptr, 0);
                 colorAxis(PL_COLORBAR_GRADIENT, {height.low, height.high});
             };
-        // PLplot has no pie chart, nor a marker with both a face and an edge.
+        // PLplot has no pie or polar chart, nor a marker with both a face and an edge.
         case Chart::kPie:
+        case Chart::kPolar1m:
         case Chart::kScatter100k: break;
     }
     return {};

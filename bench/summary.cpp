@@ -23,6 +23,7 @@ constexpr Workload kWorkloads[] = {
     {"scatter_100k", "100,000 circles with an edge", "scatter_100k/zovella"},
     {"contour", "bands and lines on a 100 x 100 grid", "contour/zovella"},
     {"surface", "the same grid as a shaded surface", "surface/zovella"},
+    {"polar_1m", "a polar line of 1,000,000 points", "polar_1m/zovella"},
     {"strokes", "10,000 translucent lines", "strokes/zovella"},
     {"triangles", "10,000 translucent triangles", "triangles/zovella"},
     {"circles", "10,000 translucent circles", "circles/zovella"},
