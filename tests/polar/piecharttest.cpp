@@ -376,23 +376,37 @@ TEST(PieLabels, ColumnsMoveAsEachLabelAsksThoseAbove) {
     }
 }
 
-TEST(PieLabels, AnOverflowingColumnTakesTimeInProportionToItsLabels) {
-    // Labels anchored down the lower half of a 600-pixel column, most of which end below it.
-    const auto shortestTime = [](int count) {
-        auto best = std::chrono::steady_clock::duration::max();
-        for (int run = 0; run < 5; ++run) {
-            std::vector<ColumnLabel> labels;
-            for (int i = 0; i < count; ++i) labels.push_back({300 + 300 * i / count, 14});
-            const auto start = std::chrono::steady_clock::now();
-            separateLabels(labels, 0, 600);
-            best = std::min(best, std::chrono::steady_clock::now() - start);
-            // Packed solid from the top bound down.
-            EXPECT_EQ(labels.back().top, 14 * (count - 1)) << count;
-        }
-        return std::chrono::duration<double>(best).count();
+TEST(PieLabels, ColumnsTakeTimeInProportionToTheirLabels) {
+    const struct {
+        const char* name;
+        int top, bottom;
+        /// Where label `i` of `count` starts.
+        std::int64_t (*anchor)(int i, int count);
+    } cases[] = {
+        // Most of the labels are pushed below the column.
+        {"overflowing", 0, 600, [](int i, int count) { return 300 + std::int64_t{300} * i / count; }},
+        // All of them fit between the bounds, spread up and down from the one line.
+        {"on one line", -1'000'000, 1'000'000, [](int, int) { return std::int64_t{0}; }},
     };
-    // Sixteen times the labels: linear growth takes about 16 times as long, quadratic 256 times.
-    EXPECT_LT(shortestTime(32768), 64 * shortestTime(2048));
+    for (const auto& c : cases) {
+        const auto shortestTime = [&](int count) {
+            auto best = std::chrono::steady_clock::duration::max();
+            for (int run = 0; run < 5; ++run) {
+                std::vector<ColumnLabel> labels;
+                for (int i = 0; i < count; ++i) labels.push_back({c.anchor(i, count), 14});
+                const auto start = std::chrono::steady_clock::now();
+                separateLabels(labels, c.top, c.bottom);
+                best = std::min(best, std::chrono::steady_clock::now() - start);
+                bool apart = labels.front().top >= c.top;
+                for (std::size_t i = 1; i < labels.size(); ++i)
+                    apart = apart && labels[i].top >= labels[i - 1].bottom();
+                EXPECT_TRUE(apart) << c.name;
+            }
+            return std::chrono::duration<double>(best).count();
+        };
+        // Sixteen times the labels: linear growth takes about 16 times as long, quadratic 256 times.
+        EXPECT_LT(shortestTime(32768), 64 * shortestTime(2048)) << c.name;
+    }
 }
 
 TEST(PieLabels, JoinLinesAreUnbrokenAndKeepTheirWidthWhenGivenOnlyAColour) {
