@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/axis/axismapping.h"
 #include "engine/axis/polaraxes.h"
 #include "engine/chart/basechartimpl.h"
 #include "engine/polar/polarbackdrop.h"
@@ -12,6 +13,20 @@
 namespace zovella {
 
 class PolarLayerImpl;
+
+/// Where points lie, as `PolarChartImpl::positionAt` gives them, with both scales taken once for a whole series.
+class PolarPlacement {
+public:
+    PolarPlacement(Point center, AxisMapping radial, AngularScale angular)
+        : center_(center), radial_(std::move(radial)), angular_(angular) {}
+
+    PointF at(double r, double a) const { return polarPoint(center_, radial_.exactCoor(r), angular_.angleOf(a)); }
+
+private:
+    Point center_;
+    AxisMapping radial_;
+    AngularScale angular_;
+};
 
 class PolarChartImpl final : public PolarChart, public BaseChartImpl {
 public:
@@ -41,6 +56,8 @@ public:
     /// Where a radial value lies at an angular value.
     PointF positionAt(double r, double a) const;
     Point pixelAt(double r, double a) const;
+    /// Valid while the axes keep their scales.
+    PolarPlacement placement() const;
 
 private:
     void onLayoutLegend() override;
