@@ -40,6 +40,7 @@ protected:
 
 private:
     void onPaint() override { fill(placedPoints()); }
+    Key getLegendKey() const override;
 };
 
 class PolarSplineLineLayerImpl final : public PolarSplineLineLayer, public PolarLineLayerImpl {

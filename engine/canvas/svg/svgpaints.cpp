@@ -224,15 +224,15 @@ SVGBrush* SVGPaints::getBrush(Color color) const {
     return found == brushes_.end() ? nullptr : found->second.get();
 }
 
-void SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor) {
+void SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, double dashScale) {
     if (!getBrush(fillColor) && !getBrush(lineColor)) {
         out.tag("use").href(idText(shape));
         out.paint("fill", resolve(fillColor)).paint("stroke", resolve(lineColor)).close();
         return;
     }
     const bool alike = lineColor == fillColor;
-    if (fillColor != kClear) SVGShading(*this, out, shape, true, alike).shade(fillColor);
-    if (lineColor != kClear && !alike) SVGShading(*this, out, shape, false, true).shade(lineColor);
+    if (fillColor != kClear) SVGShading(*this, out, shape, true, alike, dashScale).shade(fillColor);
+    if (lineColor != kClear && !alike) SVGShading(*this, out, shape, false, true, dashScale).shade(lineColor);
 }
 
 void SVGPaints::shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, double atOrigin) {

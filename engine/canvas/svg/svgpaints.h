@@ -62,8 +62,8 @@ public:
     /// The canvas must call this just before it deletes the brush of `word`, unless the recorder is about to go too.
     void release(Color word);
 
-    /// Writes the "use" elements that paint a shape.
-    void shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor);
+    /// Writes the "use" elements that paint a shape. Dashes are `dashScale` times as long as their pixels.
+    void shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, double dashScale = 1);
     /// Writes the overlay that gives a filled shape the brightness `slope.x` x + `slope.y` y + `atOrigin`.
     void shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, double atOrigin);
 
