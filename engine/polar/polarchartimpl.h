@@ -5,28 +5,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/axis/axismapping.h"
 #include "engine/axis/polaraxes.h"
 #include "engine/chart/basechartimpl.h"
 #include "engine/polar/polarbackdrop.h"
+#include "engine/polar/polarplacement.h"
 
 namespace zovella {
 
 class PolarLayerImpl;
-
-/// Where points lie, as `PolarChartImpl::positionAt` gives them, with both scales taken once for a whole series.
-class PolarPlacement {
-public:
-    PolarPlacement(Point center, AxisMapping radial, AngularScale angular)
-        : center_(center), radial_(std::move(radial)), angular_(angular) {}
-
-    PointF at(double r, double a) const { return polarPoint(center_, radial_.exactCoor(r), angular_.angleOf(a)); }
-
-private:
-    Point center_;
-    AxisMapping radial_;
-    AngularScale angular_;
-};
 
 class PolarChartImpl final : public PolarChart, public BaseChartImpl {
 public:

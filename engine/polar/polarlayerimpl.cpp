@@ -104,12 +104,7 @@ void PolarLayerImpl::layoutChart() {
     setMainColor(canvas(), color_);
     symbol_.layoutChart(&canvas(), color_, borderColor_);
 
-    const PolarPlacement placement = chart_.placement();
-    const int count = itemCount();
-    positions_.clear();
-    positions_.reserve(count);
-    for (int item = 0; item < count; ++item)
-        positions_.push_back(isPlotted(item) ? placement.at(radiusAt(item), angleAt(item)) : PointF{});
+    placement_ = chart_.placement();
 }
 
 std::vector<PolarPoint> PolarLayerImpl::placedPoints() const {

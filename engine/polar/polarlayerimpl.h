@@ -15,6 +15,7 @@
 #include "engine/kel/ostream.h"
 #include "engine/kel/views.h"
 #include "engine/polar/polarpath.h"
+#include "engine/polar/polarplacement.h"
 #include "engine/xy/hotspot.h"
 #include "engine/xy/labelstyle.h"
 
@@ -103,11 +104,13 @@ protected:
     double angleOrIndexAt(int item) const { return item < std::ssize(angles_) ? angleAt(item) : item; }
     /// Whether an item has both of its values, and so a place on the chart.
     bool isPlotted(int item) const { return radiusAt(item) != NoValue && angleAt(item) != NoValue; }
-    /// Calls `visit(item, position)` for each item that `isPlotted`, in order, with its place as laid out.
+    /// Calls `visit(item, position)` for each item that `isPlotted`, in order, with its place as laid out; for none
+    /// before the layout.
     template <class Visit>
     void forEachPoint(Visit visit) const {
-        for (int item = 0, count = static_cast<int>(positions_.size()); item < count; ++item)
-            if (isPlotted(item)) visit(item, positions_[item]);
+        if (!placement_) return;
+        for (int item = 0, count = itemCount(); item < count; ++item)
+            if (isPlotted(item)) visit(item, placement_->at(radiusAt(item), angleAt(item)));
     }
     /// Whether the way back from the last plotted item to the first runs through data rather than a gap.
     bool closesThroughData(int first, int last) const { return first == 0 && last == std::ssize(radii_) - 1; }
@@ -138,8 +141,8 @@ private:
     LabelStyle labelStyle_;
     std::map<int, LabelStyle> customLabels_;
 
-    // One for each item, so that a point needs no index beside it; those of the items not plotted are unused.
-    std::vector<PointF> positions_;
+    // Where the points lie is worked out as they are drawn, so that a long series is not held twice.
+    std::optional<PolarPlacement> placement_;
 
     MapTemplates mapTemplates_;
     int imageMapWidth_ = 10;
