@@ -231,6 +231,15 @@ TEST_F(PolarChartTest, LabelsStandBesideTheSymbolOnTheAlignedSide) {
     custom->setAlignment(kRight);
     custom->setPos(-5, 0);
     EXPECT_EQ(extentOf(kBlue).right, 180 - 10 - 5);
+
+    // A custom label shows where nothing else marks the points.
+    reset();
+    layer = chart->addLineLayer(view(Values{60, 60, 60}), kTransparent);
+    custom = layer->addCustomDataLabel(1, "{label}");
+    custom->setBackground(kBlue);
+    custom->setAlignment(kRight);
+    custom->setPos(-5, 0);
+    EXPECT_EQ(extentOf(kBlue).right, 180 - 5);
 }
 
 TEST_F(PolarChartTest, ArrowsTakeTheirLengthDirectionAndPlace) {
