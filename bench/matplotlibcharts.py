@@ -72,6 +72,15 @@ def scatter_100k(picture, x, y):
     xy_axes(picture).plot(x, y, "o", markersize=5 * PIXEL, markeredgecolor="black", markeredgewidth=PIXEL)
 
 
+def polar_1m(picture, radii, angles):
+    # A polar plot of radius 240 pixels around (400, 320), 0 degrees up and clockwise.
+    axes = picture.add_axes([160 / WIDTH, 40 / HEIGHT, 480 / WIDTH, 480 / HEIGHT], projection="polar")
+    axes.set_theta_zero_location("N")
+    axes.set_theta_direction(-1)
+    axes.set_title(TITLE, pad=20)
+    axes.plot(np.radians(angles), radii, linewidth=PIXEL)
+
+
 def grid(x, y, z):
     return *np.meshgrid(x, y), z.reshape(len(y), len(x))
 
@@ -95,7 +104,8 @@ def surface_svg(picture, x, y, z):
     surface(picture, x, y, z)
 
 
-CHARTS = {chart.__name__: chart for chart in [line, bar, pie, line_1m, scatter_100k, contour, surface, surface_svg]}
+CHARTS = {chart.__name__: chart
+          for chart in [line, bar, pie, line_1m, scatter_100k, contour, surface, surface_svg, polar_1m]}
 # The format of each chart's file, where it is not a PNG.
 FORMATS = {surface_svg: "svg"}
 

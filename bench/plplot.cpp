@@ -167,8 +167,10 @@ Drawing drawingOf(Chart chart) {
                          static_cast<PLINT>(y.size()), MAG_COLOR, nullptr, 0);
                 colorAxis(PL_COLORBAR_GRADIENT, {height.low, height.high});
             };
-        // PLplot has no pie chart, nor a marker with both a face and an edge; the SVG is set against matplotlib's.
+        // PLplot has no pie or polar chart, nor a marker with both a face and an edge; the SVG is set against
+        // matplotlib's.
         case Chart::kPie:
+        case Chart::kPolar1m:
         case Chart::kScatter100k:
         case Chart::kSurfaceSvg: break;
     }

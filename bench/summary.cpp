@@ -24,6 +24,7 @@ constexpr Workload kWorkloads[] = {
     {"contour", "bands and lines on a 100 x 100 grid", "contour/zovella"},
     {"surface", "the same grid as a shaded surface", "surface/zovella"},
     {"surface_svg", "a shaded surface of 301 x 301 points, as SVG", "surface_svg/zovella"},
+    {"polar_1m", "a polar line of 1,000,000 points", "polar_1m/zovella"},
     {"strokes", "10,000 translucent lines", "strokes/zovella"},
     {"triangles", "10,000 translucent triangles", "triangles/zovella"},
     {"circles", "10,000 translucent circles", "circles/zovella"},

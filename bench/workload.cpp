@@ -4,6 +4,7 @@
 #include <zovella/basechart.h>
 
 #include <cmath>
+#include <numbers>
 #include <numeric>
 #include <random>
 
@@ -32,6 +33,15 @@ std::vector<double> randomWalk(int count, unsigned seed) {
     return values;
 }
 
+std::vector<std::vector<double>> noisyRose(int count, unsigned seed) {
+    std::vector<double> radii = uniform(count, -0.1, 0.1, seed), angles(count);
+    for (int i = 0; i < count; ++i) {
+        angles[i] = 360.0 * i / count;
+        radii[i] += 2 + std::sin(6 * angles[i] * std::numbers::pi / 180);
+    }
+    return {radii, angles};
+}
+
 std::string_view nameOf(Chart chart) {
     switch (chart) {
         case Chart::kLine: return "line";
@@ -42,6 +52,7 @@ std::string_view nameOf(Chart chart) {
         case Chart::kContour: return "contour";
         case Chart::kSurface: return "surface";
         case Chart::kSurfaceSvg: return "surface_svg";
+        case Chart::kPolar1m: return "polar_1m";
     }
     return {};
 }
@@ -70,6 +81,7 @@ std::vector<std::vector<double>> dataOf(Chart chart) {
                 for (const double x : positions) heights.push_back(10 * std::sin(x) * std::cos(0.7 * y));
             return {positions, positions, heights};
         }
+        case Chart::kPolar1m: return noisyRose(1'000'000, 1);
     }
     return {};
 }

@@ -81,6 +81,7 @@ public:
 
     int getCoor(double v) const override { return kel::roundToInt(getExactCoor(v)); }
     double getExactCoor(double v) const override { return scale_.angleOf(v); }
+    const AngularScale& scale() const { return scale_; }
     bool isReversed() const override { return scale_.isReversed(); }
     const char* getLabel(double v) const override;
     const char* getFormattedLabel(double v) const override;
@@ -324,6 +325,8 @@ const char* AngularAxisImpl::getAxisImageMap(int noOfSegments, int mapWidth, con
 }
 
 }  // namespace
+
+AngularScale angularScaleOf(const AngularAxis& axis) { return static_cast<const AngularAxisImpl&>(axis).scale(); }
 
 Owned<AngularAxis> createAngularAxis(const BaseChart* chart, DrawArea* canvas, const Formatter* formatter,
                                      const PolarPlot& plot, const Axis& radialAxis) {

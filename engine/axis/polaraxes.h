@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "engine/axis/angularscale.h"
 #include "engine/kel/angle.h"
 #include "engine/kel/geometry.h"
 
@@ -35,6 +36,10 @@ Owned<Axis> createRadialAxis(BaseChart* chart, DrawArea* canvas, const Formatter
 /// The axis keeps referring to `plot` and `radialAxis`, so that it follows their changes. `chart` may be null.
 Owned<AngularAxis> createAngularAxis(const BaseChart* chart, DrawArea* canvas, const Formatter* formatter,
                                      const PolarPlot& plot, const Axis& radialAxis);
+
+/// The scale of an axis made by `createAngularAxis`, as it is now. A loop over many values can use it in place of
+/// `AngularAxis::getExactCoor`, which gives the same angles.
+AngularScale angularScaleOf(const AngularAxis& axis);
 
 /// Whether rings through these spoke angles are circles rather than polygons.
 constexpr bool isCircularGrid(DoubleArray angles) { return angles.len < 3; }

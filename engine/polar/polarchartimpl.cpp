@@ -41,6 +41,10 @@ PointF PolarChartImpl::positionAt(double r, double a) const {
 
 Point PolarChartImpl::pixelAt(double r, double a) const { return nearestPixel(positionAt(r, a)); }
 
+PolarPlacement PolarChartImpl::placement() const {
+    return {plot_.center, radialAxis_->getMapping(), angularScaleOf(*angularAxis_)};
+}
+
 template <class Kind>
 Kind* PolarChartImpl::addLayer(DoubleArray data, int color, const char* name) {
     auto layer = std::make_unique<Kind>(*this, static_cast<int>(layers_.size()));

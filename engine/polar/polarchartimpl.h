@@ -8,6 +8,7 @@
 #include "engine/axis/polaraxes.h"
 #include "engine/chart/basechartimpl.h"
 #include "engine/polar/polarbackdrop.h"
+#include "engine/polar/polarplacement.h"
 
 namespace zovella {
 
@@ -41,6 +42,8 @@ public:
     /// Where a radial value lies at an angular value.
     PointF positionAt(double r, double a) const;
     Point pixelAt(double r, double a) const;
+    /// Valid while the axes keep their scales.
+    PolarPlacement placement() const;
 
 private:
     void onLayoutLegend() override;

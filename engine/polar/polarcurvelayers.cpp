@@ -12,17 +12,25 @@ Size sizeOf(const DrawArea& canvas) { return {canvas.getWidth(), canvas.getHeigh
 void PolarLineLayerImpl::stroke(std::span<const PolarPoint> path) const {
     DrawArea& target = canvas();
     target.initLineTo();
-    for (std::size_t k = 1; k < path.size(); ++k) {
-        const auto [from, gap] = path[k - 1];
-        const PointF to = path[k].at;
-        target.lineTo(from.x, from.y, to.x, to.y, gap ? gapColor_ : color(), gap ? gapWidth_ : lineWidth());
-    }
+    for (std::size_t k = 1; k < path.size(); ++k) strokeSegment(target, path[k - 1].at, path[k].at, path[k - 1].gap);
 }
 
 void PolarLineLayerImpl::onPaint() {
-    std::vector<PolarPoint> path = points();
-    if (closeLoop_ && path.size() >= 2) path.push_back(points().front());
-    stroke(path);
+    DrawArea& target = canvas();
+    target.initLineTo();
+    int first = -1, last = -1;
+    PointF start, previous;
+    forEachPoint([&](int item, PointF at) {
+        if (last < 0) {
+            first = item;
+            start = at;
+        } else {
+            strokeSegment(target, previous, at, item != last + 1);
+        }
+        previous = at;
+        last = item;
+    });
+    if (closeLoop_ && first != last) strokeSegment(target, previous, start, !closesThroughData(first, last));
 }
 
 // An area's key shows its fill, as an XY area's does: with a line width it became a line once any key had a symbol.
@@ -38,13 +46,14 @@ void PolarAreaLayerImpl::fill(std::span<const PolarPoint> outline) const {
 }
 
 void PolarSplineLineLayerImpl::onPaint() {
-    if (points().size() >= kMinPolarSplinePoints)
-        stroke(splineThrough(points(), tension_, isClosed(), sizeOf(canvas())));
+    const std::vector<PolarPoint> points = placedPoints();
+    if (points.size() >= kMinPolarSplinePoints) stroke(splineThrough(points, tension_, isClosed(), sizeOf(canvas())));
 }
 
 void PolarSplineAreaLayerImpl::onPaint() {
-    if (points().size() < kMinPolarSplinePoints) return;
-    std::vector<PolarPoint> outline = splineThrough(points(), tension_, true, sizeOf(canvas()));
+    const std::vector<PolarPoint> points = placedPoints();
+    if (points.size() < kMinPolarSplinePoints) return;
+    std::vector<PolarPoint> outline = splineThrough(points, tension_, true, sizeOf(canvas()));
     outline.pop_back();  // A polygon closes itself.
     fill(outline);
 }

@@ -22,6 +22,10 @@ protected:
 
 private:
     void onPaint() override;
+    /// Continues the joined line, in the gap's pen where the segment bridges missing data.
+    void strokeSegment(DrawArea& target, PointF from, PointF to, bool gap) const {
+        target.lineTo(from.x, from.y, to.x, to.y, gap ? gapColor_ : color(), gap ? gapWidth_ : lineWidth());
+    }
 
     bool closeLoop_ = true;
     int gapColor_ = kTransparent, gapWidth_ = -1;
@@ -35,7 +39,7 @@ protected:
     void fill(std::span<const PolarPoint> outline) const;
 
 private:
-    void onPaint() override { fill(points()); }
+    void onPaint() override { fill(placedPoints()); }
     Key getLegendKey() const override;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/polar/polarlayerimpl.h"
 
+#include <algorithm>
+
 #include "engine/canvas/maincolor.h"
 #include "engine/canvas/shape.h"
 #include "engine/chart/alignment.h"
@@ -102,13 +104,22 @@ void PolarLayerImpl::layoutChart() {
     setMainColor(canvas(), color_);
     symbol_.layoutChart(&canvas(), color_, borderColor_);
 
-    const int valueCount = static_cast<int>(radii_.size());
-    for (int item = 0, count = itemCount(); item < count; ++item) {
-        if (!isPlotted(item)) continue;
-        const bool nextIsMissing = !isPlotted((item + 1) % valueCount);
-        points_.push_back({chart_.positionAt(radiusAt(item), angleAt(item)), nextIsMissing});
-        pointItems_.push_back(item);
-    }
+    placement_ = chart_.placement();
+}
+
+std::vector<PolarPoint> PolarLayerImpl::placedPoints() const {
+    std::vector<PolarPoint> points;
+    int first = -1, last = -1;
+    forEachPoint([&](int item, PointF at) {
+        if (points.empty())
+            first = item;
+        else
+            points.back().gap = item != last + 1;
+        points.push_back({at});
+        last = item;
+    });
+    if (!points.empty()) points.back().gap = !closesThroughData(first, last);
+    return points;
 }
 
 std::optional<int> PolarLayerImpl::scaledSymbolSize(int item) const {
@@ -141,15 +152,21 @@ void PolarLayerImpl::paint() {
     if (itemCount() == 0) return;
     setMainColor(canvas(), color_);
     onPaint();
+    if (!marksPoints()) return;
 
-    for (std::size_t k = 0; k < points_.size(); ++k) {
-        const PointF at = points_[k].at;
-        if (std::isnan(at.x) || std::isnan(at.y)) continue;
+    forEachPoint([&](int item, PointF at) {
+        if (std::isnan(at.x) || std::isnan(at.y)) return;
         const Point center{kel::roundPixels(at.x), kel::roundPixels(at.y)};
-        const Size size = symbolSize(pointItems_[k]);
+        const Size size = symbolSize(item);
         symbol_.paint(&canvas(), center.x, center.y, size.width, size.height);
-        paintLabel(pointItems_[k], center, size);
-    }
+        paintLabel(item, center, size);
+    });
+}
+
+bool PolarLayerImpl::marksPoints() const {
+    // Without a symbol no size shows, so a long line need not work out one for each point.
+    if (symbol_.getSymbol() || symbol_.type() != kNoSymbol || labelStyle_.isOn()) return true;
+    return std::ranges::any_of(customLabels_, [](const auto& entry) { return entry.second.isOn(); });
 }
 
 void PolarLayerImpl::paintLabel(int item, Point center, Size symbol) {

@@ -15,6 +15,7 @@
 #include "engine/kel/ostream.h"
 #include "engine/kel/views.h"
 #include "engine/polar/polarpath.h"
+#include "engine/polar/polarplacement.h"
 #include "engine/xy/hotspot.h"
 #include "engine/xy/labelstyle.h"
 
@@ -101,11 +102,24 @@ protected:
     double radiusAt(int item) const { return kel::valueAt(radii_, item); }
     double angleAt(int item) const { return angles_.empty() ? item : kel::valueAt(angles_, item); }
     double angleOrIndexAt(int item) const { return item < std::ssize(angles_) ? angleAt(item) : item; }
+    /// Whether an item has both of its values, and so a place on the chart.
+    bool isPlotted(int item) const { return radiusAt(item) != NoValue && angleAt(item) != NoValue; }
+    /// Calls `visit(item, position)` for each item that `isPlotted`, in order, with its place as laid out; for none
+    /// before the layout.
+    template <class Visit>
+    void forEachPoint(Visit visit) const {
+        if (!placement_) return;
+        for (int item = 0, count = itemCount(); item < count; ++item)
+            if (isPlotted(item)) visit(item, placement_->at(radiusAt(item), angleAt(item)));
+    }
+    /// Whether the way back from the last plotted item to the first runs through data rather than a gap.
+    bool closesThroughData(int first, int last) const { return first == 0 && last == std::ssize(radii_) - 1; }
     /// The points that are not missing, as laid out. The last one's `gap` is about the way back to the first.
-    const std::vector<PolarPoint>& points() const { return points_; }
+    std::vector<PolarPoint> placedPoints() const;
 
 private:
-    bool isPlotted(int item) const { return radiusAt(item) != NoValue && angleAt(item) != NoValue; }
+    /// Whether anything is drawn at the points: symbols or labels.
+    bool marksPoints() const;
     std::optional<int> scaledSymbolSize(int item) const;
     Size symbolSize(int item) const;
     void paintLabel(int item, Point center, Size symbol);
@@ -127,8 +141,8 @@ private:
     LabelStyle labelStyle_;
     std::map<int, LabelStyle> customLabels_;
 
-    std::vector<PolarPoint> points_;
-    std::vector<int> pointItems_;  // The index in the data of each point.
+    // Where the points lie is worked out as they are drawn, so that a long series is not held twice.
+    std::optional<PolarPlacement> placement_;
 
     MapTemplates mapTemplates_;
     int imageMapWidth_ = 10;

@@ -4,8 +4,10 @@
 #include <zovella/owned.h>
 #include <zovella/piechart.h>
 
+#include <chrono>
 #include <climits>
 #include <cmath>
+#include <random>
 
 #include "engine/chart/zvparser.h"
 #include "engine/kel/views.h"
@@ -273,6 +275,137 @@ TEST(PieLabels, ColumnsSpreadEvenlyWithinTheirBounds) {
         Tops tops;
         for (const ColumnLabel& label : labels) tops.push_back(label.top);
         EXPECT_EQ(tops, c.after);
+    }
+}
+
+/// The separation of a column told the other way round: each move up asks the label above for what it lacks.
+class ReferenceColumn {
+public:
+    using Pixels = std::int64_t;
+
+    ReferenceColumn(std::vector<ColumnLabel>& labels, Pixels top, Pixels bottom)
+        : labels_(labels), top_(top), bottom_(bottom) {}
+
+    void separate() {
+        ColumnLabel& first = labels_.front();
+        if (first.top < top_)
+            move(0, top_ - first.top);
+        else if (first.bottom() > bottom_)
+            move(0, std::max(top_ - first.top, bottom_ - first.bottom()));
+        for (std::size_t i = 1; i < labels_.size(); ++i) place(i);
+    }
+
+private:
+    void place(std::size_t i) {
+        const std::size_t p = i - 1;
+        const Pixels overlap = labels_[p].bottom() - labels_[i].top, limit = bottom_ - labels_[i].bottom();
+        Pixels need, carry;
+        if (overlap < 1) {
+            if (limit >= 0) return;
+            if (overlap <= limit) return move(i, limit);
+            need = overlap - limit;
+            carry = limit;
+        } else {
+            Pixels down = std::min(overlap / 2, limit);
+            need = overlap - down;
+            const Pixels half = (labels_[p].shift + overlap + 1) / 2;
+            if (need > half) {
+                down += need - half;
+                need = half;
+                if (down > limit) {
+                    need = half + down - limit;
+                    down = limit;
+                }
+            }
+            carry = down;
+        }
+        Pixels room = roomAbove(p);
+        if (p > 0 && need > room) room += moveUp(p - 1, need - room, carry, limit);
+        const Pixels moved = std::max<Pixels>(std::min(need, room), 0);
+        move(p, -moved);
+        move(i, overlap - moved);
+    }
+
+    Pixels moveUp(std::size_t k, Pixels need, Pixels carry, Pixels limit) {
+        const Pixels half = (carry + need + labels_[k].shift + 1) / 2;
+        if (half < need) {
+            carry += need - half;
+            need = half;
+            if (carry > limit) {
+                need = half + carry - limit;
+                carry = limit;
+            }
+        }
+        Pixels room = roomAbove(k);
+        if (k > 0 && room < need) room += moveUp(k - 1, need - room, carry, limit);
+        const Pixels moved = std::max<Pixels>(std::min(need, room), 0);
+        move(k, -moved);
+        return moved;
+    }
+
+    Pixels roomAbove(std::size_t k) const { return labels_[k].top - (k == 0 ? top_ : labels_[k - 1].bottom()); }
+    void move(std::size_t k, Pixels distance) {
+        labels_[k].top += distance;
+        labels_[k].shift += distance;
+    }
+
+    std::vector<ColumnLabel>& labels_;
+    Pixels top_, bottom_;
+};
+
+TEST(PieLabels, ColumnsMoveAsEachLabelAsksThoseAbove) {
+    std::mt19937 random(7);
+    const auto upTo = [&](int n) { return static_cast<int>(random() % n); };
+    for (int column = 0; column < 5000; ++column) {
+        const int top = upTo(100) - 20, bottom = top + upTo(400);
+        std::vector<ColumnLabel> labels;
+        std::int64_t anchor = upTo(100) - 30;
+        for (int i = 0, count = 1 + upTo(60); i < count; ++i) {
+            // Runs of labels on one line, close together, a little out of order, or spread out.
+            const int steps[] = {0, upTo(5), -upTo(10), upTo(30)};
+            anchor += steps[upTo(4)];
+            labels.push_back({anchor, 1 + upTo(25)});
+        }
+        std::vector<ColumnLabel> expected = labels;
+        ReferenceColumn(expected, top, bottom).separate();
+        separateLabels(labels, top, bottom);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            ASSERT_EQ(labels[i].top, expected[i].top) << "column " << column << ", label " << i;
+            ASSERT_EQ(labels[i].shift, expected[i].shift) << "column " << column << ", label " << i;
+        }
+    }
+}
+
+TEST(PieLabels, ColumnsTakeTimeInProportionToTheirLabels) {
+    const struct {
+        const char* name;
+        int top, bottom;
+        /// Where label `i` of `count` starts.
+        std::int64_t (*anchor)(int i, int count);
+    } cases[] = {
+        // Most of the labels are pushed below the column.
+        {"overflowing", 0, 600, [](int i, int count) { return 300 + std::int64_t{300} * i / count; }},
+        // All of them fit between the bounds, spread up and down from the one line.
+        {"on one line", -1'000'000, 1'000'000, [](int, int) { return std::int64_t{0}; }},
+    };
+    for (const auto& c : cases) {
+        const auto shortestTime = [&](int count) {
+            auto best = std::chrono::steady_clock::duration::max();
+            for (int run = 0; run < 5; ++run) {
+                std::vector<ColumnLabel> labels;
+                for (int i = 0; i < count; ++i) labels.push_back({c.anchor(i, count), 14});
+                const auto start = std::chrono::steady_clock::now();
+                separateLabels(labels, c.top, c.bottom);
+                best = std::min(best, std::chrono::steady_clock::now() - start);
+                bool apart = labels.front().top >= c.top;
+                for (std::size_t i = 1; i < labels.size(); ++i)
+                    apart = apart && labels[i].top >= labels[i - 1].bottom();
+                EXPECT_TRUE(apart) << c.name;
+            }
+            return std::chrono::duration<double>(best).count();
+        };
+        // Sixteen times the labels: linear growth takes about 16 times as long, quadratic 256 times.
+        EXPECT_LT(shortestTime(32768), 64 * shortestTime(2048)) << c.name;
     }
 }
 

@@ -118,12 +118,13 @@ TEST_F(PolarChartTest, LinesBridgeMissingPointsInTheGapColour) {
     const struct {
         Values data;
         bool closed;
-        int northEast, southWest, northWest, acrossNorthSouth;
+        int northEast, southWest, northWest, acrossNorthSouth, center;
     } cases[] = {
-        {{80, 80, 80, 80}, true, kRed, kRed, kRed, kWhite},
-        {{80, 80, 80, 80}, false, kRed, kRed, kWhite, kWhite},
-        {{80, NoValue, 80, 80}, true, kWhite, kRed, kRed, kBlue},
-        {{80, 80, 80, NAN}, true, kRed, kWhite, kWhite, kBlue},
+        {{80, 80, 80, 80}, true, kRed, kRed, kRed, kWhite, kWhite},
+        {{80, 80, 80, 80}, false, kRed, kRed, kWhite, kWhite, kWhite},
+        {{80, NoValue, 80, 80}, true, kWhite, kRed, kRed, kBlue, kBlue},
+        {{80, 80, 80, NAN}, true, kRed, kWhite, kWhite, kBlue, kBlue},
+        {{NoValue, 80, 80, 80}, true, kWhite, kRed, kWhite, kWhite, kBlue},
     };
     for (const auto& c : cases) {
         for (const bool spline : {false, true}) {
@@ -143,6 +144,7 @@ TEST_F(PolarChartTest, LinesBridgeMissingPointsInTheGapColour) {
             EXPECT_EQ(pixel(80, 160), c.southWest);
             EXPECT_EQ(pixel(80, 80), c.northWest);
             EXPECT_EQ(pixel(120, 100), c.acrossNorthSouth);
+            EXPECT_EQ(pixel(120, 120), c.center);
         }
     }
 }
@@ -229,6 +231,15 @@ TEST_F(PolarChartTest, LabelsStandBesideTheSymbolOnTheAlignedSide) {
     custom->setAlignment(kRight);
     custom->setPos(-5, 0);
     EXPECT_EQ(extentOf(kBlue).right, 180 - 10 - 5);
+
+    // A custom label shows where nothing else marks the points.
+    reset();
+    layer = chart->addLineLayer(view(Values{60, 60, 60}), kTransparent);
+    custom = layer->addCustomDataLabel(1, "{label}");
+    custom->setBackground(kBlue);
+    custom->setAlignment(kRight);
+    custom->setPos(-5, 0);
+    EXPECT_EQ(extentOf(kBlue).right, 180 - 5);
 }
 
 TEST_F(PolarChartTest, ArrowsTakeTheirLengthDirectionAndPlace) {
