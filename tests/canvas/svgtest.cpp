@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "engine/canvas/drawareaimpl.h"
 #include "engine/canvas/svg/drawsvg.h"
@@ -210,6 +211,35 @@ TEST(SvgPainting, ShowsWhatTheCanvasDrewWhateverTheCall) {
          [](DrawArea& d) { d.setClipRect(50, 20, 250, 180), d.waveTransform(30, 6, 45, 0, true, 0xFFFFFF, 2, 1); }},
         {"fewer colours", [](DrawArea& d) { d.reduceColors(4, false); }},
         {"after a shadow", [](DrawArea& d) { d.addDropShadow(0x808080, 5, 5, 5, 0xFFFFFF), d.vFlip(); }},
+        // A background replaces what was drawn inside the clip.
+        {"background", [](DrawArea& d) { d.setBgColor(0xE0E0FF); }},
+        {"translucent background", [](DrawArea& d) { d.setBgColor(0x80FF0000); }},
+        {"background in a clip", [](DrawArea& d) { d.setClipRect(50, 50, 200, 150), d.setBgColor(0xE0E0FF); }},
+        {"translucent background in a clip",
+         [](DrawArea& d) { d.setClipRect(50, 50, 200, 150), d.setBgColor(0x80FF0000); }},
+        {"background in an empty clip", [](DrawArea& d) { d.setClipRect(150, 0, 100, 99), d.setBgColor(0xFF0000); }},
+        // A dynamic layer takes back what was drawn on it.
+        {"layer again",
+         [](DrawArea& d) { d.initDynamicLayer(), d.rect(10, 100, 100, 190, 0, 0xFF0000, 0), d.initDynamicLayer(); }},
+        {"layer removed",
+         [](DrawArea& d) {
+             d.initDynamicLayer(), d.rect(10, 100, 100, 190, 0, 0xFF0000, 0), d.initDynamicLayer();
+             d.circle(60, 150, 30, 30, 0, 0x0000FF), d.removeDynamicLayer(true);
+         }},
+        {"layer over a flip",
+         [](DrawArea& d) { d.hFlip(), d.initDynamicLayer(), d.hline(0, 299, 150, 0), d.removeDynamicLayer(false); }},
+        {"pixels loaded",
+         [](DrawArea& d) {
+             std::vector<int> words(40 * 30);
+             for (std::size_t i = 0; i < words.size(); ++i) words[i] = static_cast<int>(i % 40 * 6 << 16 | i / 40 * 8);
+             d.load(IntArray{static_cast<int>(words.size()), words.data()}, 40);
+         }},
+        // A canvas that grows or shrinks keeps its pixels, and the new ones take the colour.
+        {"grown", [](DrawArea& d) { d.circle(300, 100, 40, 40, 0, 0xFF0000), d.setSize(350, 250, 0x808080); }},
+        {"shrunk", [](DrawArea& d) { d.setSize(200, 100, 0x808080); }},
+        {"grown in a translucent colour", [](DrawArea& d) { d.setSize(350, 250, 0x80808080); }},
+        {"grown after a shadow",
+         [](DrawArea& d) { d.addDropShadow(0x808080, 5, 5, 5, 0xFFFFFF), d.setSize(350, 250, 0x808080); }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(300, 200, 0xFFFFFF);

@@ -60,7 +60,13 @@ public:
         clip_.reset();
     }
 
-    void setBgColor(Color color) override { document_.setBgColor(color); }
+    void startOver(Size size, Color bgColor) override {
+        dropUnwritten();
+        document_.restart(size);
+        document_.setBgColor(bgColor);
+        if (clip_) document_.setClipRect(*clip_);
+    }
+    bool extend(Size size, Color bgColor) override;
     void setClipRect(Rect clip) override {
         document().setClipRect(clip);
         clip_ = clip;
@@ -100,6 +106,8 @@ public:
     void merge(PixelView pixels, Point topLeft, Size size) override;
     void load(MemBlock image) override;
     void replaceByPixels(PixelView pixels) override;
+    void keepDrawing() override;
+    void returnToKeptDrawing(PixelView pixels, bool forget) override;
 
     void outSVG(kel::ostream& out) override { document().write(out); }
 
@@ -114,6 +122,12 @@ private:
     }
     void commitPixels();
     void commitCurrentLine();
+    /// Forgets what is not yet in the document, for a drawing about to be replaced.
+    void dropUnwritten() {
+        run_.reset();
+        pending_.reset();
+        raster_.reset();
+    }
 
     /// Adds the shape in `element` to the drawing and paints it.
     void record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp = false);
@@ -138,6 +152,15 @@ private:
     bool crisp_ = false;
     SVGSeams seams_;
     std::size_t faceEnd_ = 0;  ///< What the document's append count was after the last face.
+
+    /// The drawing as it was when a dynamic layer began.
+    struct Kept {
+        SVGDocument document;
+        std::optional<Image> raster;
+        SVGSeams seams;
+        std::size_t faceEnd;
+    };
+    std::optional<Kept> kept_;
 };
 
 void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp) {
@@ -188,10 +211,36 @@ void DrawSVGImpl::commitPixels() {
 }
 
 void DrawSVGImpl::replaceByPixels(PixelView pixels) {
-    run_.reset();
-    pending_.reset();
+    dropUnwritten();
     document_.restart({pixels.width, pixels.height});
     raster_.emplace(pixels);
+}
+
+bool DrawSVGImpl::extend(Size size, Color bgColor) {
+    const Size old = document().size();
+    const bool grows = size.width > old.width || size.height > old.height;
+    if (document_.isFramed() || (grows && !isOpaqueColor(paints().resolve(bgColor)))) return false;
+    document_.setSize(size);
+    clip_.reset();
+    // What was drawn beyond the old size is hidden, as the raster never drew it, under the new pixels.
+    fillPixels({old.width, 0, size.width - 1, std::min(old.height, size.height) - 1}, bgColor);
+    fillPixels({0, old.height, size.width - 1, size.height - 1}, bgColor);
+    return true;
+}
+
+void DrawSVGImpl::keepDrawing() {
+    document();
+    kept_ = Kept{document_, raster_, seams_, faceEnd_};
+}
+
+void DrawSVGImpl::returnToKeptDrawing(PixelView pixels, bool forget) {
+    if (!kept_) return replaceByPixels(pixels);
+    dropUnwritten();
+    document_ = kept_->document;
+    raster_ = kept_->raster;
+    seams_ = kept_->seams;
+    faceEnd_ = kept_->faceEnd;
+    if (forget) kept_.reset();
 }
 
 void DrawSVGImpl::line(PointF from, PointF to, Color color, int width) {
@@ -442,7 +491,9 @@ void DrawSVGImpl::merge(PixelView pixels, Point topLeft, Size size) {
 
 void DrawSVGImpl::load(MemBlock image) {
     const Size size = getImageSize(image);
-    document().clear(size);
+    dropUnwritten();
+    document_.clear(size);
+    clip_.reset();
     if (size.width == 0 || size.height == 0) return;
     SVGBuilder element;
     makeImageTag(element, {0, 0}, size, image);
