@@ -32,6 +32,9 @@ struct Polyline {
     bool crisp = false;
     /// Written when the line starts, because its colour may have been freed by the time it ends.
     SVGBuilder paint;
+    bool dashed = false;
+    DashLayout dashes;
+    double steps = 0;  ///< How far the raster's dash pattern has gone along the line, from where it began.
 };
 
 /// Pixels of one row, or of one column, painted in one colour.
@@ -44,6 +47,20 @@ struct PixelRun {
 
 void writeStrokeWidth(SVGBuilder& out, int width) {
     if (width != 1) out.integer("stroke-width", width);
+}
+
+/// The raster lays a dash pattern out pixel by pixel along the longer axis, not along the line itself.
+double dashScaleOf(PointF from, PointF to) {
+    const PointF extent = to - from;
+    const double steps = std::max(std::abs(extent.x), std::abs(extent.y));
+    return steps > 0 && std::isfinite(steps) ? std::hypot(extent.x, extent.y) / steps : 1;
+}
+
+/// The pixels by which the raster moves its dash pattern on along a line given in document coordinates: one for each
+/// pixel that it passes along the longer axis.
+double stepsAlong(PointF from, PointF to) {
+    const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
+    return std::abs(std::floor(steep ? to.y : to.x) - std::floor(steep ? from.y : from.x));
 }
 
 class DrawSVGImpl final : public DrawSVG {
@@ -249,23 +266,25 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width) {
     SVGBuilder element;
     element.tag("line", id).coor("x1", start.x).coor("y1", start.y).coor("x2", end.x).coor("y2", end.y);
     writeStrokeWidth(element, width);
-    // The raster lays a dash pattern out pixel by pixel along the longer axis, not along the line itself.
-    const PointF extent = end - start;
-    const double steps = std::max(std::abs(extent.x), std::abs(extent.y));
-    const double dashScale = steps > 0 && std::isfinite(steps) ? std::hypot(extent.x, extent.y) / steps : 1;
-    paints().shade(element.close(), id, color, kClear, dashScale);
+    paints().shade(element.close(), id, color, kClear, {dashScaleOf(start, end)});
     appendShape(element.toString(), crisp_);
 }
 
 void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width) {
-    const PointF start = toDocument(from);
-    if (!pending_ || pending_->color != color || pending_->width != width || pending_->crisp != crisp_ ||
-        pending_->points.back() != start) {
+    const PointF start = toDocument(from), end = toDocument(to);
+    const DashLayout dashes = {dashScaleOf(start, end)};
+    const bool joins = pending_ && pending_->color == color && pending_->width == width && pending_->crisp == crisp_ &&
+                       pending_->points.back() == start;
+    // One stroke has one dash length, so a dashed line goes on in another where its slope changes, as far into the
+    // pattern as the raster had gone.
+    if (!joins || (pending_->dashed && pending_->dashes.scale != dashes.scale)) {
+        const double steps = joins ? pending_->steps : 0;
         document();
-        pending_ = Polyline{getUniqueId(), {start}, color, width, crisp_, {}};
-        paints().shade(pending_->paint, pending_->id, color, kClear);
+        pending_ = Polyline{getUniqueId(), {start}, color, width, crisp_, {}, false, {dashes.scale, steps}, steps};
+        pending_->dashed = paints().shade(pending_->paint, pending_->id, color, kClear, pending_->dashes);
     }
-    pending_->points.push_back(toDocument(to));
+    pending_->points.push_back(end);
+    pending_->steps += stepsAlong(start, end);
 }
 
 void DrawSVGImpl::commitCurrentLine() {

@@ -224,15 +224,25 @@ SVGBrush* SVGPaints::getBrush(Color color) const {
     return found == brushes_.end() ? nullptr : found->second.get();
 }
 
-void SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, double dashScale) {
+bool SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, DashLayout dashes) {
     if (!getBrush(fillColor) && !getBrush(lineColor)) {
         out.tag("use").href(idText(shape));
         out.paint("fill", resolve(fillColor)).paint("stroke", resolve(lineColor)).close();
-        return;
+        return false;
     }
     const bool alike = lineColor == fillColor;
-    if (fillColor != kClear) SVGShading(*this, out, shape, true, alike, dashScale).shade(fillColor);
-    if (lineColor != kClear && !alike) SVGShading(*this, out, shape, false, true, dashScale).shade(lineColor);
+    bool dashed = false;
+    if (fillColor != kClear) {
+        SVGShading fill(*this, out, shape, true, alike, dashes);
+        fill.shade(fillColor);
+        dashed = alike && fill.dash() != 0;
+    }
+    if (lineColor != kClear && !alike) {
+        SVGShading stroke(*this, out, shape, false, true, dashes);
+        stroke.shade(lineColor);
+        dashed = stroke.dash() != 0;
+    }
+    return dashed;
 }
 
 void SVGPaints::shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, double atOrigin) {
