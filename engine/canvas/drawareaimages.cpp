@@ -196,10 +196,16 @@ int DrawAreaImpl::reduceColors(int colorCount, bool blackAndWhite) {
 bool DrawAreaImpl::loadFile(const char* path, ImageFormat format) {
     const std::optional<std::string> file = readAlongPath(searchPath_, path);
     if (!file) return false;
-    // The document takes the file before it is decoded, so it holds any image that it can embed, also one that the
-    // decoder refuses. No document can embed a wireless bitmap.
+    const bool loaded = decodeInto(*file, format);
+    // The document holds any image that it can embed, also one that the decoder refuses. No document can embed a
+    // wireless bitmap, so it takes the pixels that the canvas decoded.
     if (recorder_ && format != kWbmp) recorder_->load({static_cast<int>(file->size()), file->data()});
-    std::optional<DecodedImage> decoded = readImage(*file, format);
+    if (recorder_ && format == kWbmp && loaded) reworkedAsAWhole();
+    return loaded;
+}
+
+bool DrawAreaImpl::decodeInto(const std::string& file, ImageFormat format) {
+    std::optional<DecodedImage> decoded = readImage(file, format);
     if (!decoded) return false;
 
     if (decoded->progressive) output_.interlace = *decoded->progressive;
@@ -232,6 +238,8 @@ void DrawAreaImpl::load(IntArray pixels, int width) {
     for (int y = 0; y < std::min(height, getHeight()); ++y)
         std::ranges::transform(words.subspan(static_cast<std::size_t>(y) * width, std::min(width, getWidth())),
                                surface_.image().row(y).begin(), storable);
+    // The document would otherwise go on showing what was drawn before.
+    reworkedAsAWhole();
 }
 
 std::FILE* DrawAreaImpl::urlfopen(const char* path, const char* mode) { return openAlongPath(searchPath_, path, mode); }

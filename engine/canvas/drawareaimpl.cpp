@@ -50,12 +50,14 @@ void DrawAreaImpl::setSize(int width, int height, int bgColor) {
     const Size size{std::max(width, 1), std::max(height, 1)};
     std::optional<Image> image = tryMakeImage(size.width, size.height, kClear);
     if (!image) return;
-    if (recorder_) recorder_->setSize(size.width, size.height, bgColor);
 
+    // A fresh canvas tells its recorder through `setBgColor`. Any other keeps its drawing, which the document keeps
+    // too, instead of laying the new colour under all of it.
     const bool isFresh = getWidth() == 1 && getHeight() == 1;
     if (!isFresh) extendInto(*image, surface_.view(), colors_, bgColor);
     surface_.setImage(std::move(*image));
     if (isFresh) setBgColor(bgColor);
+    if (recorder_ && !isFresh && !recorder_->extend(size, bgColor)) reworkedAsAWhole();
 }
 
 int DrawAreaImpl::getWidth() const { return surface_.width(); }
@@ -74,7 +76,6 @@ void DrawAreaImpl::getClipRect(int* rect) const {
 }
 
 void DrawAreaImpl::setBgColor(int color) {
-    if (recorder_) recorder_->setBgColor(color);
     const Color resolved = colors_.resolve(color);
     output_.translucentBackground = !isOpaqueColor(resolved) && !isDynamic(resolved);
 
@@ -82,6 +83,16 @@ void DrawAreaImpl::setBgColor(int color) {
     if (clip.empty()) return;
     for (int y = clip.top; y <= clip.bottom; ++y)
         colors_.resolveSpan(resolved, clip.left, y, surface_.image().row(y).subspan(clip.left, clip.width()));
+
+    // The recorder learns of it afterwards and only where pixels changed: they are replaced, not painted over, which
+    // the document shows as a new background, as an opaque box, or else as the pixels.
+    if (!recorder_) return;
+    if (clip == surface_.bounds())
+        recorder_->startOver({getWidth(), getHeight()}, color);
+    else if (isOpaqueColor(resolved))
+        recorder_->fillPixels(clip, color);
+    else
+        reworkedAsAWhole();
 }
 
 int DrawAreaImpl::getPixel(int x, int y) const {
@@ -90,27 +101,30 @@ int DrawAreaImpl::getPixel(int x, int y) const {
 
 void DrawAreaImpl::initDynamicLayer() {
     if (snapshot_) {
-        restore(*snapshot_);
+        restore(*snapshot_, false);
     } else {
         snapshot_ = surface_.image();
         setClipRect(0, 0, getWidth() - 1, getHeight() - 1);
+        if (recorder_) recorder_->keepDrawing();
     }
     if (ownColors_) colors_.setCheckpoint();
 }
 
 void DrawAreaImpl::removeDynamicLayer(bool /*keepSnapshot*/) {
     if (!snapshot_) return;
-    restore(std::move(*snapshot_));
+    restore(std::move(*snapshot_), true);
     snapshot_.reset();
 }
 
-void DrawAreaImpl::restore(Image snapshot) {
+void DrawAreaImpl::restore(Image snapshot, bool ending) {
     if (ownColors_) {
         colors_.rollBack([this](Color color) {
             if (recorder_) recorder_->paints().release(color);
         });
     }
     surface_.setImage(std::move(snapshot));
+    // The document goes back with the pixels, which the raster alone would leave showing what the layer drew.
+    if (recorder_) recorder_->returnToKeptDrawing(surface_.view(), ending);
     setClipRect(0, 0, getWidth() - 1, getHeight() - 1);
 }
 

@@ -253,12 +253,15 @@ private:
     Color makeMetalColor(Color metal);
     /// Gives the canvas's size to a brush that asks for it only when it is first painted.
     std::function<Size()> sizeSource() const;
-    /// Returns to the state of `initDynamicLayer`, with these pixels.
-    void restore(Image snapshot);
+    /// Returns to the state of `initDynamicLayer`, with these pixels; `ending` the layer, the document forgets that
+    /// state.
+    void restore(Image snapshot, bool ending);
     /// Lets the document show the pixels after work that moves or recolours them beyond what it can record.
     void reworkedAsAWhole();
 
     bool loadFile(const char* path, ImageFormat format);
+    /// Takes the picture in the bytes of a file, as `loadFile` describes.
+    bool decodeInto(const std::string& file, ImageFormat format);
     bool outFile(const char* path, ImageEncoding encoding);
     MemBlock outMemory(ImageEncoding encoding);
 

@@ -48,7 +48,8 @@ public:
     /// Whether `enableVectorOutput` has been called.
     virtual bool hasVectorOutput() const = 0;
 
-    /// Takes a snapshot to draw transient content over. When there is one already, returns to it.
+    /// Takes a snapshot, of the picture and of its vector recording, to draw transient content over. When there is one
+    /// already, returns to it.
     virtual void initDynamicLayer() = 0;
     /// Returns to the snapshot, dropping the dynamic colours made since, and ends the layer. The picture is the
     /// same whatever `keepSnapshot` says.
@@ -249,8 +250,8 @@ public:
     // in it; an image with a side of 0 has no pixels and leaves what the resizing kept. It returns false on failure and
     // leaves the picture as it was, but for a JPEG file that fails in or after its rows: the picture then has the new
     // size and the rows read before the failure. A JPEG file that ends early is read, with the missing pixels made up.
-    // With vector output, the recording is replaced by the file (unless it is a WBMP) before it is decoded, so it holds
-    // an image that the decoder refuses, or nothing when it cannot tell the image's size.
+    // With vector output, the recording is replaced by the file, also one that the decoder refuses, or by nothing when
+    // it cannot tell the image's size; by a WBMP file's pixels, once they are read, as no document can hold the file.
 
     /// Sets the folders in which image files are looked for: separated by ';', or by ':' when the path holds no ';'.
     virtual void setSearchPath(const char* path) = 0;

@@ -162,6 +162,7 @@ TEST_F(Brushes, RecordingOutlivesTheBrushesItUsed) {
     canvas.circle(10, 10, 8, 8, kTransparent, freed);
     canvas.freeColor(freed);
 
+    // A dynamic layer drops its brushes, and its drawing, which leaves the document with them.
     canvas.initDynamicLayer();
     canvas.circle(10, 10, 8, 8, kTransparent, canvas.zoneColor(new FixedLine(true, false, 5), 0x333333, 0x444444));
     canvas.removeDynamicLayer(false);
@@ -173,7 +174,7 @@ TEST_F(Brushes, RecordingOutlivesTheBrushesItUsed) {
 
     const MemBlock document = canvas.outSVG();
     const std::string text(document.data, document.len);
-    for (char digit = '1'; digit <= '6'; ++digit)
+    for (const char digit : {'1', '2', '5', '6'})
         EXPECT_NE(text.find('#' + std::string(6, digit)), std::string::npos) << digit;
 }
 

@@ -88,8 +88,12 @@ TEST_F(CanvasFiles, ReachTheRecordingBeforeTheyAreDecoded) {
         bool loads;
         const char* embedded;  ///< Null when the recording holds no image.
     } cases[] = {
-        {"bmp.gif", false, "image/bmp"}, {"png.jpg", false, "image/png"}, {"a.png", true, "image/png"},
-        {"text.gif", false, nullptr},    {"a.wbmp", true, nullptr},
+        {"bmp.gif", false, "image/bmp"},
+        {"png.jpg", false, "image/png"},
+        {"a.png", true, "image/png"},
+        {"text.gif", false, nullptr},
+        // No document embeds a wireless bitmap, so it holds the pixels decoded from it.
+        {"a.wbmp", true, "image/png"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,7 +105,7 @@ TEST_F(CanvasFiles, ReachTheRecordingBeforeTheyAreDecoded) {
         EXPECT_EQ(reader->getWidth(), c.loads ? 7 : 3);
 
         const std::string svg = bytesOf(reader->outSVG());
-        EXPECT_EQ(svg.find("<line") != std::string::npos, c.name == std::string("a.wbmp")) << svg;
+        EXPECT_THAT(svg, Not(HasSubstr("<line")));
         if (c.embedded) {
             EXPECT_THAT(svg, HasSubstr("<image x='0' y='0' width='7' height='5' xlink:href='data:" +
                                        std::string(c.embedded) + ";base64,"));

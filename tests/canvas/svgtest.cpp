@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "engine/canvas/drawareaimpl.h"
 #include "engine/canvas/recordasimage.h"
@@ -209,6 +210,13 @@ TEST(SvgPainting, ShowsWhatTheCanvasDrewWhateverTheCall) {
         {"wave", [](DrawArea& d) { d.waveTransform(40, 8, 0, 0, false, 0xFFFFFF, 2, 1); }},
         {"warp in a clip",
          [](DrawArea& d) { d.setClipRect(50, 20, 250, 180), d.waveTransform(30, 6, 45, 0, true, 0xFFFFFF, 2, 1); }},
+        // Thicker lines fill the outside of each turn, which moves the dash pattern on by some pixels.
+        {"dashed polyline",
+         [](DrawArea& d) {
+             const int dashed = d.dashLineColor(0xFF0000, kDashLine);
+             d.lineTo(20, 20, 220, 173, dashed, 1), d.lineTo(220, 173, 280, 40, dashed, 1);
+             d.lineTo(280, 40, 20, 190, dashed, 1), d.lineTo(20, 190, 20, 100, dashed, 1);
+         }},
         {"fewer colours", [](DrawArea& d) { d.reduceColors(4, false); }},
         {"after a shadow", [](DrawArea& d) { d.addDropShadow(0x808080, 5, 5, 5, 0xFFFFFF), d.vFlip(); }},
         {"after a translucent solid",
@@ -217,6 +225,35 @@ TEST(SvgPainting, ShowsWhatTheCanvasDrewWhateverTheCall) {
              d.gouraudShading(100, 100, 1, 150, 180, 2, 60, 170, 1.5, 0x80FF0000);
              d.vFlip();
          }},
+        // A background replaces what was drawn inside the clip.
+        {"background", [](DrawArea& d) { d.setBgColor(0xE0E0FF); }},
+        {"translucent background", [](DrawArea& d) { d.setBgColor(0x80FF0000); }},
+        {"background in a clip", [](DrawArea& d) { d.setClipRect(50, 50, 200, 150), d.setBgColor(0xE0E0FF); }},
+        {"translucent background in a clip",
+         [](DrawArea& d) { d.setClipRect(50, 50, 200, 150), d.setBgColor(0x80FF0000); }},
+        {"background in an empty clip", [](DrawArea& d) { d.setClipRect(150, 0, 100, 99), d.setBgColor(0xFF0000); }},
+        // A dynamic layer takes back what was drawn on it.
+        {"layer again",
+         [](DrawArea& d) { d.initDynamicLayer(), d.rect(10, 100, 100, 190, 0, 0xFF0000, 0), d.initDynamicLayer(); }},
+        {"layer removed",
+         [](DrawArea& d) {
+             d.initDynamicLayer(), d.rect(10, 100, 100, 190, 0, 0xFF0000, 0), d.initDynamicLayer();
+             d.circle(60, 150, 30, 30, 0, 0x0000FF), d.removeDynamicLayer(true);
+         }},
+        {"layer over a flip",
+         [](DrawArea& d) { d.hFlip(), d.initDynamicLayer(), d.hline(0, 299, 150, 0), d.removeDynamicLayer(false); }},
+        {"pixels loaded",
+         [](DrawArea& d) {
+             std::vector<int> words(40 * 30);
+             for (std::size_t i = 0; i < words.size(); ++i) words[i] = static_cast<int>(i % 40 * 6 << 16 | i / 40 * 8);
+             d.load(IntArray{static_cast<int>(words.size()), words.data()}, 40);
+         }},
+        // A canvas that grows or shrinks keeps its pixels, and the new ones take the colour.
+        {"grown", [](DrawArea& d) { d.circle(300, 100, 40, 40, 0, 0xFF0000), d.setSize(350, 250, 0x808080); }},
+        {"shrunk", [](DrawArea& d) { d.setSize(200, 100, 0x808080); }},
+        {"grown in a translucent colour", [](DrawArea& d) { d.setSize(350, 250, 0x80808080); }},
+        {"grown after a shadow",
+         [](DrawArea& d) { d.addDropShadow(0x808080, 5, 5, 5, 0xFFFFFF), d.setSize(350, 250, 0x808080); }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(300, 200, 0xFFFFFF);
@@ -247,6 +284,26 @@ TEST(SvgPaints, LayDashesOutAlongTheLongerAxisAsTheRasterDoes) {
         canvas->line(c.from.x, c.from.y, c.to.x, c.to.y, canvas->dashLineColor(kRed, kDashLine), 3);
         EXPECT_THAT(drawingOf(*canvas), HasSubstr(std::string("stroke-dasharray='") + c.dashes + "'")) << c.dashes;
     }
+}
+
+TEST(SvgPaints, GoOnWithTheDashesOfAPolylineWhereItsSlopeChanges) {
+    const auto canvas = vectorCanvas();
+    const int dashed = canvas->dashLineColor(kRed, kDashLine);
+    const double x[] = {0, 7, 17, 27, 27}, y[] = {0, 0, 7, 14, 40};
+    for (int i = 0; i < 4; ++i) canvas->lineTo(x[i], y[i], x[i + 1], y[i + 1], dashed, 1);
+    // Segments of one slope stay one stroke; the next starts as far into the pattern as the raster had gone.
+    EXPECT_THAT(drawingOf(*canvas),
+                HasSubstr("points='0.5 0.5 7.5 0.5'/><use xlink:href='#b0' stroke='#ff0000' stroke-linecap='butt' "
+                          "stroke-dasharray='5,5'/><polyline id='b1' points='7.5 0.5 17.5 7.5 27.5 14.5'/><use "
+                          "xlink:href='#b1' stroke='#ff0000' stroke-dashoffset='8.54459' stroke-linecap='butt' "
+                          "stroke-dasharray='6.10328,6.10328'/><polyline id='b2' points='27.5 14.5 27.5 40.5'/><use "
+                          "xlink:href='#b2' stroke='#ff0000' stroke-dashoffset='7' stroke-linecap='butt' "
+                          "stroke-dasharray='5,5'/>"));
+
+    // A plain colour keeps the whole polyline in one stroke.
+    const auto plain = vectorCanvas();
+    for (int i = 0; i < 4; ++i) plain->lineTo(x[i], y[i], x[i + 1], y[i + 1], kRed, 1);
+    EXPECT_EQ(countOf(drawingOf(*plain), "<polyline"), 1);
 }
 
 TEST(SvgBuilder, WritesNumbersAlikeInEveryLocale) {

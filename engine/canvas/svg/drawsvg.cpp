@@ -32,6 +32,9 @@ struct Polyline {
     bool crisp = false;
     /// Written when the line starts, because its colour may have been freed by the time it ends.
     SVGBuilder paint;
+    bool dashed = false;
+    DashLayout dashes;
+    double steps = 0;  ///< How far the raster's dash pattern has gone along the line, from where it began.
 };
 
 /// Translucent faces of one transparency recorded in a row, none over another. They are painted opaque in a group of
@@ -54,6 +57,20 @@ void writeStrokeWidth(SVGBuilder& out, int width) {
     if (width != 1) out.integer("stroke-width", width);
 }
 
+/// The raster lays a dash pattern out pixel by pixel along the longer axis, not along the line itself.
+double dashScaleOf(PointF from, PointF to) {
+    const PointF extent = to - from;
+    const double steps = std::max(std::abs(extent.x), std::abs(extent.y));
+    return steps > 0 && std::isfinite(steps) ? std::hypot(extent.x, extent.y) / steps : 1;
+}
+
+/// The pixels by which the raster moves its dash pattern on along a line given in document coordinates: one for each
+/// pixel that it passes along the longer axis.
+double stepsAlong(PointF from, PointF to) {
+    const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
+    return std::abs(std::floor(steep ? to.y : to.x) - std::floor(steep ? from.y : from.x));
+}
+
 class DrawSVGImpl final : public DrawSVG {
 public:
     DrawSVGImpl(DrawArea& canvas, std::shared_ptr<SVGPaints> paints) : canvas_(canvas), document_(std::move(paints)) {}
@@ -68,7 +85,13 @@ public:
         clip_.reset();
     }
 
-    void setBgColor(Color color) override { document_.setBgColor(color); }
+    void startOver(Size size, Color bgColor) override {
+        dropUnwritten();
+        document_.restart(size);
+        document_.setBgColor(bgColor);
+        if (clip_) document_.setClipRect(*clip_);
+    }
+    bool extend(Size size, Color bgColor) override;
     void setClipRect(Rect clip) override {
         document().setClipRect(clip);
         clip_ = clip;
@@ -113,6 +136,8 @@ public:
     void embed(MemBlock imageFile, Point topLeft) override;
     void load(MemBlock image) override;
     void replaceByPixels(PixelView pixels) override;
+    void keepDrawing() override;
+    void returnToKeptDrawing(PixelView pixels, bool forget) override;
 
     void outSVG(kel::ostream& out) override { document().write(out); }
 
@@ -133,6 +158,13 @@ private:
     void append(std::string_view elements);
     /// Makes a translucent face part of the body being recorded, or begins another body with it.
     void joinBody(std::span<const PointF> corners, Color transparency);
+    /// Forgets what is not yet in the document, for a drawing about to be replaced.
+    void dropUnwritten() {
+        run_.reset();
+        pending_.reset();
+        raster_.reset();
+        body_.reset();
+    }
 
     /// Adds the shape in `element` to the drawing and paints it.
     void record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp = false);
@@ -161,6 +193,15 @@ private:
     std::optional<SVGOverlaps> bodyOverlaps_;
     bool recordingBody_ = false;
     bool paused_ = false;
+
+    /// The drawing as it was when a dynamic layer began.
+    struct Kept {
+        SVGDocument document;
+        std::optional<Image> raster;
+        SVGSeams seams;
+        std::size_t faceEnd;
+    };
+    std::optional<Kept> kept_;
 };
 
 void DrawSVGImpl::append(std::string_view elements) {
@@ -192,7 +233,7 @@ void DrawSVGImpl::joinBody(std::span<const PointF> corners, Color transparency) 
 }
 
 void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp) {
-    paints().shade(element.close(), id, lineColor, fillColor, 1, recordingBody_);
+    paints().shade(element.close(), id, lineColor, fillColor, {}, recordingBody_);
     appendShape(element.toString(), crisp);
 }
 
@@ -239,11 +280,36 @@ void DrawSVGImpl::commitPixels() {
 }
 
 void DrawSVGImpl::replaceByPixels(PixelView pixels) {
-    run_.reset();
-    pending_.reset();
-    body_.reset();
+    dropUnwritten();
     document_.restart({pixels.width, pixels.height});
     raster_.emplace(pixels);
+}
+
+bool DrawSVGImpl::extend(Size size, Color bgColor) {
+    const Size old = document().size();
+    const bool grows = size.width > old.width || size.height > old.height;
+    if (document_.isFramed() || (grows && !isOpaqueColor(paints().resolve(bgColor)))) return false;
+    document_.setSize(size);
+    clip_.reset();
+    // What was drawn beyond the old size is hidden, as the raster never drew it, under the new pixels.
+    fillPixels({old.width, 0, size.width - 1, std::min(old.height, size.height) - 1}, bgColor);
+    fillPixels({0, old.height, size.width - 1, size.height - 1}, bgColor);
+    return true;
+}
+
+void DrawSVGImpl::keepDrawing() {
+    document();
+    kept_ = Kept{document_, raster_, seams_, faceEnd_};
+}
+
+void DrawSVGImpl::returnToKeptDrawing(PixelView pixels, bool forget) {
+    if (!kept_) return replaceByPixels(pixels);
+    dropUnwritten();
+    document_ = kept_->document;
+    raster_ = kept_->raster;
+    seams_ = kept_->seams;
+    faceEnd_ = kept_->faceEnd;
+    if (forget) kept_.reset();
 }
 
 void DrawSVGImpl::line(PointF from, PointF to, Color color, int width) {
@@ -253,24 +319,26 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width) {
     SVGBuilder element;
     element.tag("line", id).coor("x1", start.x).coor("y1", start.y).coor("x2", end.x).coor("y2", end.y);
     writeStrokeWidth(element, width);
-    // The raster lays a dash pattern out pixel by pixel along the longer axis, not along the line itself.
-    const PointF extent = end - start;
-    const double steps = std::max(std::abs(extent.x), std::abs(extent.y));
-    const double dashScale = steps > 0 && std::isfinite(steps) ? std::hypot(extent.x, extent.y) / steps : 1;
-    paints().shade(element.close(), id, color, kClear, dashScale);
+    paints().shade(element.close(), id, color, kClear, {dashScaleOf(start, end)});
     appendShape(element.toString(), crisp_);
 }
 
 void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width) {
     if (paused_) return;
-    const PointF start = toDocument(from);
-    if (!pending_ || pending_->color != color || pending_->width != width || pending_->crisp != crisp_ ||
-        pending_->points.back() != start) {
+    const PointF start = toDocument(from), end = toDocument(to);
+    const DashLayout dashes = {dashScaleOf(start, end)};
+    const bool joins = pending_ && pending_->color == color && pending_->width == width && pending_->crisp == crisp_ &&
+                       pending_->points.back() == start;
+    // One stroke has one dash length, so a dashed line goes on in another where its slope changes, as far into the
+    // pattern as the raster had gone.
+    if (!joins || (pending_->dashed && pending_->dashes.scale != dashes.scale)) {
+        const double steps = joins ? pending_->steps : 0;
         document();
-        pending_ = Polyline{getUniqueId(), {start}, color, width, crisp_, {}};
-        paints().shade(pending_->paint, pending_->id, color, kClear);
+        pending_ = Polyline{getUniqueId(), {start}, color, width, crisp_, {}, false, {dashes.scale, steps}, steps};
+        pending_->dashed = paints().shade(pending_->paint, pending_->id, color, kClear, pending_->dashes);
     }
-    pending_->points.push_back(toDocument(to));
+    pending_->points.push_back(end);
+    pending_->steps += stepsAlong(start, end);
 }
 
 void DrawSVGImpl::commitCurrentLine() {
@@ -517,7 +585,9 @@ void DrawSVGImpl::embed(MemBlock imageFile, Point topLeft) {
 void DrawSVGImpl::load(MemBlock image) {
     if (paused_) return;
     const Size size = getImageSize(image);
-    document().clear(size);
+    dropUnwritten();
+    document_.clear(size);
+    clip_.reset();
     if (size.width == 0 || size.height == 0) return;
     SVGBuilder element;
     makeImageTag(element, {0, 0}, size, image);

@@ -34,7 +34,12 @@ public:
     virtual ~DrawSVG() = default;
 
     virtual void setSize(int width, int height, Color bgColor) = 0;
-    virtual void setBgColor(Color color) = 0;
+    /// Forgets the drawing, as a canvas whose pixels all became `bgColor` does.
+    virtual void startOver(Size size, Color bgColor) = 0;
+    /// The canvas grew or shrank at its right and bottom, keeping its pixels and giving new ones `bgColor`. False
+    /// when the document can't follow, because the colour lets what lies under it through or the drawing is framed by
+    /// a shadow or rounded corners; the canvas then gives its pixels.
+    virtual bool extend(Size size, Color bgColor) = 0;
     /// Clips what is drawn from now on.
     virtual void setClipRect(Rect clip) = 0;
     /// Scales what has been drawn so far.
@@ -87,6 +92,11 @@ public:
     /// The canvas has reworked its pixels as a whole: the drawing so far becomes these pixels, which must stay as they
     /// are until the next call. What is drawn next goes over them.
     virtual void replaceByPixels(PixelView pixels) = 0;
+    /// Keeps a copy of the drawing so far, for `returnToKeptDrawing`.
+    virtual void keepDrawing() = 0;
+    /// Goes back to the drawing that `keepDrawing` kept, which stays kept unless `forget` is set. With nothing kept, as
+    /// when recording began after the canvas took its snapshot, the drawing becomes `pixels`.
+    virtual void returnToKeptDrawing(PixelView pixels, bool forget) = 0;
 
     /// Writes the document. It can be written any number of times, and drawing may go on in between.
     virtual void outSVG(kel::ostream& out) = 0;

@@ -1,18 +1,24 @@
 #include "engine/canvas/svg/svgbrush.h"
 
+#include <cmath>
+
 #include "engine/canvas/brush/brushes.h"
 #include "engine/kel/convert.h"
 
 namespace zovella {
 namespace {
 
-/// A pattern of one dash may use either pair of lengths. The raster counts a dash in steps along the line's longer
-/// axis, so along a slanted line each step is `scale` pixels long.
-void writeDashes(SVGBuilder& out, int dash, double scale) {
+/// A pattern of one dash may use either pair of lengths.
+void writeDashes(SVGBuilder& out, int dash, DashLayout layout) {
     const auto [on1, off1, on2, off2] = dashLengthsOf(dash);
     if (on1 + on2 == 0 || off1 + off2 == 0) return;
+    const double scale = layout.scale;
+    const auto length = [&](double steps) -> SVGBuilder& { return out.add(steps * scale); };
+    if (const double into = std::fmod(layout.offset, on1 + off1 + on2 + off2); into > 0) {
+        out << " stroke-dashoffset='";
+        length(into) << "'";
+    }
     out.av("stroke-linecap", "butt") << " stroke-dasharray='";
-    const auto length = [&](int steps) -> SVGBuilder& { return scale == 1 ? out << steps : out.add(steps * scale); };
     if (on1 && off1 && on2 && off2) {
         length(on1) << ",";
         length(off1) << ",";
@@ -44,7 +50,7 @@ void SVGShading::shade(Color color, std::string_view transform) {
     if (opaque_ && !isInvisible(plain)) plain = withTransparency(plain, 0);
     out_.tag("use").href(idText(shape_));
     if (fill_) out_.paint("fill", plain);
-    if (stroke_ && !isInvisible(plain)) writeDashes(out_.paint("stroke", plain), dash_, dashScale_);
+    if (stroke_ && !isInvisible(plain)) writeDashes(out_.paint("stroke", plain), dash_, dashes_);
     out_.close();
 }
 
@@ -59,7 +65,7 @@ void SVGShading::shadeRef(const char* element, SVGId server, std::string_view tr
     }
     out_.tag("use").href(idText(shape_));
     if (fill_) out_.url("fill", idText(server));
-    if (stroke_) writeDashes(out_.url("stroke", idText(server)), dash_, dashScale_);
+    if (stroke_) writeDashes(out_.url("stroke", idText(server)), dash_, dashes_);
     out_.close();
 }
 

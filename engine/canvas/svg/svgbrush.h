@@ -15,9 +15,8 @@ inline constexpr int kMaxBrushDepth = 20;
 /// Writes the "use" elements that fill or stroke one shape, or do both alike.
 class SVGShading {
 public:
-    /// Dashes are `dashScale` times as long as the pixels that the raster gives them.
-    SVGShading(SVGPaints& paints, SVGBuilder& out, SVGId shape, bool fill, bool stroke, double dashScale = 1)
-        : paints_(paints), out_(out), shape_(shape), fill_(fill), stroke_(stroke), dashScale_(dashScale) {}
+    SVGShading(SVGPaints& paints, SVGBuilder& out, SVGId shape, bool fill, bool stroke, DashLayout dashes = {})
+        : paints_(paints), out_(out), shape_(shape), fill_(fill), stroke_(stroke), dashes_(dashes) {}
 
     /// Paints with any colour word. `transform` applies to the paint servers behind it.
     void shade(Color color, std::string_view transform = {});
@@ -42,7 +41,7 @@ private:
     SVGBuilder& out_;
     SVGId shape_;
     bool fill_, stroke_;
-    double dashScale_;
+    DashLayout dashes_;
     int dash_ = 0;
     int depth_ = 0, brushesUsed_ = 0;
     bool opaque_ = false;

@@ -17,6 +17,10 @@ public:
     const std::shared_ptr<SVGPaints>& paints() const { return paints_; }
     /// The size with the margins of the shadow.
     Size viewport() const;
+    /// The size without them.
+    Size size() const { return size_; }
+    /// Whether a shadow or rounded corners frame the drawing.
+    bool isFramed() const { return hasShadow() || hasRoundedCorners(); }
 
     /// Like `resize`, this lifts the clip rectangle.
     void setSize(Size size);

@@ -230,22 +230,29 @@ SVGBrush* SVGPaints::getBrush(Color color) const {
     return found == brushes_.end() ? nullptr : found->second.get();
 }
 
-void SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, double dashScale,
+bool SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, DashLayout dashes,
                       bool opaqueFill) {
     if (!getBrush(fillColor) && !getBrush(lineColor)) {
         Color fill = resolve(fillColor);
         if (opaqueFill && !isInvisible(fill)) fill = withTransparency(fill, 0);
         out.tag("use").href(idText(shape));
         out.paint("fill", fill).paint("stroke", resolve(lineColor)).close();
-        return;
+        return false;
     }
     const bool alike = lineColor == fillColor && !opaqueFill;
+    bool dashed = false;
     if (fillColor != kClear) {
-        SVGShading fill(*this, out, shape, true, alike, dashScale);
+        SVGShading fill(*this, out, shape, true, alike, dashes);
         fill.setOpaque(opaqueFill);
         fill.shade(fillColor);
+        dashed = alike && fill.dash() != 0;
     }
-    if (lineColor != kClear && !alike) SVGShading(*this, out, shape, false, true, dashScale).shade(lineColor);
+    if (lineColor != kClear && !alike) {
+        SVGShading stroke(*this, out, shape, false, true, dashes);
+        stroke.shade(lineColor);
+        dashed = stroke.dash() != 0;
+    }
+    return dashed;
 }
 
 void SVGPaints::shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, double atOrigin) {

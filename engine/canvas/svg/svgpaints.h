@@ -21,6 +21,13 @@ class SVGBrush;
 class SVGLiveBrush;
 class TransformableGradient;
 
+/// Where the dashes of a stroke lie. The raster counts a dash pattern in steps along a line's longer axis, so along a
+/// slanted line each step is `scale` pixels long; a stroke that goes on from another starts `offset` steps into it.
+struct DashLayout {
+    double scale = 1;
+    double offset = 0;
+};
+
 /// The paint servers of a vector recorder: the SVG equivalents of its canvas's dynamic colours.
 ///
 /// Each colour-making operation takes `word`, the dynamic colour that the canvas has just made, followed by what it was
@@ -62,9 +69,9 @@ public:
     /// The canvas must call this just before it deletes the brush of `word`, unless the recorder is about to go too.
     void release(Color word);
 
-    /// Writes the "use" elements that paint a shape. Dashes are `dashScale` times as long as their pixels. `opaqueFill`
-    /// paints the fill as if its colours were opaque, for a group that lends them their `sharedTransparency`.
-    void shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, double dashScale = 1,
+    /// Writes the "use" elements that paint a shape, and tells whether it is stroked with dashes. `opaqueFill` paints
+    /// the fill as if its colours were opaque, for a group that lends them their shared transparency.
+    bool shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, DashLayout dashes = {},
                bool opaqueFill = false);
     /// Writes the overlay that gives a filled shape the brightness `slope.x` x + `slope.y` y + `atOrigin`.
     void shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, double atOrigin);
