@@ -17,6 +17,8 @@ public:
     const std::shared_ptr<SVGPaints>& paints() const { return paints_; }
     /// The size with the margins of the shadow.
     Size viewport() const;
+    /// The size of the canvas.
+    Size size() const { return size_; }
 
     /// Like `resize`, this lifts the clip rectangle.
     void setSize(Size size);
