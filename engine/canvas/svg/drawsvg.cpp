@@ -120,8 +120,9 @@ private:
     /// Where shapes are kept, in document coordinates.
     Rect reach() const { return reachAround(document_.size()); }
 
-    /// Adds the shape in `element` to the drawing and paints it.
-    void record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor);
+    /// Adds the shape in `element` to the drawing and paints it. `rowStart` is where the picture begins each row of
+    /// its fill.
+    void record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, double rowStart = 0);
     /// These give the id of the path, if there is one.
     SVGId recordShape(const SVGShape& outline, Color fillColor, bool skipEdges);
     SVGId recordPolygon(std::span<const double> x, std::span<const double> y, Color lineColor, Color fillColor);
@@ -139,8 +140,8 @@ private:
     std::size_t faceEnd_ = 0;  ///< What the document's append count was after the last face.
 };
 
-void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor) {
-    paints().shade(element.close(), id, lineColor, fillColor);
+void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, double rowStart) {
+    paints().shade(element.close(), id, lineColor, fillColor, rowStart);
     document().append(element.toString());
 }
 
@@ -216,7 +217,9 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         id = getUniqueId();
         SVGBuilder path;
         writePath(path, id, edges, closed);
-        record(path, id, oneColor && !skipEdges ? edges.front().color : kClear, fillColor);
+        // A row begins at the first pixel that the shape covers.
+        const auto leftmost = std::ranges::min(edges, {}, [](const SVGEdge& edge) { return edge.from.x; });
+        record(path, id, oneColor && !skipEdges ? edges.front().color : kClear, fillColor, std::floor(leftmost.from.x));
     }
     if (oneColor || skipEdges) return id;
 
@@ -286,7 +289,8 @@ void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color li
     } else {
         roundedRectPath(element, id, topLeft, bottomRight, radii);
     }
-    record(element, id, lineColor, fillColor);
+    // A square box is filled inside its border, and a rounded one from its edge.
+    record(element, id, lineColor, fillColor, box.left + (radii == CornerRadii{} ? 1 : 0));
 }
 
 SVGShape DrawSVGImpl::outlineOfSides(Rect box, CornerRadii radii, SideColors sides) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/canvas/brush/brushes.h"
 #include "engine/canvas/codec/imageinfo.h"
 #include "engine/canvas/codec/pngcodec.h"
 #include "engine/canvas/codec/searchpath.h"
@@ -131,7 +132,10 @@ void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray
     const SVGId id = addServer(word, kLinearGradient);
     SVGBuilder element;
     openLinearGradient(element, id, toDocument(from), toDocument(to), periodic);
-    writeColorStops(element, kel::elements(stops));
+    std::span<const int> list = kel::elements(stops);
+    // A gradient without a length puts every pixel at its start, where viewers would paint its last colour.
+    if (from == to) list = list.first(std::min<std::size_t>(list.size(), 2));
+    writeColorStops(element, list);
     definitions_.add(id, element);
 }
 
@@ -224,15 +228,32 @@ SVGBrush* SVGPaints::getBrush(Color color) const {
     return found == brushes_.end() ? nullptr : found->second.get();
 }
 
-void SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor) {
+void SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, double rowStart) {
     if (!getBrush(fillColor) && !getBrush(lineColor)) {
         out.tag("use").href(idText(shape));
         out.paint("fill", resolve(fillColor)).paint("stroke", resolve(lineColor)).close();
         return;
     }
     const bool alike = lineColor == fillColor;
-    if (fillColor != kClear) SVGShading(*this, out, shape, true, alike).shade(fillColor);
+    if (fillColor != kClear) SVGShading(*this, out, shape, true, alike, rowStart).shade(fillColor);
     if (lineColor != kClear && !alike) SVGShading(*this, out, shape, false, true).shade(lineColor);
+}
+
+SVGId SVGPaints::stripes(Color color, int dash, double rowStart) {
+    const StripesKey key = {color, dash, rowStart};
+    if (const auto found = stripes_.find(key); found != stripes_.end()) return found->second;
+
+    const SVGId id = getUniqueId();
+    stripes_.emplace(key, id);
+    const auto [on1, off1, on2, off2] = dashLengthsOf(dash);
+    SVGBuilder element;
+    element.tag(kPattern, id).av("patternUnits", "userSpaceOnUse");
+    element.xywh(rowStart, 0, std::max(on1 + off1 + on2 + off2, 1), 1);
+    for (const auto& [start, width] : {std::pair{0, on1}, std::pair{on1 + off1, on2}}) {
+        if (width > 0) element.tag("rect").xywh(start, 0, width, 1).paint("fill", resolve(color)).close();
+    }
+    definitions_.add(id, element);
+    return id;
 }
 
 void SVGPaints::shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, double atOrigin) {

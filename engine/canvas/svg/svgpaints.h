@@ -2,8 +2,10 @@
 
 #include <zovella/arrays.h>
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/canvas/affinemap.h"
@@ -62,10 +64,14 @@ public:
     /// The canvas must call this just before it deletes the brush of `word`, unless the recorder is about to go too.
     void release(Color word);
 
-    /// Writes the "use" elements that paint a shape.
-    void shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor);
+    /// Writes the "use" elements that paint a shape. `rowStart` is where the picture begins each row of its fill, which
+    /// a dashed colour fills with stripes that start there.
+    void shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, double rowStart = 0);
     /// Writes the overlay that gives a filled shape the brightness `slope.x` x + `slope.y` y + `atOrigin`.
     void shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, double atOrigin);
+
+    /// The pattern of upright stripes that fills with a dashed `color`, each row dashed from `rowStart` on.
+    SVGId stripes(Color color, int dash, double rowStart);
 
     /// The brush of a colour word, or null for a plain colour.
     SVGBrush* getBrush(Color color) const;
@@ -86,6 +92,8 @@ private:
     SVGDefinitions definitions_;
     std::unordered_map<Color, std::shared_ptr<SVGBrush>> brushes_;
     SVGId brightnessRamp_ = kNoSVGId;
+    using StripesKey = std::tuple<Color, int, double>;
+    std::map<StripesKey, SVGId> stripes_;
 };
 
 }  // namespace zovella
