@@ -403,8 +403,10 @@ void DrawSVGImpl::merge(DrawSVG* source, PointF origin, double angle) {
     SVGBuilder use;
     use.tag("use").xywh(origin.x, origin.y, size.width, size.height).href(document().defineSymbol(drawing));
     if (angle != 0) {
+        // The canvas turns a child about the middle of the pixel at its corner, where pixels are centred.
+        const PointF pivot = toDocument(origin);
         (use << " transform='rotate(").add(-angle) << ",";
-        (use.add(origin.x) << ",").add(origin.y) << ")'";
+        (use.add(pivot.x) << ",").add(pivot.y) << ")'";
     }
     document().append(use.toString());
 }
