@@ -6,33 +6,55 @@ SOURCES = $(shell find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h'
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= $(notdir $(wildcard fuzz/seeds/*))
 
-.PHONY: all packages bench-packages $(PRESETS) gallery gallery-accept docs test bench fuzz tidy format check-format clean
+# The Debian packages that each target installs when they are missing: the library's, and what the others add to it.
+LIBRARY_PACKAGES := packages.txt
+GALLERY_PACKAGES := $(LIBRARY_PACKAGES) examples/packages.txt
+TEST_PACKAGES := $(GALLERY_PACKAGES) tests/packages.txt
+CHECK_PACKAGES := tools/packages.txt
+FUZZ_PACKAGES := $(TEST_PACKAGES) fuzz/packages.txt
+
+.PHONY: all library library-packages gallery-packages test-packages check-packages bench-packages $(PRESETS) \
+    gallery gallery-accept docs test bench fuzz tidy format check-format clean
 .NOTPARALLEL:
 
-all: release
+all: library
 
-packages:
-	@tools/installpackages
+library-packages:
+	@tools/installpackages $(LIBRARY_PACKAGES)
 
-$(PRESETS): packages
+gallery-packages:
+	@tools/installpackages $(GALLERY_PACKAGES)
+
+test-packages:
+	@tools/installpackages $(TEST_PACKAGES)
+
+check-packages:
+	@tools/installpackages $(CHECK_PACKAGES)
+
+# The library and the plug-in alone, in build/library, to install from there.
+library: library-packages
+	cmake --preset library -DZOVELLA_BUILD_EXAMPLES=OFF $(CMAKE_FLAGS)
+	cmake --build --preset library
+
+$(PRESETS): test-packages
 	cmake --preset $@ $(CMAKE_FLAGS)
 	cmake --build --preset $@
 	@ln -sf build/release/compile_commands.json .
 
-gallery: packages
-	cmake --preset release $(CMAKE_FLAGS)
-	cmake --build --preset release --target zovella_gallery
-	build/release/zovella_gallery build/gallery
+gallery: gallery-packages
+	cmake --preset library -DZOVELLA_BUILD_EXAMPLES=ON $(CMAKE_FLAGS)
+	cmake --build --preset library
+	build/library/zovella_gallery build/gallery
 
 # Makes the pictures that the gallery draws now the reviewed ones, which the tests hold it to. See docs/architecture.md.
-gallery-accept: packages
+gallery-accept: test-packages
 	cmake --preset release $(CMAKE_FLAGS)
 	cmake --build --preset release --target zovella_gallery zovella_galleryguard
 	rm -rf build/release/gallery/drawn
 	build/release/zovella_gallery build/release/gallery/drawn
 	build/release/zovella_galleryguard accept tests/gallery/reviewed.sha256 build/release/gallery/drawn build/release/gallery
 
-docs: packages
+docs: test-packages
 	cmake --preset release $(CMAKE_FLAGS)
 	cmake --build --preset release --target zovella_reference
 	build/release/zovella_reference > build/reference.md
@@ -51,7 +73,8 @@ bench: bench-packages release
 	build/release/zovella_bench $(BENCH_FLAGS)
 
 # What a target learns is kept in build/fuzz/corpus; an input that breaks it is left in build/fuzz.
-fuzz: packages
+fuzz:
+	@tools/installpackages $(FUZZ_PACKAGES)
 	cmake --preset fuzz $(CMAKE_FLAGS)
 	cmake --build --preset fuzz
 	set -e; for target in $(FUZZ_TARGETS); do \
@@ -61,15 +84,15 @@ fuzz: packages
 	done
 
 # Every source that the release build compiles, with the headers of the project that it includes. Prints only findings.
-tidy: release
+tidy: check-packages release
 	@run-clang-tidy-16 -p build/release -quiet '$(CURDIR)/(engine|api|host|script|standin|bench|tools|examples|tests|fuzz)/' \
 	    >build/tidy.log 2>&1 || { grep -A3 -E '(warning|error):' build/tidy.log; exit 1; }
 	@echo "clang-tidy: no findings in $$(grep -c '^clang-tidy' build/tidy.log) sources"
 
-format: packages
+format: check-packages
 	@clang-format-16 -i $(SOURCES)
 
-check-format: packages
+check-format: check-packages
 	@clang-format-16 --dry-run --Werror $(SOURCES)
 
 clean:

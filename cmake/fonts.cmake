@@ -3,6 +3,12 @@
 # The Liberation fonts have the metrics of Arial, Times New Roman and Courier New. They get the file names under which
 # the engine finds both "arialbd.ttf" and "Arial Bold".
 
+include(GNUInstallDirs)
+
+# The installation puts the fonts here, and the engine looks here after its other places, so that a program linked with
+# the installed library finds them with no setting.
+set(ZOVELLA_INSTALLED_FONT_DIR ${CMAKE_INSTALL_FULL_LIBDIR}/zovella/fonts)
+
 find_path(ZOVELLA_FONT_SOURCE LiberationSans-Regular.ttf
     PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation
     DOC "The folder that holds the Liberation 2 fonts"

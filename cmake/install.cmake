@@ -1,7 +1,5 @@
 # What `cmake --install` puts under the prefix.
 
-include(GNUInstallDirs)
-
 # The plug-in finds its fonts beside itself, so the two get a folder of their own.
 set(ZOVELLA_PLUGIN_DIR ${CMAKE_INSTALL_LIBDIR}/zovella)
 install(TARGETS zovella_plugin DESTINATION ${ZOVELLA_PLUGIN_DIR})
@@ -15,3 +13,21 @@ install(DIRECTORY include/zovella/ api DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/z
 file(RELATIVE_PATH ZOVELLA_LIB_TO_INCLUDE ${CMAKE_INSTALL_FULL_LIBDIR} ${CMAKE_INSTALL_FULL_INCLUDEDIR})
 configure_file(cmake/zovella.pc.in zovella.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/zovella.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+# The CMake package beside it, found from the same place.
+include(CMakePackageConfigHelpers)
+set(ZOVELLA_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/zovella)
+configure_file(cmake/zovellaConfig.cmake.in zovellaConfig.cmake @ONLY)
+write_basic_package_version_file(zovellaConfigVersion.cmake COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/zovellaConfig.cmake ${PROJECT_BINARY_DIR}/zovellaConfigVersion.cmake
+    DESTINATION ${ZOVELLA_PACKAGE_DIR}
+)
+
+# The library looks for its fonts where it was configured to be installed.
+install(CODE "
+    if(NOT CMAKE_INSTALL_PREFIX STREQUAL \"${CMAKE_INSTALL_PREFIX}\")
+        message(WARNING \"Configured for ${CMAKE_INSTALL_PREFIX}: a program linked with this libzovella.a finds the \"
+            \"fonts only when told where they are. Configure with -DCMAKE_INSTALL_PREFIX=\${CMAKE_INSTALL_PREFIX} \"
+            \"to install here.\")
+    endif()
+")

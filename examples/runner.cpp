@@ -82,15 +82,8 @@ std::string escapeHtml(std::string_view text) {
     return html;
 }
 
-/// A finance chart makes its own panes, and a pane without vector output would be a bitmap in the SVG.
-void enableVectorPanes(const Object& chart) {
-    const int count = chart.call("getChartCount").asInt();
-    for (int i = 0; i < count; ++i) chart.call("getChart", i).call("enableVectorOutput");
-}
-
 void writePictures(const Host& host, const Entry& entry, const fs::path& folder) {
     const Object result = entry.draw(host);
-    if (result.className() == "ZVFinanceChartRuv") enableVectorPanes(result);
     const Object canvas = result.className() == "ZVDrawAreaRuv" ? result : result.call("makeChart");
     writeFile(folder / (entry.name + ".png"), canvas.call("outPNG").asString());
     writeFile(folder / (entry.name + ".svg"), canvas.call("outSVG").asString());

@@ -24,6 +24,34 @@ call of `Destructor` or of a second `Constructor` leaves working, is in [ownersh
 
 )";
 
+std::string lowerCase(std::string text);
+
+/// The classes of zooming, scrolling and image maps, whose names are not the C++ names with "ZV" and "Ruv" around them.
+constexpr struct {
+    const char *cpp, *header, *host, *use;
+} kViewerClasses[] = {
+    {"DevEreviDirera", "deverevidirera.h", nullptr,
+     "the server's half of the web viewer `DuDazizAduvoz`: its state, the axes that follow it, the page and updates"},
+    {"ViewPortManager", "viewportmanager.h", "ZVViewPortManagerRuv",
+     "the part of the full range in view, after a zoom or a drag at a mouse position"},
+    {"ImageMapHandler", "imagemaphandler.h", "ZVImageMapHandlerRuv",
+     "the hot spot of an image map under a point, and its attributes"},
+};
+
+void printViewerClasses() {
+    std::cout << "\n## The viewer classes\n\n"
+                 "They are shown at work in [a chart that a browser zooms and drags](webviewer.md).\n\n"
+                 "| C++ | Host class | What it is |\n|---|---|---|\n";
+    for (const auto& c : kViewerClasses) {
+        std::cout << "| `" << c.cpp << "` ([" << c.header << "](../include/zovella/" << c.header << ")) | ";
+        if (c.host)
+            std::cout << "[" << c.host << "](#" << lowerCase(c.host) << ")";
+        else
+            std::cout << "none: C++ and the script registry";
+        std::cout << " | " << c.use << " |\n";
+    }
+}
+
 std::string lowerCase(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
@@ -72,6 +100,7 @@ int main() {
 
     std::cout << kIntroduction;
     printTree(classes, nullptr, "");
+    printViewerClasses();
     for (const Class* c : classes) printClass(*c);
     return std::cout.flush() ? 0 : 1;
 }

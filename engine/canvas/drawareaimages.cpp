@@ -100,52 +100,75 @@ int DrawAreaImpl::getSubPixel(double x, double y, int filter, double blurX, doub
 
 void DrawAreaImpl::move(double xOffset, double yOffset, int bgColor, int filter, double blur) {
     warperOf(surface_, bgColor, filter, blur).move(xOffset, yOffset);
+    reworkedAsAWhole();
 }
 
 void DrawAreaImpl::rotate(double angle, int bgColor, double cx, double cy, int filter, double blur) {
     warperOf(surface_, bgColor, filter, blur).rotate(angle, {cx, cy});
+    reworkedAsAWhole();
 }
 
-void DrawAreaImpl::hFlip() { flipHorizontally(surface_.image()); }
-void DrawAreaImpl::vFlip() { flipVertically(surface_.image()); }
+void DrawAreaImpl::hFlip() {
+    flipHorizontally(surface_.image());
+    reworkedAsAWhole();
+}
+
+void DrawAreaImpl::vFlip() {
+    flipVertically(surface_.image());
+    reworkedAsAWhole();
+}
+
+void DrawAreaImpl::reworkedAsAWhole() {
+    // The document can follow the pixels that were moved only as pixels.
+    if (recorder_) recorder_->replaceByPixels(surface_.view());
+}
 
 void DrawAreaImpl::rAffineTransform(double a, double b, double c, double d, double e, double f, int bgColor, int filter,
                                     double blur) {
     warperOf(surface_, bgColor, filter, blur).reverseAffine({a, b, c, d, e, f});
+    reworkedAsAWhole();
 }
 
 void DrawAreaImpl::affineTransform(double a, double b, double c, double d, double e, double f, int bgColor, int filter,
                                    double blur) {
     warperOf(surface_, bgColor, filter, blur).affine({a, b, c, d, e, f});
+    reworkedAsAWhole();
 }
 
 void DrawAreaImpl::sphereTransform(int xDiameter, int yDiameter, int bgColor, int filter, double blur) {
     warperOf(surface_, bgColor, filter, blur).wrapOnSphere(xDiameter, yDiameter);
+    reworkedAsAWhole();
 }
 
 void DrawAreaImpl::hCylinderTransform(int yDiameter, int bgColor, int filter, double blur) {
     warperOf(surface_, bgColor, filter, blur).wrapOnLyingCylinder(yDiameter);
+    reworkedAsAWhole();
 }
 
 void DrawAreaImpl::vCylinderTransform(int xDiameter, int bgColor, int filter, double blur) {
     warperOf(surface_, bgColor, filter, blur).wrapOnUprightCylinder(xDiameter);
+    reworkedAsAWhole();
 }
 
 void DrawAreaImpl::vTriangleTransform(int tHeight, int bgColor, int filter, double blur) {
     warperOf(surface_, bgColor, filter, blur).taperVertically(tHeight);
+    reworkedAsAWhole();
 }
 
 void DrawAreaImpl::hTriangleTransform(int tWidth, int bgColor, int filter, double blur) {
     warperOf(surface_, bgColor, filter, blur).taperHorizontally(tWidth);
+    reworkedAsAWhole();
 }
 
 void DrawAreaImpl::shearTransform(double xShear, double yShear, int bgColor, int filter, double blur) {
     warperOf(surface_, bgColor, filter, blur).shear(xShear, yShear);
+    reworkedAsAWhole();
 }
 
 void DrawAreaImpl::waveTransform(int period, double amplitude, double direction, double startAngle, bool longitudinal,
                                  int bgColor, int filter, double blur) {
     warperOf(surface_, bgColor, filter, blur).ripple({period, amplitude, direction, startAngle, longitudinal});
+    reworkedAsAWhole();
 }
 
 // Finishing
@@ -163,7 +186,9 @@ void DrawAreaImpl::addDropShadow(int color, int offsetX, int offsetY, int blurRa
 }
 
 int DrawAreaImpl::reduceColors(int colorCount, bool blackAndWhite) {
-    return zovella::reduceColors(surface_.image(), colorCount, blackAndWhite, output_.ditherMethod);
+    const int count = zovella::reduceColors(surface_.image(), colorCount, blackAndWhite, output_.ditherMethod);
+    reworkedAsAWhole();
+    return count;
 }
 
 // Reading

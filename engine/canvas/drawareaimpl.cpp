@@ -39,6 +39,7 @@ void DrawAreaImpl::destroy() { delete this; }
 void DrawAreaImpl::enableVectorOutput() {
     if (recorder_) return;
     recorder_ = DrawSVG::create(this);
+    recorder_->setCrispEdges(!surface_.antiAlias());
     // A canvas that was sized before would otherwise record into a document of the recorder's own size.
     if (getWidth() > 1 || getHeight() > 1) recorder_->setSize(getWidth(), getHeight(), kWhite);
 }
@@ -142,6 +143,7 @@ void DrawAreaImpl::setAntiAliasText(int mode) { textAntiAlias_ = mode; }
 void DrawAreaImpl::setAntiAlias(bool shapeAntiAlias, int textAntiAlias) {
     surface_.setAntiAlias(shapeAntiAlias);
     textAntiAlias_ = textAntiAlias;
+    if (recorder_) recorder_->setCrispEdges(!shapeAntiAlias);
 }
 
 }  // namespace zovella

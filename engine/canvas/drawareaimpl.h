@@ -255,6 +255,8 @@ private:
     std::function<Size()> sizeSource() const;
     /// Returns to the state of `initDynamicLayer`, with these pixels.
     void restore(Image snapshot);
+    /// Lets the document show the pixels after work that moves or recolours them beyond what it can record.
+    void reworkedAsAWhole();
 
     bool loadFile(const char* path, ImageFormat format);
     bool outFile(const char* path, ImageEncoding encoding);

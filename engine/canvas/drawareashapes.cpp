@@ -6,6 +6,7 @@
 #include "engine/canvas/drawareaimpl.h"
 #include "engine/canvas/raster/bandfill.h"
 #include "engine/canvas/raster/coordinates.h"
+#include "engine/canvas/raster/coverage.h"
 #include "engine/canvas/raster/floodfill.h"
 #include "engine/canvas/raster/gouraud.h"
 #include "engine/canvas/svg/drawsvg.h"
@@ -60,15 +61,37 @@ private:
 
 }  // namespace
 
-void DrawAreaImpl::pixel(int x, int y, int color) { surface_.pixel(x, y, color); }
+void DrawAreaImpl::pixel(int x, int y, int color) {
+    surface_.pixel(x, y, color);
+    if (recorder_ && surface_.clip().contains(x, y)) recorder_->fillPixels({x, y, x, y}, colors_.resolve(color));
+}
 
-void DrawAreaImpl::pixel(int x, int y, int color, double coverage) { surface_.pixel(x, y, color, coverage); }
+void DrawAreaImpl::pixel(int x, int y, int color, double coverage) {
+    if (!surface_.antiAlias()) {
+        if (coverage >= 0.5) pixel(x, y, color);
+        return;
+    }
+    if (!recorder_ || !surface_.clip().contains(x, y)) return surface_.pixel(x, y, color, coverage);
+    // The colour is asked for once, because a dash brush moves on each time.
+    const Color plain = colors_.resolveAt(colors_.resolve(color), x, y);
+    surface_.pixel(x, y, plain, coverage);
+    const Color shown = withTransparency(plain, coveredTransparency(plain, toSixteenths(coverage)));
+    if (!isInvisible(shown)) recorder_->fillPixels({x, y, x, y}, shown);
+}
 
 void DrawAreaImpl::commitAllSuperPixels() { surface_.commitSuperPixels(); }
 
-void DrawAreaImpl::hline(int x1, int x2, int y, int color) { surface_.hline(x1, x2, y, color); }
+void DrawAreaImpl::hline(int x1, int x2, int y, int color) {
+    surface_.hline(x1, x2, y, color);
+    if (recorder_)
+        recorder_->fillPixels(Rect::between({x1, y}, {x2, y}).intersected(surface_.clip()), colors_.resolve(color));
+}
 
-void DrawAreaImpl::vline(int y1, int y2, int x, int color) { surface_.vline(y1, y2, x, color); }
+void DrawAreaImpl::vline(int y1, int y2, int x, int color) {
+    surface_.vline(y1, y2, x, color);
+    if (recorder_)
+        recorder_->fillPixels(Rect::between({x, y1}, {x, y2}).intersected(surface_.clip()), colors_.resolve(color));
+}
 
 void DrawAreaImpl::line(double x1, double y1, double x2, double y2, int color, int lineWidth) {
     lines_.line({x1, y1}, {x2, y2}, color, lineWidth);
@@ -186,9 +209,15 @@ void DrawAreaImpl::gouraudShading(double x1, double y1, double b1, double x2, do
     shadeTriangle(surface_, {{x1, y1}, b1}, {{x2, y2}, b2}, {{x3, y3}, b3}, base);
 }
 
-void DrawAreaImpl::fill(int x, int y, int color, int borderColor) { borderFill(surface_, {x, y}, color, borderColor); }
+void DrawAreaImpl::fill(int x, int y, int color, int borderColor) {
+    borderFill(surface_, {x, y}, color, borderColor);
+    reworkedAsAWhole();
+}
 
-void DrawAreaImpl::fill(int x, int y, int color) { replaceFill(surface_, {x, y}, color); }
+void DrawAreaImpl::fill(int x, int y, int color) {
+    replaceFill(surface_, {x, y}, color);
+    reworkedAsAWhole();
+}
 
 void DrawAreaImpl::vFill(bool swapXY, LineObj* line1, LineObj* line2, int colorDown, int colorUp, int altColorDown,
                          int altColorUp, int offset, int valueOffset, int count, int extent) {

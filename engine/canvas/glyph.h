@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/kel/convert.h"
@@ -55,6 +56,8 @@ public:
     /// stretched or squeezed.
     virtual Size getPixelSize() const = 0;
     virtual const char* getFamilyName() const = 0;
+    /// The kind of letters, as a viewer that lacks the font can stand in for it: "serif", "sans-serif" or "monospace".
+    virtual const char* getGenericFamily() const = 0;
 
     int ascender = 0;   ///< Pixels above the baseline.
     int descender = 0;  ///< Pixels below the baseline.
@@ -79,14 +82,23 @@ struct Glyph {
     int xOffset = 0;        ///< A character's shift to the right; a spacer's advance.
     int yOffset = 0;        ///< A character's shift upwards; the position in the line to which a spacer advances.
 
+    /// Where a combining mark is drawn from its pen to stand centred over the character before it, x to the right and
+    /// y upwards. Such a mark takes no room of its own.
+    struct MarkShift {
+        double x = 0;
+        int y = 0;
+    };
+    std::optional<MarkShift> overPrevious;
+
     int colorOr(int fallback) const { return color == kAutoColor ? fallback : color; }
     /// The character that `glyph` shows: a bracket mirrored or an Arabic letter joined to its neighbours.
     wchar_t shown() const { return form != 0 ? form : code; }
 
     /// The canvas pixel of the character's pen, for a line whose top left corner is at `origin`.
     Point penAt(Point origin) const {
-        return {kel::limitPixels(origin.x) + kel::roundPixels(x0 + xOffset),
-                kel::limitPixels(origin.y) - kel::roundPixels(y0 + yOffset)};
+        const MarkShift shift = overPrevious.value_or(MarkShift{});
+        return {kel::limitPixels(origin.x) + kel::roundPixels(x0 + xOffset + shift.x),
+                kel::limitPixels(origin.y) - kel::roundPixels(y0 + yOffset + shift.y)};
     }
 };
 

@@ -131,17 +131,22 @@ bool sharesSpan(const Glyph& first, const Glyph& other, int color) {
 }
 
 /// A mark takes no room and draws over a neighbour.
-bool isMark(const FontGlyph& glyph) { return glyph.advance == 0 && glyph.width() > 0; }
+bool isMark(const Glyph& record) {
+    return record.overPrevious || (record.glyph->advance == 0 && record.glyph->width() > 0);
+}
 
 /// Whether a mark draws over the glyph after it rather than the one before, as a right-to-left one does: records stand
 /// in display order.
-bool coversNext(const FontGlyph& glyph) { return 2 * glyph.left + glyph.width() > 0; }
+bool coversNext(const Glyph& record) {
+    return !record.overPrevious && 2 * record.glyph->left + record.glyph->width() > 0;
+}
 
 SVGTextSpan makeSpan(std::span<const Glyph> records, Point origin, int color) {
     const FontFace& face = *records.front().glyph->face;
     const Size em = face.getPixelSize();
     SVGTextSpan span;
     span.family = face.getFamilyName();
+    span.genericFamily = face.getGenericFamily();
     span.pixelSize = em.width;
     if (em.width > 0 && em.height > 0) span.stretch = static_cast<double>(em.height) / em.width;
     span.bold = face.isBold();
@@ -158,11 +163,11 @@ SVGTextSpan makeSpan(std::span<const Glyph> records, Point origin, int color) {
     for (const Glyph& record : records) {
         const char32_t shown = static_cast<char32_t>(record.shown());
         const double x = record.penAt(origin).x;
-        if (isMark(*record.glyph) && coversNext(*record.glyph)) {
+        if (isMark(record) && coversNext(record)) {
             marksBefore.emplace_back(shown, x);
             continue;
         }
-        add(shown, isMark(*record.glyph) && !span.x.empty() ? span.x.back() : x);
+        add(shown, isMark(record) && !span.x.empty() ? span.x.back() : x);
         for (const auto& mark : std::views::reverse(marksBefore)) add(mark.first, x);
         marksBefore.clear();
     }

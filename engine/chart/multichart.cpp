@@ -35,6 +35,14 @@ public:
         if (!chart) return;
         entries_.push_back({limitPoint(x, y), linkTo(chart)});
         chart->setContainer(this);
+        if (canvas()->hasVectorOutput()) chart->enableVectorOutput();
+    }
+    /// The charts held, and those added later, draw shapes too: as pixels they would be images in the document.
+    void enableVectorOutput() override {
+        // A multi-chart may hold itself, or one that holds it.
+        if (canvas()->hasVectorOutput()) return;
+        BaseChartImpl::enableVectorOutput();
+        forEachChart([](BaseChart& chart, Point) { chart.enableVectorOutput(); });
     }
     BaseChart* getChart(int index) override {
         if (index == -1) return mainChart_.lock().get();

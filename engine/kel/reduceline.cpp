@@ -155,7 +155,8 @@ void ThinnedLine::add(PointF p) {
 
 std::vector<PointF> ThinnedLine::points() const {
     std::vector<PointF> points = kept_;
-    run_->close(points);
+    // A line that never left its start still has two ends.
+    if (const PointF end = run_->close(points); points.size() == 1) points.push_back(end);
     return points;
 }
 

@@ -11,6 +11,12 @@ inline constexpr char32_t kLastCodePoint = 0x10FFFF;
 
 constexpr bool isHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 constexpr bool isLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+/// A character that typed text holds but nobody means to see: the C0 controls other than the line feed and the tab,
+/// DEL, the C1 controls and the byte order mark.
+constexpr bool isInvisibleControl(char32_t c) {
+    return (c < ' ' && c != '\n' && c != '\t') || (c >= 0x7F && c <= 0x9F) || c == 0xFEFF;
+}
+
 constexpr char32_t joinSurrogates(char32_t high, char32_t low) {
     return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
 }

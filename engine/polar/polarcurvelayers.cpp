@@ -1,5 +1,7 @@
 #include "engine/polar/polarcurvelayers.h"
 
+#include "engine/canvas/shape.h"
+
 namespace zovella {
 namespace {
 
@@ -22,6 +24,9 @@ void PolarLineLayerImpl::onPaint() {
     if (closeLoop_ && path.size() >= 2) path.push_back(points().front());
     stroke(path);
 }
+
+// An area's key shows its fill, as an XY area's does: with a line width it became a line once any key had a symbol.
+PolarLayerImpl::Key PolarAreaLayerImpl::getLegendKey() const { return {0, nullptr}; }
 
 void PolarAreaLayerImpl::fill(std::span<const PolarPoint> outline) const {
     std::vector<double> x, y;

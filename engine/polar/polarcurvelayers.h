@@ -36,6 +36,7 @@ protected:
 
 private:
     void onPaint() override { fill(points()); }
+    Key getLegendKey() const override;
 };
 
 class PolarSplineLineLayerImpl final : public PolarSplineLineLayer, public PolarLineLayerImpl {

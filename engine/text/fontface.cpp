@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <span>
 
+#include FT_TRUETYPE_TABLES_H
+
 #include "engine/kel/text.h"
 #include "engine/text/glyphbitmap.h"
 
@@ -21,6 +23,23 @@ int toPixels(double points) { return kel::toInt(points * 96 + 36) / 72; }
 /// Goes by the extension: .pfa, .pfb and the like.
 bool isType1Path(std::string_view path) {
     return path.size() > 4 && kel::startsWithIgnoreCase(path.substr(path.size() - 4), ".pf");
+}
+
+/// Fixed advances make a monospace font. Otherwise the font's own class tells serif from sans-serif, or failing that
+/// the serif style of its PANOSE number; a font that says neither is taken for sans-serif, the commoner kind.
+const char* genericFamilyOf(FT_Face face) {
+    // Classes 1 to 5 and 7 are kinds of serif; PANOSE serif styles 2 to 10 are serifs, for Latin text.
+    constexpr int kSlabSerifs = 5, kFreeformSerifs = 7, kSansSerif = 8, kLatinText = 2, kFirstSerif = 2,
+                  kFirstSans = 11;
+    if (FT_IS_FIXED_WIDTH(face)) return "monospace";
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    if (!os2 || os2->version == 0xFFFF) return "sans-serif";
+    const int familyClass = os2->sFamilyClass >> 8;
+    if (familyClass == kSansSerif) return "sans-serif";
+    if ((familyClass >= 1 && familyClass <= kSlabSerifs) || familyClass == kFreeformSerifs) return "serif";
+    const int serifStyle = os2->panose[1];
+    if (os2->panose[0] == kLatinText && serifStyle >= kFirstSerif && serifStyle < kFirstSans) return "serif";
+    return "sans-serif";
 }
 
 }  // namespace
@@ -43,6 +62,7 @@ LibTTFSizedFontFace::LibTTFSizedFontFace(std::shared_ptr<OpenFont> font, FontSiz
     style_ = {imitated.bold || (face->style_flags & FT_STYLE_FLAG_BOLD) != 0,
               imitated.italic || (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0};
     if (face->family_name) familyName_ = face->family_name;
+    genericFamily_ = genericFamilyOf(face);
 
     // Thin strokes stay sharper without smoothing.
     const double smoothFrom = style_.bold ? 8 : 15;

@@ -48,6 +48,7 @@ public:
     int getSizeInPixels() const override;
     Size getPixelSize() const override;
     const char* getFamilyName() const override { return familyName_.c_str(); }
+    const char* getGenericFamily() const override { return genericFamily_; }
 
     void markUsed(Seconds now) { lastUsed_ = timeStamp_ = now; }
     /// Drops the glyphs that have long been unused, and tells whether the same is true of the whole face.
@@ -67,6 +68,7 @@ private:
     Size pixels_;
     FontStyle imitated_, style_;
     std::string familyName_;
+    const char* genericFamily_;
     bool autoAntiAlias_;
     Seconds lastUsed_ = 0;
     Seconds timeStamp_ = 0;  ///< The latest time that the driver told; it saves reading the clock for every glyph.

@@ -1,5 +1,6 @@
 #include "engine/text/fontname.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -82,14 +83,16 @@ void appendFolders(std::vector<std::string>& list, std::string_view searchPath) 
     for (std::string& folder : splitSearchPath(searchPath)) list.push_back(std::move(folder));
 }
 
-void appendUsualFolders(std::vector<std::string>& list, std::string_view defaultPath,
-                        std::string_view environmentPath) {
+void appendUsualFolders(std::vector<std::string>& list, const FontFolders& folders) {
     const std::size_t before = list.size();
-    appendFolders(list, environmentPath);
+    appendFolders(list, folders.environment);
     const bool environmentIsSilent = list.size() == before;
     list.emplace_back();
     if (environmentIsSilent) appendFolders(list, "/Library/Fonts/;/System/Library/Fonts/");
-    appendFolders(list, defaultPath);
+    appendFolders(list, folders.engine);
+    // A static library's engine folder is the user's program's, so the folder that the installation fills comes last.
+    for (std::string& folder : splitSearchPath(folders.installed))
+        if (std::ranges::find(list, folder) == list.end()) list.push_back(std::move(folder));
 }
 
 }  // namespace
@@ -134,8 +137,7 @@ std::vector<FontChoice> fontCandidates(std::string_view name, int index) {
     return candidates;
 }
 
-std::vector<std::string> fontSearchList(std::string_view defaultPath, std::string_view customPath,
-                                        std::string_view environmentPath) {
+std::vector<std::string> fontSearchList(std::string_view customPath, const FontFolders& folders) {
     constexpr std::string_view kUsualList = "%PATH%";
     if (customPath.empty()) customPath = kUsualList;
 
@@ -144,7 +146,7 @@ std::vector<std::string> fontSearchList(std::string_view defaultPath, std::strin
     appendFolders(list, customPath.substr(0, marker));
     if (marker == customPath.npos) return list;
 
-    appendUsualFolders(list, defaultPath, environmentPath);
+    appendUsualFolders(list, folders);
     std::string_view rest = customPath.substr(marker + kUsualList.size());
     if (rest.starts_with(':') || rest.starts_with(';')) rest.remove_prefix(1);
     appendFolders(list, rest);

@@ -32,9 +32,15 @@ FontChoice parseFont(std::string_view name, int index);
 /// to several.
 std::vector<FontChoice> fontCandidates(std::string_view name, int index);
 
+/// The folders of the usual list, each a search path of one or more folders.
+struct FontFolders {
+    std::string_view environment;  ///< The value of FONTPATH.
+    std::string_view engine;       ///< `DrawArea::getFontSearchPath`: at first `fonts` beside the engine's file.
+    std::string_view installed;    ///< Where the installation puts the fonts.
+};
+
 /// The prefixes to put before a file name, in order. `customPath` replaces the usual list, or includes it where it says
-/// "%PATH%". `environmentPath` is the value of FONTPATH.
-std::vector<std::string> fontSearchList(std::string_view defaultPath, std::string_view customPath,
-                                        std::string_view environmentPath);
+/// "%PATH%".
+std::vector<std::string> fontSearchList(std::string_view customPath, const FontFolders& folders);
 
 }  // namespace zovella

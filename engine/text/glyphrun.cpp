@@ -4,6 +4,7 @@
 
 #include "engine/text/mainfontdriver.h"
 #include "engine/text/textparser.h"
+#include "engine/text/typedtext.h"
 
 namespace zovella {
 namespace {
@@ -36,16 +37,58 @@ void shapeGlyphs(std::span<Glyph> rightToLeft) {
         if (forms[i] != rightToLeft[i].code) makeGlyph(rightToLeft[i], forms[i]);
 }
 
+/// The top of the letter x, which marks above letters are drawn for; 0 when the face has none.
+int xHeightOf(Glyph& mark) {
+    const auto x = mark.face ? mark.face->getGlyph('x', mark.antiAliasType) : nullptr;
+    return x ? x->top : 0;
+}
+
+/// The ink of the letter that marks cover, and of the marks stacked on it so far, with y growing upwards.
+struct Cover {
+    const FontGlyph* letter = nullptr;
+    int top = 0, bottom = 0;
+};
+
+/// Centres each combining mark over the letter before it, as composed letters have their accents, stacking the marks
+/// that share a letter; a font draws such a mark where it suits an average letter, or beside the letter. Marks of
+/// right-to-left text keep the places that their fonts give them.
+void placeMarks(GlyphRun& run) {
+    Cover cover;
+    for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
+        Glyph& record = run.glyphs[i];
+        const MarkPlace place = record.glyph ? markPlaceOf(static_cast<char32_t>(record.code)) : MarkPlace::None;
+        if (place == MarkPlace::None) {
+            const FontGlyph* letter = record.glyph.get();
+            cover = letter ? Cover{letter, letter->top, letter->top - letter->rows} : Cover{};
+            continue;
+        }
+        if (!cover.letter || (!run.levels.empty() && isRightToLeft(run.levels[i]))) continue;
+
+        const FontGlyph& mark = *record.glyph;
+        const auto middleOf = [](const FontGlyph& glyph) { return glyph.left + glyph.width() / 2.0; };
+        Glyph::MarkShift shift{middleOf(*cover.letter) - cover.letter->advance - middleOf(mark), 0};
+        if (place == MarkPlace::Above) {
+            shift.y = std::max(0, cover.top - xHeightOf(record));
+            cover.top = mark.top + shift.y;
+        } else if (place == MarkPlace::Below) {
+            shift.y = std::min(0, cover.bottom);
+            cover.bottom = mark.top - mark.rows + shift.y;
+        }
+        record.overPrevious = shift;
+    }
+}
+
 }  // namespace
 
-GlyphRun makeGlyphRun(TextParser& parser, std::wstring_view text, TextDirection direction) {
+GlyphRun makeGlyphRun(TextParser& parser, std::wstring_view text, TextDirection direction, bool vertical) {
     const std::lock_guard lock(TTFMutex);
     GlyphRun run{parser.parse(text), {}};
-    if (std::ranges::none_of(run.glyphs, needsBidi, &Glyph::code)) return run;
-
-    run.levels = computeBidiLevels(bidiTypesOf(run.glyphs), direction);
-    forEachStretch(run.levels, 0, static_cast<int>(run.levels.size()), isRightToLeft,
-                   [&](int from, int to) { shapeGlyphs(std::span(run.glyphs).subspan(from, to - from)); });
+    if (std::ranges::any_of(run.glyphs, needsBidi, &Glyph::code)) {
+        run.levels = computeBidiLevels(bidiTypesOf(run.glyphs), direction);
+        forEachStretch(run.levels, 0, static_cast<int>(run.levels.size()), isRightToLeft,
+                       [&](int from, int to) { shapeGlyphs(std::span(run.glyphs).subspan(from, to - from)); });
+    }
+    if (!vertical) placeMarks(run);
     return run;
 }
 

@@ -18,8 +18,9 @@ struct GlyphRun {
     std::vector<BidiLevel> levels;
 };
 
-/// Reads `text` in the parser's current style, with brackets mirrored and Arabic letters joined. Takes `TTFMutex`.
-GlyphRun makeGlyphRun(TextParser& parser, std::wstring_view text, TextDirection direction);
+/// Reads `text` in the parser's current style, with brackets mirrored and Arabic letters joined, and, unless the run
+/// is `vertical`, combining marks centred over their letters. Takes `TTFMutex`.
+GlyphRun makeGlyphRun(TextParser& parser, std::wstring_view text, TextDirection direction, bool vertical);
 
 /// Brings the records from `start` up to `end` into the order in which they are shown.
 void reorderForDisplay(GlyphRun& run, int start, int end);

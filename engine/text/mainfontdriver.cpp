@@ -19,8 +19,8 @@ constinit std::unique_ptr<LibTTFFontDriver> fontDriver;
 LibTTFFontDriver& driver() {
     if (!fontDriver) {
         const char* environmentPath = std::getenv("FONTPATH");
-        fontDriver = std::make_unique<LibTTFFontDriver>(fontSearchList(
-            DrawArea::getFontSearchPath(), DrawArea::getCustomFontSearchPath(), kel::textOf(environmentPath)));
+        const FontFolders folders{kel::textOf(environmentPath), DrawArea::getFontSearchPath(), ZOVELLA_INSTALLED_FONTS};
+        fontDriver = std::make_unique<LibTTFFontDriver>(fontSearchList(DrawArea::getCustomFontSearchPath(), folders));
     }
     return *fontDriver;
 }
@@ -50,6 +50,7 @@ public:
     int getSizeInPixels() const override { return first().getSizeInPixels(); }
     Size getPixelSize() const override { return first().getPixelSize(); }
     const char* getFamilyName() const override { return first().getFamilyName(); }
+    const char* getGenericFamily() const override { return first().getGenericFamily(); }
 
 private:
     const FontFace& first() const { return *faces_.front(); }

@@ -6,6 +6,7 @@
 #include "engine/kel/unicode.h"
 #include "engine/text/mainfontdriver.h"
 #include "engine/text/markup.h"
+#include "engine/text/typedtext.h"
 #include "engine/text/words.h"
 
 namespace zovella {
@@ -43,20 +44,38 @@ void makeGlyph(Glyph& record, wchar_t shown) {
 std::vector<Glyph> TextParser::parse(std::wstring_view text) {
     std::vector<Glyph> records;
     records.reserve(text.size());
+    std::wstring plain;  // Since the last command.
+    const auto addPlain = [&] {
+        for (const char32_t c : typedText(plain)) addCharacter(records, c);
+        plain.clear();
+    };
     while (!text.empty()) {
         if (text.starts_with(kCommandStart)) {
+            addPlain();
             applyCommand(takeCommand(text));
             continue;
         }
         if (text.starts_with(L"<<*")) text.remove_prefix(1);
-        appendDueSpace(records);
-        Glyph record = makeRecord(text.front(), style_.xOffset, style_.yOffset);
-        if (budget_.characters.take(pixelsPerCharacter(style_))) makeGlyph(record, record.code);
-        if (record.glyph) records.push_back(std::move(record));
+        plain += text.front();
         text.remove_prefix(1);
     }
+    addPlain();
     appendDueSpace(records);
     return records;
+}
+
+void TextParser::addCharacter(std::vector<Glyph>& records, char32_t c) {
+    appendDueSpace(records);
+    Glyph record = makeRecord(static_cast<wchar_t>(c), style_.xOffset, style_.yOffset);
+    if (!budget_.characters.take(pixelsPerCharacter(style_))) return;
+    // A letter that the font lacks in its composed form may still be drawn as its letter and marks.
+    if (const std::u32string parts = canonicalDecomposition(c);
+        !parts.empty() && record.face && !record.face->getGlyph(record.code, record.antiAliasType)) {
+        for (const char32_t part : parts) addCharacter(records, part);
+        return;
+    }
+    makeGlyph(record, record.code);
+    if (record.glyph) records.push_back(std::move(record));
 }
 
 Glyph TextParser::makeRecord(wchar_t code, int xOffset, int yOffset) {
@@ -71,7 +90,8 @@ Glyph TextParser::makeRecord(wchar_t code, int xOffset, int yOffset) {
             .bgColor = style_.bgColor,
             .underline = style_.underline,
             .xOffset = xOffset,
-            .yOffset = yOffset};
+            .yOffset = yOffset,
+            .overPrevious = std::nullopt};
 }
 
 void TextParser::appendDueSpace(std::vector<Glyph>& records) {

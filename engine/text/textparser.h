@@ -40,7 +40,8 @@ public:
     const TextStyle& style() const { return style_; }
     TextBudget& budget() const { return budget_; }
 
-    /// The records for `text`, not yet positioned. The caller holds `TTFMutex`.
+    /// The records for `text`, not yet positioned, for the characters that it shows (see `typedText`). The caller holds
+    /// `TTFMutex`.
     std::vector<Glyph> parse(std::wstring_view text);
 
 private:
@@ -51,6 +52,7 @@ private:
     void popFont();
     void shiftToScript(int direction);
 
+    void addCharacter(std::vector<Glyph>& records, char32_t c);
     Glyph makeRecord(wchar_t code, int xOffset, int yOffset);
     void appendDueSpace(std::vector<Glyph>& records);
 

@@ -9,6 +9,7 @@
 #include "engine/text/textparser.h"
 #include "engine/text/ttfimage.h"
 #include "engine/text/ttftextimpl.h"
+#include "engine/text/typedtext.h"
 
 namespace zovella {
 namespace {
@@ -84,13 +85,13 @@ void TTFBlocks::readItems(BlockParser& source, TextParser& style, Options option
     int line = 1;
     const auto add = [&](std::unique_ptr<TextItem> item) { items_.push_back({std::move(item), line}); };
     const auto addRun = [&](std::wstring_view text, bool measuresInk) {
-        add(std::make_unique<TTFTextImpl>(canvas_, makeGlyphRun(style, text, attributes_.direction), options.vertical,
-                                          measuresInk));
+        add(std::make_unique<TTFTextImpl>(canvas_, makeGlyphRun(style, text, attributes_.direction, options.vertical),
+                                          options.vertical, measuresInk));
     };
 
     for (int ignoredBlocks = 0;;) {
         const auto [text, boundary, attributes] = source.next();
-        if (!text.empty()) addRun(text, options.measuresInk && boundary == End);
+        if (!showsNothing(text)) addRun(text, options.measuresInk && boundary == End);
 
         if (boundary == Block && depth == kMaxDepth) {
             ++ignoredBlocks;

@@ -23,7 +23,10 @@ bool isWhiteSpace(const Glyph& record) {
 void setPos(Glyph& record, int origin, double x, double y) {
     record.x0 = x;
     record.y0 = y;
-    if (record.glyph) {
+    if (record.overPrevious) {
+        record.x1 = x;
+        record.y1 = y;
+    } else if (record.glyph) {
         record.x1 = x + record.glyph->advance;
         record.y1 = y + record.glyph->verticalAdvance;
     } else {
@@ -42,8 +45,9 @@ InkBox inkOf(const Glyph& record) {
     if (!record.glyph)
         return {limitPixels(kel::ceilToInt(record.x1)), limitPixels(kel::floorToInt(record.x1)),
                 limitPixels(kel::ceilToInt(record.y1)), limitPixels(kel::floorToInt(record.y1))};
-    const int left = kel::truncatePixels(record.x0) + record.glyph->left;
-    const int top = kel::truncatePixels(record.y0) + record.yOffset + record.glyph->top;
+    const Glyph::MarkShift shift = record.overPrevious.value_or(Glyph::MarkShift{});
+    const int left = kel::truncatePixels(record.x0 + shift.x) + record.glyph->left;
+    const int top = kel::truncatePixels(record.y0) + record.yOffset + shift.y + record.glyph->top;
     return {left, left + record.glyph->width(), top - record.glyph->rows, top};
 }
 
@@ -142,6 +146,7 @@ int TTFTextImpl::cutWithEllipsis(int overflowing, double room) {
     for (int at = overflowing; at > start_; --at) {
         Glyph dot = run_.glyphs[at];
         if (!dot.glyph) dot.xOffset = dot.yOffset = 0;
+        dot.overPrevious.reset();
         // The record stands for the dot that it now draws, so that text written out as characters shows the dots too.
         dot.code = '.';
         makeGlyph(dot, dot.code);

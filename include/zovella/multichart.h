@@ -11,8 +11,8 @@ public:
     static MultiChart* create(int width, int height, int bgColor = kBackgroundColor, int edgeColor = kTransparent,
                               int raisedEffect = 0);
 
-    /// Shows `chart` with its top-left corner at (x, y). A null chart is ignored. In the multi-chart's vector
-    /// output it is an embedded image, unless `enableVectorOutput` was called on it too.
+    /// Shows `chart` with its top-left corner at (x, y). A null chart is ignored. A multi-chart with vector output
+    /// gives it vector output too, whether it is added before or after `enableVectorOutput`.
     virtual void addChart(int x, int y, BaseChart* chart) = 0;
     /// The chart added as number `index`, counting from 0, or the main chart for -1; null when there is none.
     virtual BaseChart* getChart(int index) = 0;

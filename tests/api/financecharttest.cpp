@@ -63,6 +63,22 @@ TEST(FinanceChart, StacksPlotAreasAndSharesTheDates) {
     EXPECT_EQ(valuesOf(*panes[2]->getLayer(0)->getDataSet(0), 2), (Values{100, 50}));
 }
 
+TEST(FinanceChart, DrawsItsPanesAsShapesWhenAskedForVectorOutputBeforeOrAfterMakingThem) {
+    for (const bool askedFirst : {true, false}) {
+        FinanceChart chart(400);
+        if (askedFirst) chart.enableVectorOutput();
+        setCloses(chart, {1, 2, 3, 4, 5, 6});
+        chart.addMainChart(150);
+        chart.addCloseLine(kBlue);
+        chart.addIndicator(60);
+        if (!askedFirst) chart.enableVectorOutput();
+        const MemBlock svg = chart.makeChart(kSVG);
+        EXPECT_TRUE(zovella::isSoundSvg(svg));
+        EXPECT_EQ(std::string_view(svg.data, svg.len).find("<image"), std::string_view::npos) << askedFirst;
+        EXPECT_FALSE(zovella::textsOf(svg).empty()) << askedFirst;
+    }
+}
+
 TEST(FinanceChart, LabelsDatesByTheUnitThatFits) {
     const struct {
         int count;
@@ -313,7 +329,7 @@ TEST(FinanceChart, TextsHandedOutOutliveTheSeriesAddedAfterThem) {
     EXPECT_STREQ(toolTip, "title='[{xLabel|mmm d, yyyy}] Op:{open|P3}, Hi:{high|P3}, Lo:{low|P3}, Cl:{close|P3}'");
 }
 
-TEST(FinanceChart, VectorOutputEmbedsThePanesThatHaveNone) {
+TEST(FinanceChart, VectorOutputReachesEveryPane) {
     FinanceChart chart(300);
     chart.enableVectorOutput();
     setCloses(chart, {1, 2, 3});
@@ -322,8 +338,8 @@ TEST(FinanceChart, VectorOutputEmbedsThePanesThatHaveNone) {
     const MemBlock bytes = chart.makeChart(kSVG);
     const std::string_view svg(bytes.data, bytes.len);
     EXPECT_THAT(zovella::textsOf(svg), testing::Contains(testing::HasSubstr("Momentum")));
-    EXPECT_NE(svg.find("<image"), svg.npos);
-    EXPECT_EQ(svg.find("<image"), svg.rfind("<image"));
+    EXPECT_THAT(zovella::textsOf(svg), testing::Contains(testing::HasSubstr("ROC")));
+    EXPECT_EQ(svg.find("<image"), svg.npos);
 }
 
 TEST(FinanceChart, AddsNothingWithoutAMainChart) {

@@ -157,10 +157,10 @@ TEST(DepthFace, ShearsABrushAlongTheDepthAndReleasesIt) {
     }
 }
 
-TEST(Shapes, ReachTheRecorderOnlyWhenAntiAliased) {
+TEST(Shapes, ReachTheRecorderWithSharpEdgesWhereTheRasterHasThem) {
     const struct {
         void (*draw)(DrawArea&);
-        bool recordedWithoutAntiAliasing;
+        bool smoothAlways;
     } cases[] = {
         {[](DrawArea& d) {
              polygon(d, {1, 9, 5}, {1, 1, 9}, 0, 0x123456);
@@ -168,9 +168,11 @@ TEST(Shapes, ReachTheRecorderOnlyWhenAntiAliased) {
          false},
         {[](DrawArea& d) { d.circle(5, 5, 4, 4, 0, 0x123456); }, false},
         {[](DrawArea& d) { d.arc(5, 5, 4, 4, 0, 90, 0x123456); }, false},
+        {[](DrawArea& d) { d.cylinder(5, 5, 4, 2, 0, 180, 0, 3, 0, 0x123456); }, false},
+        {[](DrawArea& d) { d.roundedRect(1, 1, 8, 8, 2, 2, 2, 2, 0, 0x123456, 0); }, false},
+        {[](DrawArea& d) { d.line(1, 1, 9, 4, 0x123456, 1); }, false},
+        {[](DrawArea& d) { d.lineTo(1, 1, 9, 4, 0x123456, 1); }, false},
         {[](DrawArea& d) { d.sector(5, 5, 4, 4, 0, 90, 0, 0x123456); }, true},
-        {[](DrawArea& d) { d.line(1, 1, 9, 4, 0x123456, 1); }, true},
-        {[](DrawArea& d) { d.lineTo(1, 1, 9, 4, 0x123456, 1); }, true},
         {[](DrawArea& d) { d.gouraudShading(1, 1, 1, 9, 1, 1, 5, 9, 1, 0x123456); }, true},
     };
     for (const auto& c : cases) {
@@ -179,10 +181,10 @@ TEST(Shapes, ReachTheRecorderOnlyWhenAntiAliased) {
             canvas->enableVectorOutput();
             canvas->setAntiAlias(antiAlias, kAutoAntiAlias);
             c.draw(*canvas);
-            const MemBlock svg = canvas->outSVG();
-            EXPECT_EQ(std::string_view(svg.data, svg.len).find("#123456") != std::string_view::npos,
-                      antiAlias || c.recordedWithoutAntiAliasing)
-                << "case " << &c - cases;
+            const MemBlock block = canvas->outSVG();
+            const std::string_view svg(block.data, block.len);
+            EXPECT_NE(svg.find("#123456"), svg.npos) << "case " << &c - cases;
+            EXPECT_EQ(svg.find("crispEdges") != svg.npos, !antiAlias && !c.smoothAlways) << "case " << &c - cases;
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/commalocale.h"
 #include "tests/support/svgcheck.h"
+#include "tests/support/svgpaint.h"
 
 namespace zovella {
 namespace {
@@ -123,6 +124,124 @@ TEST(SvgCheck, FindsWhatIsWrong) {
     }
 }
 
+TEST(SvgPainting, MeasuresHowFarAViewerIsFromTheCanvas) {
+    Owned<DrawArea> canvas(DrawArea::create());
+    canvas->setSize(60, 60, 0xFFFFFF);
+    canvas->rect(0, 0, 29, 59, kRed, kRed);
+    const auto document = [](const char* body) {
+        return std::string("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 60 60'>") + body + "</svg>";
+    };
+    const struct {
+        const char* body;
+        double blocksApart;
+    } cases[] = {
+        {"<rect x='0' y='0' width='30' height='60' fill='#ff0000'/>", 0},
+        {"<rect x='0' y='0' width='30' height='30' fill='#ff0000'/>", 25},
+        {"", 50},
+        {"<rect x='0' y='0' width='60' height='60' fill='#ff0000'/>", 50},
+    };
+    for (const auto& c : cases) {
+        const test::Likeness likeness = test::likenessOf(*canvas, document(c.body));
+        EXPECT_DOUBLE_EQ(likeness.blocksApart, c.blocksApart) << c.body;
+        EXPECT_NEAR(likeness.meanDifference, 255 * c.blocksApart / 100, 0.01) << c.body;
+    }
+    EXPECT_EQ(test::likenessOf(*canvas, std::string_view("<svg")).blocksApart, -1);
+}
+
+TEST(SvgPainting, ShowsWhatTheCanvasDrewWhateverTheCall) {
+    const struct {
+        const char* call;
+        std::function<void(DrawArea&)> draw;
+    } cases[] = {
+        {"rows",
+         [](DrawArea& d) {
+             for (int y = 100; y < 180; y += 3) d.hline(170, 10, y, kRed);
+         }},
+        {"columns",
+         [](DrawArea& d) {
+             for (int x = 10; x < 180; x += 3) d.vline(180, 100, x, kBlue);
+         }},
+        {"pixels",
+         [](DrawArea& d) {
+             for (int y = 0; y < 20; ++y)
+                 for (int x = 0; x < 40; ++x) d.pixel(30 + x, 150 + y, (x * 6) << 16 | y * 12);
+         }},
+        {"covered pixels",
+         [](DrawArea& d) {
+             for (int x = 0; x < 60; ++x) d.pixel(30 + x, 150, 0x000080, x / 60.0);
+         }},
+        {"translucent rows",
+         [](DrawArea& d) {
+             for (int y = 60; y < 90; ++y) d.hline(0, 299, y, 0x80FF0000);
+         }},
+        {"without anti-aliasing",
+         [](DrawArea& d) {
+             d.setAntiAlias(false, kAutoAntiAlias);
+             const int x[] = {10, 90, 50}, y[] = {190, 190, 110};
+             d.polygon(x, y, 3, 0x000000, 0xFF00FF);
+             d.circle(140, 150, 40, 25, kBlue, 0x00FFFF);
+             d.ring(60, 60, 30, 30, 15, 15, kRed, 0xFFFF00);
+             d.line(0, 100, 299, 199, kRed, 2);
+             d.arc(200, 150, 40, 30, 0, 200, 0x008000);
+         }},
+        {"replace fill", [](DrawArea& d) { d.fill(0, 0, 0xFFFF00); }},
+        {"border fill", [](DrawArea& d) { d.fill(70, 50, 0xFF00FF, 0x000000); }},
+        {"fill in a clip", [](DrawArea& d) { d.setClipRect(0, 0, 150, 100), d.fill(0, 0, 0xFFFF00); }},
+        {"flips", [](DrawArea& d) { d.hFlip(), d.vFlip(); }},
+        {"turn", [](DrawArea& d) { d.rotate(30, 0xFFFFFF, -1, -1, 2, 1); }},
+        {"quarter turn", [](DrawArea& d) { d.rotate(90, 0xC0C0C0, -1, -1, 1, 1); }},
+        {"move", [](DrawArea& d) { d.move(30, 20, 0xFFFFFF, 2, 1); }},
+        {"maps",
+         [](DrawArea& d) {
+             d.rAffineTransform(1, 0.1, 0, 0, 1, 5, 0xFFFFFF, 2, 1);
+             d.affineTransform(0.8, 0.2, 10, -0.1, 0.9, 20, 0xFFFFFF, 2, 1);
+             d.shearTransform(0.3, 0, 0xFFFFFF, 2, 1);
+         }},
+        {"wraps",
+         [](DrawArea& d) {
+             d.sphereTransform(300, 200, 0xFFFFFF, 2, 1);
+             d.hCylinderTransform(200, 0xFFFFFF, 2, 1);
+             d.vCylinderTransform(300, 0xFFFFFF, 2, 1);
+         }},
+        {"tapers",
+         [](DrawArea& d) { d.vTriangleTransform(-1, 0xFFFFFF, 2, 1), d.hTriangleTransform(250, 0xFFFFFF, 2, 1); }},
+        {"wave", [](DrawArea& d) { d.waveTransform(40, 8, 0, 0, false, 0xFFFFFF, 2, 1); }},
+        {"warp in a clip",
+         [](DrawArea& d) { d.setClipRect(50, 20, 250, 180), d.waveTransform(30, 6, 45, 0, true, 0xFFFFFF, 2, 1); }},
+        {"fewer colours", [](DrawArea& d) { d.reduceColors(4, false); }},
+        {"after a shadow", [](DrawArea& d) { d.addDropShadow(0x808080, 5, 5, 5, 0xFFFFFF), d.vFlip(); }},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(300, 200, 0xFFFFFF);
+        canvas->rect(20, 20, 120, 80, 0x000000, 0x80C0FF, 0);
+        canvas->circle(220, 120, 50, 30, 0x008000, 0xFFC000);
+        c.draw(*canvas);
+        canvas->rect(200, 20, 280, 60, 0x800000, 0x40FF40, 0);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << c.call;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << c.call;
+    }
+}
+
+TEST(SvgPaints, LayDashesOutAlongTheLongerAxisAsTheRasterDoes) {
+    const struct {
+        PointF from, to;
+        const char* dashes;
+    } cases[] = {
+        {{20, 20}, {220, 170}, "6.25,6.25"},
+        {{220, 170}, {20, 20}, "6.25,6.25"},
+        {{10, 0}, {40, 40}, "6.25,6.25"},
+        {{0, 5}, {199, 5}, "5,5"},
+        {{5, 0}, {5, 99}, "5,5"},
+        {{0, 0}, {99, 99}, "7.07107,7.07107"},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas();
+        canvas->line(c.from.x, c.from.y, c.to.x, c.to.y, canvas->dashLineColor(kRed, kDashLine), 3);
+        EXPECT_THAT(drawingOf(*canvas), HasSubstr(std::string("stroke-dasharray='") + c.dashes + "'")) << c.dashes;
+    }
+}
+
 TEST(SvgBuilder, WritesNumbersAlikeInEveryLocale) {
     const CommaLocale locale;
     const std::pair<double, const char*> cases[] = {
@@ -138,6 +257,7 @@ TEST(SvgDocument, FramesAnEmptyDrawing) {
     EXPECT_EQ(svgOf(*vectorCanvas(200, 100, 0xFFFFFF)),
               "<?xml version='1.0' encoding='UTF-8' standalone='no'?><!DOCTYPE svg PUBLIC '-//W3C//DTD SVG "
               "20010904//EN' 'http://www.w3.org/TR/2001/REC-SVG-20010904/DTD/svg10.dtd'><svg viewBox='0 0 200 100' "
+              "width='200' height='100' "
               "xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' xml:space='preserve'>"
               "<g font-family='Arial' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'>"
               "<rect id='b0' x='0' y='0' width='200' height='100'/><use xlink:href='#b0' fill='#ffffff'/></g></svg>");
@@ -176,7 +296,9 @@ TEST(SvgShapes, AreWrittenOnceAndPaintedByReference) {
              d.setAntiAlias(false, kAutoAntiAlias);
              d.circle(20, 20, 5, 5, kRed, kBlue), d.hline(0, 9, 0, kRed);
          },
-         ""},
+         "<g shape-rendering='crispEdges'><path id='b0' stroke-linecap='butt' d='M20.5,15.5 A5,5 0 0 1 20.5,25.5 A5,5 "
+         "0 0 1 20.5,15.5 Z'/><use xlink:href='#b0' fill='#0000ff' stroke='#ff0000'/></g><rect id='b1' x='0' y='0' "
+         "width='10' height='1'/><use xlink:href='#b1' fill='#ff0000'/>"},
     };
     for (const Case& c : cases) {
         const auto canvas = vectorCanvas();
@@ -340,11 +462,11 @@ TEST(SvgPaints, ZonesNestAndKeepTheirDashes) {
     double y = 0;
     int color = kRed;
     for (int i = 0; i < 6; ++i) color = canvas->zoneColor(new HorizontalSplit(y), color, kBlue);
-    canvas->line(0, 0, 50, 90, canvas->dashLineColor(color, 0x0404), 1);
+    canvas->line(0, 0, 50, 90, canvas->dashLineColor(color, 0x0404), 1);  // Steps of hypot(50, 90) / 90 pixels.
     y = 30.7;
 
     const std::string svg = svgOf(*canvas);
-    EXPECT_EQ(countOf(svg, "stroke-dasharray='4,4'"), 7);
+    EXPECT_EQ(countOf(svg, "stroke-dasharray='4.57584,4.57584'"), 7);
     EXPECT_THAT(svg, HasSubstr("<clipPath id='ucp0'><rect x='0' y='0' width='200' height='30'/></clipPath>"
                                "<clipPath id='lcp0'><rect x='0' y='30' width='200' height='100'/></clipPath>"));
 }
@@ -477,7 +599,7 @@ TEST(SvgMerging, TurnsAChildThatPaintsInItsParentsColours) {
     const std::string svg = svgOf(*canvas);
     EXPECT_THAT(svg, HasSubstr("fill='url(#b0)'"));
     EXPECT_THAT(svg,
-                HasSubstr("<use x='5' y='36' width='30' height='10' xlink:href='#g1' transform='rotate(-90,5,36)'/>"));
+                HasSubstr("<use x='5' y='36' width='30' height='10' xlink:href='#g1' transform='rotate(-90,5.5,36.5)'/>"));
 }
 
 TEST(SvgDocument, ClipsScalesAndShadowsWhatWasDrawnBefore) {
@@ -492,7 +614,7 @@ TEST(SvgDocument, ClipsScalesAndShadowsWhatWasDrawnBefore) {
 
     const std::string svg = svgOf(*canvas);
     for (const char* part : {
-             "<svg viewBox='0 0 420 220'",
+             "<svg viewBox='0 0 420 220' width='420' height='220'",
              "<clipPath id='b0'><rect x='1' y='2' width='50' height='59'/></clipPath>",
              "<rect id='b1' x='0%' y='0%' width='100%' height='100%' fill='none'/>",
              "<filter id='s2'><feOffset result='ofG' dx='5' dy='5'/><feOffset result='ofA' in='SourceAlpha' dx='10' "
@@ -555,7 +677,7 @@ TEST(SvgDocument, TakesTheSizeOfACanvasThatAlreadyHasOne) {
     const Owned<DrawArea> canvas(DrawArea::create());
     canvas->setSize(300, 20, kRed);
     canvas->enableVectorOutput();
-    EXPECT_THAT(svgOf(*canvas), HasSubstr("<svg viewBox='0 0 300 20'"));
+    EXPECT_THAT(svgOf(*canvas), HasSubstr("<svg viewBox='0 0 300 20' width='300' height='20' "));
 }
 
 TEST(SvgBands, BreakAtCrossingsGapsAndFlags) {
@@ -578,28 +700,57 @@ TEST(SvgText, EscapesWhatXmlCannotHold) {
     const SVGTextSpan spans[] = {
         {"O'Font", 12, 1, true, true, 4, 0x40FF0000, U"a<&\1\u00E9\U0001F600", {3, 10, 17, 24, 31, 38}},
         {"Plain", 9, 1, false, false, 4, -1, {0xD83D, 0xDE00, 0xD83D, 0xFFFF}, {50, 51, 60, 70}},
+        // Viewers draw these as boxes, as spaces or as nothing, while the picture shows nothing.
+        {"Plain", 9, 1, false, false, 4, -1, U"\t\r\n\x7F\x85\uFEFFz", {80, 81, 82, 83, 84, 85, 86}},
     };
     recorderOf(*canvas).text(spans, kBlue);
-    EXPECT_EQ(drawingOf(*canvas),
-              "<defs><text id='b0' xml:space='preserve'><tspan style='font:italic bold 12px O&#39;Font;' x='3' y='4' "
-              "fill='#ff0000' fill-opacity='0.749'>a<tspan x='10'>&#60;</tspan><tspan x='17'>&#38;</tspan>"
-              "<tspan x='31'>\u00E9</tspan><tspan x='38'>\U0001F600</tspan></tspan><tspan style='font:9px Plain;' "
-              "x='50' y='4'>\U0001F600</tspan></text></defs><use xlink:href='#b0' fill='#0000ff'/>");
+    EXPECT_EQ(
+        drawingOf(*canvas),
+        "<defs><text id='b0' xml:space='preserve'><tspan style='font:italic bold 12px \"O&#39;Font\", "
+        "sans-serif;' x='3' y='4' "
+        "fill='#ff0000' fill-opacity='0.749'>a<tspan x='10'>&#60;</tspan><tspan x='17'>&#38;</tspan>"
+        "<tspan x='31'>\u00E9</tspan><tspan x='38'>\U0001F600</tspan></tspan><tspan style='font:9px Plain, "
+        "sans-serif;' "
+        "x='50' y='4'>\U0001F600</tspan><tspan style='font:9px Plain, sans-serif;' x='80' y='4'><tspan x='86'>z</tspan>"
+        "</tspan></text></defs><use xlink:href='#b0' fill='#0000ff'/>");
 }
 
-TEST(SvgText, FamilyNamesAreReadAsUtf8OrElseLatin1) {
+TEST(SvgText, FamilyNamesAreReadAsUtf8OrElseLatin1AndQuotedWhereCssAsksForIt) {
     const struct {
-        std::string family, written;
+        std::string family, generic, written;
     } cases[] = {
-        {"Caf\xC3\xA9 <&>", "Caf\u00E9 &#60;&#38;>"},
-        {"Caf\xE9", "Caf\u00E9"},
-        {"\xF0\x9F\x98\x80\x01", "\U0001F600"},
+        {"Caf\xC3\xA9 <&>", "serif", "\"Caf\u00E9 &#60;&#38;>\", serif"},
+        {"Caf\xE9", "sans-serif", "Caf\u00E9, sans-serif"},
+        {"\xF0\x9F\x98\x80\x01", "sans-serif", "\"\U0001F600\", sans-serif"},
+        {"Liberation Sans", "sans-serif", "Liberation Sans, sans-serif"},
+        {"-x_y2 Z", "monospace", "-x_y2 Z, monospace"},
+        {"1942 Report", "serif", "\"1942 Report\", serif"},
+        {"Font (Test)", "monospace", "\"Font (Test)\", monospace"},
+        {"A  B", "sans-serif", "\"A  B\", sans-serif"},
+        {"-1x", "sans-serif", "\"-1x\", sans-serif"},
+        {"serif", "sans-serif", "\"serif\", sans-serif"},
+        {"Say \"\\hi\"", "sans-serif", "\"Say \\\"\\\\hi\\\"\", sans-serif"},
+        {"", "serif", "serif"},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas();
-        const SVGTextSpan span{c.family, 9, 1, false, false, 0, kAutoColor, U"x", {0}};
+        SVGTextSpan span{c.family, 9, 1, false, false, 0, kAutoColor, U"x", {0}};
+        span.genericFamily = c.generic;
         recorderOf(*canvas).text({&span, 1}, kBlue);
         EXPECT_THAT(drawingOf(*canvas), HasSubstr("font:9px " + c.written + ";'")) << c.family;
+    }
+}
+
+TEST(SvgText, NamesTheKindOfEachFontForAViewerThatLacksIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"arial.ttf", "Liberation Sans, sans-serif"},
+        {"timesbd.ttf", "Liberation Serif, serif"},
+        {"cour.ttf", "Liberation Mono, monospace"},
+    };
+    for (const auto& [font, written] : cases) {
+        const auto canvas = vectorCanvas();
+        canvas->text("Ab", font, 10, 5, 5, kBlue);
+        EXPECT_THAT(drawingOf(*canvas), HasSubstr(std::string("px ") + written + ";'")) << font;
     }
 }
 
@@ -618,36 +769,38 @@ TEST(SvgText, ShowsEachCharacterWhereAndAsTheLayoutPutIt) {
         // Every character that shows stands where the layout put it; blanks go with the character before them.
         {{span(1, U" two   three", {2, 5, 11, 20, 25, 28, 31, 34, 37, 42, 47, 53})},
          text("",
-              "<tspan style='font:10px F;' x='2' y='30'> <tspan x='5'>t</tspan><tspan x='11'>w</tspan>"
+              "<tspan style='font:10px F, sans-serif;' x='2' y='30'> <tspan x='5'>t</tspan><tspan x='11'>w</tspan>"
               "<tspan x='20'>o   </tspan><tspan x='34'>t</tspan><tspan x='37'>h</tspan><tspan x='42'>r</tspan>"
               "<tspan x='47'>e</tspan><tspan x='53'>e</tspan></tspan>")},
         // Glyphs twice as high as wide: the element is scaled, and the baseline with it.
         {{span(2, U"Hi", {0, 7.5})},
-         text(" transform='scale(1,2)'", "<tspan style='font:10px F;' x='0' y='15'>H<tspan x='7.5'>i</tspan></tspan>")},
+         text(" transform='scale(1,2)'",
+              "<tspan style='font:10px F, sans-serif;' x='0' y='15'>H<tspan x='7.5'>i</tspan></tspan>")},
         // Right-to-left characters come in display order, so viewers must keep that order and mirror nothing.
         {{span(1, U"(1) \u05D2\u05D1\u05D0", {0, 4, 9, 13, 16, 24, 31})},
          text(" direction='ltr' unicode-bidi='bidi-override'",
-              "<tspan style='font:10px F;' x='0' y='30'>(<tspan x='4'>1</tspan><tspan x='9'>) </tspan>"
+              "<tspan style='font:10px F, sans-serif;' x='0' y='30'>(<tspan x='4'>1</tspan><tspan x='9'>) </tspan>"
               "<tspan x='16'>\u05D2</tspan><tspan x='24'>\u05D1</tspan><tspan x='31'>\u05D0</tspan></tspan>")},
         {{span(1, U"\uFE91\uFEFC", {0, 6})},
          text(" direction='ltr' unicode-bidi='bidi-override'",
-              "<tspan style='font:10px F;' x='0' y='30'>\uFE91<tspan x='6'>\uFEFC</tspan></tspan>")},
+              "<tspan style='font:10px F, sans-serif;' x='0' y='30'>\uFE91<tspan x='6'>\uFEFC</tspan></tspan>")},
         // The right-to-left mark, and a letter written as a surrogate pair, are right-to-left to a viewer too.
         {{span(1, U"1\u200F", {0, 6})},
          text(" direction='ltr' unicode-bidi='bidi-override'",
-              "<tspan style='font:10px F;' x='0' y='30'>1<tspan x='6'>\u200F</tspan></tspan>")},
+              "<tspan style='font:10px F, sans-serif;' x='0' y='30'>1<tspan x='6'>\u200F</tspan></tspan>")},
         {{span(1, {U'1', 0xD802, 0xDC00}, {0, 6, 6})},
          text(" direction='ltr' unicode-bidi='bidi-override'",
-              "<tspan style='font:10px F;' x='0' y='30'>1<tspan x='6'>\U00010800</tspan></tspan>")},
+              "<tspan style='font:10px F, sans-serif;' x='0' y='30'>1<tspan x='6'>\U00010800</tspan></tspan>")},
         // Embeddings, overrides and isolates would give what follows them a direction that the layout didn't.
         {{span(1, U"\u202Ea(\u2067b\u2069\u202C", {0, 0, 5, 9, 9, 14, 14})},
          text("",
-              "<tspan style='font:10px F;' x='0' y='30'><tspan x='0'>a</tspan><tspan x='5'>(</tspan>"
+              "<tspan style='font:10px F, sans-serif;' x='0' y='30'><tspan x='0'>a</tspan><tspan x='5'>(</tspan>"
               "<tspan x='9'>b</tspan></tspan>")},
         // A transform scales a whole element.
         {{span(1, U"a", {0}), span(1.5, U"b", {5})},
-         text("", "<tspan style='font:10px F;' x='0' y='30'>a</tspan>") +
-             "<text id='b1' xml:space='preserve' transform='scale(1,1.5)'><tspan style='font:10px F;' x='5' y='20'>"
+         text("", "<tspan style='font:10px F, sans-serif;' x='0' y='30'>a</tspan>") +
+             "<text id='b1' xml:space='preserve' transform='scale(1,1.5)'><tspan style='font:10px F, sans-serif;' "
+             "x='5' y='20'>"
              "b</tspan></text><use xlink:href='#b1' fill='#0000ff'/>"},
     };
     for (const auto& c : cases) {

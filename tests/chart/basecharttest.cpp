@@ -286,6 +286,22 @@ TEST(MultiChart, PaintsLaterChartsOverEarlierOnes) {
     for (const int index : {-2, -1, 2}) EXPECT_EQ(multi->getChart(index), nullptr);
 }
 
+TEST(MultiChart, PassesVectorOutputOnToTheChartsItHoldsAndThoseAddedLater) {
+    const auto outer = makeMulti(40, 30), inner = makeMulti(20, 20);
+    const auto early = makeProbe(10), late = makeProbe(10), deep = makeProbe(10);
+    outer->addChart(0, 0, early.get());
+    outer->addChart(10, 0, inner.get());
+    inner->addChart(0, 0, deep.get());
+    outer->addChart(0, 0, outer.get());
+    outer->enableVectorOutput();
+    outer->addChart(20, 0, late.get());
+    for (BaseChart* chart : std::initializer_list<BaseChart*>{early.get(), late.get(), deep.get(), inner.get()})
+        EXPECT_TRUE(chart->makeChart()->hasVectorOutput());
+    const MemBlock svg = outer->makeChart(kSVG);
+    EXPECT_TRUE(isSoundSvg(svg));
+    EXPECT_EQ(bytesOf(svg).find("<image"), std::string::npos);
+}
+
 TEST(MultiChart, FailsWithAChartInsideThatFails) {
     const auto small = makeMulti(40, 30), vast = makeMulti(100000, 100000);
     const auto smallInside = makeProbe(10);

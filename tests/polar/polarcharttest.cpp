@@ -274,6 +274,25 @@ TEST_F(PolarChartTest, LegendListsNamedLayersAndKeepsAReplacedSymbol) {
     EXPECT_EQ(areas[1].href, "u?third");
 }
 
+TEST_F(PolarChartTest, AreaKeysAreFilledBoxesBesideASymbol) {
+    // Beside a symbol the keys widen to make room for lines, but an area's stays as high as when it is alone.
+    int heightAlone[2] = {};
+    for (const bool withSymbol : {false, true}) {
+        reset();
+        chart->addLegend(0, 0)->setBackground(kTransparent, kTransparent);
+        if (withSymbol) chart->addLineLayer({}, kRed, "line")->setDataSymbol(kCircleSymbol, 6);
+        chart->addAreaLayer({}, kGreen, "area");
+        chart->addSplineAreaLayer({}, kBlue, "spline area");
+        for (int i = 0; i < 2; ++i) {
+            const Rect key = extentOf(i == 0 ? kGreen : kBlue);
+            if (!withSymbol) heightAlone[i] = key.height();
+            EXPECT_GT(key.height(), 4) << i;
+            EXPECT_EQ(key.height(), heightAlone[i]) << i;
+            EXPECT_GE(key.width(), key.height()) << i;
+        }
+    }
+}
+
 TEST(PolarChart, SurvivesExtremeValues) {
     const Values extremes[] = {
         {}, {0, 0, 0}, {NoValue, NAN, NoValue}, {1, 1e15, 2, -1e300}, {1e308, 1, -1e308}, {INFINITY, 1, -INFINITY, 2}};

@@ -47,11 +47,22 @@ TEST(FontNames, LeadToFilesInOrder) {
     EXPECT_EQ(candidatesOf("Arial", 1), "Arial#1");
 }
 
-TEST(FontNames, AreSearchedAlongEnvironmentSystemAndEngineFolders) {
-    EXPECT_EQ(fontSearchList("/e", "", ""), (Strings{"", "/Library/Fonts/", "/System/Library/Fonts/", "/e/"}));
-    EXPECT_EQ(fontSearchList("/e", "", "/a:/b"), (Strings{"/a/", "/b/", "", "/e/"}));
-    EXPECT_EQ(fontSearchList("/e", "/x;%PATH%;/y", "/a"), (Strings{"/x/", "/a/", "", "/e/", "/y/"}));
-    EXPECT_EQ(fontSearchList("/e", "/x", "/a"), (Strings{"/x/"}));
+TEST(FontNames, AreSearchedAlongEnvironmentSystemEngineAndInstalledFolders) {
+    const FontFolders none{.environment = "", .engine = "/e", .installed = "/i"};
+    const FontFolders environment{.environment = "/a:/b", .engine = "/e", .installed = "/i"};
+    const FontFolders installedEngine{.environment = "", .engine = "/i", .installed = "/i"};
+    const struct {
+        const char* custom;
+        const FontFolders& folders;
+        Strings expected;
+    } cases[] = {
+        {"", none, {"", "/Library/Fonts/", "/System/Library/Fonts/", "/e/", "/i/"}},
+        {"", environment, {"/a/", "/b/", "", "/e/", "/i/"}},
+        {"/x;%PATH%;/y", environment, {"/x/", "/a/", "/b/", "", "/e/", "/i/", "/y/"}},
+        {"/x", environment, {"/x/"}},
+        {"", installedEngine, {"", "/Library/Fonts/", "/System/Library/Fonts/", "/i/"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fontSearchList(c.custom, c.folders), c.expected) << c.custom;
 
     EXPECT_EQ(fontFolderBeside("/a/b/engine"), "/a/b/fonts");
     EXPECT_EQ(fontFolderBeside("/engine"), "/fonts");

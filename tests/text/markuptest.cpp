@@ -54,7 +54,7 @@ protected:
         style.fontHeight = size;
         TextBudget budget;
         TextParser parser(*canvas, style, budget);
-        return makeGlyphRun(parser, text, TextDirection::Automatic).glyphs;
+        return makeGlyphRun(parser, text, TextDirection::Automatic, false).glyphs;
     }
     std::wstring codes(std::wstring_view text) {
         std::wstring all;

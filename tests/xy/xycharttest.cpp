@@ -504,5 +504,23 @@ TEST_F(XYChartTest, SurvivesExtremeMeasuresAndData) {
     }
 }
 
+TEST(XYChartText, LaysOutAndDrawsTypedTextAsItsPlainComposedForm) {
+    // A title from a Windows file, labels from a spreadsheet and a series named after a macOS file.
+    const auto chartOf = [](const char* title, const char* label, const char* series, const char* axisTitle) {
+        Owned<XYChart> chart(XYChart::create(300, 200));
+        chart->addTitle(title);
+        chart->addLegend(200, 30);
+        chart->setPlotArea(40, 30, 150, 120);
+        const char* labels[] = {label, "Feb"};
+        chart->xAxis()->setLabels(StringArray{2, labels});
+        chart->yAxis()->setTitle(axisTitle);
+        const double values[] = {1, 2};
+        chart->addLineLayer(DoubleArray{2, values}, kRed, series);
+        return test::pixelsOf(*chart->makeChart());
+    };
+    EXPECT_TRUE(chartOf("Sales\tper quarter\r\n", "Jan\x01\x7F", "Nin\u0303o\t2", "A\u030Amount\r") ==
+                chartOf("Sales per quarter\n", "Jan", "Ni\u00F1o 2", "\u00C5mount"));
+}
+
 }  // namespace
 }  // namespace zovella

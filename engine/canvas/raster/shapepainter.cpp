@@ -18,9 +18,9 @@ class RecordedShape final : public EdgeShape {
 public:
     explicit RecordedShape(EdgeShape& raster) : raster_(raster) {}
 
-    void begin(DrawSVG& recorder) {
+    void begin(DrawSVG& recorder, bool crisp) {
         recorder_ = &recorder;
-        recorder.shape().reset();
+        recorder.shape().reset(crisp);
     }
 
     void lineEdge(PointF from, PointF to, Color color, bool exact) override {
@@ -62,11 +62,11 @@ Ring makeRing(int cx, int cy, int rx, int ry, int rx2, int ry2) {
 }
 
 struct ShapePainter::Shapes {
-    explicit Shapes(Surface& surface) : plain(surface), smooth(surface), recorded(smooth) {}
+    explicit Shapes(Surface& surface) : plain(surface), smooth(surface), recorded(smooth), recordedPlain(plain) {}
 
     PlainShape plain;
     SmoothShape smooth;
-    RecordedShape recorded;
+    RecordedShape recorded, recordedPlain;
 };
 
 ShapePainter::ShapePainter(Surface& surface, const std::unique_ptr<DrawSVG>& recorder)
@@ -85,12 +85,18 @@ EdgeShape& ShapePainter::beginUnrecordedShape() {
     return shapes_->plain;
 }
 
-EdgeShape& ShapePainter::beginShape() { return surface_.antiAlias() ? beginSmoothShape() : beginUnrecordedShape(); }
+EdgeShape& ShapePainter::beginShape() {
+    if (surface_.antiAlias()) return beginSmoothShape();
+    EdgeShape& plain = beginUnrecordedShape();
+    if (!recorder_) return plain;
+    shapes_->recordedPlain.begin(*recorder_, true);
+    return shapes_->recordedPlain;
+}
 
 EdgeShape& ShapePainter::beginSmoothShape() {
     shapes_->smooth.clear();
     if (!recorder_) return shapes_->smooth;
-    shapes_->recorded.begin(*recorder_);
+    shapes_->recorded.begin(*recorder_, false);
     return shapes_->recorded;
 }
 

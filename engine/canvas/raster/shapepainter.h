@@ -29,7 +29,7 @@ struct RingOutline {
     static constexpr RingOutline thin(Color c) { return {c, c, c, c, 1}; }
 };
 
-/// Paints the shapes that are made of edges, and mirrors the anti-aliased ones to the vector recorder.
+/// Paints the shapes that are made of edges, and mirrors them to the vector recorder.
 class ShapePainter {
 public:
     /// Both must outlive the painter. `recorder` is where the canvas keeps its recorder once it has one.

@@ -39,6 +39,7 @@ struct Polyline {
     std::vector<PointF> points;
     Color color = kClear;
     int width = 1;
+    bool crisp = false;
     /// Written when the line starts, because its colour may have been freed by the time it ends.
     SVGBuilder paint;
     /// What `points` become once there are too many of them, and how many there were.
@@ -58,6 +59,14 @@ struct Polyline {
     }
 };
 
+/// Pixels of one row, or of one column, painted in one colour.
+struct PixelRun {
+    SVGId id = kNoSVGId;
+    Rect area;
+    Color color = kClear;
+    SVGBuilder paint;  ///< Written at once, as a line's is.
+};
+
 void writeStrokeWidth(SVGBuilder& out, int width) {
     if (width != 1) out.integer("stroke-width", width);
 }
@@ -73,11 +82,18 @@ public:
     void setSize(int width, int height, Color bgColor) override {
         document().setSize({width, height});
         document_.setBgColor(bgColor);
+        clip_.reset();
     }
 
     void setBgColor(Color color) override { document_.setBgColor(color); }
-    void setClipRect(Rect clip) override { document().setClipRect(clip); }
-    void resize(int width, int height) override { document().resize({std::max(width, 1), std::max(height, 1)}); }
+    void setClipRect(Rect clip) override {
+        document().setClipRect(clip);
+        clip_ = clip;
+    }
+    void resize(int width, int height) override {
+        document().resize({std::max(width, 1), std::max(height, 1)});
+        clip_.reset();
+    }
     void clipRoundedCorners(CornerRadii radii, Color outerColor) override {
         document().clipRoundedCorners(radii, outerColor);
     }
@@ -88,6 +104,8 @@ public:
     SVGPaints& paints() override { return *document_.paints(); }
     SVGShape& shape() override { return shape_; }
 
+    void setCrispEdges(bool crisp) override { crisp_ = crisp; }
+    void fillPixels(Rect area, Color color) override;
     void line(PointF from, PointF to, Color color, int width) override;
     void lineTo(PointF from, PointF to, Color color, int width) override;
     void fill(const SVGShape& outline, Color fillColor, bool skipEdges) override {
@@ -106,23 +124,29 @@ public:
     void merge(DrawSVG* source, PointF origin, double angle) override;
     void merge(PixelView pixels, Point topLeft, Size size) override;
     void load(MemBlock image) override;
+    void replaceByPixels(PixelView pixels) override;
 
     void outSVG(kel::ostream& out) override { document().write(out); }
 
 private:
-    /// The document, with everything that has been drawn so far in it. That includes the line still being joined, which
-    /// would otherwise be missing from output taken before anything else ends it.
+    /// The document, with everything that has been drawn so far in it. That includes the line still being joined and
+    /// the row of pixels still growing, which would otherwise be missing from output taken before anything else ends
+    /// them.
     SVGDocument& document() {
+        commitPixels();
         commitCurrentLine();
         return document_;
     }
+    void commitPixels();
     void commitCurrentLine();
     /// Where shapes are kept, in document coordinates.
     Rect reach() const { return reachAround(document_.size()); }
 
     /// Adds the shape in `element` to the drawing and paints it. `rowStart` is where the picture begins each row of
     /// its fill.
-    void record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, double rowStart = 0);
+    void record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp = false,
+                double rowStart = 0);
+    void appendShape(std::string_view elements, bool crisp);
     /// These give the id of the path, if there is one.
     SVGId recordShape(const SVGShape& outline, Color fillColor, bool skipEdges);
     SVGId recordPolygon(std::span<const double> x, std::span<const double> y, Color lineColor, Color fillColor);
@@ -136,13 +160,67 @@ private:
     SVGDocument document_;
     SVGShape shape_;
     std::optional<Polyline> pending_;
+    std::optional<PixelRun> run_;
+    /// The pixels that the drawing so far became, until they are written into the document.
+    std::optional<Image> raster_;
+    std::optional<Rect> clip_;  ///< As the canvas last set it; none while it is the whole canvas.
+    bool crisp_ = false;
     SVGSeams seams_;
     std::size_t faceEnd_ = 0;  ///< What the document's append count was after the last face.
 };
 
-void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, double rowStart) {
-    paints().shade(element.close(), id, lineColor, fillColor, rowStart);
-    document().append(element.toString());
+void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp, double rowStart) {
+    paints().shade(element.close(), id, lineColor, fillColor, 1, rowStart);
+    appendShape(element.toString(), crisp);
+}
+
+void DrawSVGImpl::appendShape(std::string_view elements, bool crisp) {
+    // The property reaches the shape through the group and the "use" that paints it alike.
+    if (crisp) document().append("<g shape-rendering='crispEdges'>");
+    document().append(elements);
+    if (crisp) document_.append("</g>");
+}
+
+void DrawSVGImpl::fillPixels(Rect area, Color color) {
+    if (area.empty() || color == kClear) return;
+    if (run_ && run_->color == color) {
+        Rect& grown = run_->area;
+        if (grown.top == area.top && grown.bottom == area.bottom && grown.right + 1 == area.left) {
+            grown.right = area.right;
+            return;
+        }
+    }
+    document();
+    run_ = PixelRun{getUniqueId(), area, color, {}};
+    paints().shade(run_->paint, run_->id, kClear, color);
+}
+
+void DrawSVGImpl::commitPixels() {
+    // The pixels that a reworking of the whole canvas left come first, under whatever is drawn after it.
+    if (raster_) {
+        kel::ostrstream png;
+        if (encodePNG(png, raster_->view())) {
+            SVGBuilder element;
+            makeImageTag(element, {0, 0}, {raster_->width(), raster_->height()}, png.block());
+            document_.append(element.toString());
+        }
+        raster_.reset();
+        if (clip_) document_.setClipRect(*clip_);
+    }
+    if (!run_) return;
+    const Rect area = run_->area;
+    SVGBuilder element;
+    element.tag("rect", run_->id).xywh(area.left, area.top, area.width(), area.height());
+    document_.append(element.toString());
+    document_.append(run_->paint.toString());
+    run_.reset();
+}
+
+void DrawSVGImpl::replaceByPixels(PixelView pixels) {
+    run_.reset();
+    pending_.reset();
+    document_.restart({pixels.width, pixels.height});
+    raster_.emplace(pixels);
 }
 
 void DrawSVGImpl::line(PointF from, PointF to, Color color, int width) {
@@ -153,7 +231,12 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width) {
     SVGBuilder element;
     element.tag("line", id).coor("x1", start.x).coor("y1", start.y).coor("x2", end.x).coor("y2", end.y);
     writeStrokeWidth(element, width);
-    record(element, id, color, kClear);
+    // The raster lays a dash pattern out pixel by pixel along the longer axis, not along the line itself.
+    const PointF extent = end - start;
+    const double steps = std::max(std::abs(extent.x), std::abs(extent.y));
+    const double dashScale = steps > 0 && std::isfinite(steps) ? std::hypot(extent.x, extent.y) / steps : 1;
+    paints().shade(element.close(), id, color, kClear, dashScale);
+    appendShape(element.toString(), crisp_);
 }
 
 void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width) {
@@ -164,9 +247,10 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width) {
         if (!part) return;
         std::tie(start, end) = *part;
     }
-    if (!pending_ || pending_->color != color || pending_->width != width || pending_->end != start) {
-        commitCurrentLine();
-        pending_ = Polyline{getUniqueId(), {start}, color, width, {}};
+    if (!pending_ || pending_->color != color || pending_->width != width || pending_->crisp != crisp_ ||
+        pending_->end != start) {
+        document();
+        pending_ = Polyline{getUniqueId(), {start}, color, width, crisp_, {}};
         paints().shade(pending_->paint, pending_->id, color, kClear);
     }
     pending_->add(end);
@@ -192,9 +276,10 @@ void DrawSVGImpl::commitCurrentLine() {
         ((element << separator).coor(point.x) << " ").coor(point.y);
         separator = " ";
     }
-    document_.append((element << "'").toString());
-    document_.append(pending_->paint.toString());
+    (element << "'").close() << pending_->paint.toString();
+    const bool crisp = pending_->crisp;
     pending_.reset();
+    appendShape(element.toString(), crisp);
 }
 
 SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool skipEdges) {
@@ -217,9 +302,10 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         id = getUniqueId();
         SVGBuilder path;
         writePath(path, id, edges, closed);
-        // A row begins at the first pixel that the shape covers.
+        // A row begins with the first pixel that lies wholly inside the shape.
         const auto leftmost = std::ranges::min(edges, {}, [](const SVGEdge& edge) { return edge.from.x; });
-        record(path, id, oneColor && !skipEdges ? edges.front().color : kClear, fillColor, std::floor(leftmost.from.x));
+        record(path, id, oneColor && !skipEdges ? edges.front().color : kClear, fillColor, outline.crisp(),
+               std::floor(leftmost.from.x + 0.5));
     }
     if (oneColor || skipEdges) return id;
 
@@ -231,7 +317,7 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         const SVGId edgeId = getUniqueId();
         SVGBuilder path;
         writePath(path, edgeId, {&edge, 1}, false);
-        record(path, edgeId, edge.color, kClear);
+        record(path, edgeId, edge.color, kClear, outline.crisp());
     }
     return id;
 }
@@ -290,11 +376,12 @@ void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color li
         roundedRectPath(element, id, topLeft, bottomRight, radii);
     }
     // A square box is filled inside its border, and a rounded one from its edge.
-    record(element, id, lineColor, fillColor, box.left + (radii == CornerRadii{} ? 1 : 0));
+    record(element, id, lineColor, fillColor, crisp_, box.left + (radii == CornerRadii{} ? 1 : 0));
 }
 
 SVGShape DrawSVGImpl::outlineOfSides(Rect box, CornerRadii radii, SideColors sides) {
     SVGShape outline;
+    outline.reset(crisp_);
     Color blendColor = kScratchColor;
     for (const BoxSide& side : clockwiseSides(box, radii, sides)) {
         outline.lineEdge(toPointF(side.from), toPointF(side.to), side.color);

@@ -47,6 +47,11 @@ public:
     /// Where the canvas describes each dynamic colour that it makes.
     virtual SVGPaints& paints() = 0;
 
+    /// Shapes and lines recorded from now on keep sharp edges, as the raster draws them without anti-aliasing.
+    virtual void setCrispEdges(bool crisp) = 0;
+
+    /// Fills whole pixels, as the raster's spans and single pixels do. Pieces that continue a row join it.
+    virtual void fillPixels(Rect area, Color color) = 0;
     virtual void line(PointF from, PointF to, Color color, int width) = 0;
     /// Like `line`, but segments that join become one polyline.
     virtual void lineTo(PointF from, PointF to, Color color, int width) = 0;
@@ -73,6 +78,9 @@ public:
     void merge(PixelView pixels, Point topLeft) { merge(pixels, topLeft, {pixels.width, pixels.height}); }
     /// Replaces the drawing by the image in the bytes of a PNG, JPEG or GIF file.
     virtual void load(MemBlock image) = 0;
+    /// The canvas has reworked its pixels as a whole: the drawing so far becomes these pixels, which must stay as they
+    /// are until the next call. What is drawn next goes over them.
+    virtual void replaceByPixels(PixelView pixels) = 0;
 
     /// Writes the document. It can be written any number of times, and drawing may go on in between.
     virtual void outSVG(kel::ostream& out) = 0;

@@ -8,15 +8,22 @@
 namespace zovella {
 namespace {
 
-/// A pattern of one dash may use either pair of lengths.
-void writeDashes(SVGBuilder& out, int dash) {
+/// A pattern of one dash may use either pair of lengths. The raster counts a dash in steps along the line's longer
+/// axis, so along a slanted line each step is `scale` pixels long.
+void writeDashes(SVGBuilder& out, int dash, double scale) {
     const auto [on1, off1, on2, off2] = dashLengthsOf(dash);
     if (on1 + on2 == 0 || off1 + off2 == 0) return;
     out.av("stroke-linecap", "butt") << " stroke-dasharray='";
-    if (on1 && off1 && on2 && off2)
-        out << on1 << "," << off1 << "," << on2 << "," << off2 << "'";
-    else
-        out << on1 + on2 << "," << off1 + off2 << "'";
+    const auto length = [&](int steps) -> SVGBuilder& { return scale == 1 ? out << steps : out.add(steps * scale); };
+    if (on1 && off1 && on2 && off2) {
+        length(on1) << ",";
+        length(off1) << ",";
+        length(on2) << ",";
+        length(off2) << "'";
+    } else {
+        length(on1 + on2) << ",";
+        length(off1 + off2) << "'";
+    }
 }
 
 Color veilFor(double brightness) {
@@ -38,7 +45,7 @@ void SVGShading::shade(Color color, std::string_view transform) {
     const Color plain = paints_.resolve(color);
     out_.tag("use").href(idText(shape_));
     if (fill_) out_.paint("fill", plain);
-    if (stroke_ && !isInvisible(plain)) writeDashes(out_.paint("stroke", plain), dash_);
+    if (stroke_ && !isInvisible(plain)) writeDashes(out_.paint("stroke", plain), dash_, dashScale_);
     out_.close();
 }
 
@@ -53,7 +60,7 @@ void SVGShading::shadeRef(const char* element, SVGId server, std::string_view tr
     }
     out_.tag("use").href(idText(shape_));
     if (fill_) out_.url("fill", idText(server));
-    if (stroke_) writeDashes(out_.url("stroke", idText(server)), dash_);
+    if (stroke_) writeDashes(out_.url("stroke", idText(server)), dash_, dashScale_);
     out_.close();
 }
 
@@ -62,7 +69,7 @@ void SVGShading::shadeDashed(Color color, int dash, std::string_view transform) 
     if (!fill_ || paints_.getBrush(color)) return shade(color, transform);
     SVGShading(paints_, out_, shape_, true, false)
         .shadeRef(kPattern, paints_.stripes(color, dash_, rowStart_), transform);
-    if (stroke_) SVGShading(paints_, out_, shape_, false, true).shadeDashed(color, dash_, transform);
+    if (stroke_) SVGShading(paints_, out_, shape_, false, true, dashScale_).shadeDashed(color, dash_, transform);
 }
 
 void SVGServerBrush::shade(SVGShading& shading, std::string_view transform) {

@@ -14,9 +14,17 @@ inline constexpr int kMaxBrushDepth = 20;
 /// Writes the "use" elements that fill or stroke one shape, or do both alike.
 class SVGShading {
 public:
-    /// `rowStart` is where the picture begins each row of the fill.
-    SVGShading(SVGPaints& paints, SVGBuilder& out, SVGId shape, bool fill, bool stroke, double rowStart = 0)
-        : paints_(paints), out_(out), shape_(shape), fill_(fill), stroke_(stroke), rowStart_(rowStart) {}
+    /// Dashes are `dashScale` times as long as the pixels that the raster gives them. `rowStart` is where the picture
+    /// begins each row of the fill.
+    SVGShading(SVGPaints& paints, SVGBuilder& out, SVGId shape, bool fill, bool stroke, double dashScale = 1,
+               double rowStart = 0)
+        : paints_(paints),
+          out_(out),
+          shape_(shape),
+          fill_(fill),
+          stroke_(stroke),
+          dashScale_(dashScale),
+          rowStart_(rowStart) {}
 
     /// Paints with any colour word. `transform` applies to the paint servers behind it.
     void shade(Color color, std::string_view transform = {});
@@ -39,7 +47,7 @@ private:
     SVGBuilder& out_;
     SVGId shape_;
     bool fill_, stroke_;
-    double rowStart_;
+    double dashScale_, rowStart_;
     int dash_ = 0;
     int depth_ = 0, brushesUsed_ = 0;
 };

@@ -213,8 +213,10 @@ std::string SVGDocument::defineSymbol(const SVGDocument& source) {
 void SVGDocument::write(kel::ostream& out) const {
     // Painting the background can add definitions, so it is prepared before they are written.
     const std::string opening = openingOfBody();
+    // A page shows a picture without a size of its own as wide as the space it has, unlike the PNG.
+    const Size size = viewport();
     SVGBuilder root;
-    writeViewBox(root.tag("svg"), viewport()) << kRootAttributes;
+    writeViewBox(root.tag("svg"), size).integer("width", size.width).integer("height", size.height) << kRootAttributes;
 
     out << kProlog << root.content().text();
     paints_->definitions().write(out, size_);

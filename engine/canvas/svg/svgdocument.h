@@ -29,6 +29,12 @@ public:
     void addDropShadow(Color color, Point offset, int radius, Color outerColor);
     /// Forgets the drawing and leaves a transparent document of the given size.
     void clear(Size size);
+    /// Forgets the drawing with its shadow and rounded corners, which pixels that take its place already show.
+    void restart(Size size) {
+        clear(size);
+        corners_ = {};
+        shadow_ = {};
+    }
 
     /// Adds complete elements to the drawing.
     void append(std::string_view elements) {

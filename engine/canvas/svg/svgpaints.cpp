@@ -228,15 +228,16 @@ SVGBrush* SVGPaints::getBrush(Color color) const {
     return found == brushes_.end() ? nullptr : found->second.get();
 }
 
-void SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, double rowStart) {
+void SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, double dashScale,
+                      double rowStart) {
     if (!getBrush(fillColor) && !getBrush(lineColor)) {
         out.tag("use").href(idText(shape));
         out.paint("fill", resolve(fillColor)).paint("stroke", resolve(lineColor)).close();
         return;
     }
     const bool alike = lineColor == fillColor;
-    if (fillColor != kClear) SVGShading(*this, out, shape, true, alike, rowStart).shade(fillColor);
-    if (lineColor != kClear && !alike) SVGShading(*this, out, shape, false, true).shade(lineColor);
+    if (fillColor != kClear) SVGShading(*this, out, shape, true, alike, dashScale, rowStart).shade(fillColor);
+    if (lineColor != kClear && !alike) SVGShading(*this, out, shape, false, true, dashScale).shade(lineColor);
 }
 
 SVGId SVGPaints::stripes(Color color, int dash, double rowStart) {

@@ -64,9 +64,10 @@ public:
     /// The canvas must call this just before it deletes the brush of `word`, unless the recorder is about to go too.
     void release(Color word);
 
-    /// Writes the "use" elements that paint a shape. `rowStart` is where the picture begins each row of its fill, which
-    /// a dashed colour fills with stripes that start there.
-    void shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, double rowStart = 0);
+    /// Writes the "use" elements that paint a shape. Dashes are `dashScale` times as long as their pixels. `rowStart`
+    /// is where the picture begins each row of the fill, which a dashed colour fills with stripes that start there.
+    void shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, double dashScale = 1,
+               double rowStart = 0);
     /// Writes the overlay that gives a filled shape the brightness `slope.x` x + `slope.y` y + `atOrigin`.
     void shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, double atOrigin);
 

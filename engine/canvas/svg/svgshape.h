@@ -28,7 +28,11 @@ struct SVGEdge {
 /// An outline collected edge by edge, in canvas coordinates.
 class SVGShape {
 public:
-    void reset() { edges_.clear(); }
+    /// `crisp` keeps the edges sharp, as the raster draws a shape without anti-aliasing.
+    void reset(bool crisp = false) {
+        edges_.clear();
+        crisp_ = crisp;
+    }
 
     void lineEdge(PointF from, PointF to, Color color);
     /// A clockwise arc of at most half an ellipse. The ends are offsets from the centre, with y growing upwards.
@@ -39,9 +43,11 @@ public:
 
     std::span<const SVGEdge> edges() const { return edges_; }
     bool hasOneColor() const;
+    bool crisp() const { return crisp_; }
 
 private:
     std::vector<SVGEdge> edges_;
+    bool crisp_ = false;
 };
 
 /// Writes a "path" element along `edges`.

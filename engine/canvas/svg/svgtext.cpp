@@ -2,6 +2,7 @@
 
 #include <zovella/constants.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -11,8 +12,10 @@
 namespace zovella {
 namespace {
 
-constexpr bool isXmlCharacter(char32_t c) {
-    if (c < ' ') return c == '\t' || c == '\n' || c == '\r';
+/// What XML can hold and the picture may show. A control shows nothing in the picture, while viewers draw one as a box,
+/// as a space or as nothing, each its own way; tab and line ends would become spaces.
+constexpr bool isShownXmlCharacter(char32_t c) {
+    if (c < ' ' || kel::isInvisibleControl(c)) return false;
     return c < 0xD800 || (c >= 0xE000 && c < 0xFFFE) || (c >= 0x10000 && c <= kel::kLastCodePoint);
 }
 
@@ -22,7 +25,7 @@ constexpr bool isBlank(char32_t c) { return c == ' ' || (c >= 0x2000 && c <= 0x2
 /// Whether a viewer could take the character for right-to-left, and so reorder or mirror what stands around it: the
 /// blocks whose characters are right-to-left by default, and the right-to-left mark.
 constexpr bool mayRunRightToLeft(char32_t c) {
-    return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF) ||
+    return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC) ||
            (c >= 0x10800 && c <= 0x10FFF) || (c >= 0x1E800 && c <= 0x1EFFF) || c == 0x200F;
 }
 
@@ -41,12 +44,12 @@ void forEachCharacter(std::u32string_view characters, Visit visit) {
     }
 }
 
-/// Writes the character as a reference when it is in `escaped`, as UTF-8 otherwise. XML has no way to write control
-/// characters or half of a surrogate pair, so they are left out; the result tells whether anything was written.
+/// Writes the character as a reference when it is in `escaped`, as UTF-8 otherwise. Control characters and halves of
+/// surrogate pairs are left out; the result tells whether anything was written.
 bool writeCharacter(SVGBuilder& out, char32_t c, std::u32string_view escaped) {
     if (escaped.find(c) != std::u32string_view::npos) {
         out << "&#" << static_cast<int>(c) << ";";
-    } else if (isXmlCharacter(c)) {
+    } else if (isShownXmlCharacter(c)) {
         std::string utf8;
         kel::appendUTF8(utf8, c);
         out << utf8;
@@ -68,13 +71,56 @@ std::u32string familyCharacters(std::string_view family) {
     return characters;
 }
 
+constexpr bool isAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+/// Whether CSS reads the word as a name of its own: an identifier that is no keyword.
+bool isPlainWord(std::u32string_view word) {
+    static constexpr std::u32string_view kKeywords[] = {
+        U"serif",    U"sans-serif", U"monospace", U"cursive", U"fantasy", U"system-ui", U"math",        U"emoji",
+        U"fangsong", U"inherit",    U"initial",   U"unset",   U"revert",  U"default",   U"revert-layer"};
+    if (word.empty() || std::ranges::find(kKeywords, word) != std::end(kKeywords)) return false;
+    const auto isNameCharacter = [](char32_t c) {
+        return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '-' || c == '_' || c >= 0x80;
+    };
+    const char32_t first = word[0], second = word.size() > 1 ? word[1] : U'\0';
+    const bool startsName = isAsciiLetter(first) || first == '_' || first >= 0x80 ||
+                            (first == '-' && (isAsciiLetter(second) || second == '_' || second >= 0x80));
+    return startsName && std::ranges::all_of(word, isNameCharacter);
+}
+
+/// Writes the family followed by a comma, quoted unless every word of it stands for itself: a name that holds digits
+/// or brackets would otherwise make the whole declaration void, and every viewer fall back on its own font.
+void writeFamily(SVGBuilder& out, std::u32string_view family) {
+    if (family.empty()) return;
+    bool plain = true;
+    for (std::size_t start = 0; start <= family.size();) {
+        const std::size_t end = std::min(family.find(U' ', start), family.size());
+        plain = plain && isPlainWord(family.substr(start, end - start));
+        start = end + 1;
+    }
+    if (plain) {
+        forEachCharacter(family, [&](char32_t c, std::size_t) { writeCharacter(out, c, U"'<&"); });
+        out << ", ";
+        return;
+    }
+    out << "\"";
+    forEachCharacter(family, [&](char32_t c, std::size_t) {
+        // A string in CSS ends at a line break, and XML can't hold other control characters.
+        if (c < ' ') return;
+        if (c == '"' || c == '\\') out << "\\";
+        writeCharacter(out, c, U"'<&");
+    });
+    out << "\", ";
+}
+
 /// Viewers set the letters with advances of their own, which differ from the hinted ones of the layout, so every
 /// character that shows is placed by an element of its own: an x list would do, but not every viewer reads one.
 void textSpan(SVGBuilder& out, const SVGTextSpan& span, const SVGPaints& paints) {
     out.tag("tspan") << " style='font:" << (span.italic ? "italic " : "") << (span.bold ? "bold " : "")
                      << span.pixelSize << "px ";
-    forEachCharacter(familyCharacters(span.family), [&](char32_t c, std::size_t) { writeCharacter(out, c, U"'<&"); });
-    (out << ";'").coor("x", span.x.empty() ? 0 : span.x.front()).coor("y", span.baseline / span.stretch);
+    writeFamily(out, familyCharacters(span.family));
+    (out << span.genericFamily << ";'").coor("x", span.x.empty() ? 0 : span.x.front());
+    out.coor("y", span.baseline / span.stretch);
     if (span.color != kAutoColor) out.paint("fill", paints.resolve(span.color));
     out.content();
     bool isPlaced = false;

@@ -22,6 +22,8 @@ struct SVGTextSpan {
     int color = kAutoColor;     ///< `kAutoColor` inherits the colour of the whole text.
     std::u32string characters;  ///< In the order in which they are shown, from left to right, a mark after its letter.
     std::vector<double> x;      ///< Where the pen of each character stands on the canvas; a mark's is its letter's.
+    /// For a viewer without the font: "serif", "sans-serif" or "monospace".
+    std::string genericFamily = "sans-serif";
 };
 
 /// Writes one "text" element that shows the spans, which must share their `stretch`, as they were laid out: each

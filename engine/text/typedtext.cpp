@@ -1,0 +1,95 @@
+#include "engine/text/typedtext.h"
+
+#include <utf8proc.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/kel/unicode.h"
+
+namespace zovella {
+namespace {
+
+/// Characters below the first combining mark are all in their composed form already and compose with nothing.
+constexpr char32_t kFirstComposable = 0x300;
+/// Nothing below this has a canonical decomposition.
+constexpr char32_t kFirstDecomposable = 0xC0;
+
+/// The canonical combining classes of marks drawn above and below their letter, attached to it or not, doubled
+/// included.
+constexpr bool isAboveClass(int combiningClass) {
+    return combiningClass == 214 || combiningClass == 216 || (combiningClass >= 228 && combiningClass <= 232) ||
+           combiningClass == 234;
+}
+constexpr bool isBelowClass(int combiningClass) {
+    return combiningClass == 200 || combiningClass == 202 || (combiningClass >= 218 && combiningClass <= 222) ||
+           combiningClass == 233;
+}
+
+bool shows(char32_t c) { return c != '\r' && !kel::isInvisibleControl(c); }
+
+std::u32string composed(const std::u32string& characters) {
+    std::string bytes;
+    for (const char32_t c : characters) kel::appendUTF8(bytes, c);
+    utf8proc_uint8_t* result = nullptr;
+    const utf8proc_ssize_t length = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(bytes.data()),
+                                                 static_cast<utf8proc_ssize_t>(bytes.size()), &result,
+                                                 static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+    const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owned(result, &std::free);
+    if (length < 0) return characters;
+
+    std::u32string out;
+    for (utf8proc_ssize_t at = 0; at < length;) {
+        utf8proc_int32_t c = 0;
+        const utf8proc_ssize_t size = utf8proc_iterate(result + at, length - at, &c);
+        if (size <= 0) return characters;
+        out += static_cast<char32_t>(c);
+        at += size;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::u32string typedText(std::wstring_view text) {
+    std::u32string characters;
+    characters.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = static_cast<char32_t>(text[i]);
+        if (kel::isHighSurrogate(c) && i + 1 < text.size() && kel::isLowSurrogate(text[i + 1]))
+            c = kel::joinSurrogates(c, text[++i]);
+        else if (kel::isHighSurrogate(c) || kel::isLowSurrogate(c) || c > kel::kLastCodePoint)
+            c = kel::kReplacementCharacter;
+        if (c == '\t') c = ' ';
+        if (shows(c)) characters += c;
+    }
+    if (std::ranges::all_of(characters, [](char32_t c) { return c < kFirstComposable; })) return characters;
+    return composed(characters);
+}
+
+bool showsNothing(std::wstring_view text) {
+    return std::ranges::none_of(text, [](wchar_t unit) { return shows(static_cast<char32_t>(unit)); });
+}
+
+std::u32string canonicalDecomposition(char32_t c) {
+    if (c < kFirstDecomposable || c > kel::kLastCodePoint) return {};
+    utf8proc_int32_t parts[8];
+    int boundary = 0;
+    const utf8proc_ssize_t count = utf8proc_decompose_char(static_cast<utf8proc_int32_t>(c), parts, std::size(parts),
+                                                           UTF8PROC_DECOMPOSE, &boundary);
+    if (count <= 1 || count > static_cast<utf8proc_ssize_t>(std::size(parts))) return {};
+    return {parts, parts + count};
+}
+
+MarkPlace markPlaceOf(char32_t c) {
+    if (c < kFirstComposable || c > kel::kLastCodePoint) return MarkPlace::None;
+    const utf8proc_property_t* property = utf8proc_get_property(static_cast<utf8proc_int32_t>(c));
+    if (property->category != UTF8PROC_CATEGORY_MN && property->category != UTF8PROC_CATEGORY_ME)
+        return MarkPlace::None;
+    if (isAboveClass(property->combining_class)) return MarkPlace::Above;
+    if (isBelowClass(property->combining_class)) return MarkPlace::Below;
+    return MarkPlace::Elsewhere;
+}
+
+}  // namespace zovella
