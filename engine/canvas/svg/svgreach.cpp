@@ -15,6 +15,13 @@ bool joins(PointF end, PointF start) {
     return std::abs(end.x - start.x) <= kJoinTolerance && std::abs(end.y - start.y) <= kJoinTolerance;
 }
 
+/// The picture fills towards an infinite corner as towards one very far off in the same direction.
+PointF farOff(PointF p) {
+    constexpr double kFar = 1e300;
+    const auto limit = [](double v) { return std::isinf(v) ? std::copysign(kFar, v) : v; };
+    return {limit(p.x), limit(p.y)};
+}
+
 bool hasArc(std::span<const SVGEdge> run) {
     return std::ranges::any_of(run, [](const SVGEdge& edge) { return edge.arc.has_value(); });
 }
@@ -30,9 +37,11 @@ void addClampedArcs(std::vector<SVGEdge>& out, std::span<const SVGEdge> run, Rec
 
 void addCutPolygon(std::vector<SVGEdge>& out, std::span<const SVGEdge> run, Rect reach, std::vector<PointF>& scratch) {
     std::vector<PointF> corners;
-    for (const SVGEdge& edge : run)
-        if (isFinite(edge.from)) corners.push_back(edge.from);
-    if (isFinite(run.back().to) && !joins(run.back().to, run.front().from)) corners.push_back(run.back().to);
+    const auto add = [&](PointF corner) {
+        if (isFinite(corner = farOff(corner))) corners.push_back(corner);
+    };
+    for (const SVGEdge& edge : run) add(edge.from);
+    if (!joins(run.back().to, run.front().from)) add(run.back().to);
     clipPolygon(corners, reach, scratch);
     for (std::size_t i = 0; i < corners.size(); ++i)
         out.push_back({corners[i], corners[(i + 1) % corners.size()], run.front().color, std::nullopt});
