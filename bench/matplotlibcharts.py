@@ -68,6 +68,10 @@ def line_1m(picture, walk):
     xy_axes(picture).plot(walk, linewidth=PIXEL)
 
 
+def line_1m_svg(picture, walk):
+    line_1m(picture, walk)
+
+
 def scatter_100k(picture, x, y):
     xy_axes(picture).plot(x, y, "o", markersize=5 * PIXEL, markeredgecolor="black", markeredgewidth=PIXEL)
 
@@ -91,15 +95,17 @@ def surface(picture, x, y, z):
     picture.colorbar(shaded, shrink=0.6)
 
 
-CHARTS = {chart.__name__: chart for chart in [line, bar, pie, line_1m, scatter_100k, contour, surface]}
+CHARTS = {chart.__name__: chart for chart in [line, bar, pie, line_1m, scatter_100k, contour, surface, line_1m_svg]}
+# The charts written in another format than PNG.
+FORMATS = {line_1m_svg: "svg"}
 
 
 def draw(chart, arrays):
-    """Draws a chart from its arrays to the bytes of a PNG, and gives the seconds that it took."""
+    """Draws a chart from its arrays to the bytes of a PNG, or of its other format, and gives the seconds it took."""
     started = time.perf_counter()
     picture = figure()
     chart(picture, *arrays)
-    picture.savefig(io.BytesIO(), format="png")
+    picture.savefig(io.BytesIO(), format=FORMATS.get(chart, "png"))
     return time.perf_counter() - started
 
 

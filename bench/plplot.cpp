@@ -169,7 +169,9 @@ Drawing drawingOf(Chart chart) {
             };
         // PLplot has no pie chart, nor a marker with both a face and an edge.
         case Chart::kPie:
-        case Chart::kScatter100k: break;
+        case Chart::kScatter100k:
+        // Only matplotlib is timed writing SVG.
+        case Chart::kLine1mSvg: break;
     }
     return {};
 }

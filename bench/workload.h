@@ -20,9 +20,9 @@ inline constexpr char kTitle[] = "Quarterly figures";
 /// Where the plot area of an XY chart lies in its picture.
 inline constexpr Rect kPlotArea = Rect::at({80, 60}, {640, 480});
 
-enum class Output { kPixels, kPng };
+enum class Output { kPixels, kPng, kSvg };
 
-/// Draws a chart, and encodes it if asked to.
+/// Draws a chart, and encodes it if asked to. For SVG it records the drawing as it goes.
 void render(BaseChart& chart, Output output);
 
 /// x sin y + y sin x, the landscape of contours and surfaces.
@@ -35,10 +35,11 @@ std::vector<double> uniform(int count, double low, double high, unsigned seed);
 std::vector<double> randomWalk(int count, unsigned seed);
 
 /// The charts that other libraries draw beside Zovella.
-enum class Chart { kLine, kBar, kPie, kLine1m, kScatter100k, kContour, kSurface };
+/// `kLine1mSvg` is the line of a million points again, written as SVG.
+enum class Chart { kLine, kBar, kPie, kLine1m, kScatter100k, kContour, kSurface, kLine1mSvg };
 
-inline constexpr Chart kCharts[] = {Chart::kLine,        Chart::kBar,     Chart::kPie,    Chart::kLine1m,
-                                    Chart::kScatter100k, Chart::kContour, Chart::kSurface};
+inline constexpr Chart kCharts[] = {Chart::kLine,        Chart::kBar,     Chart::kPie,     Chart::kLine1m,
+                                    Chart::kScatter100k, Chart::kContour, Chart::kSurface, Chart::kLine1mSvg};
 
 /// The first part of the names of a chart's benchmarks, such as "line_1m".
 std::string_view nameOf(Chart chart);
