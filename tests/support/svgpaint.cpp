@@ -9,6 +9,11 @@
 #include <cstdlib>
 #include <memory>
 
+// Painting text makes fontconfig load its configuration, which it keeps for the life of the process.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 namespace zovella::test {
 namespace {
 
