@@ -22,10 +22,9 @@ void line(benchmark::State& state, Output output) {
     });
 }
 
-void longLine(benchmark::State& state, int count, bool fast) {
+void longLine(benchmark::State& state, int count, bool fast, Output output) {
     const std::vector<double> walk = count == 1'000'000 ? dataOf(Chart::kLine1m)[0] : randomWalk(count, 1);
-    timeXYChart(state, Output::kPng,
-                [&](XYChart& chart) { chart.addLineLayer(kel::view(walk))->setFastLineMode(fast); });
+    timeXYChart(state, output, [&](XYChart& chart) { chart.addLineLayer(kel::view(walk))->setFastLineMode(fast); });
 }
 
 void scatter(benchmark::State& state) {
@@ -37,9 +36,18 @@ void scatter(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(line, png, Output::kPng)->Name("line/zovella")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(line, pixels, Output::kPixels)->Name("line/zovella/drawing")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(longLine, plain, 1'000'000, false)->Name("line_1m/zovella")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(longLine, fast, 1'000'000, true)->Name("line_1m/zovella/fast")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(longLine, tenfold, 10'000'000, false)->Name("line_10m/zovella")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(longLine, plain, 1'000'000, false, Output::kPng)
+    ->Name("line_1m/zovella")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(longLine, fast, 1'000'000, true, Output::kPng)
+    ->Name("line_1m/zovella/fast")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(longLine, svg, 1'000'000, false, Output::kSvg)
+    ->Name("line_1m_svg/zovella")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(longLine, tenfold, 10'000'000, false, Output::kPng)
+    ->Name("line_10m/zovella")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(scatter)->Name("scatter_100k/zovella")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -68,6 +68,10 @@ def line_1m(picture, walk):
     xy_axes(picture).plot(walk, linewidth=PIXEL)
 
 
+def line_1m_svg(picture, walk):
+    line_1m(picture, walk)
+
+
 def scatter_100k(picture, x, y):
     xy_axes(picture).plot(x, y, "o", markersize=5 * PIXEL, markeredgecolor="black", markeredgewidth=PIXEL)
 
@@ -100,18 +104,14 @@ def surface(picture, x, y, z):
     picture.colorbar(shaded, shrink=0.6)
 
 
-def surface_svg(picture, x, y, z):
-    surface(picture, x, y, z)
-
-
 CHARTS = {chart.__name__: chart
-          for chart in [line, bar, pie, line_1m, scatter_100k, contour, surface, surface_svg, polar_1m]}
-# The format of each chart's file, where it is not a PNG.
-FORMATS = {surface_svg: "svg"}
+          for chart in [line, bar, pie, line_1m, scatter_100k, contour, surface, surface_svg, polar_1m, line_1m_svg]}
+# The charts written in another format than PNG.
+FORMATS = {surface_svg: "svg", line_1m_svg: "svg"}
 
 
 def draw(chart, arrays):
-    """Draws a chart from its arrays to the bytes of its file, and gives the seconds that it took."""
+    """Draws a chart from its arrays to the bytes of a PNG, or of its other format, and gives the seconds it took."""
     started = time.perf_counter()
     picture = figure()
     chart(picture, *arrays)

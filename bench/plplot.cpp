@@ -172,7 +172,8 @@ Drawing drawingOf(Chart chart) {
         case Chart::kPie:
         case Chart::kPolar1m:
         case Chart::kScatter100k:
-        case Chart::kSurfaceSvg: break;
+        case Chart::kSurfaceSvg:
+        case Chart::kLine1mSvg: break;
     }
     return {};
 }

@@ -11,10 +11,14 @@
 namespace zovella::bench {
 
 void render(BaseChart& chart, Output output) {
-    if (output == Output::kPng)
-        benchmark::DoNotOptimize(chart.makeChart(kPNG));
-    else
-        benchmark::DoNotOptimize(chart.makeChart());
+    switch (output) {
+        case Output::kPixels: benchmark::DoNotOptimize(chart.makeChart()); break;
+        case Output::kPng: benchmark::DoNotOptimize(chart.makeChart(kPNG)); break;
+        case Output::kSvg:
+            chart.enableVectorOutput();
+            benchmark::DoNotOptimize(chart.makeChart(kSVG));
+            break;
+    }
 }
 
 double hillsAt(double x, double y) { return x * std::sin(y) + y * std::sin(x); }
@@ -53,6 +57,7 @@ std::string_view nameOf(Chart chart) {
         case Chart::kSurface: return "surface";
         case Chart::kSurfaceSvg: return "surface_svg";
         case Chart::kPolar1m: return "polar_1m";
+        case Chart::kLine1mSvg: return "line_1m_svg";
     }
     return {};
 }
@@ -62,7 +67,8 @@ std::vector<std::vector<double>> dataOf(Chart chart) {
         case Chart::kLine: return {randomWalk(100, 1), randomWalk(100, 2), randomWalk(100, 3)};
         case Chart::kBar: return {uniform(12, 10, 100, 1), uniform(12, 10, 100, 2), uniform(12, 10, 100, 3)};
         case Chart::kPie: return {uniform(8, 10, 100, 1)};
-        case Chart::kLine1m: return {randomWalk(1'000'000, 1)};
+        case Chart::kLine1m:
+        case Chart::kLine1mSvg: return {randomWalk(1'000'000, 1)};
         case Chart::kScatter100k: return {uniform(100'000, 0, 100, 1), uniform(100'000, 0, 100, 2)};
         case Chart::kContour:
         case Chart::kSurface: {

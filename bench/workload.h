@@ -20,9 +20,9 @@ inline constexpr char kTitle[] = "Quarterly figures";
 /// Where the plot area of an XY chart lies in its picture.
 inline constexpr Rect kPlotArea = Rect::at({80, 60}, {640, 480});
 
-enum class Output { kPixels, kPng };
+enum class Output { kPixels, kPng, kSvg };
 
-/// Draws a chart, and encodes it if asked to.
+/// Draws a chart, and encodes it if asked to. For SVG it records the drawing as it goes.
 void render(BaseChart& chart, Output output);
 
 /// x sin y + y sin x, the landscape of contours and surfaces.
@@ -39,12 +39,13 @@ std::vector<double> randomWalk(int count, unsigned seed);
 std::vector<std::vector<double>> noisyRose(int count, unsigned seed);
 
 /// The charts that other libraries draw beside Zovella.
-/// `kSurfaceSvg` is written as an SVG document, every other chart as a PNG.
-enum class Chart { kLine, kBar, kPie, kLine1m, kScatter100k, kContour, kSurface, kSurfaceSvg, kPolar1m };
+/// `kSurfaceSvg` and `kLine1mSvg` are written as SVG documents, every other chart as a PNG; `kLine1mSvg` is the line of
+/// a million points again.
+enum class Chart { kLine, kBar, kPie, kLine1m, kScatter100k, kContour, kSurface, kSurfaceSvg, kPolar1m, kLine1mSvg };
 
-inline constexpr Chart kCharts[] = {Chart::kLine,    Chart::kBar,         Chart::kPie,
-                                    Chart::kLine1m,  Chart::kScatter100k, Chart::kContour,
-                                    Chart::kSurface, Chart::kSurfaceSvg,  Chart::kPolar1m};
+inline constexpr Chart kCharts[] = {Chart::kLine,        Chart::kBar,      Chart::kPie,     Chart::kLine1m,
+                                    Chart::kScatter100k, Chart::kContour,  Chart::kSurface, Chart::kSurfaceSvg,
+                                    Chart::kPolar1m,     Chart::kLine1mSvg};
 
 /// The first part of the names of a chart's benchmarks, such as "line_1m".
 std::string_view nameOf(Chart chart);

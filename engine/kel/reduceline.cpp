@@ -89,4 +89,82 @@ void reduceLine(std::vector<zovella::PointF>& points, double tolerance) {
     for (std::size_t i = 0; i < points.size(); ++i) points[i] = {x[i], y[i]};
 }
 
+/// Points since the last kept one that all lie near one line through it.
+class ThinnedLine::Run {
+public:
+    explicit Run(PointF anchor) : anchor_(anchor), ahead_(anchor), behind_(anchor), last_(anchor) {}
+
+    /// Takes `p` into the run, unless it lies farther than `tolerance` from the run's line.
+    bool take(PointF p, double tolerance) {
+        const PointF offset = p - anchor_;
+        if (direction_ == PointF{}) {
+            const double distance = length(offset);
+            if (distance > tolerance) {
+                direction_ = offset / distance;
+                reach_ = {0, distance};
+                ahead_ = p;
+            }
+            last_ = p;
+            return true;
+        }
+        if (std::abs(cross(direction_, offset)) > tolerance) return false;
+        const double along = dot(direction_, offset);
+        if (along > reach_.high) {
+            reach_.high = along;
+            ahead_ = p;
+        } else if (along < reach_.low) {
+            reach_.low = along;
+            behind_ = p;
+        }
+        last_ = p;
+        return true;
+    }
+
+    /// Keeps what draws the run's whole extent and ends where it ended, and gives that end.
+    PointF close(std::vector<PointF>& kept) const {
+        const auto keep = [&](PointF p) {
+            if (p != kept.back()) kept.push_back(p);
+        };
+        if (direction_ != PointF{}) {
+            keep(ahead_);
+            if (reach_.low < 0) keep(behind_);
+        }
+        keep(last_);
+        return last_;
+    }
+
+private:
+    PointF anchor_;
+    PointF direction_;         ///< A unit vector once a point lies clear of the anchor, and 0 until then.
+    zovella::Interval reach_;  ///< How far the run goes each way along its direction.
+    PointF ahead_, behind_, last_;
+};
+
+// Kept and dropped points may lie on either side of a run's line.
+ThinnedLine::ThinnedLine(PointF first, double tolerance)
+    : kept_{first}, run_(std::make_unique<Run>(first)), offLine_(tolerance / 2) {}
+ThinnedLine::ThinnedLine(ThinnedLine&&) noexcept = default;
+ThinnedLine& ThinnedLine::operator=(ThinnedLine&&) noexcept = default;
+ThinnedLine::~ThinnedLine() = default;
+
+void ThinnedLine::add(PointF p) {
+    if (run_->take(p, offLine_)) return;
+    *run_ = Run(run_->close(kept_));
+    run_->take(p, offLine_);
+}
+
+std::vector<PointF> ThinnedLine::points() const {
+    std::vector<PointF> points = kept_;
+    // A line that never left its start still has two ends.
+    if (const PointF end = run_->close(points); points.size() == 1) points.push_back(end);
+    return points;
+}
+
+void thinLine(std::vector<PointF>& points, double tolerance) {
+    if (points.size() < 3 || !(tolerance > 0)) return;
+    ThinnedLine thinned(points.front(), tolerance);
+    for (std::size_t i = 1; i < points.size(); ++i) thinned.add(points[i]);
+    points = thinned.points();
+}
+
 }  // namespace kel

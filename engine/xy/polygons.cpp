@@ -9,34 +9,6 @@ namespace zovella {
 
 namespace {
 
-/// The inner side of one edge of a rectangle.
-struct HalfPlane {
-    double PointF::*across, PointF::*along;
-    double limit;
-    bool above;
-
-    bool contains(PointF p) const { return above ? p.*across >= limit : p.*across <= limit; }
-    bool touches(PointF p) const { return p.*across == limit; }
-
-    PointF crossing(PointF from, PointF to) const {
-        PointF p;
-        p.*across = limit;
-        p.*along =
-            ((limit - to.*across) * from.*along + (from.*across - limit) * to.*along) / (from.*across - to.*across);
-        return p;
-    }
-};
-
-void clipSide(std::span<const PointF> polygon, const HalfPlane& side, std::vector<PointF>& out) {
-    out.clear();
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const PointF from = polygon[i], to = polygon[i + 1 < polygon.size() ? i + 1 : 0];
-        const bool inside = side.contains(from);
-        if (inside) out.push_back(from);
-        if (inside != side.contains(to) && !side.touches(inside ? from : to)) out.push_back(side.crossing(from, to));
-    }
-}
-
 bool isLeftOf(PointF a, PointF b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
 
 /// A polygon that starts at its leftmost corner and turns so that its inside is on the positive side of every edge.
@@ -115,17 +87,6 @@ std::vector<PointF> boxAround(std::span<const PointF> a, std::span<const PointF>
 }
 
 }  // namespace
-
-void clipPolygon(std::vector<PointF>& polygon, Rect bounds, std::vector<PointF>& scratch) {
-    const PointF low = toPointF({bounds.left, bounds.top}), high = toPointF({bounds.right, bounds.bottom});
-    const auto isInside = [&](PointF p) { return p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y; };
-    if (std::ranges::all_of(polygon, isInside)) return;
-
-    clipSide(polygon, {&PointF::x, &PointF::y, low.x, true}, scratch);
-    clipSide(scratch, {&PointF::y, &PointF::x, low.y, true}, polygon);
-    clipSide(polygon, {&PointF::y, &PointF::x, high.y, false}, scratch);
-    clipSide(scratch, {&PointF::x, &PointF::y, high.x, false}, polygon);
-}
 
 std::vector<PointF> mergeSimplePolygons(std::span<const PointF> a, std::span<const PointF> b) {
     if (a.empty()) return {b.begin(), b.end()};

@@ -767,8 +767,8 @@ TEST(SvgMerging, TurnsAChildThatPaintsInItsParentsColours) {
 
     const std::string svg = svgOf(*canvas);
     EXPECT_THAT(svg, HasSubstr("fill='url(#b0)'"));
-    EXPECT_THAT(svg,
-                HasSubstr("<use x='5' y='36' width='30' height='10' xlink:href='#g1' transform='rotate(-90,5,36)'/>"));
+    EXPECT_THAT(
+        svg, HasSubstr("<use x='5' y='36' width='30' height='10' xlink:href='#g1' transform='rotate(-90,5.5,36.5)'/>"));
 }
 
 TEST(SvgDocument, ClipsScalesAndShadowsWhatWasDrawnBefore) {

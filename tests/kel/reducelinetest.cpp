@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <zovella/constants.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace kel {
@@ -45,6 +47,56 @@ TEST(ReduceLine, StaysWithinTheToleranceAndTheRange) {
         for (double at = x[k]; at < x[k + 1]; ++at)
             EXPECT_LE(std::abs(dx * (curve(at) - y[k]) - dy * (at - x[k])) / std::hypot(dx, dy), 0.3);
     }
+}
+
+using zovella::PointF;
+using Points = std::vector<PointF>;
+
+TEST(ThinLine, FoldsWhatRunsAlongItselfIntoItsExtent) {
+    const struct {
+        const char* name;
+        Points line, kept;
+    } cases[] = {
+        {"too short", {{0, 0}, {5, 5}}, {{0, 0}, {5, 5}}},
+        {"back and forth", {{0, 0}, {1, 0}, {0.5, 0}, {3, 0}, {2, 0}, {2.5, 0.04}}, {{0, 0}, {3, 0}, {2.5, 0.04}}},
+        {"behind the start", {{0, 0}, {2, 0}, {-1, 0}, {1, 0}}, {{0, 0}, {2, 0}, {-1, 0}, {1, 0}}},
+        {"a corner", {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 3}}, {{0, 0}, {2, 0}, {2, 3}}},
+        {"off the line", {{0, 0}, {1, 0}, {2, 0.2}, {3, 0}}, {{0, 0}, {1, 0}, {2, 0.2}, {3, 0}}},
+        {"on the spot", {{4, 4}, {4.01, 4}, {4, 4.01}, {4, 4}}, {{4, 4}, {4, 4}}},
+    };
+    for (auto c : cases) {
+        thinLine(c.line, 0.1);
+        EXPECT_EQ(c.line, c.kept) << c.name;
+    }
+}
+
+double distanceToSegment(PointF p, PointF a, PointF b) {
+    const PointF along = b - a;
+    const double squared = dot(along, along);
+    const double t = squared == 0 ? 0 : std::clamp(dot(p - a, along) / squared, 0.0, 1.0);
+    return length(p - (a + along * t));
+}
+
+TEST(ThinLine, LeavesOutOnlyPointsWithinTheToleranceOfWhatItKeeps) {
+    // A random walk drawn a thousand steps to the pixel, as a long series is.
+    std::mt19937 random(7);
+    std::uniform_real_distribution step(-1.0, 1.0);
+    Points line{{0, 100}};
+    for (int i = 1; i < 10'000; ++i) line.push_back({i / 1000.0, line.back().y + step(random)});
+    Points kept = line;
+    thinLine(kept, 0.2);
+
+    EXPECT_LT(kept.size(), line.size() / 20);
+    EXPECT_EQ(kept.front(), line.front());
+    EXPECT_EQ(kept.back(), line.back());
+    double farthest = 0;
+    for (const PointF p : line) {
+        double nearest = INFINITY;
+        for (std::size_t i = 0; i + 1 < kept.size(); ++i)
+            nearest = std::min(nearest, distanceToSegment(p, kept[i], kept[i + 1]));
+        farthest = std::max(farthest, nearest);
+    }
+    EXPECT_LE(farthest, 0.2);
 }
 
 }  // namespace

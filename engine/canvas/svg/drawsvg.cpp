@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "engine/canvas/codec/imageinfo.h"
@@ -13,8 +14,11 @@
 #include "engine/canvas/svg/svgbands.h"
 #include "engine/canvas/svg/svgdocument.h"
 #include "engine/canvas/svg/svgimage.h"
+#include "engine/canvas/svg/svgreach.h"
 #include "engine/canvas/svg/svgseams.h"
+#include "engine/kel/clipping.h"
 #include "engine/kel/convert.h"
+#include "engine/kel/reduceline.h"
 #include "engine/kel/views.h"
 
 namespace zovella {
@@ -22,6 +26,12 @@ namespace {
 
 /// The recorder's own short-lived brushes take this word and the three below it.
 constexpr Color kScratchColor = 0xFFFEFFF0;
+
+/// A polyline of more points than this is thinned to those that the picture can show, which keeps the document of a
+/// long series small and within what every viewer reads.
+constexpr std::size_t kThinnedFrom = 16'384;
+/// How near a thinned polyline passes to every point that it leaves out, in pixels.
+constexpr double kThinningTolerance = 0.2;
 
 /// Line segments that have joined so far.
 struct Polyline {
@@ -35,6 +45,21 @@ struct Polyline {
     bool dashed = false;
     DashLayout dashes;
     double steps = 0;  ///< How far the raster's dash pattern has gone along the line, from where it began.
+    /// What `points` become once there are too many of them, and how many there were.
+    std::optional<kel::ThinnedLine> thinned = {};
+    std::size_t count = 1;
+    PointF end = points.back();
+
+    void add(PointF point) {
+        ++count;
+        end = point;
+        if (thinned) return thinned->add(point);
+        points.push_back(point);
+        if (points.size() <= kThinnedFrom) return;
+        thinned.emplace(points.front(), kThinningTolerance);
+        for (std::size_t i = 1; i < points.size(); ++i) thinned->add(points[i]);
+        points.clear();
+    }
 };
 
 /// Translucent faces of one transparency recorded in a row, none over another. They are painted opaque in a group of
@@ -165,9 +190,13 @@ private:
         raster_.reset();
         body_.reset();
     }
+    /// Where shapes are kept, in document coordinates.
+    Rect reach() const { return reachAround(document_.size()); }
 
-    /// Adds the shape in `element` to the drawing and paints it.
-    void record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp = false);
+    /// Adds the shape in `element` to the drawing and paints it. `rowStart` is where the picture begins each row of
+    /// its fill.
+    void record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp = false,
+                double rowStart = 0);
     void appendShape(std::string_view elements, bool crisp);
     /// These give the id of the path, if there is one.
     SVGId recordShape(const SVGShape& outline, Color fillColor, bool skipEdges);
@@ -232,8 +261,8 @@ void DrawSVGImpl::joinBody(std::span<const PointF> corners, Color transparency) 
     body_ = TranslucentBody{transparency, {}};
 }
 
-void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp) {
-    paints().shade(element.close(), id, lineColor, fillColor, {}, recordingBody_);
+void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp, double rowStart) {
+    paints().shade(element.close(), id, lineColor, fillColor, {}, recordingBody_, rowStart);
     appendShape(element.toString(), crisp);
 }
 
@@ -314,7 +343,9 @@ void DrawSVGImpl::returnToKeptDrawing(PixelView pixels, bool forget) {
 
 void DrawSVGImpl::line(PointF from, PointF to, Color color, int width) {
     if (paused_) return;
-    const PointF start = toDocument(from), end = toDocument(to);
+    const auto part = clipSegment(toDocument(from), toDocument(to), reach());
+    if (!part) return;
+    const auto [start, end] = *part;
     const SVGId id = getUniqueId();
     SVGBuilder element;
     element.tag("line", id).coor("x1", start.x).coor("y1", start.y).coor("x2", end.x).coor("y2", end.y);
@@ -325,30 +356,43 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width) {
 
 void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width) {
     if (paused_) return;
-    const PointF start = toDocument(from), end = toDocument(to);
-    const DashLayout dashes = {dashScaleOf(start, end)};
+    // A long series comes this way point by point, and nearly always within reach.
+    PointF start = toDocument(from), end = toDocument(to);
+    if (const Rect reach = this->reach(); !isWithin(start, reach) || !isWithin(end, reach)) {
+        const auto part = clipSegment(start, end, reach);
+        if (!part) return;
+        std::tie(start, end) = *part;
+    }
     const bool joins = pending_ && pending_->color == color && pending_->width == width && pending_->crisp == crisp_ &&
-                       pending_->points.back() == start;
+                       pending_->end == start;
     // One stroke has one dash length, so a dashed line goes on in another where its slope changes, as far into the
     // pattern as the raster had gone.
-    if (!joins || (pending_->dashed && pending_->dashes.scale != dashes.scale)) {
+    if (!joins || (pending_->dashed && pending_->dashes.scale != dashScaleOf(start, end))) {
         const double steps = joins ? pending_->steps : 0;
+        const DashLayout dashes = {dashScaleOf(start, end), steps};
         document();
-        pending_ = Polyline{getUniqueId(), {start}, color, width, crisp_, {}, false, {dashes.scale, steps}, steps};
+        pending_ = Polyline{getUniqueId(), {start}, color, width, crisp_, {}, false, dashes, steps};
         pending_->dashed = paints().shade(pending_->paint, pending_->id, color, kClear, pending_->dashes);
     }
-    pending_->points.push_back(end);
-    pending_->steps += stepsAlong(start, end);
+    pending_->add(end);
+    if (pending_->dashed) pending_->steps += stepsAlong(start, end);
 }
 
 void DrawSVGImpl::commitCurrentLine() {
     if (!pending_) return;
     std::vector<PointF>& points = pending_->points;
+    int width = pending_->width;
+    if (pending_->thinned) {
+        points = pending_->thinned->points();
+        // Segments much shorter than a pixel overlap, and the picture paints the soft edge of each over the others
+        // until the line is solid half a pixel beyond either side.
+        if (points.size() <= pending_->count / 2) width += 1;
+    }
     const bool closed = points.back() == points.front();
     if (closed) points.pop_back();
 
     SVGBuilder element;
-    writeStrokeWidth(element.tag(closed ? "polygon" : "polyline", pending_->id), pending_->width);
+    writeStrokeWidth(element.tag(closed ? "polygon" : "polyline", pending_->id), width);
     const char* separator = " points='";
     for (PointF point : points) {
         ((element << separator).coor(point.x) << " ").coor(point.y);
@@ -361,19 +405,36 @@ void DrawSVGImpl::commitCurrentLine() {
 }
 
 SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool skipEdges) {
-    const std::span<const SVGEdge> edges = outline.edges();
+    std::span<const SVGEdge> edges = outline.edges();
     if (edges.empty()) return kNoSVGId;
 
     const bool filled = fillColor != kClear, oneColor = outline.hasOneColor();
+    const bool closed = filled || sameInDocument(edges.back().to, edges.front().from);
+    const Rect reach = this->reach();
+    const bool withinReach = std::ranges::all_of(
+        edges, [&](const SVGEdge& edge) { return isWithin(edge.from, reach) && isWithin(edge.to, reach); });
+    std::vector<SVGEdge> cut;
+    if (!withinReach) {
+        cut = edgesWithin(edges, reach, closed);
+        edges = cut;
+    }
+
     SVGId id = kNoSVGId;
-    if (filled || oneColor) {
+    if ((filled || oneColor) && !edges.empty()) {
         id = getUniqueId();
         SVGBuilder path;
-        writePath(path, id, edges, filled || sameInDocument(edges.back().to, edges.front().from));
-        record(path, id, oneColor && !skipEdges ? edges.front().color : kClear, fillColor, outline.crisp());
+        writePath(path, id, edges, closed);
+        // A row begins with the first pixel that lies wholly inside the shape.
+        const auto leftmost = std::ranges::min(edges, {}, [](const SVGEdge& edge) { return edge.from.x; });
+        record(path, id, oneColor && !skipEdges ? edges.front().color : kClear, fillColor, outline.crisp(),
+               std::floor(leftmost.from.x + 0.5));
     }
     if (oneColor || skipEdges) return id;
 
+    if (!withinReach) {
+        cut = edgesWithin(outline.edges(), reach, false);
+        edges = cut;
+    }
     for (const SVGEdge& edge : edges) {
         const SVGId edgeId = getUniqueId();
         SVGBuilder path;
@@ -420,19 +481,25 @@ void DrawSVGImpl::drawRoundedRect(Rect box, CornerRadii radii, SideColors sides,
 }
 
 void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color lineColor, Color fillColor) {
-    const PointF topLeft = toDocument({box.left - outset, box.top - outset});
-    const PointF bottomRight = toDocument({box.right + outset, box.bottom + outset});
+    const Rect reach = this->reach();
+    const PointF topLeft = clampedTo(toDocument({box.left - outset, box.top - outset}), reach);
+    const PointF bottomRight = clampedTo(toDocument({box.right + outset, box.bottom + outset}), reach);
+    const PointF extent = bottomRight - topLeft;
     const int radius = radii.topLeft;
     const SVGId id = getUniqueId();
     SVGBuilder element;
-    if (radii == CornerRadii{radius, radius, radius, radius}) {
-        const PointF extent = bottomRight - topLeft;
+    if (lineColor != kClear && (extent.x <= 0 || extent.y <= 0)) {
+        // Viewers draw no rectangle without an inside, outline and all, where the picture draws its border as a line.
+        (element.tag("path", id) << " d='M").coor(topLeft) << " L";
+        (element.coor(bottomRight) << "'").close();
+    } else if (radii == CornerRadii{radius, radius, radius, radius}) {
         element.tag("rect", id).xywh(topLeft.x, topLeft.y, std::max(extent.x, 0.0), std::max(extent.y, 0.0));
         if (radius > 0) element.integer("rx", radius);
     } else {
         roundedRectPath(element, id, topLeft, bottomRight, radii);
     }
-    record(element, id, lineColor, fillColor, crisp_);
+    // A square box is filled inside its border, and a rounded one from its edge.
+    record(element, id, lineColor, fillColor, crisp_, box.left + (radii == CornerRadii{} ? 1 : 0));
 }
 
 SVGShape DrawSVGImpl::outlineOfSides(Rect box, CornerRadii radii, SideColors sides) {
@@ -555,8 +622,10 @@ void DrawSVGImpl::merge(DrawSVG* source, PointF origin, double angle) {
     SVGBuilder use;
     use.tag("use").xywh(origin.x, origin.y, size.width, size.height).href(document().defineSymbol(drawing));
     if (angle != 0) {
+        // The canvas turns a child about the middle of the pixel at its corner, where pixels are centred.
+        const PointF pivot = toDocument(origin);
         (use << " transform='rotate(").add(-angle) << ",";
-        (use.add(origin.x) << ",").add(origin.y) << ")'";
+        (use.add(pivot.x) << ",").add(pivot.y) << ")'";
     }
     document().append(use.toString());
 }

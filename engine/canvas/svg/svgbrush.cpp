@@ -1,5 +1,6 @@
 #include "engine/canvas/svg/svgbrush.h"
 
+#include <zovella/constants.h>
 #include <cmath>
 
 #include "engine/canvas/brush/brushes.h"
@@ -69,6 +70,14 @@ void SVGShading::shadeRef(const char* element, SVGId server, std::string_view tr
     out_.close();
 }
 
+void SVGShading::shadeDashed(Color color, int dash, std::string_view transform) {
+    if (dash_ == 0) dash_ = dash;
+    if (!fill_ || paints_.getBrush(color)) return shade(color, transform);
+    SVGShading(paints_, out_, shape_, true, false)
+        .shadeRef(kPattern, paints_.stripes(color, dash_, rowStart_), transform);
+    if (stroke_) SVGShading(paints_, out_, shape_, false, true, dashes_).shadeDashed(color, dash_, transform);
+}
+
 void SVGServerBrush::shade(SVGShading& shading, std::string_view transform) {
     if (base_) shading.shade(*base_, transform);
     shading.shadeRef(element_, id_, transform);
@@ -86,8 +95,8 @@ void SVGBrightnessAdjustmentBrush::shade(SVGShading& shading, std::string_view t
 }
 
 void SVGDashLineBrush::shade(SVGShading& shading, std::string_view transform) {
-    if (shading.dash() == 0) shading.setDash(dash_);
-    shading.shade(color_, transform);
+    // As on the canvas, a pattern of 0 is the ordinary dash.
+    shading.shadeDashed(color_, dash_ == 0 ? kDashLine : dash_, transform);
 }
 
 void SVGTransformedBrush::shade(SVGShading& shading, std::string_view transform) {

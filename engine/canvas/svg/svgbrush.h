@@ -15,13 +15,24 @@ inline constexpr int kMaxBrushDepth = 20;
 /// Writes the "use" elements that fill or stroke one shape, or do both alike.
 class SVGShading {
 public:
-    SVGShading(SVGPaints& paints, SVGBuilder& out, SVGId shape, bool fill, bool stroke, DashLayout dashes = {})
-        : paints_(paints), out_(out), shape_(shape), fill_(fill), stroke_(stroke), dashes_(dashes) {}
+    /// `rowStart` is where the picture begins each row of the fill.
+    SVGShading(SVGPaints& paints, SVGBuilder& out, SVGId shape, bool fill, bool stroke, DashLayout dashes = {},
+               double rowStart = 0)
+        : paints_(paints),
+          out_(out),
+          shape_(shape),
+          fill_(fill),
+          stroke_(stroke),
+          dashes_(dashes),
+          rowStart_(rowStart) {}
 
     /// Paints with any colour word. `transform` applies to the paint servers behind it.
     void shade(Color color, std::string_view transform = {});
     /// Paints with a paint server, which is an `element` of the definitions.
     void shadeRef(const char* element, SVGId server, std::string_view transform);
+    /// Paints with `color` dashed by `dash`: a fill in upright stripes, as the picture dashes each row, and a stroke
+    /// along its length.
+    void shadeDashed(Color color, int dash, std::string_view transform);
 
     SVGBuilder& out() { return out_; }
     SVGPaints& paints() { return paints_; }
@@ -42,6 +53,7 @@ private:
     SVGId shape_;
     bool fill_, stroke_;
     DashLayout dashes_;
+    double rowStart_;
     int dash_ = 0;
     int depth_ = 0, brushesUsed_ = 0;
     bool opaque_ = false;

@@ -1,5 +1,6 @@
 #include "engine/canvas/svg/svgbuilder.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -14,6 +15,8 @@ namespace {
 constexpr int kMaxPrecision = 20;
 /// Viewers need only support single precision.
 constexpr double kLargestNumber = 1e38;
+/// Past about 8.4 million, where single precision has no fraction left, viewers begin to misplace what they draw.
+constexpr double kFarthestCoordinate = 1 << 22;
 
 double thousandths(double v) { return kel::roundToWhole(v * 1000); }
 
@@ -95,7 +98,9 @@ SVGBuilder& SVGBuilder::add(double value, int precision) {
     return *this;
 }
 
-SVGBuilder& SVGBuilder::coor(double value) { return add(thousandths(value) / 1000); }
+SVGBuilder& SVGBuilder::coor(double value) {
+    return add(std::clamp(thousandths(value) / 1000, -kFarthestCoordinate, kFarthestCoordinate));
+}
 
 SVGBuilder& SVGBuilder::coor(PointF point) { return (coor(point.x) << ",").coor(point.y); }
 

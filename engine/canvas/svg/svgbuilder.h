@@ -48,7 +48,7 @@ public:
     /// A number with at most `precision` significant digits. SVG has no way to say NaN or infinity: they become 0 and
     /// a very large number.
     SVGBuilder& add(double value, int precision = 6);
-    /// A number rounded to thousandths.
+    /// A number rounded to thousandths, and no farther from 0 than every viewer places things exactly.
     SVGBuilder& coor(double value);
     /// "x,y".
     SVGBuilder& coor(PointF point);

@@ -214,6 +214,12 @@ void balanceAxes(AffineMap& map) {
     map.e = map.a / slope * kCrossScale;
 }
 
+/// How long the second axis of a plane's map may be, in positions of the gradient per pixel.
+constexpr double kShortestAcross = 1e-9, kLongestAcross = 1e9;
+/// How far from the origin the shapes of a square picture of the most pixels may lie, in pixels, and the least change
+/// of position along a gradient that can show as another colour.
+constexpr double kFarthestShape = 1 << 17, kLeastColorStep = 1.0 / 64;
+
 /// Its gradient is fixed along x, and each shape refers to it through the transform of its own plane of values.
 class SVGTransformedZColor final : public SVGLiveBrush {
 public:
@@ -241,12 +247,19 @@ private:
         const std::vector<double> thresholds = thresholdsOf(gradient_);
         const ScaleRange range(thresholds.front(), thresholds.back());
         const double scale = range.positionsPerUnit();
-        // The gradient is the same at every y, so the second row need only be perpendicular to the first.
-        const PointF sideways = PointF{-b, a} / PixelMap::kOne;
-        AffineMap map{a * scale, b * scale, 1 - range.first * scale + c * scale, sideways.x, sideways.y, 0};
+        AffineMap map{a * scale, b * scale, 1 - range.first * scale + c * scale, 0, 0, 0};
+        // The gradient is the same at every y, so the second row need only be perpendicular to the first, and long
+        // enough for the map to have an inverse in the numbers of a document.
+        const double across = std::hypot(a, b) / PixelMap::kOne;
+        const double length = std::clamp(across, kShortestAcross, kLongestAcross);
+        const PointF sideways = PointF{-b, a} / PixelMap::kOne * (length == across ? 1 : length / across);
+        map.d = sideways.x;
+        map.e = sideways.y;
         limitSteepness(map);
         balanceAxes(map);
-        planeTransform_ = SVGTransformedBrush::getTransform(map);
+        // A plane whose colour can't change within any document is level, and inverting its map would overflow.
+        const bool level = !(std::hypot(map.a, map.b) * kFarthestShape >= kLeastColorStep);
+        planeTransform_ = level ? std::string() : SVGTransformedBrush::getTransform(map);
         // No transform can spread one point of the gradient over a whole shape.
         levelColor_ = planeTransform_.empty() ? std::optional(colorOf(c)) : std::nullopt;
     }

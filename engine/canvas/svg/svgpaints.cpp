@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/canvas/brush/brushes.h"
 #include "engine/canvas/codec/imageinfo.h"
 #include "engine/canvas/codec/pngcodec.h"
 #include "engine/canvas/codec/searchpath.h"
@@ -131,7 +132,10 @@ void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray
     const SVGId id = addServer(word, kLinearGradient);
     SVGBuilder element;
     openLinearGradient(element, id, toDocument(from), toDocument(to), periodic);
-    writeColorStops(element, kel::elements(stops));
+    std::span<const int> list = kel::elements(stops);
+    // A gradient without a length puts every pixel at its start, where viewers would paint its last colour.
+    if (from == to) list = list.first(std::min<std::size_t>(list.size(), 2));
+    writeColorStops(element, list);
     definitions_.add(id, element);
 }
 
@@ -231,7 +235,7 @@ SVGBrush* SVGPaints::getBrush(Color color) const {
 }
 
 bool SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, DashLayout dashes,
-                      bool opaqueFill) {
+                      bool opaqueFill, double rowStart) {
     if (!getBrush(fillColor) && !getBrush(lineColor)) {
         Color fill = resolve(fillColor);
         if (opaqueFill && !isInvisible(fill)) fill = withTransparency(fill, 0);
@@ -242,7 +246,7 @@ bool SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillC
     const bool alike = lineColor == fillColor && !opaqueFill;
     bool dashed = false;
     if (fillColor != kClear) {
-        SVGShading fill(*this, out, shape, true, alike, dashes);
+        SVGShading fill(*this, out, shape, true, alike, dashes, rowStart);
         fill.setOpaque(opaqueFill);
         fill.shade(fillColor);
         dashed = alike && fill.dash() != 0;
@@ -253,6 +257,23 @@ bool SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillC
         dashed = stroke.dash() != 0;
     }
     return dashed;
+}
+
+SVGId SVGPaints::stripes(Color color, int dash, double rowStart) {
+    const StripesKey key = {color, dash, rowStart};
+    if (const auto found = stripes_.find(key); found != stripes_.end()) return found->second;
+
+    const SVGId id = getUniqueId();
+    stripes_.emplace(key, id);
+    const auto [on1, off1, on2, off2] = dashLengthsOf(dash);
+    SVGBuilder element;
+    element.tag(kPattern, id).av("patternUnits", "userSpaceOnUse");
+    element.xywh(rowStart, 0, std::max(on1 + off1 + on2 + off2, 1), 1);
+    for (const auto& [start, width] : {std::pair{0, on1}, std::pair{on1 + off1, on2}}) {
+        if (width > 0) element.tag("rect").xywh(start, 0, width, 1).paint("fill", resolve(color)).close();
+    }
+    definitions_.add(id, element);
+    return id;
 }
 
 void SVGPaints::shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, double atOrigin) {

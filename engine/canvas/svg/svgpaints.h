@@ -2,8 +2,10 @@
 
 #include <zovella/arrays.h>
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/canvas/affinemap.h"
@@ -70,11 +72,15 @@ public:
     void release(Color word);
 
     /// Writes the "use" elements that paint a shape, and tells whether it is stroked with dashes. `opaqueFill` paints
-    /// the fill as if its colours were opaque, for a group that lends them their shared transparency.
+    /// the fill as if its colours were opaque, for a group that lends them their shared transparency. `rowStart` is
+    /// where the picture begins each row of the fill, which a dashed colour fills with stripes that start there.
     bool shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, DashLayout dashes = {},
-               bool opaqueFill = false);
+               bool opaqueFill = false, double rowStart = 0);
     /// Writes the overlay that gives a filled shape the brightness `slope.x` x + `slope.y` y + `atOrigin`.
     void shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, double atOrigin);
+
+    /// The pattern of upright stripes that fills with a dashed `color`, each row dashed from `rowStart` on.
+    SVGId stripes(Color color, int dash, double rowStart);
 
     /// The brush of a colour word, or null for a plain colour.
     SVGBrush* getBrush(Color color) const;
@@ -97,6 +103,8 @@ private:
     SVGDefinitions definitions_;
     std::unordered_map<Color, std::shared_ptr<SVGBrush>> brushes_;
     SVGId brightnessRamp_ = kNoSVGId;
+    using StripesKey = std::tuple<Color, int, double>;
+    std::map<StripesKey, SVGId> stripes_;
 };
 
 }  // namespace zovella

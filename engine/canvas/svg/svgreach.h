@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/canvas/svg/svgshape.h"
+#include "engine/kel/geometry.h"
+
+// Viewers draw coordinates of a few thousand pixels exactly, but past a few million some of them lose precision and
+// others drop whole elements. A recorder therefore keeps what it writes within reach of its canvas: what lies farther
+// off can't show on the canvas anyway.
+
+namespace zovella {
+
+/// The part of the document in which a canvas of `size` records its shapes: the canvas with four times its longer side
+/// around it.
+Rect reachAround(Size size);
+
+bool isFinite(PointF p);
+/// False for a point that isn't finite.
+inline bool isWithin(PointF p, Rect reach) {
+    return p.x >= reach.left && p.x <= reach.right && p.y >= reach.top && p.y <= reach.bottom;
+}
+/// `p` moved onto the nearest point of `reach`. It must be finite.
+PointF clampedTo(PointF p, Rect reach);
+
+/// The part of an outline within `reach`. An area keeps its runs of straight edges closed, each cut as a polygon,
+/// while a stroke keeps only the parts of its edges that lie within reach. Arcs keep their radii and have their ends
+/// clamped. An area reaches towards an infinite corner as the picture does, and otherwise edges whose ends are not
+/// finite are left out.
+std::vector<SVGEdge> edgesWithin(std::span<const SVGEdge> edges, Rect reach, bool area);
+
+}  // namespace zovella

@@ -1,0 +1,233 @@
+// Charts of every kind, given the data that real feeds deliver now and then, must give an SVG that a viewer reads and
+// that looks as their PNG does.
+
+#include <gtest/gtest.h>
+#include <zovella/arealayer.h>
+#include <zovella/barlayer.h>
+#include <zovella/boxlayers.h>
+#include <zovella/chart.h>
+#include <zovella/linelayer.h>
+#include <zovella/meter.h>
+#include <zovella/owned.h>
+#include <zovella/piechart.h>
+#include <zovella/polarchart.h>
+#include <zovella/polarlayer.h>
+#include <zovella/pyramidchart.h>
+#include <zovella/surfacechart.h>
+#include <zovella/threedscatterchart.h>
+#include <zovella/vectorlayer.h>
+#include <zovella/xychart.h>
+
+#include <cmath>
+#include <functional>
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/kel/views.h"
+#include "tests/support/bytes.h"
+#include "tests/support/svgcheck.h"
+#include "tests/support/svgpaint.h"
+
+namespace zovella {
+namespace {
+
+constexpr int kWidth = 320, kHeight = 240;
+
+class AwkwardData {
+public:
+    explicit AwkwardData(unsigned seed) : random_(seed) {}
+
+    /// Mostly ordinary values, now and then one of those that no chart expects.
+    double value() {
+        static constexpr double kAwkward[] = {NAN, INFINITY, -INFINITY, 1e300, -1e300, 5e-324, -5e-324, 0};
+        if (random_() % 4 == 0) return kAwkward[random_() % std::size(kAwkward)];
+        return std::uniform_real_distribution(-50.0, 100.0)(random_);
+    }
+    double finiteValue() {
+        const double v = value();
+        return std::isinf(v) ? std::copysign(1e300, v) : v;
+    }
+    /// None, one or a handful of values.
+    std::vector<double> series(std::size_t least = 0) {
+        static constexpr std::size_t kLengths[] = {0, 1, 1, 2, 5, 9};
+        std::vector<double> values(std::max(least, kLengths[random_() % std::size(kLengths)]));
+        for (double& v : values) v = value();
+        return values;
+    }
+    int pick(int count) { return static_cast<int>(random_() % count); }
+
+private:
+    std::mt19937 random_;
+};
+
+DoubleArray view(const std::vector<double>& values) { return kel::view(values); }
+
+/// A chart of one kind, with its data taken from `data`; the vectors keep the data alive as long as the chart.
+struct AwkwardChart {
+    Owned<BaseChart> chart;
+    std::vector<std::vector<double>> data;
+};
+
+AwkwardChart xyChart(AwkwardData& any, int kind) {
+    XYChart& chart = *XYChart::create(kWidth, kHeight);
+    AwkwardChart result{Owned<BaseChart>(&chart), {}};
+    // Before the colours are made, which the recorder must hear of.
+    chart.enableVectorOutput();
+    chart.setPlotArea(40, 20, 260, 190);
+    auto& d = result.data;
+    const auto series = [&](std::size_t least = 0) -> const std::vector<double>& {
+        return d.emplace_back(any.series(least));
+    };
+    d.reserve(8);
+    switch (kind) {
+        case 0: chart.addLineLayer(view(series()))->setLineWidth(2); break;
+        case 1: chart.addSplineLayer(view(series())); break;
+        case 2: chart.addStepLineLayer(view(series())); break;
+        case 3: chart.addAreaLayer(view(series())); break;
+        case 4: chart.addBarLayer(view(series()), chart.dashLineColor(0xC00000, kDashLine)); break;
+        case 5: chart.addScatterLayer(view(series()), view(series())); break;
+        case 6: {
+            const auto& high = series(3);
+            chart.addCandleStickLayer(view(high), view(series(3)), view(series(3)), view(series(3)));
+            break;
+        }
+        case 7: chart.addHLOCLayer(view(series(3)), view(series(3)), view(series(3)), view(series(3))); break;
+        case 8: chart.addBoxWhiskerLayer(view(series(3)), view(series(3)), view(series(3)), view(series(3))); break;
+        default:
+            chart.addVectorLayer(view(series(4)), view(series(4)), view(series(4)), view(series(4)), kPixelScale);
+            break;
+    }
+    return result;
+}
+
+AwkwardChart polarChart(AwkwardData& any, int kind) {
+    PolarChart& chart = *PolarChart::create(kWidth, kHeight);
+    AwkwardChart result{Owned<BaseChart>(&chart), {}};
+    chart.enableVectorOutput();
+    chart.setPlotArea(160, 120, 100);
+    auto& d = result.data;
+    d.reserve(4);
+    const std::vector<double>& r = d.emplace_back(any.series());
+    switch (kind) {
+        case 0: chart.addLineLayer(view(r)); break;
+        case 1: chart.addSplineLineLayer(view(r)); break;
+        case 2: chart.addAreaLayer(view(r)); break;
+        case 3: chart.addSplineAreaLayer(view(r)); break;
+        default:
+            chart.addVectorLayer(view(r), view(d.emplace_back(any.series(r.size()))),
+                                 view(d.emplace_back(any.series(r.size()))),
+                                 view(d.emplace_back(any.series(r.size()))));
+            break;
+    }
+    return result;
+}
+
+AwkwardChart meter(AwkwardData& any, bool linear) {
+    AwkwardChart result;
+    if (linear) {
+        LinearMeter* meter = LinearMeter::create(kWidth, 80);
+        result.chart.reset(meter);
+        result.chart->enableVectorOutput();
+        meter->setMeter(20, 20, 280, 20, kTop);
+        meter->setScale(0, 100, 10);
+        meter->addZone(any.value(), any.value(), 0x99FF99);
+        meter->addPointer(any.value());
+    } else {
+        AngularMeter* meter = AngularMeter::create(kWidth, kHeight);
+        result.chart.reset(meter);
+        result.chart->enableVectorOutput();
+        meter->setMeter(160, 130, 100, -135, 135);
+        meter->setScale(0, 100, 10);
+        meter->addZone(any.value(), any.value(), 0xFF9999);
+        meter->addPointer(any.value());
+    }
+    return result;
+}
+
+AwkwardChart threeDChart(AwkwardData& any, int kind) {
+    AwkwardChart result;
+    auto& d = result.data;
+    d.reserve(3);
+    if (kind == 0) {
+        SurfaceChart* chart = SurfaceChart::create(kWidth, kHeight);
+        result.chart.reset(chart);
+        result.chart->enableVectorOutput();
+        chart->setPlotRegion(160, 120, 160, 160, 100);
+        const std::vector<double>& x = d.emplace_back(std::vector<double>{0, 1, 2, 3, 4});
+        std::vector<double> z;
+        // The picture colours a plane through an infinite height pixel by pixel from sums of infinities, which no
+        // gradient follows; the document stays sound all the same (see the other charts' infinite values).
+        for (int i = 0; i < 25; ++i) z.push_back(any.pick(5) == 0 ? any.finiteValue() : std::sin(i));
+        chart->setData(view(x), view(x), view(d.emplace_back(z)));
+    } else {
+        ThreeDScatterChart* chart = ThreeDScatterChart::create(kWidth, kHeight);
+        result.chart.reset(chart);
+        result.chart->enableVectorOutput();
+        chart->setPlotRegion(160, 120, 160, 160, 100);
+        const std::vector<double>& x = d.emplace_back(any.series());
+        chart->addScatterGroup(view(x), view(d.emplace_back(any.series(x.size()))),
+                               view(d.emplace_back(any.series(x.size()))));
+    }
+    return result;
+}
+
+AwkwardChart otherChart(AwkwardData& any, int kind) {
+    AwkwardChart result;
+    const std::vector<double>& values = result.data.emplace_back(any.series());
+    if (kind == 0) {
+        PieChart* chart = PieChart::create(kWidth, kHeight);
+        result.chart.reset(chart);
+        result.chart->enableVectorOutput();
+        chart->setPieSize(160, 120, 80);
+        chart->setData(view(values));
+    } else {
+        PyramidChart* chart = PyramidChart::create(kWidth, kHeight);
+        result.chart.reset(chart);
+        result.chart->enableVectorOutput();
+        chart->setPyramidSize(160, 120, 120, 200);
+        chart->setData(view(values));
+    }
+    return result;
+}
+
+AwkwardChart anyChart(AwkwardData& any) {
+    switch (any.pick(6)) {
+        case 0:
+        case 1: return xyChart(any, any.pick(10));
+        case 2: return polarChart(any, any.pick(5));
+        case 3: return meter(any, any.pick(2) == 0);
+        case 4: return threeDChart(any, any.pick(2));
+        default: return otherChart(any, any.pick(2));
+    }
+}
+
+/// Whether every position in the document is a number that every viewer places exactly.
+testing::AssertionResult holdsOnlyPlaceableNumbers(const std::string& svg) {
+    if (svg.find("nan") != std::string::npos || svg.find("inf") != std::string::npos)
+        return testing::AssertionFailure() << "a number that isn't one";
+    static const std::regex position(R"( (x|y|x1|y1|x2|y2|cx|cy|width|height|points|d)='([^']*)')");
+    static const std::regex number(R"([-+]?[0-9]*\.?[0-9]+(e[-+]?[0-9]+)?)");
+    for (auto at = std::sregex_iterator(svg.begin(), svg.end(), position); at != std::sregex_iterator(); ++at) {
+        const std::string value = (*at)[2];
+        for (auto n = std::sregex_iterator(value.begin(), value.end(), number); n != std::sregex_iterator(); ++n)
+            if (!(std::abs(std::stod(n->str())) <= 1 << 22)) return testing::AssertionFailure() << (*at)[0];
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST(AwkwardSvg, IsSoundAndLooksAsItsPicture) {
+    for (unsigned seed = 0; seed < 150; ++seed) {
+        AwkwardData any(seed);
+        AwkwardChart made = anyChart(any);
+        const DrawArea* canvas = made.chart->makeChart();
+        const std::string svg = test::bytesOf(made.chart->makeChart(kSVG));
+        ASSERT_TRUE(isSoundSvg(svg)) << "seed " << seed;
+        EXPECT_TRUE(holdsOnlyPlaceableNumbers(svg)) << "seed " << seed;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.8) << "seed " << seed;
+    }
+}
+
+}  // namespace
+}  // namespace zovella

@@ -1,0 +1,39 @@
+#include "engine/kel/clipping.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zovella {
+namespace {
+
+TEST(ClipSegment, KeepsThePartWithinTheRectangleInItsDirection) {
+    const Rect bounds{0, 0, 100, 50};
+    using Ends = std::optional<std::pair<PointF, PointF>>;
+    const struct {
+        const char* name;
+        PointF from, to;
+        Ends expected;
+    } cases[] = {
+        {"inside", {10, 10}, {90, 40}, std::pair{PointF{10, 10}, PointF{90, 40}}},
+        {"out through one side", {50, 25}, {250, 25}, std::pair{PointF{50, 25}, PointF{100, 25}}},
+        {"in and out", {-100, 50}, {200, -25}, std::pair{PointF{0, 25}, PointF{100, 0}}},
+        {"far off at a slant", {0, 10}, {1e300, 1e298}, std::pair{PointF{0, 10}, PointF{100, 11}}},
+        {"beside", {-10, -10}, {-10, 60}, std::nullopt},
+        {"past a corner", {90, -20}, {120, 10}, std::nullopt},
+        {"to infinity", {10, 10}, {INFINITY, 10}, std::nullopt},
+        {"from nowhere", {NAN, 10}, {10, 10}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const Ends clipped = clipSegment(c.from, c.to, bounds);
+        ASSERT_EQ(clipped.has_value(), c.expected.has_value()) << c.name;
+        if (!clipped) continue;
+        EXPECT_NEAR(clipped->first.x, c.expected->first.x, 1e-9) << c.name;
+        EXPECT_NEAR(clipped->first.y, c.expected->first.y, 1e-9) << c.name;
+        EXPECT_NEAR(clipped->second.x, c.expected->second.x, 1e-9) << c.name;
+        EXPECT_NEAR(clipped->second.y, c.expected->second.y, 1e-9) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace zovella
