@@ -13,8 +13,8 @@
 namespace zovella {
 
 /// Deletes the wrapper unless it is borrowed, then what is on the release list, then lets go of the owner. While the
-/// plug-in holds `chart` for objects that it handed out, only the wrapper slots are emptied: the wrapper goes with the
-/// last of those objects, and the rest with `chart`.
+/// plug-in holds `chart` for objects that it handed out or for charts that use it, all of that moves to an object of
+/// the plug-in's own instead, which those holders then hold, and `chart` is left empty.
 void BaseChartDestructor(TAVLobject chart);
 
 /// A surface that shows `picture` and lives as long as the chart that the host object `chart` stands for.
@@ -29,7 +29,7 @@ abc::DrawArea* makePictureSymbol(TAVLpicture picture, TAVLobject chart);
 bool keepChartAlive(TAVLobject chart, TAVLobject member);
 
 /// The keeper of the chart of a chart object, an axis, a layer or a line object; nil for nil and for an object that is
-/// not initialised, unless it is a chart object whose destructor ran while what it handed out was still held.
+/// not initialised.
 TAVLobject keeperOfChart(TAVLobject chart);
 TAVLobject keeperOfAxis(TAVLobject axis);
 TAVLobject keeperOfLayer(TAVLobject layer);

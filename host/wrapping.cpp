@@ -44,11 +44,13 @@ public:
     /// through every lock rather than have each lock find its object's others.
     int transfer(TAVLobject from, TAVLobject to) {
         const std::scoped_lock lock(mutex_);
+        if (!counts_.contains(from)) return 0;
+        // The one step that allocates comes first, so that running out of memory changes nothing.
+        int& target = counts_.try_emplace(to, 0).first->second;
         const auto held = counts_.find(from);
-        if (held == counts_.end()) return 0;
         const int moved = held->second;
         counts_.erase(held);
-        counts_[to] += moved;
+        target += moved;
         for (auto& [slot, object] : slots_) {
             if (object == from) object = *slot = to;
         }

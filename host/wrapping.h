@@ -5,6 +5,8 @@
 #include <zovella/arrays.h>
 
 #include <memory>
+#include <new>
+#include <utility>
 
 #include "host/hostclass.h"
 
@@ -72,7 +74,12 @@ void retireChart(TAVLobject chart);
 template <class Wrapper>
 TAVLobject splitOff(TAVLobject object) {
     auto& block = blockOf<Wrapper>(object);
-    const TAVLobject old = newInstance(HostClass<Wrapper>::root->name);
+    TAVLobject old = newInstance(HostClass<Wrapper>::root->name);
+    try {
+        if (old) handOverHolds(object, old);
+    } catch (const std::bad_alloc&) {
+        unlockDetached(std::exchange(old, nullptr));
+    }
     if (!old) {
         // Out of memory, what may still be pointed into is kept for good rather than freed.
         if constexpr (requires { block.owner; }) static_cast<void>(detachOwner(block.owner));
@@ -83,7 +90,6 @@ TAVLobject splitOff(TAVLobject object) {
     moved = block;
     if constexpr (requires { block.owner; }) moveOwnerSlot(block.owner, moved.owner);
     block = {};
-    handOverHolds(object, old);
     // The host made it with one reference, which its holders have taken over.
     unlockDetached(old);
     return old;

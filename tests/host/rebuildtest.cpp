@@ -117,7 +117,9 @@ TEST(RebuiltCharts, OldPartsKeepWhatTheyBorrowForTheChartThatDrawsThem) {
                 objects = {};
                 ASSERT_THAT(host.outstanding(), IsEmpty()) << rebuild;
             }
-            if (loan.showsSwatch) EXPECT_THAT(pixels[0], Contains(kSwatch));
+            if (loan.showsSwatch) {
+                EXPECT_THAT(pixels[0], Contains(kSwatch));
+            }
             EXPECT_EQ(pixels[1], pixels[0]) << "constructed again";
             EXPECT_EQ(pixels[2], pixels[0]) << "ended";
         }
@@ -343,6 +345,20 @@ const CallOrder::Action CallOrder::kActions[] = {
         const Object finance = c.any("ZVFinanceChartRuv");
         if (!finance.isNil())
             finance.call("addThreshold", c.any("ZVXYChartRuv"), c.any("ZVLineLayerRuv"), 6, 0xCC2211, 2, 0x2244DD);
+    },
+    [](CallOrder& c) {
+        c.handOut("ZVFinanceChartRuv",
+                  [](const Object& o) { return o.call("addRSI", 40, 3, 0x2244DD, 20, 0xCC2211, 0); });
+    },
+    [](CallOrder& c) {
+        const Object finance = c.any("ZVFinanceChartRuv"), pane = c.any("ZVXYChartRuv");
+        if (!finance.isNil() && !pane.isNil()) c.keep(finance.call("addLineIndicator", pane, {1, 3, 2}, 0x2244DD, "x"));
+    },
+    [](CallOrder& c) { c.handOut("ZVAxisRuv", [](const Object& o) { return o.call("addMark", 4, 0xCC2211); }); },
+    [](CallOrder& c) { c.handOut("ZVMarkRuv", [](const Object& o) { return o.call("getLine"); }); },
+    [](CallOrder& c) {
+        const Object chart = c.any("ZVXYChartRuv"), line = c.any("ZVLineObjRuv");
+        if (!chart.isNil() && !line.isNil()) c.keep(chart.call("addInterLineLayer", line, line, 0x2244DD));
     },
     [](CallOrder& c) { c.constructAgain(c.any("ZVBaseChartRuv")); },
     [](CallOrder& c) { c.constructAgain(c.any("ZVDrawAreaRuv")); },
