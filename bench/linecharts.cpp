@@ -22,10 +22,10 @@ void line(benchmark::State& state, Output output) {
     });
 }
 
-void longLine(benchmark::State& state, int count, bool fast) {
-    const std::vector<double> walk = count == 1'000'000 ? dataOf(Chart::kLine1m)[0] : randomWalk(count, 1);
+void longLine(benchmark::State& state, Chart line, bool fast) {
+    const std::vector<double> values = dataOf(line)[0];
     timeXYChart(state, Output::kPng,
-                [&](XYChart& chart) { chart.addLineLayer(kel::view(walk))->setFastLineMode(fast); });
+                [&](XYChart& chart) { chart.addLineLayer(kel::view(values))->setFastLineMode(fast); });
 }
 
 void scatter(benchmark::State& state) {
@@ -37,9 +37,12 @@ void scatter(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(line, png, Output::kPng)->Name("line/zovella")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(line, pixels, Output::kPixels)->Name("line/zovella/drawing")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(longLine, plain, 1'000'000, false)->Name("line_1m/zovella")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(longLine, fast, 1'000'000, true)->Name("line_1m/zovella/fast")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(longLine, tenfold, 10'000'000, false)->Name("line_10m/zovella")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(longLine, plain, Chart::kLine1m, false)->Name("line_1m/zovella")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(longLine, fast, Chart::kLine1m, true)->Name("line_1m/zovella/fast")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(longLine, rough, Chart::kRoughLine1m, false)
+    ->Name("rough_line_1m/zovella")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(longLine, tenfold, Chart::kLine10m, false)->Name("line_10m/zovella")->Unit(benchmark::kMillisecond);
 BENCHMARK(scatter)->Name("scatter_100k/zovella")->Unit(benchmark::kMillisecond);
 
 }  // namespace

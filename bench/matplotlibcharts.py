@@ -68,6 +68,14 @@ def line_1m(picture, walk):
     xy_axes(picture).plot(walk, linewidth=PIXEL)
 
 
+def rough_line_1m(picture, values):
+    line_1m(picture, values)
+
+
+def line_10m(picture, walk):
+    line_1m(picture, walk)
+
+
 def scatter_100k(picture, x, y):
     xy_axes(picture).plot(x, y, "o", markersize=5 * PIXEL, markeredgecolor="black", markeredgewidth=PIXEL)
 
@@ -91,7 +99,10 @@ def surface(picture, x, y, z):
     picture.colorbar(shaded, shrink=0.6)
 
 
-CHARTS = {chart.__name__: chart for chart in [line, bar, pie, line_1m, scatter_100k, contour, surface]}
+CHARTS = {
+    chart.__name__: chart
+    for chart in [line, bar, pie, line_1m, rough_line_1m, line_10m, scatter_100k, contour, surface]
+}
 
 
 def draw(chart, arrays):

@@ -167,8 +167,11 @@ Drawing drawingOf(Chart chart) {
                          static_cast<PLINT>(y.size()), MAG_COLOR, nullptr, 0);
                 colorAxis(PL_COLORBAR_GRADIENT, {height.low, height.high});
             };
-        // PLplot has no pie chart, nor a marker with both a face and an edge.
+        // PLplot has no pie chart, nor a marker with both a face and an edge. The longest lines are set against
+        // matplotlib's simplification of their paths.
         case Chart::kPie:
+        case Chart::kRoughLine1m:
+        case Chart::kLine10m:
         case Chart::kScatter100k: break;
     }
     return {};

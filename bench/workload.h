@@ -35,15 +35,17 @@ std::vector<double> uniform(int count, double low, double high, unsigned seed);
 std::vector<double> randomWalk(int count, unsigned seed);
 
 /// The charts that other libraries draw beside Zovella.
-enum class Chart { kLine, kBar, kPie, kLine1m, kScatter100k, kContour, kSurface };
+enum class Chart { kLine, kBar, kPie, kLine1m, kRoughLine1m, kLine10m, kScatter100k, kContour, kSurface };
 
-inline constexpr Chart kCharts[] = {Chart::kLine,        Chart::kBar,     Chart::kPie,    Chart::kLine1m,
-                                    Chart::kScatter100k, Chart::kContour, Chart::kSurface};
+inline constexpr Chart kCharts[] = {Chart::kLine,        Chart::kBar,         Chart::kPie,
+                                    Chart::kLine1m,      Chart::kRoughLine1m, Chart::kLine10m,
+                                    Chart::kScatter100k, Chart::kContour,     Chart::kSurface};
 
 /// The first part of the names of a chart's benchmarks, such as "line_1m".
 std::string_view nameOf(Chart chart);
 
-/// What every library draws a chart from: each series of a line or bar chart, the values of a pie, x and y of a
+/// What every library draws a chart from: each series of a line or bar chart (the rough line's values are even in 0
+/// to 10), the values of a pie, x and y of a
 /// scatter chart, or the x and y positions of a grid followed by its heights row by row. The grid is `hillsAt` on
 /// 100 x 100 points from -5 to 5 both ways.
 std::vector<std::vector<double>> dataOf(Chart chart);
