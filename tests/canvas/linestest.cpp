@@ -82,6 +82,39 @@ TEST(SmoothLine, WeightsPixelsByTheirDistanceFromTheLine) {
     }
 }
 
+/// A colour that a brush gives to every pixel that it is asked for, which makes a line find each pixel's coverage on
+/// its own rather than share it along the line.
+int everyPixel(DrawArea& canvas, int color) {
+    constexpr int kOneOnNoneOff = 0x0100;
+    return canvas.dashLineColor(color, kOneOnNoneOff);
+}
+
+TEST(SmoothLine, SharesCoverageAlongItselfWithoutChangingAPixel) {
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> position(-20, 140);
+    // Lines close to an axis keep their coverage longest, and step across only now and then; others change both often.
+    constexpr double kAcross[] = {0.013, -0.05, 0.2, -0.7, 1.5, -3, 40, -90};
+    for (const Color color : {0x00FF3333u, 0x80336699u}) {
+        const auto draw = [&](bool shared) {
+            std::mt19937 again = random;
+            const auto canvas = makeCanvas(120, 120);
+            for (int y = 0; y < 120; y += 7) canvas->hline(0, 119, y, 0x40C0C0C0);
+            canvas->setClipRect(3, 2, 110, 115);
+            const int ink = shared ? int(color) : everyPixel(*canvas, int(color));
+            for (int i = 0; i < 400; ++i) {
+                const double x = position(again), y = position(again), far = position(again);
+                const double across = kAcross[i % std::size(kAcross)];
+                if (i % 2 == 0)
+                    canvas->line(x, y, x + across, far, ink, 1);
+                else
+                    canvas->line(x, y, far, y + across, ink, 1);
+            }
+            return pixelsOf(*canvas);
+        };
+        EXPECT_EQ(draw(true), draw(false)) << std::hex << color;
+    }
+}
+
 TEST(SmoothLine, LeavesWholeDiagonalsCrisp) {
     const auto canvas = makeCanvas(3, 3);
     canvas->line(0, 2, 2, 0, 0, 1);
@@ -194,17 +227,19 @@ TEST(Polyline, PaintsTheSamePixelsWhenItsSegmentsSkipWhatTheyCovered) {
             points.push_back(d.level ? PointF{value, along} : PointF{along, value});
         }
         for (const auto& pen : pens) {
+            // The batch skips what it covered and shares coverage along each segment; the brush does neither.
             const auto draw = [&](bool batched) {
                 const auto canvas = makeCanvas(kWidth, kHeight);
                 for (int y = 0; y < kHeight; y += 9) canvas->hline(0, kWidth - 1, y, 0xC0C0C0);
                 canvas->line(kWidth / 2, 0, kWidth / 2, kHeight - 1, 0x000000, 1);
                 canvas->setClipRect(pen.clip.left, pen.clip.top, pen.clip.right, pen.clip.bottom);
                 const int dash = canvas->dashLineColor(0x00CC00);
+                const int ink = batched ? int(pen.color) : everyPixel(*canvas, int(pen.color));
                 const LineBatch batch(DrawAreaImpl::of(*canvas).lines(), batched ? points.size() : 0);
                 canvas->initLineTo();
                 for (std::size_t i = 1; i < points.size(); ++i) {
                     // Other colours, a brush among them, paint over what the line covered.
-                    const int color = i % 1000 == 500 ? 0x0000FF : i % 1000 == 900 ? dash : int(pen.color);
+                    const int color = i % 1000 == 500 ? 0x0000FF : i % 1000 == 900 ? dash : ink;
                     const PointF a = points[i - 1], b = points[i];
                     canvas->lineTo(a.x, a.y, b.x, b.y, color, pen.width);
                 }

@@ -82,10 +82,19 @@ bool clipToSurface(Segment& line, const Surface& surface, Round round) {
     return inside(a) && inside(b);
 }
 
+/// `steps` in whole steps, plus `more`, but no more than `limit`; 1 when `steps` is NaN.
+int atMost(double steps, int more, int limit) {
+    if (steps >= limit - more) return limit;
+    return steps >= 0 ? static_cast<int>(steps) + more : 1;
+}
+
 /// Bresenham's walk over the centre pixels of a clipped line, from its first end to its second.
 template <class Number>
 class Walk {
 public:
+    /// Far more than the walk's own rounding can add up to, relative to the size of its numbers.
+    static constexpr Number kSlack = 1e-9;
+
     /// `origin` is a point of the ideal line.
     Walk(const Segment& line, PointF origin)
         : u(toPixel(line.ends[0].x)),
@@ -119,6 +128,22 @@ public:
     int uStep() const { return uStep_; }
     /// What a step that keeps v adds to the decision value.
     Number straightIncrement() const { return increments_[0]; }
+
+    /// How many pixels from the current one on, at most `limit`, surely keep v. Beyond rounding, a step keeps v while
+    /// a margin stays, which each such step shrinks by the same amount.
+    int straightAhead(int limit) const {
+        const Number margin = reversed_ ? decision - bias_ - threshold_ : -decision;
+        const Number safe = margin - kSlack * (std::abs(decision) + std::abs(bias_) + std::abs(threshold_) + 1);
+        if (!(safe > 0)) return 1;
+        return atMost(safe / std::abs(increments_[0]), 2, limit);
+    }
+
+    /// The step that `straightAhead` vouches for.
+    void straightStep() {
+        decision += increments_[0];
+        u += uStep_;
+        --stepsLeft;
+    }
 
     int u, v, stepsLeft;
     Number decision;
@@ -378,9 +403,6 @@ private:
     bool opaque_;
 };
 
-/// How many cross-sections ahead a thin line asks for its pixels.
-constexpr int kLookAhead = 8;
-
 /// What the walk of a thin line in a plain colour needs, held apart from the pixels that it paints.
 struct ThinLine {
     double offset, scale, pitch;
@@ -413,21 +435,46 @@ void paintThinLine(Surface& surface, Color* __restrict pixels, Walk<double> walk
         // A pixel comes to stay as it is only by a coat that changes it.
         if (kKnows && word != before) covered->mark(l.steep ? v : u, l.steep ? u : v, word);
     };
-    const auto draw = [&](bool isEnd) {
-        const int u = walk.u, v = walk.v;
-        if (!kInside && (u < l.clip.left || u > l.clip.right)) return;
+    // The intensities of a cross-section change only where a distance passes half a sixteenth of a pixel, so the next
+    // cross-sections that keep v share them, as far as none of the distances comes near such a border.
+    const double drift = 16 * walk.straightIncrement() * l.scale;
+    const auto sharing = [](double distance, double drift, int limit) {
+        constexpr double kSlack = 1e-6;
+        const double sixteenths = 16 * distance;
+        const double border = drift > 0 ? std::floor(sixteenths + 0.5) + 0.5 : std::ceil(sixteenths - 0.5) - 0.5;
+        const double room = std::abs(border - sixteenths) - kSlack;
+        return room > 0 ? atMost(room / std::abs(drift), 1, limit) : 1;
+    };
+    // Paints `count` cross-sections from the current one on, which keep v after the first, and leaves the walk at
+    // the last of them.
+    const auto draw = [&](bool isEnd, int count) {
         const Color* coats = isEnd ? l.ends.data() : l.body.data();
-        // Along a steep line each cross-section lies in another row, which the cache would fetch too late.
-        __builtin_prefetch(pixels + (u + kLookAhead * walk.uStep()) * l.uStride + v * l.vStride, 1);
         const double d = distance();
-        paint(u, v - 1, coats[intensityAt(d + l.pitch)]);
-        paint(u, v + 1, coats[intensityAt(l.pitch - d)]);
-        paint(u, v, coats[intensityAt(d)]);
+        const Color low = coats[intensityAt(d + l.pitch)], high = coats[intensityAt(l.pitch - d)],
+                    centre = coats[intensityAt(d)];
+        if (count > 1) {
+            count = walk.straightAhead(count);
+            count = sharing(d + l.pitch, drift, sharing(l.pitch - d, -drift, sharing(d, drift, count)));
+        }
+        for (int i = 0;; walk.straightStep()) {
+            const int u = walk.u, v = walk.v;
+            if (kInside || (u >= l.clip.left && u <= l.clip.right)) {
+                paint(u, v - 1, low);
+                paint(u, v + 1, high);
+                paint(u, v, centre);
+            }
+            if (++i == count) return count;
+        }
+    };
+    // The ends of a line are lightened, so they are cross-sections of their own.
+    const auto drawFromHere = [&](bool first, int limit) {
+        const bool isEnd = first || walk.stepsLeft == 0;
+        return draw(isEnd, isEnd ? 1 : std::min(limit, walk.stepsLeft));
     };
 
     if constexpr (!kKnows) {
-        for (bool isEnd = true;; isEnd = walk.stepsLeft == 0) {
-            draw(isEnd);
+        for (bool first = true;; first = false) {
+            drawFromHere(first, walk.stepsLeft);
             if (walk.stepsLeft <= 0) return;
             walk.step();
         }
@@ -439,8 +486,8 @@ void paintThinLine(Surface& surface, Color* __restrict pixels, Walk<double> walk
             const int skipped =
                 painted > 0 ? 0 : stretches->measure(walk.u, walk.v, distance(), walk.uStep(), walk.stepsLeft + 1);
             if (skipped == 0) {
-                draw(first || walk.stepsLeft == 0);
-                painted = painted > 0 ? painted - 1 : kPaintedBeforeLooking;
+                if (painted == 0) painted = kPaintedBeforeLooking;
+                painted -= std::min(painted, drawFromHere(first, painted));
                 if (walk.stepsLeft <= 0) return;
                 walk.step();
                 continue;
