@@ -160,10 +160,10 @@ TEST(CoveredPixels, KnowsPixelsThatNoTranslucentCoatChanges) {
     } words[] = {{rgb, true, true}, {0x326598, true, false}, {0x316699, false, false}, {0x80336699, false, false}};
     for (const auto& w : words) {
         covered.mark(100, 20, w.word);
-        EXPECT_EQ(covered.keeps({100, 20, 100, 20}, {}), w.settled) << std::hex << w.word;
-        EXPECT_EQ(covered.keeps({100, 20, 100, 20}, {100, 20, 100, 20}), w.held) << std::hex << w.word;
+        EXPECT_EQ(covered.keeps({100, 20, 100, 20}, {}, true), w.settled) << std::hex << w.word;
+        EXPECT_EQ(covered.keeps({100, 20, 100, 20}, {100, 20, 100, 20}, true), w.held) << std::hex << w.word;
         covered.forget({99, 19, 101, 21});
-        EXPECT_FALSE(covered.keeps({100, 20, 100, 20}, {}));
+        EXPECT_FALSE(covered.keeps({100, 20, 100, 20}, {}, true));
     }
 }
 
@@ -186,10 +186,16 @@ TEST(CoveredPixels, MeasuresRunsAcrossWords) {
     for (const auto& r : runs)
         EXPECT_EQ(covered.run(false, r.alongColumn, r.line, r.start, r.direction, r.limit), r.expected)
             << r.line << ' ' << r.start << ' ' << r.direction;
-    EXPECT_TRUE(covered.keeps({3, 0, 3, 63}, {3, 0, 3, 63}));
-    EXPECT_FALSE(covered.keeps({3, 0, 3, 64}, {}));
-    EXPECT_TRUE(covered.keeps({1, 68, 127, 69}, {}) == false);
-    EXPECT_TRUE(covered.keeps({1, 69, 127, 69}, {}));
+    // What is found around one area answers for the next ones, as far as it goes and no farther.
+    for (const bool alongColumns : {true, false}) {
+        EXPECT_TRUE(covered.keeps({3, 30, 3, 31}, {3, 30, 3, 30}, alongColumns));
+        EXPECT_TRUE(covered.keeps({3, 0, 3, 63}, {3, 0, 3, 63}, alongColumns));
+        EXPECT_FALSE(covered.keeps({3, 60, 3, 66}, {}, alongColumns));
+        EXPECT_FALSE(covered.keeps({2, 30, 3, 31}, {}, alongColumns));
+        EXPECT_TRUE(covered.keeps({1, 69, 127, 69}, {}, alongColumns));
+        EXPECT_FALSE(covered.keeps({1, 68, 127, 69}, {}, alongColumns));
+        EXPECT_FALSE(covered.keeps({0, 69, 5, 69}, {}, alongColumns));
+    }
 }
 
 TEST(Polyline, PaintsTheSamePixelsWhenItsSegmentsSkipWhatTheyCovered) {

@@ -29,6 +29,7 @@ void CoveredPixels::reset(Size size, Color rgb) {
     spread_ = spreadChannels(rgb);
     held_.reset(size);
     settled_.reset(size);
+    settledAround_ = heldAround_ = {};
 }
 
 void CoveredPixels::Bits::reset(Size newSize) {
@@ -40,6 +41,16 @@ void CoveredPixels::Bits::reset(Size newSize) {
 }
 
 bool CoveredPixels::Bits::covers(Rect area) const {
+    // The area of a short line is a few rows within one word, which are looked at without a branch between them.
+    constexpr int kFewRows = 16;
+    if (area.empty()) return true;
+    const int word = area.left >> 6;
+    if (area.height() <= kFewRows && word == area.right >> 6) {
+        const Word mask = ~Word{0} << (area.left & 63) & ~Word{0} >> (63 - (area.right & 63));
+        Word missing = 0;
+        for (int y = area.top; y <= area.bottom; ++y) missing |= mask & ~rows[y * rowWords + word];
+        return missing == 0;
+    }
     const auto isSet = [](Word word, Word mask) { return (word & mask) == mask; };
     // Along the longer side a run of pixels is a few words.
     if (area.height() >= area.width()) {
@@ -60,6 +71,20 @@ void CoveredPixels::Bits::clear(Rect area) {
     };
     for (int x = area.left; x <= area.right; ++x) forEachWord(&columns[x * columnWords], area.top, area.bottom, clear);
     for (int y = area.top; y <= area.bottom; ++y) forEachWord(&rows[y * rowWords], area.left, area.right, clear);
+}
+
+Rect CoveredPixels::Bits::around(Rect area, bool alongColumns) const {
+    if (area.empty()) return area;
+    const int low = alongColumns ? area.top : area.left, high = alongColumns ? area.bottom : area.right;
+    const int length = alongColumns ? size.height : size.width;
+    int before = low, after = length - 1 - high;
+    for (int line = alongColumns ? area.left : area.top, last = alongColumns ? area.right : area.bottom; line <= last;
+         ++line) {
+        if (before > 0) before = run(alongColumns, line, low - 1, -1, before);
+        if (after > 0) after = run(alongColumns, line, high + 1, 1, after);
+    }
+    return alongColumns ? Rect{area.left, low - before, area.right, high + after}
+                        : Rect{low - before, area.top, high + after, area.bottom};
 }
 
 int CoveredPixels::Bits::run(bool alongColumn, int line, int start, int direction, int limit) const {

@@ -33,8 +33,16 @@ public:
     }
 
     /// Whether a coat of the colour leaves every pixel of `area` as it is, and an opaque coat every pixel of
-    /// `opaqueArea`. Both lie within the surface.
-    bool keeps(Rect area, Rect opaqueArea) const { return settled_.covers(area) && held_.covers(opaqueArea); }
+    /// `opaqueArea`. Both lie within the surface. `alongColumns` says that the next areas asked about are likely to
+    /// lie above or below this one rather than beside it.
+    bool keeps(Rect area, Rect opaqueArea, bool alongColumns) {
+        // The neighbours of a line in dense data mostly lie within what was found around the last one.
+        if (within(area, settledAround_) && (opaqueArea.empty() || within(opaqueArea, heldAround_))) return true;
+        if (!settled_.covers(area) || !held_.covers(opaqueArea)) return false;
+        settledAround_ = settled_.around(area, alongColumns);
+        if (!opaqueArea.empty()) heldAround_ = held_.around(opaqueArea, alongColumns);
+        return true;
+    }
 
     /// How many pixels in a line of the surface, from `start` on by steps of `direction` and at most `limit`, a coat of
     /// the colour leaves as they are; an opaque coat with `opaque`. `alongColumn` walks down column `line` rather than
@@ -47,6 +55,7 @@ public:
     void forget(Rect area) {
         settled_.clear(area);
         held_.clear(area);
+        settledAround_ = heldAround_ = {};
     }
 
 private:
@@ -56,6 +65,9 @@ private:
         bool covers(Rect area) const;
         void clear(Rect area);
         int run(bool alongColumn, int line, int start, int direction, int limit) const;
+        /// `area`, whose bits are all set, made as long as they are all set across it, down its columns or along
+        /// its rows.
+        Rect around(Rect area, bool alongColumns) const;
 
         Size size;
         int columnWords = 0, rowWords = 0;
@@ -67,10 +79,17 @@ private:
         bits.rows[y * bits.rowWords + (x >> 6)] |= std::uint64_t{1} << (x & 63);
     }
 
+    static bool within(Rect area, Rect known) {
+        return area.left >= known.left && area.right <= known.right && area.top >= known.top &&
+               area.bottom <= known.bottom;
+    }
+
     Color rgb_ = kClear;
     std::uint64_t spread_ = 0;
     Bits held_;     ///< the pixels that hold the colour
     Bits settled_;  ///< the pixels that only an opaque coat changes
+    /// Areas of each kind found last, and as far around as their kind goes.
+    Rect settledAround_, heldAround_;
 };
 
 }  // namespace zovella

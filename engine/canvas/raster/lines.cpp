@@ -320,13 +320,33 @@ struct Reach {
     Rect any, whole;
 };
 
+/// Rounds the coordinates of a line that may lie anywhere.
+struct AnyCoordinates {
+    static int round(double v) { return roundCoordinate(v); }
+    static int floor(double v) { return floorCoordinate(v); }
+    static int ceil(double v) { return ceilCoordinate(v); }
+};
+
+/// Rounds, without a branch, the coordinates of a line whose ends lie on the surface: those of its ends are not
+/// negative, and those beside it lie within `kShift` of 0. Shifted, a bound can round outwards by a pixel, never
+/// inwards, and its last places count for less than the margin of `reachOf`.
+struct SurfaceCoordinates {
+    static constexpr double kShift = 1 << 30;
+
+    static int round(double v) { return static_cast<int>(v + 0.5); }
+    static int floor(double v) { return static_cast<int>(v + kShift) - static_cast<int>(kShift); }
+    static int ceil(double v) { return static_cast<int>(kShift) - static_cast<int>(kShift - v); }
+};
+
+template <class Coordinates = AnyCoordinates>
 Reach reachOf(PointF from, PointF to, int width) {
+    using C = Coordinates;
     // The direction of a line in noisy data cannot be predicted, so nothing here branches on it.
     const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
     const double uA = steep ? from.y : from.x, vA = steep ? from.x : from.y;
     const double uB = steep ? to.y : to.x, vB = steep ? to.x : to.y;
     const double slope = uB != uA ? (vB - vA) / (uB - uA) : 0;
-    const int uLow = roundCoordinate(std::min(uA, uB)), uHigh = roundCoordinate(std::max(uA, uB));
+    const int uLow = C::round(std::min(uA, uB)), uHigh = C::round(std::max(uA, uB));
     const auto inFrame = [&](Rect r) { return steep ? Rect{r.top, r.left, r.bottom, r.right} : r; };
     // The margin takes in ties and the walk's rounding.
     constexpr double kMargin = 1e-6;
@@ -335,8 +355,8 @@ Reach reachOf(PointF from, PointF to, int width) {
         // The larger half of the width and the faded pixel beyond it, also beyond the ends for the corners.
         const int spread = width / 2 + 1;
         const double overhang = 0.5 * std::abs(slope) + kMargin;
-        const Rect reach = inFrame({uLow - spread, roundCoordinate(std::min(vA, vB) - overhang) - spread,
-                                    uHigh + spread, roundCoordinate(std::max(vA, vB) + overhang) + spread});
+        const Rect reach = inFrame({uLow - spread, C::floor(std::min(vA, vB) - overhang + 0.5) - spread, uHigh + spread,
+                                    C::floor(std::max(vA, vB) + overhang + 0.5) + spread});
         return {reach, reach};
     }
     // A pixel of a thin line is painted only nearer than 31/32 of a pixel to it, and wholly nearer than 1/32. Across
@@ -346,7 +366,7 @@ Reach reachOf(PointF from, PointF to, int width) {
     const double vNearLow = std::min(atLow, atHigh), vNearHigh = std::max(atLow, atHigh);
     const auto within = [&](double distance) {
         const double across = distance * secant + kMargin;
-        return inFrame({uLow, ceilCoordinate(vNearLow - across), uHigh, floorCoordinate(vNearHigh + across)});
+        return inFrame({uLow, C::ceil(vNearLow - across), uHigh, C::floor(vNearHigh + across)});
     };
     return {within(31.0 / 32), within(1.0 / 32)};
 }
@@ -569,16 +589,18 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
 
     const bool smooth = surface.antiAlias() && !isWholeDiagonal(from, to);
     if (!covered && !smooth) return drawPlainLine(surface, from, to, ink, width);
-    const Reach reach = reachOf(from, to, width);
+    const bool onSurface = isOnSurface(surface, from) && isOnSurface(surface, to);
+    const Reach reach = onSurface ? reachOf<SurfaceCoordinates>(from, to, width) : reachOf(from, to, width);
     if (covered) {
         const Rect clip = surface.clip();
         if (!ink.isPlain() || (ink.word() & 0xFFFFFF) != covered->color()) {
             covered->forget(reach.any.intersected(clip));
             covered = nullptr;
-        } else if (isOnSurface(surface, from) && isOnSurface(surface, to)) {
+        } else if (onSurface) {
             // Only an opaque colour has coats that let nothing through.
             const Rect whole = isOpaqueColor(ink.word()) ? reach.whole.intersected(clip) : Rect{};
-            if (covered->keeps(reach.any.intersected(clip), whole)) return;
+            const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
+            if (covered->keeps(reach.any.intersected(clip), whole, steep)) return;
         }
     }
 
