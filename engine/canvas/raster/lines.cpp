@@ -138,11 +138,13 @@ public:
         return atMost(safe / std::abs(increments_[0]), 2, limit);
     }
 
-    /// The step that `straightAhead` vouches for.
-    void straightStep() {
-        decision += increments_[0];
-        u += uStep_;
-        --stepsLeft;
+    /// `count` of the steps that `straightAhead` vouches for. The decision value adds up as it does step by step.
+    void straightSteps(int count) {
+        Number sum = decision;
+        for (int i = 0; i < count; ++i) sum += increments_[0];
+        decision = sum;
+        u += count * uStep_;
+        stepsLeft -= count;
     }
 
     int u, v, stepsLeft;
@@ -476,15 +478,23 @@ void paintThinLine(Surface& surface, Color* __restrict pixels, Walk<double> walk
             count = walk.straightAhead(count);
             count = sharing(d + l.pitch, drift, sharing(l.pitch - d, -drift, sharing(d, drift, count)));
         }
-        for (int i = 0;; walk.straightStep()) {
-            const int u = walk.u, v = walk.v;
+        // The walk is held apart from the pixels while it goes straight, and its decision value adds up as it
+        // does step by step.
+        const int v = walk.v, uStep = walk.uStep();
+        const double increment = walk.straightIncrement();
+        double decision = walk.decision;
+        for (int i = 0, u = walk.u;; u += uStep, decision += increment) {
             if (kInside || (u >= l.clip.left && u <= l.clip.right)) {
                 paint(u, v - 1, low);
                 paint(u, v + 1, high);
                 paint(u, v, centre);
             }
-            if (++i == count) return count;
+            if (++i == count) break;
         }
+        walk.decision = decision;
+        walk.u += (count - 1) * uStep;
+        walk.stepsLeft -= count - 1;
+        return count;
     };
     // The ends of a line are lightened, so they are cross-sections of their own.
     const auto drawFromHere = [&](bool first, int limit) {
@@ -512,8 +522,13 @@ void paintThinLine(Surface& surface, Color* __restrict pixels, Walk<double> walk
                 walk.step();
                 continue;
             }
-            for (int i = 0; i < skipped; ++i) {
+            for (int left = skipped; left > 0;) {
                 if (walk.stepsLeft <= 0) return;
+                const int sure = std::min({walk.straightAhead(left + 1) - 1, left, walk.stepsLeft});
+                walk.straightSteps(sure);
+                if ((left -= sure) == 0) break;
+                if (walk.stepsLeft <= 0) return;
+                --left;
                 if (walk.step()) break;
             }
         }
