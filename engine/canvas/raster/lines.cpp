@@ -509,19 +509,23 @@ void paintThinLine(Surface& surface, Color* __restrict pixels, Walk<double> walk
             walk.step();
         }
     } else {
-        // Where a stretch is known to change nothing, only the walk goes on. Where it is not, the next few
-        // cross-sections are painted before the pixels are looked up again.
-        constexpr int kPaintedBeforeLooking = 16;
-        for (int painted = 0, first = true;; first = false) {
+        // Where a stretch is known to change nothing, only the walk goes on. Where it is not, its cross-sections are
+        // painted before the pixels are looked up again: one, then twice as many each time that looking finds nothing.
+        constexpr int kFewest = 1, kMost = 64;
+        for (int painted = 0, toPaint = kFewest, first = true;; first = false) {
             const int skipped =
                 painted > 0 ? 0 : stretches->measure(walk.u, walk.v, distance(), walk.uStep(), walk.stepsLeft + 1);
             if (skipped == 0) {
-                if (painted == 0) painted = kPaintedBeforeLooking;
+                if (painted == 0) {
+                    painted = toPaint;
+                    toPaint = std::min(2 * toPaint, kMost);
+                }
                 painted -= std::min(painted, drawFromHere(first, painted));
                 if (walk.stepsLeft <= 0) return;
                 walk.step();
                 continue;
             }
+            toPaint = kFewest;
             for (int left = skipped; left > 0;) {
                 if (walk.stepsLeft <= 0) return;
                 const int sure = std::min({walk.straightAhead(left + 1) - 1, left, walk.stepsLeft});
