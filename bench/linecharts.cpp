@@ -24,8 +24,11 @@ void line(benchmark::State& state, Output output) {
 
 void longLine(benchmark::State& state, Chart line, bool fast) {
     const std::vector<double> values = dataOf(line)[0];
-    timeXYChart(state, Output::kPng,
-                [&](XYChart& chart) { chart.addLineLayer(kel::view(values))->setFastLineMode(fast); });
+    const auto addLine = [&](XYChart& chart) { chart.addLineLayer(kel::view(values))->setFastLineMode(fast); };
+    // matplotlib draws a chart once as it is handed the data, before it is timed, and so is this line: the first
+    // picture of a long line also waits for the system to map the memory of its points.
+    drawXYChart(Output::kPng, addLine);
+    timeXYChart(state, Output::kPng, addLine);
 }
 
 void scatter(benchmark::State& state) {
