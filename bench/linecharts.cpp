@@ -22,9 +22,13 @@ void line(benchmark::State& state, Output output) {
     });
 }
 
-void longLine(benchmark::State& state, int count, bool fast, Output output) {
-    const std::vector<double> walk = count == 1'000'000 ? dataOf(Chart::kLine1m)[0] : randomWalk(count, 1);
-    timeXYChart(state, output, [&](XYChart& chart) { chart.addLineLayer(kel::view(walk))->setFastLineMode(fast); });
+void longLine(benchmark::State& state, Chart line, bool fast, Output output) {
+    const std::vector<double> values = dataOf(line)[0];
+    const auto addLine = [&](XYChart& chart) { chart.addLineLayer(kel::view(values))->setFastLineMode(fast); };
+    // matplotlib draws a chart once as it is handed the data, before it is timed, and so is this line: the first
+    // picture of a long line also waits for the system to map the memory of its points.
+    drawXYChart(output, addLine);
+    timeXYChart(state, output, addLine);
 }
 
 void scatter(benchmark::State& state) {
@@ -36,16 +40,19 @@ void scatter(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(line, png, Output::kPng)->Name("line/zovella")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(line, pixels, Output::kPixels)->Name("line/zovella/drawing")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(longLine, plain, 1'000'000, false, Output::kPng)
+BENCHMARK_CAPTURE(longLine, plain, Chart::kLine1m, false, Output::kPng)
     ->Name("line_1m/zovella")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(longLine, fast, 1'000'000, true, Output::kPng)
+BENCHMARK_CAPTURE(longLine, fast, Chart::kLine1m, true, Output::kPng)
     ->Name("line_1m/zovella/fast")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(longLine, svg, 1'000'000, false, Output::kSvg)
+BENCHMARK_CAPTURE(longLine, svg, Chart::kLine1mSvg, false, Output::kSvg)
     ->Name("line_1m_svg/zovella")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(longLine, tenfold, 10'000'000, false, Output::kPng)
+BENCHMARK_CAPTURE(longLine, rough, Chart::kRoughLine1m, false, Output::kPng)
+    ->Name("rough_line_1m/zovella")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(longLine, tenfold, Chart::kLine10m, false, Output::kPng)
     ->Name("line_10m/zovella")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(scatter)->Name("scatter_100k/zovella")->Unit(benchmark::kMillisecond);

@@ -72,6 +72,14 @@ def line_1m_svg(picture, walk):
     line_1m(picture, walk)
 
 
+def rough_line_1m(picture, values):
+    line_1m(picture, values)
+
+
+def line_10m(picture, walk):
+    line_1m(picture, walk)
+
+
 def scatter_100k(picture, x, y):
     xy_axes(picture).plot(x, y, "o", markersize=5 * PIXEL, markeredgecolor="black", markeredgewidth=PIXEL)
 
@@ -104,8 +112,11 @@ def surface(picture, x, y, z):
     picture.colorbar(shaded, shrink=0.6)
 
 
-CHARTS = {chart.__name__: chart
-          for chart in [line, bar, pie, line_1m, scatter_100k, contour, surface, surface_svg, polar_1m, line_1m_svg]}
+CHARTS = {
+    chart.__name__: chart
+    for chart in [line, bar, pie, line_1m, rough_line_1m, line_10m, scatter_100k, contour, surface, surface_svg,
+                  polar_1m, line_1m_svg]
+}
 # The charts written in another format than PNG.
 FORMATS = {surface_svg: "svg", line_1m_svg: "svg"}
 

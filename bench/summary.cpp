@@ -21,6 +21,8 @@ constexpr Workload kWorkloads[] = {
     {"pie", "8 labelled sectors", "pie/zovella"},
     {"line_1m", "a line of 1,000,000 points", "line_1m/zovella", "line_1m/zovella/fast", "in fast line mode"},
     {"line_1m_svg", "the same line as SVG", "line_1m_svg/zovella"},
+    {"rough_line_1m", "a line through 1,000,000 rough values", "rough_line_1m/zovella"},
+    {"line_10m", "a line of 10,000,000 points", "line_10m/zovella"},
     {"scatter_100k", "100,000 circles with an edge", "scatter_100k/zovella"},
     {"contour", "bands and lines on a 100 x 100 grid", "contour/zovella"},
     {"surface", "the same grid as a shaded surface", "surface/zovella"},

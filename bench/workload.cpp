@@ -52,6 +52,8 @@ std::string_view nameOf(Chart chart) {
         case Chart::kBar: return "bar";
         case Chart::kPie: return "pie";
         case Chart::kLine1m: return "line_1m";
+        case Chart::kRoughLine1m: return "rough_line_1m";
+        case Chart::kLine10m: return "line_10m";
         case Chart::kScatter100k: return "scatter_100k";
         case Chart::kContour: return "contour";
         case Chart::kSurface: return "surface";
@@ -69,6 +71,8 @@ std::vector<std::vector<double>> dataOf(Chart chart) {
         case Chart::kPie: return {uniform(8, 10, 100, 1)};
         case Chart::kLine1m:
         case Chart::kLine1mSvg: return {randomWalk(1'000'000, 1)};
+        case Chart::kRoughLine1m: return {uniform(1'000'000, 0, 10, 1)};
+        case Chart::kLine10m: return {randomWalk(10'000'000, 1)};
         case Chart::kScatter100k: return {uniform(100'000, 0, 100, 1), uniform(100'000, 0, 100, 2)};
         case Chart::kContour:
         case Chart::kSurface: {

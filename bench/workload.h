@@ -41,19 +41,33 @@ std::vector<std::vector<double>> noisyRose(int count, unsigned seed);
 /// The charts that other libraries draw beside Zovella.
 /// `kSurfaceSvg` and `kLine1mSvg` are written as SVG documents, every other chart as a PNG; `kLine1mSvg` is the line of
 /// a million points again.
-enum class Chart { kLine, kBar, kPie, kLine1m, kScatter100k, kContour, kSurface, kSurfaceSvg, kPolar1m, kLine1mSvg };
+enum class Chart {
+    kLine,
+    kBar,
+    kPie,
+    kLine1m,
+    kRoughLine1m,
+    kLine10m,
+    kScatter100k,
+    kContour,
+    kSurface,
+    kSurfaceSvg,
+    kPolar1m,
+    kLine1mSvg
+};
 
-inline constexpr Chart kCharts[] = {Chart::kLine,        Chart::kBar,      Chart::kPie,     Chart::kLine1m,
-                                    Chart::kScatter100k, Chart::kContour,  Chart::kSurface, Chart::kSurfaceSvg,
-                                    Chart::kPolar1m,     Chart::kLine1mSvg};
+inline constexpr Chart kCharts[] = {Chart::kLine,        Chart::kBar,        Chart::kPie,         Chart::kLine1m,
+                                    Chart::kRoughLine1m, Chart::kLine10m,    Chart::kScatter100k, Chart::kContour,
+                                    Chart::kSurface,     Chart::kSurfaceSvg, Chart::kPolar1m,     Chart::kLine1mSvg};
 
 /// The first part of the names of a chart's benchmarks, such as "line_1m".
 std::string_view nameOf(Chart chart);
 
-/// What every library draws a chart from: each series of a line or bar chart, the values of a pie, x and y of a
-/// scatter chart, the radii and angles of a polar line, or the x and y positions of a grid followed by its heights row
-/// by row. The grid is `hillsAt` on 100 x 100 points from -5 to 5 both ways; that of `kSurfaceSvg` is 10 sin x cos 0.7
-/// y on 301 x 301 points from -3 to 3, as fine as a surface that a user measured.
+/// What every library draws a chart from: each series of a line or bar chart (the rough line's values are even in 0
+/// to 10), the values of a pie, x and y of a scatter chart, the radii and angles of a polar line, or the x and y
+/// positions of a grid followed by its heights row by row. The grid is `hillsAt` on 100 x 100 points from -5 to 5 both
+/// ways; that of `kSurfaceSvg` is 10 sin x cos 0.7 y on 301 x 301 points from -3 to 3, as fine as a surface that a user
+/// measured.
 std::vector<std::vector<double>> dataOf(Chart chart);
 
 }  // namespace zovella::bench

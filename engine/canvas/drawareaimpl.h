@@ -36,6 +36,7 @@ public:
 
     /// The pixels. What is painted on them directly does not reach the recorder.
     Surface& raster() { return surface_; }
+    LinePainter& lines() { return lines_; }
     const Surface& raster() const { return surface_; }
     ColorTable& colors() { return colors_; }
     /// Null without vector output.

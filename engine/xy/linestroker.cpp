@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/canvas/drawareaimpl.h"
 #include "engine/xy/layerimpl.h"
 
 namespace zovella {
@@ -36,6 +37,8 @@ void LineStroker::paint(std::span<const XYPoint> points, const DataSetStyle& sty
 }
 
 void LineStroker::paintFlat(const Path& path) const {
+    // Nothing else paints between the segments of a line, so they may skip what the line has covered already.
+    const LineBatch batch(DrawAreaImpl::of(*painter_.canvas()).lines(), path.segmentCount());
     for (std::size_t i = 0; i < path.segmentCount(); ++i) {
         const Pen& pen = path.penOf(i);
         if (pen.width > 0) painter_.lineTo(path.points[i], path.points[i + 1], pen.color, pen.width);

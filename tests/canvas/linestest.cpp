@@ -4,6 +4,10 @@
 #include <cmath>
 #include <random>
 
+#include "engine/canvas/compositing.h"
+#include "engine/canvas/drawareaimpl.h"
+#include "engine/canvas/raster/coveredpixels.h"
+#include "engine/canvas/raster/linepainter.h"
 #include "engine/kel/geometry.h"
 #include "tests/support/picture.h"
 
@@ -78,6 +82,39 @@ TEST(SmoothLine, WeightsPixelsByTheirDistanceFromTheLine) {
     }
 }
 
+/// A colour that a brush gives to every pixel that it is asked for, which makes a line find each pixel's coverage on
+/// its own rather than share it along the line.
+int everyPixel(DrawArea& canvas, int color) {
+    constexpr int kOneOnNoneOff = 0x0100;
+    return canvas.dashLineColor(color, kOneOnNoneOff);
+}
+
+TEST(SmoothLine, SharesCoverageAlongItselfWithoutChangingAPixel) {
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> position(-20, 140);
+    // Lines close to an axis keep their coverage longest, and step across only now and then; others change both often.
+    constexpr double kAcross[] = {0.013, -0.05, 0.2, -0.7, 1.5, -3, 40, -90};
+    for (const Color color : {0x00FF3333u, 0x80336699u}) {
+        const auto draw = [&](bool shared) {
+            std::mt19937 again = random;
+            const auto canvas = makeCanvas(120, 120);
+            for (int y = 0; y < 120; y += 7) canvas->hline(0, 119, y, 0x40C0C0C0);
+            canvas->setClipRect(3, 2, 110, 115);
+            const int ink = shared ? int(color) : everyPixel(*canvas, int(color));
+            for (int i = 0; i < 400; ++i) {
+                const double x = position(again), y = position(again), far = position(again);
+                const double across = kAcross[i % std::size(kAcross)];
+                if (i % 2 == 0)
+                    canvas->line(x, y, x + across, far, ink, 1);
+                else
+                    canvas->line(x, y, far, y + across, ink, 1);
+            }
+            return pixelsOf(*canvas);
+        };
+        EXPECT_EQ(draw(true), draw(false)) << std::hex << color;
+    }
+}
+
 TEST(SmoothLine, LeavesWholeDiagonalsCrisp) {
     const auto canvas = makeCanvas(3, 3);
     canvas->line(0, 2, 2, 0, 0, 1);
@@ -100,6 +137,123 @@ TEST(Polyline, BevelsTheCornerOfSegmentsThatJoin) {
     EXPECT_EQ(turnDown([](DrawArea& d) { d.initLineTo(0, 2.2, 3.6, 2.2, 4); }), joined);
     EXPECT_EQ(turnDown([](DrawArea& d) { d.initLineTo(); }), notched);
     EXPECT_EQ(turnDown([](DrawArea& d) { d.initLineTo(0, 2, 4, 2, 3); }), notched);
+}
+
+TEST(CoveredPixels, KnowsPixelsThatNoTranslucentCoatChanges) {
+    // A channel of the colour, or one less, stays under every coat that lets something through; two less does not.
+    for (int level = 1; level < 256; ++level) {
+        const Color color = makeColor(0, level, 255 - level / 2, level / 3 + 1);
+        for (int lower = 0; lower < 8; ++lower) {
+            const Color near = color - ((lower & 1) << 16) - ((lower & 2) << 7) - ((lower & 4) >> 2);
+            for (Color transparency = 1; transparency < 256; ++transparency)
+                ASSERT_EQ(paintOverOpaque(near, spreadChannels(color), transparency), near) << std::hex << near;
+        }
+        if (level > 1) EXPECT_NE(paintOverOpaque(color - 0x020000, spreadChannels(color), 100), color - 0x020000);
+    }
+
+    CoveredPixels covered;
+    const Color rgb = 0x336699;
+    covered.reset({130, 70}, rgb);
+    const struct {
+        Color word;
+        bool settled, held;
+    } words[] = {{rgb, true, true}, {0x326598, true, false}, {0x316699, false, false}, {0x80336699, false, false}};
+    for (const auto& w : words) {
+        covered.mark(100, 20, w.word);
+        EXPECT_EQ(covered.keeps({100, 20, 100, 20}, {}, true), w.settled) << std::hex << w.word;
+        EXPECT_EQ(covered.keeps({100, 20, 100, 20}, {100, 20, 100, 20}, true), w.held) << std::hex << w.word;
+        covered.forget({99, 19, 101, 21});
+        EXPECT_FALSE(covered.keeps({100, 20, 100, 20}, {}, true));
+    }
+}
+
+TEST(CoveredPixels, MeasuresRunsAcrossWords) {
+    CoveredPixels covered;
+    covered.reset({130, 70}, 0);
+    for (int i = 0; i < 130; ++i) {
+        if (i < 70 && i != 64) covered.mark(3, i, 0);
+        if (i != 0 && i != 128) covered.mark(i, 69, 0);
+    }
+    const struct {
+        bool alongColumn;
+        int line, start, direction, limit, expected;
+    } runs[] = {
+        {true, 3, 0, 1, 100, 64},    {true, 3, 65, 1, 100, 5},       {true, 3, 69, -1, 100, 5},
+        {true, 3, 63, -1, 100, 64},  {true, 3, 10, 1, 20, 20},       {true, 4, 10, 1, 20, 0},
+        {false, 69, 1, 1, 200, 127}, {false, 69, 127, -1, 200, 127}, {false, 69, 129, 1, 9, 1},
+        {false, 69, 129, -1, 9, 1},  {false, 69, 63, 1, 2, 2},
+    };
+    for (const auto& r : runs)
+        EXPECT_EQ(covered.run(false, r.alongColumn, r.line, r.start, r.direction, r.limit), r.expected)
+            << r.line << ' ' << r.start << ' ' << r.direction;
+    // What is found around one area answers for the next ones, as far as it goes and no farther.
+    for (const bool alongColumns : {true, false}) {
+        EXPECT_TRUE(covered.keeps({3, 30, 3, 31}, {3, 30, 3, 30}, alongColumns));
+        EXPECT_TRUE(covered.keeps({3, 0, 3, 63}, {3, 0, 3, 63}, alongColumns));
+        EXPECT_FALSE(covered.keeps({3, 60, 3, 66}, {}, alongColumns));
+        EXPECT_FALSE(covered.keeps({2, 30, 3, 31}, {}, alongColumns));
+        EXPECT_TRUE(covered.keeps({1, 69, 127, 69}, {}, alongColumns));
+        EXPECT_FALSE(covered.keeps({1, 68, 127, 69}, {}, alongColumns));
+        EXPECT_FALSE(covered.keeps({0, 69, 5, 69}, {}, alongColumns));
+    }
+}
+
+TEST(Polyline, PaintsTheSamePixelsWhenItsSegmentsSkipWhatTheyCovered) {
+    constexpr int kWidth = 150, kHeight = 100, kPoints = 6000;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> uniform(0, 1);
+    // Steep and level lines through rough data, a random walk, and both over the edges of the canvas.
+    const struct {
+        const char* name;
+        bool level;
+        double step, low, high;
+    } data[] = {
+        {"rough", false, 0, 5, kHeight - 5},
+        {"rough across", true, 0, 5, kWidth - 5},
+        {"walk", false, 0.3, 5, kHeight - 5},
+        {"over the edges", false, 0, -3, kHeight + 3},
+    };
+    const struct {
+        Color color;
+        int width;
+        Rect clip;
+    } pens[] = {
+        {0xFF3333, 1, {0, 0, kWidth - 1, kHeight - 1}},
+        {0x80336699, 1, {0, 0, kWidth - 1, kHeight - 1}},
+        {0x000000, 1, {20, 10, 120, 80}},
+        {0x3366CC, 2, {0, 0, kWidth - 1, kHeight - 1}},
+    };
+    for (const auto& d : data) {
+        std::vector<PointF> points;
+        double value = (d.low + d.high) / 2;
+        for (int i = 0; i < kPoints; ++i) {
+            value = d.step > 0 ? std::clamp(value + d.step * (2 * uniform(random) - 1), d.low, d.high)
+                               : d.low + (d.high - d.low) * uniform(random);
+            const double along = 2 + (d.level ? kHeight - 4 : kWidth - 4) * double(i) / kPoints;
+            points.push_back(d.level ? PointF{value, along} : PointF{along, value});
+        }
+        for (const auto& pen : pens) {
+            // The batch skips what it covered and shares coverage along each segment; the brush does neither.
+            const auto draw = [&](bool batched) {
+                const auto canvas = makeCanvas(kWidth, kHeight);
+                for (int y = 0; y < kHeight; y += 9) canvas->hline(0, kWidth - 1, y, 0xC0C0C0);
+                canvas->line(kWidth / 2, 0, kWidth / 2, kHeight - 1, 0x000000, 1);
+                canvas->setClipRect(pen.clip.left, pen.clip.top, pen.clip.right, pen.clip.bottom);
+                const int dash = canvas->dashLineColor(0x00CC00);
+                const int ink = batched ? int(pen.color) : everyPixel(*canvas, int(pen.color));
+                const LineBatch batch(DrawAreaImpl::of(*canvas).lines(), batched ? points.size() : 0);
+                canvas->initLineTo();
+                for (std::size_t i = 1; i < points.size(); ++i) {
+                    // Other colours, a brush among them, paint over what the line covered.
+                    const int color = i % 1000 == 500 ? 0x0000FF : i % 1000 == 900 ? dash : ink;
+                    const PointF a = points[i - 1], b = points[i];
+                    canvas->lineTo(a.x, a.y, b.x, b.y, color, pen.width);
+                }
+                return pixelsOf(*canvas);
+            };
+            EXPECT_EQ(draw(true), draw(false)) << d.name << ' ' << std::hex << pen.color << ' ' << pen.width;
+        }
+    }
 }
 
 }  // namespace

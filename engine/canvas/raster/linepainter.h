@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
 #include "engine/canvas/color.h"
+#include "engine/canvas/raster/coveredpixels.h"
 #include "engine/kel/geometry.h"
 
 namespace zovella {
@@ -28,6 +30,11 @@ public:
     /// Paints a segment, and fills the corner where it continues the previous one at the same width.
     void lineTo(PointF from, PointF to, Color color, int width);
 
+    /// Until `endBatch`, nothing may paint on the surface but this painter's lines, which then skip the pixels that
+    /// their colour has covered already. The pixels are the same either way.
+    void beginBatch() { batch_ = true; }
+    void endBatch();
+
 private:
     struct Segment {
         PointF from, to;
@@ -35,11 +42,35 @@ private:
     };
 
     Segment asPainted(PointF from, PointF to, int width) const;
+    /// What a line of `color` may know of the pixels that it covers, within a batch.
+    CoveredPixels* coveredFor(Color color);
     void fillCorner(const Segment& before, const Segment& after, Color color);
 
     Surface& surface_;
     const std::unique_ptr<DrawSVG>& recorder_;
     std::optional<Segment> previous_;
+    bool batch_ = false;
+    CoveredPixels covered_;
+};
+
+/// A batch of the lines of a painter, for as long as it lives, when they are many. Knowing what they cover costs a bit
+/// a pixel to clear, which only long polylines repay.
+class LineBatch {
+public:
+    static constexpr std::size_t kWorthwhile = 1000;
+
+    LineBatch(LinePainter& painter, std::size_t lines) : painter_(painter), active_(lines >= kWorthwhile) {
+        if (active_) painter.beginBatch();
+    }
+    LineBatch(const LineBatch&) = delete;
+    LineBatch& operator=(const LineBatch&) = delete;
+    ~LineBatch() {
+        if (active_) painter_.endBatch();
+    }
+
+private:
+    LinePainter& painter_;
+    bool active_;
 };
 
 }  // namespace zovella

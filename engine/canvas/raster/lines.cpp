@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/canvas/raster/coordinates.h"
+#include "engine/canvas/raster/coveredpixels.h"
 #include "engine/canvas/raster/ink.h"
 #include "engine/canvas/raster/surface.h"
 #include "engine/kel/numeric.h"
@@ -13,6 +14,9 @@
 
 namespace zovella {
 namespace {
+
+/// The intensity of a pixel that a line covers wholly.
+constexpr Color kFullIntensity = 16;
 
 /// floor(16 * sqrt(t)) for each transparency t.
 constexpr auto kLightened = [] {
@@ -42,6 +46,7 @@ struct Segment {
 
     PointF& low() { return ends[reversed]; }
     PointF& high() { return ends[!reversed]; }
+    const PointF& low() const { return ends[reversed]; }
     /// The way in which u goes from the first end to the second.
     int direction() const { return 1 - 2 * reversed; }
 
@@ -77,10 +82,19 @@ bool clipToSurface(Segment& line, const Surface& surface, Round round) {
     return inside(a) && inside(b);
 }
 
+/// `steps` in whole steps, plus `more`, but no more than `limit`; 1 when `steps` is NaN.
+int atMost(double steps, int more, int limit) {
+    if (steps >= limit - more) return limit;
+    return steps >= 0 ? static_cast<int>(steps) + more : 1;
+}
+
 /// Bresenham's walk over the centre pixels of a clipped line, from its first end to its second.
 template <class Number>
 class Walk {
 public:
+    /// Far more than the walk's own rounding can add up to, relative to the size of its numbers.
+    static constexpr Number kSlack = 1e-9;
+
     /// `origin` is a point of the ideal line.
     Walk(const Segment& line, PointF origin)
         : u(toPixel(line.ends[0].x)),
@@ -101,12 +115,36 @@ public:
         threshold_ = reversed_ * straight;
     }
 
-    void step() {
+    /// Returns whether v changed.
+    bool step() {
         const bool diagonal = (decision - bias_ < threshold_) == reversed_;
         decision += increments_[diagonal];
         u += uStep_;
         v += diagonal * vStep_;
         --stepsLeft;
+        return diagonal;
+    }
+
+    int uStep() const { return uStep_; }
+    /// What a step that keeps v adds to the decision value.
+    Number straightIncrement() const { return increments_[0]; }
+
+    /// How many pixels from the current one on, at most `limit`, surely keep v. Beyond rounding, a step keeps v while
+    /// a margin stays, which each such step shrinks by the same amount.
+    int straightAhead(int limit) const {
+        const Number margin = reversed_ ? decision - bias_ - threshold_ : -decision;
+        const Number safe = margin - kSlack * (std::abs(decision) + std::abs(bias_) + std::abs(threshold_) + 1);
+        if (!(safe > 0)) return 1;
+        return atMost(safe / std::abs(increments_[0]), 2, limit);
+    }
+
+    /// `count` of the steps that `straightAhead` vouches for. The decision value adds up as it does step by step.
+    void straightSteps(int count) {
+        Number sum = decision;
+        for (int i = 0; i < count; ++i) sum += increments_[0];
+        decision = sum;
+        u += count * uStep_;
+        stepsLeft -= count;
     }
 
     int u, v, stepsLeft;
@@ -137,7 +175,11 @@ public:
     }
 
     Color& word(int u, int v) const { return pixels_[u * uStride_ + v * vStride_]; }
+    Color* pixels() const { return pixels_; }
+    std::ptrdiff_t uStride() const { return uStride_; }
+    std::ptrdiff_t vStride() const { return vStride_; }
     Color colorAt(const Ink& ink, int u, int v) const { return steep_ ? ink.at(v, u) : ink.at(u, v); }
+    Point pixelAt(int u, int v) const { return steep_ ? Point{v, u} : Point{u, v}; }
 
     Rect clip;
     int before, after;  ///< the pixels of a cross-section on each side of its centre
@@ -163,24 +205,92 @@ void drawPlainLine(Surface& surface, PointF from, PointF to, const Ink& ink, int
     }
 }
 
+/// The intensity of a pixel at `distance` from a line, in sixteenths: it falls to 0 at a distance of one pixel.
+Color intensityAt(double distance) {
+    const int sixteenths = static_cast<int>(std::min<double>(kMaxCoordinate, std::abs(distance) * 16 + 0.5));
+    return kFullIntensity - std::min(sixteenths, 16);
+}
+
+/// The transparency with which a pixel of a line takes a colour of `opacity` at `intensity`.
+constexpr Color transparencyAt(Color opacity, Color intensity) { return 255 - (opacity * intensity + 15) / 16; }
+
+/// Paints the pixels of a line in the colours of a brush, resolved once per cross-section.
+class BrushCoats {
+public:
+    BrushCoats(Surface& surface, const Frame& frame, const Ink& ink) : surface_(surface), frame_(frame), ink_(ink) {}
+
+    void begin(int u, int v, bool isEnd) {
+        color_ = frame_.colorAt(ink_, u, v);
+        opacity_ = 255 - transparencyOf(color_);
+        isEnd_ = isEnd;
+    }
+
+    void paint(int u, int v, Color intensity) const {
+        const Color transparency = transparencyAt(opacity_, intensity);
+        surface_.paint(frame_.word(u, v), color_, isEnd_ ? kLightened[transparency] : transparency);
+    }
+
+private:
+    Surface& surface_;
+    const Frame& frame_;
+    const Ink& ink_;
+    Color color_ = kClear, opacity_ = 0;
+    bool isEnd_ = false;
+};
+
+/// Paints the pixels of a line in one plain colour, with the transparency of each intensity worked out beforehand.
+/// With `kMarks`, it tells `covered` of the pixels that then hold the colour.
+template <bool kMarks>
+class PlainCoats {
+public:
+    PlainCoats(Surface& surface, const Frame& frame, Color color, CoveredPixels* covered)
+        : surface_(surface), frame_(frame), covered_(covered), color_(color), rgb_(color & 0xFFFFFF) {
+        const Color opacity = 255 - transparencyOf(color);
+        for (Color intensity = 0; intensity <= kFullIntensity; ++intensity) {
+            body_[intensity] = transparencyAt(opacity, intensity);
+            ends_[intensity] = kLightened[body_[intensity]];
+        }
+    }
+
+    void begin(int, int, bool isEnd) { coats_ = isEnd ? ends_.data() : body_.data(); }
+
+    void paint(int u, int v, Color intensity) const {
+        const Color transparency = coats_[intensity];
+        if (transparency == 255) return;
+        Color& word = frame_.word(u, v);
+        // A pixel that holds the colour already keeps it, whatever part of the colour is painted on it.
+        if (word != rgb_) surface_.paint(word, color_, transparency);
+        if (kMarks) {
+            const Point pixel = frame_.pixelAt(u, v);
+            covered_->mark(pixel.x, pixel.y, word);
+        }
+    }
+
+private:
+    Surface& surface_;
+    const Frame& frame_;
+    CoveredPixels* covered_;
+    Color color_, rgb_;
+    std::array<Color, kFullIntensity + 1> body_, ends_;
+    const Color* coats_ = body_.data();
+};
+
 /// Paints the cross-sections of an anti-aliased line, weighting the pixels on both sides by their distance from it.
+template <class Coats>
 class Stroke {
 public:
     /// `pitch` is the signed distance from the line that one step in v adds.
-    Stroke(Surface& surface, const Frame& frame, double pitch) : surface_(surface), frame_(frame), pitch_(pitch) {}
+    Stroke(const Frame& frame, double pitch, Coats coats) : frame_(frame), pitch_(pitch), coats_(coats) {}
 
     /// `distance` is that of the centre pixel (u, v) from the line.
-    [[gnu::always_inline]] void draw(int u, int v, Color color, double distance, bool isEnd) const {
+    [[gnu::always_inline]] void draw(int u, int v, double distance, bool isEnd) {
+        coats_.begin(u, v, isEnd);
         const Rect clip = frame_.clip;
         if (u < clip.left || u > clip.right) return;
 
-        const Color opacity = 255 - transparencyOf(color);
         const auto paint = [&](int position, Color intensity) {
-            if (position < clip.top || position > clip.bottom) return;
-            const Color transparency = 255 - (opacity * intensity + 15) / 16;
-            surface_.paint(frame_.word(u, position), color, isEnd ? kLightened[transparency] : transparency);
+            if (position >= clip.top && position <= clip.bottom) coats_.paint(u, position, intensity);
         };
-
         const int low = v - frame_.before, high = v + frame_.after;
         const Color centre = intensityAt(distance);
         paint(low - 1, intensityAt(distance + pitch_));
@@ -196,20 +306,242 @@ public:
     }
 
 private:
-    static constexpr Color kFullIntensity = 16;
-
-    /// Falls to 0 at a distance of one pixel.
-    static Color intensityAt(double distance) {
-        const int sixteenths = static_cast<int>(std::min<double>(kMaxCoordinate, std::abs(distance) * 16 + 0.5));
-        return kFullIntensity - std::min(sixteenths, 16);
-    }
-
-    Surface& surface_;
     const Frame& frame_;
     double pitch_;
+    Coats coats_;
 };
 
-void drawSmoothLine(Surface& surface, PointF from, PointF to, const Ink& ink, int width) {
+/// Whether a point lies within the pixel centres of the surface, where clipping leaves a line's end as it is.
+bool isOnSurface(const Surface& surface, PointF p) {
+    return p.x >= 0 && p.x <= surface.width() - 1 && p.y >= 0 && p.y <= surface.height() - 1;
+}
+
+/// The pixels that a line may paint, whichever way it is drawn and the corners of a polyline's joints included, and
+/// those of them that it may cover wholly.
+struct Reach {
+    Rect any, whole;
+};
+
+/// Rounds the coordinates of a line that may lie anywhere.
+struct AnyCoordinates {
+    static int round(double v) { return roundCoordinate(v); }
+    static int floor(double v) { return floorCoordinate(v); }
+    static int ceil(double v) { return ceilCoordinate(v); }
+};
+
+/// Rounds, without a branch, the coordinates of a line whose ends lie on the surface: those of its ends are not
+/// negative, and those beside it lie within `kShift` of 0. Shifted, a bound can round outwards by a pixel, never
+/// inwards, and its last places count for less than the margin of `reachOf`.
+struct SurfaceCoordinates {
+    static constexpr double kShift = 1 << 30;
+
+    static int round(double v) { return static_cast<int>(v + 0.5); }
+    static int floor(double v) { return static_cast<int>(v + kShift) - static_cast<int>(kShift); }
+    static int ceil(double v) { return static_cast<int>(kShift) - static_cast<int>(kShift - v); }
+};
+
+template <class Coordinates = AnyCoordinates>
+Reach reachOf(PointF from, PointF to, int width) {
+    using C = Coordinates;
+    // The direction of a line in noisy data cannot be predicted, so nothing here branches on it.
+    const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
+    const double uA = steep ? from.y : from.x, vA = steep ? from.x : from.y;
+    const double uB = steep ? to.y : to.x, vB = steep ? to.x : to.y;
+    const double slope = uB != uA ? (vB - vA) / (uB - uA) : 0;
+    const int uLow = C::round(std::min(uA, uB)), uHigh = C::round(std::max(uA, uB));
+    const auto inFrame = [&](Rect r) { return steep ? Rect{r.top, r.left, r.bottom, r.right} : r; };
+    // The margin takes in ties and the walk's rounding.
+    constexpr double kMargin = 1e-6;
+
+    if (width > 1) {
+        // The larger half of the width and the faded pixel beyond it, also beyond the ends for the corners.
+        const int spread = width / 2 + 1;
+        const double overhang = 0.5 * std::abs(slope) + kMargin;
+        const Rect reach = inFrame({uLow - spread, C::floor(std::min(vA, vB) - overhang + 0.5) - spread, uHigh + spread,
+                                    C::floor(std::max(vA, vB) + overhang + 0.5) + spread});
+        return {reach, reach};
+    }
+    // A pixel of a thin line is painted only nearer than 31/32 of a pixel to it, and wholly nearer than 1/32. Across
+    // the line the distance grows by the secant of its angle, at most 1 + slope² / 2.
+    const double secant = 1 + slope * slope / 2;
+    const double atLow = vA + (uLow - uA) * slope, atHigh = vA + (uHigh - uA) * slope;
+    const double vNearLow = std::min(atLow, atHigh), vNearHigh = std::max(atLow, atHigh);
+    const auto within = [&](double distance) {
+        const double across = distance * secant + kMargin;
+        return inFrame({uLow, C::ceil(vNearLow - across), uHigh, C::floor(vNearHigh + across)});
+    };
+    return {within(31.0 / 32), within(1.0 / 32)};
+}
+
+/// A pixel of a thin line is painted only nearer than this to it.
+constexpr double kPaintedWithin = 31.0 / 32;
+/// A pixel of a thin line in an opaque colour is covered wholly only nearer than this to it.
+constexpr double kWholeWithin = 1.0 / 32;
+/// What the distances reckoned step by step may differ by from the walk's.
+constexpr double kDistanceMargin = 1e-6;
+
+/// The first of at most `limit` steps at which a distance that starts at `start` and changes by `drift` a step may be
+/// less than `reach`.
+int firstWithin(double start, double drift, double reach, int limit) {
+    const double beyond = std::abs(start) - reach;
+    if (beyond < 0) return 0;
+    if (drift == 0 || (start > 0) == (drift > 0)) return limit;
+    const double steps = beyond / std::abs(drift);
+    return steps < limit ? static_cast<int>(steps) : limit;
+}
+
+/// Finds where a thin line in a plain colour may walk on without painting: the cross-sections whose pixels are known to
+/// stay as they are under the coats that the line would give them.
+class Stretches {
+public:
+    /// `drift` is what a step that keeps v adds to the distance of the centre pixel.
+    Stretches(const CoveredPixels& covered, const Frame& frame, bool steep, double pitch, double drift, bool opaque)
+        : covered_(covered), frame_(frame), steep_(steep), pitch_(pitch), drift_(drift), opaque_(opaque) {}
+
+    /// How many cross-sections from the one centred on (u, v), at `distance` from the line, and on in steps of
+    /// `uStep` that keep v, at most `limit`, change nothing.
+    int measure(int u, int v, double distance, int uStep, int limit) const {
+        int stretch = limit;
+        const double distances[] = {distance + pitch_, distance, pitch_ - distance};
+        const double drifts[] = {drift_, drift_, -drift_};
+        for (int i = 0; i < 3 && stretch > 0; ++i) {
+            const int position = v - 1 + i;
+            if (position < frame_.clip.top || position > frame_.clip.bottom) continue;
+            const auto need = [&](double reach, bool opaque) {
+                const int from = firstWithin(distances[i], drifts[i], reach + kDistanceMargin, stretch);
+                if (from < stretch) stretch = std::max(from, covered_.run(opaque, steep_, position, u, uStep, stretch));
+            };
+            need(kPaintedWithin, false);
+            if (opaque_) need(kWholeWithin, true);
+        }
+        return stretch;
+    }
+
+private:
+    const CoveredPixels& covered_;
+    const Frame& frame_;
+    bool steep_;
+    double pitch_, drift_;
+    bool opaque_;
+};
+
+/// What the walk of a thin line in a plain colour needs, held apart from the pixels that it paints.
+struct ThinLine {
+    double offset, scale, pitch;
+    std::ptrdiff_t uStride, vStride;
+    Rect clip;  ///< in the frame of the line
+    bool steep;
+    Color color, rgb;
+    std::array<Color, kFullIntensity + 1> body, ends;  ///< the transparency of each intensity
+};
+
+/// Paints a thin line in a plain colour. With `covered`, it tells of the pixels that then stay as they are, and only
+/// walks on where `stretches` knows the pixels to stay so. With `kInside`, every pixel that it may paint lies within
+/// the clip rectangle.
+template <bool kKnows, bool kInside>
+void paintThinLine(Surface& surface, Color* __restrict pixels, Walk<double> walk, const ThinLine& line,
+                   CoveredPixels* covered, const Stretches* stretches) {
+    const ThinLine l = line;
+    const std::uint64_t spread = spreadChannels(l.color);
+    const auto distance = [&] { return (l.offset + walk.decision) * l.scale; };
+    const auto paint = [&](int u, int v, Color transparency) {
+        if (transparency == 255 || (!kInside && (v < l.clip.top || v > l.clip.bottom))) return;
+        Color& word = pixels[u * l.uStride + v * l.vStride];
+        // A pixel that holds the colour already keeps it, whatever part of the colour is painted on it.
+        if (word == l.rgb) return;
+        const Color before = word;
+        if (isOpaqueColor(word)) [[likely]]
+            word = paintOverOpaque(word, spread, transparency);
+        else
+            surface.paint(word, l.color, transparency);
+        // A pixel comes to stay as it is only by a coat that changes it.
+        if (kKnows && word != before) covered->mark(l.steep ? v : u, l.steep ? u : v, word);
+    };
+    // The intensities of a cross-section change only where a distance passes half a sixteenth of a pixel, so the next
+    // cross-sections that keep v share them, as far as none of the distances comes near such a border.
+    const double drift = 16 * walk.straightIncrement() * l.scale;
+    const auto sharing = [](double distance, double drift, int limit) {
+        constexpr double kSlack = 1e-6;
+        const double sixteenths = 16 * distance;
+        const double border = drift > 0 ? std::floor(sixteenths + 0.5) + 0.5 : std::ceil(sixteenths - 0.5) - 0.5;
+        const double room = std::abs(border - sixteenths) - kSlack;
+        return room > 0 ? atMost(room / std::abs(drift), 1, limit) : 1;
+    };
+    // Paints `count` cross-sections from the current one on, which keep v after the first, and leaves the walk at
+    // the last of them.
+    const auto draw = [&](bool isEnd, int count) {
+        const Color* coats = isEnd ? l.ends.data() : l.body.data();
+        const double d = distance();
+        const Color low = coats[intensityAt(d + l.pitch)], high = coats[intensityAt(l.pitch - d)],
+                    centre = coats[intensityAt(d)];
+        if (count > 1) {
+            count = walk.straightAhead(count);
+            count = sharing(d + l.pitch, drift, sharing(l.pitch - d, -drift, sharing(d, drift, count)));
+        }
+        // The walk is held apart from the pixels while it goes straight, and its decision value adds up as it
+        // does step by step.
+        const int v = walk.v, uStep = walk.uStep();
+        const double increment = walk.straightIncrement();
+        double decision = walk.decision;
+        for (int i = 0, u = walk.u;; u += uStep, decision += increment) {
+            if (kInside || (u >= l.clip.left && u <= l.clip.right)) {
+                paint(u, v - 1, low);
+                paint(u, v + 1, high);
+                paint(u, v, centre);
+            }
+            if (++i == count) break;
+        }
+        walk.decision = decision;
+        walk.u += (count - 1) * uStep;
+        walk.stepsLeft -= count - 1;
+        return count;
+    };
+    // The ends of a line are lightened, so they are cross-sections of their own.
+    const auto drawFromHere = [&](bool first, int limit) {
+        const bool isEnd = first || walk.stepsLeft == 0;
+        return draw(isEnd, isEnd ? 1 : std::min(limit, walk.stepsLeft));
+    };
+
+    if constexpr (!kKnows) {
+        for (bool first = true;; first = false) {
+            drawFromHere(first, walk.stepsLeft);
+            if (walk.stepsLeft <= 0) return;
+            walk.step();
+        }
+    } else {
+        // Where a stretch is known to change nothing, only the walk goes on. Where it is not, its cross-sections are
+        // painted before the pixels are looked up again: one, then twice as many each time that looking finds nothing.
+        constexpr int kFewest = 1, kMost = 64;
+        for (int painted = 0, toPaint = kFewest, first = true;; first = false) {
+            const int skipped =
+                painted > 0 ? 0 : stretches->measure(walk.u, walk.v, distance(), walk.uStep(), walk.stepsLeft + 1);
+            if (skipped == 0) {
+                if (painted == 0) {
+                    painted = toPaint;
+                    toPaint = std::min(2 * toPaint, kMost);
+                }
+                painted -= std::min(painted, drawFromHere(first, painted));
+                if (walk.stepsLeft <= 0) return;
+                walk.step();
+                continue;
+            }
+            toPaint = kFewest;
+            for (int left = skipped; left > 0;) {
+                if (walk.stepsLeft <= 0) return;
+                const int sure = std::min({walk.straightAhead(left + 1) - 1, left, walk.stepsLeft});
+                walk.straightSteps(sure);
+                if ((left -= sure) == 0) break;
+                if (walk.stepsLeft <= 0) return;
+                --left;
+                if (walk.step()) break;
+            }
+        }
+    }
+}
+
+/// `reach` is where the line may paint.
+void drawSmoothLine(Surface& surface, PointF from, PointF to, const Ink& ink, int width, Rect reach,
+                    CoveredPixels* covered) {
     Segment line(from, to);
     if (!clipToSurface(line, surface, [](double v) { return v; })) return;
     if (line.du == 0) line.du = 1;
@@ -219,13 +551,46 @@ void drawSmoothLine(Surface& surface, PointF from, PointF to, const Ink& ink, in
     const double offset = line.du - 2 * line.dv;
 
     const Frame frame(surface, line, width);
-    const Stroke stroke(surface, frame, 2 * line.vStep * line.du * scale);
-    Walk<double> walk(line, line.low());
-    for (bool isEnd = true;; isEnd = walk.stepsLeft == 0) {
-        stroke.draw(walk.u, walk.v, frame.colorAt(ink, walk.u, walk.v), (offset + walk.decision) * scale, isEnd);
-        if (walk.stepsLeft <= 0) break;
-        walk.step();
+    const double pitch = 2 * line.vStep * line.du * scale;
+    const Walk<double> walk(line, line.low());
+    const auto paint = [&](auto coats) {
+        Stroke stroke(frame, pitch, coats);
+        for (Walk<double> w = walk;; w.step()) {
+            stroke.draw(w.u, w.v, (offset + w.decision) * scale, w.stepsLeft == 0 || w.u == walk.u);
+            if (w.stepsLeft <= 0) break;
+        }
+    };
+    if (!ink.isPlain()) return paint(BrushCoats(surface, frame, ink));
+    if (width > 1) {
+        if (covered) return paint(PlainCoats<true>(surface, frame, ink.word(), covered));
+        return paint(PlainCoats<false>(surface, frame, ink.word(), nullptr));
     }
+
+    ThinLine thin{.offset = offset,
+                  .scale = scale,
+                  .pitch = pitch,
+                  .uStride = frame.uStride(),
+                  .vStride = frame.vStride(),
+                  .clip = frame.clip,
+                  .steep = line.steep,
+                  .color = ink.word(),
+                  .rgb = ink.word() & 0xFFFFFF,
+                  .body = {},
+                  .ends = {}};
+    const Color opacity = 255 - transparencyOf(ink.word());
+    for (Color intensity = 0; intensity <= kFullIntensity; ++intensity) {
+        thin.body[intensity] = transparencyAt(opacity, intensity);
+        thin.ends[intensity] = kLightened[thin.body[intensity]];
+    }
+    const bool inside = reach.intersected(surface.clip()) == reach;
+    if (!covered) {
+        if (inside) return paintThinLine<false, true>(surface, frame.pixels(), walk, thin, nullptr, nullptr);
+        return paintThinLine<false, false>(surface, frame.pixels(), walk, thin, nullptr, nullptr);
+    }
+    const Stretches stretches(*covered, frame, line.steep, pitch, walk.straightIncrement() * scale,
+                              isOpaqueColor(ink.word()));
+    if (inside) return paintThinLine<true, true>(surface, frame.pixels(), walk, thin, covered, &stretches);
+    paintThinLine<true, false>(surface, frame.pixels(), walk, thin, covered, &stretches);
 }
 
 /// Such a line passes through pixel centres only, and is crisper without anti-aliasing.
@@ -236,13 +601,30 @@ bool isWholeDiagonal(PointF from, PointF to) {
 
 }  // namespace
 
-void drawLine(Surface& surface, PointF from, PointF to, Color color, int width) {
+void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, CoveredPixels* covered) {
     const Ink ink(surface.colors(), color);
     if (ink.isClear() || width < 1 || isBeyondOneSide(surface, from, to)) return;
     width = limitLineWidth(surface, width);
 
-    if (surface.antiAlias() && !isWholeDiagonal(from, to))
-        drawSmoothLine(surface, from, to, ink, width);
+    const bool smooth = surface.antiAlias() && !isWholeDiagonal(from, to);
+    if (!covered && !smooth) return drawPlainLine(surface, from, to, ink, width);
+    const bool onSurface = isOnSurface(surface, from) && isOnSurface(surface, to);
+    const Reach reach = onSurface ? reachOf<SurfaceCoordinates>(from, to, width) : reachOf(from, to, width);
+    if (covered) {
+        const Rect clip = surface.clip();
+        if (!ink.isPlain() || (ink.word() & 0xFFFFFF) != covered->color()) {
+            covered->forget(reach.any.intersected(clip));
+            covered = nullptr;
+        } else if (onSurface) {
+            // Only an opaque colour has coats that let nothing through.
+            const Rect whole = isOpaqueColor(ink.word()) ? reach.whole.intersected(clip) : Rect{};
+            const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
+            if (covered->keeps(reach.any.intersected(clip), whole, steep)) return;
+        }
+    }
+
+    if (smooth)
+        drawSmoothLine(surface, from, to, ink, width, reach.any, covered);
     else
         drawPlainLine(surface, from, to, ink, width);
 }

@@ -5,11 +5,14 @@
 
 namespace zovella {
 
+class CoveredPixels;
 class Surface;
 
 /// Paints a line with both of its ends, anti-aliased as the surface is. The colour is asked for once per step from
 /// `from` to `to`, which is what makes a dash pattern run along the line.
-void drawLine(Surface& surface, PointF from, PointF to, Color color, int width);
+///
+/// With `covered`, a line in its colour skips what it knows to be covered already, and tells it what it covers.
+void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, CoveredPixels* covered = nullptr);
 
 /// Whether both ends of a line lie beyond the same side of the surface. A line with a NaN coordinate does.
 bool isBeyondOneSide(const Surface& surface, PointF from, PointF to);
