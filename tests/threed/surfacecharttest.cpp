@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <span>
 
 #include "engine/kel/views.h"
 #include "engine/threed/surfacegrid.h"
@@ -415,20 +416,26 @@ TEST(SurfaceChart, ShowsATranslucentSmoothSurfaceInSvgAsItsPicture) {
     data.y = data.x;
     for (const double y : data.y)
         for (const double x : data.x) data.z.push_back(10 * std::sin(x) * std::cos(0.7 * y));
-    Owned<SurfaceChart> chart(SurfaceChart::create(400, 300));
-    chart->setPlotRegion(200, 150, 180, 180, 120);
-    chart->setViewAngle(30, 35);
-    chart->setData(kel::view(data.x), kel::view(data.y), kel::view(data.z));
-    chart->xAxis()->setLinearScale(-3, 3, 1);
-    chart->yAxis()->setLinearScale(-3, 3, 1);
-    const int colors[] = {0x600000FF, 0x6000FF00, 0x60FF0000};
-    chart->colorAxis()->setColorGradient(true, kel::view(colors));
-    chart->enableVectorOutput();
-    const MemBlock svg = chart->makeChart(kSVG);
-    // With veils at full strength over translucent faces, it came to 2.4 and 0.4 %.
-    const test::Likeness likeness = test::likenessOf(*chart->makeChart(), svg);
-    EXPECT_LT(likeness.meanDifference, 1.6) << likeness;
-    EXPECT_LT(likeness.blocksApart, 0.2) << likeness;
+    const auto likenessWith = [&](std::span<const int> colors) {
+        Owned<SurfaceChart> chart(SurfaceChart::create(400, 300));
+        chart->setPlotRegion(200, 150, 180, 180, 120);
+        chart->setViewAngle(30, 35);
+        chart->setData(kel::view(data.x), kel::view(data.y), kel::view(data.z));
+        chart->xAxis()->setLinearScale(-3, 3, 1);
+        chart->yAxis()->setLinearScale(-3, 3, 1);
+        chart->colorAxis()->setColorGradient(true, kel::view(colors));
+        chart->enableVectorOutput();
+        const MemBlock svg = chart->makeChart(kSVG);
+        return test::likenessOf(*chart->makeChart(), svg);
+    };
+    // With veils at full strength over translucent faces, these came to 2.4 and 0.4 %, and to 2.7 and 1.4 %.
+    const int shared[] = {0x600000FF, 0x6000FF00, 0x60FF0000};
+    const int varying[] = {0x200000FF, 0x6000FF00, static_cast<int>(0xA0FF0000)};
+    for (const std::span<const int> colors : {std::span<const int>(shared), std::span<const int>(varying)}) {
+        const test::Likeness likeness = likenessWith(colors);
+        EXPECT_LT(likeness.meanDifference, 1.6) << likeness;
+        EXPECT_LT(likeness.blocksApart, 0.2) << likeness;
+    }
 }
 
 TEST(SurfaceChart, RecordsADenseSurfaceInSvgAsTheImageOfItsPixels) {

@@ -12,6 +12,7 @@
 #include "engine/canvas/codec/imageinfo.h"
 #include "engine/canvas/codec/pngcodec.h"
 #include "engine/canvas/svg/svgbands.h"
+#include "engine/canvas/svg/svgbrush.h"
 #include "engine/canvas/svg/svgdocument.h"
 #include "engine/canvas/svg/svgimage.h"
 #include "engine/canvas/svg/svgreach.h"
@@ -66,8 +67,9 @@ struct Polyline {
 /// that opacity, as the canvas paints them: otherwise the veil that shades each face would lie on it at full strength,
 /// and the strips by which faces reach over their neighbours' edges would show twice.
 struct TranslucentBody {
-    Color transparency;
-    std::string text;
+    /// None for faces whose opacity changes over them: the group takes it from a mask of the faces in their opacity.
+    std::optional<Color> transparency;
+    std::string text, mask;
 };
 
 /// Pixels of one row, or of one column, painted in one colour.
@@ -182,7 +184,7 @@ private:
     /// Adds elements to the drawing, or to the translucent body while a face of it is being recorded.
     void append(std::string_view elements);
     /// Makes a translucent face part of the body being recorded, or begins another body with it.
-    void joinBody(std::span<const PointF> corners, Color transparency);
+    void joinBody(std::span<const PointF> corners, std::optional<Color> transparency);
     /// Forgets what is not yet in the document, for a drawing about to be replaced.
     void dropUnwritten() {
         run_.reset();
@@ -243,14 +245,27 @@ void DrawSVGImpl::append(std::string_view elements) {
 void DrawSVGImpl::commitBody() {
     if (!body_) return;
     SVGBuilder group;
-    group.tag("g").av("opacity", opacityOf(withTransparency(kBlack, body_->transparency)), 4).content();
+    const SVGId mask = body_->transparency ? kNoSVGId : getUniqueId();
+    if (body_->transparency)
+        group.tag("g").av("opacity", opacityOf(withTransparency(kBlack, *body_->transparency)), 4).content();
+    else
+        group.tag("g").url("mask", idText(mask)).content();
     document_.append(group.text());
     document_.append(body_->text);
     document_.append("</g>");
+    if (mask != kNoSVGId) {
+        SVGBuilder opacity;
+        // The faces are anti-aliased in the group already, so the mask reaches a pixel beyond their edges by a stroke
+        // in their opacity: otherwise the edges of the body would be anti-aliased twice, and show as lighter lines.
+        opacity.tag("mask", mask).content().tag("g").integer("stroke-width", 2).content();
+        document_.append(opacity.text());
+        document_.append(body_->mask);
+        document_.append("</g></mask>");
+    }
     body_.reset();
 }
 
-void DrawSVGImpl::joinBody(std::span<const PointF> corners, Color transparency) {
+void DrawSVGImpl::joinBody(std::span<const PointF> corners, std::optional<Color> transparency) {
     if (body_ && body_->transparency == transparency && bodyOverlaps_->add(corners)) return;
     document();
     // Faces of another body are seen through this one, so none may reach over their edges.
@@ -258,12 +273,20 @@ void DrawSVGImpl::joinBody(std::span<const PointF> corners, Color transparency) 
     if (!bodyOverlaps_) bodyOverlaps_.emplace(document_.viewport());
     bodyOverlaps_->clear();
     bodyOverlaps_->add(corners);
-    body_ = TranslucentBody{transparency, {}};
+    body_ = TranslucentBody{transparency, {}, {}};
 }
 
 void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp, double rowStart) {
-    paints().shade(element.close(), id, lineColor, fillColor, {}, recordingBody_, rowStart);
+    paints().shade(element.close(), id, lineColor, fillColor, {},
+                   recordingBody_ ? SVGColorForm::kOpaque : SVGColorForm::kAsIs, rowStart);
     appendShape(element.toString(), crisp);
+    if (recordingBody_ && !body_->transparency) {
+        SVGBuilder opacity;
+        SVGShading shading(paints(), opacity, id, true, true);
+        shading.setForm(SVGColorForm::kOpacity);
+        shading.shade(fillColor);
+        body_->mask += opacity.toString();
+    }
 }
 
 void DrawSVGImpl::appendShape(std::string_view elements, bool crisp) {
@@ -537,8 +560,8 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
         (std::abs(slope.x) < kLeastSlope && std::abs(slope.y) < kLeastSlope) || isSliver(brightest - darkest, slope);
     const PointF corners[] = {p1, p2, p3};
     if (const std::optional<Color> transparency = paints().sharedTransparency(color);
-        transparency && *transparency > 0 && *transparency < 255)
-        joinBody(corners, *transparency);
+        transparency ? *transparency > 0 && *transparency < 255 : paints().hasEveryForm(color))
+        joinBody(corners, transparency);
     else
         commitBody();
     if (const double middle = (darkest + brightest) / 2; even && middle != 1) {

@@ -47,8 +47,7 @@ void SVGShading::shade(Color color, std::string_view transform) {
         --depth_;
         return;
     }
-    Color plain = paints_.resolve(color);
-    if (opaque_ && !isInvisible(plain)) plain = withTransparency(plain, 0);
+    const Color plain = inForm(paints_.resolve(color), form_);
     out_.tag("use").href(idText(shape_));
     if (fill_) out_.paint("fill", plain);
     if (stroke_ && !isInvisible(plain)) writeDashes(out_.paint("stroke", plain), dash_, dashes_);
@@ -88,10 +87,11 @@ SVGBrightnessAdjustmentBrush::SVGBrightnessAdjustmentBrush(Color base, double fa
 
 void SVGBrightnessAdjustmentBrush::shade(SVGShading& shading, std::string_view transform) {
     shading.shade(base_, transform);
-    // The veil keeps its own transparency, which is what it shades by.
-    const bool opaque = shading.setOpaque(false);
-    if (overlay_ != kClear) shading.shade(overlay_, transform);
-    shading.setOpaque(opaque);
+    // The veil keeps its own transparency, which is what it shades by, and leaves the opacity as it is.
+    if (overlay_ == kClear || shading.form() == SVGColorForm::kOpacity) return;
+    const SVGColorForm form = shading.setForm(SVGColorForm::kAsIs);
+    shading.shade(overlay_, transform);
+    shading.setForm(form);
 }
 
 void SVGDashLineBrush::shade(SVGShading& shading, std::string_view transform) {

@@ -36,10 +36,10 @@ public:
 
     SVGBuilder& out() { return out_; }
     SVGPaints& paints() { return paints_; }
-    /// Whether colours are painted as if they were opaque, for a group that lends them their transparency.
-    bool opaque() const { return opaque_; }
+    /// How colours are written, for a group that lends them their opacity.
+    SVGColorForm form() const { return form_; }
     /// Gives the setting that it replaces.
-    bool setOpaque(bool opaque) { return std::exchange(opaque_, opaque); }
+    SVGColorForm setForm(SVGColorForm form) { return std::exchange(form_, form); }
     /// The dash pattern of strokes. It stays set, so that an overlay is dashed like the colour under it.
     int dash() const { return dash_; }
     void setDash(int dash) { dash_ = dash; }
@@ -56,7 +56,7 @@ private:
     double rowStart_;
     int dash_ = 0;
     int depth_ = 0, brushesUsed_ = 0;
-    bool opaque_ = false;
+    SVGColorForm form_ = SVGColorForm::kAsIs;
 };
 
 /// The SVG equivalent of a dynamic colour.
@@ -72,6 +72,8 @@ public:
     virtual std::optional<Color> sharedTransparency(const SVGPaints& /*paints*/, int /*depth*/) const {
         return std::nullopt;
     }
+    /// Whether it can paint its colours in every `SVGColorForm`.
+    virtual bool hasEveryForm(const SVGPaints& /*paints*/, int /*depth*/) const { return false; }
     /// Copies what it still needs of the canvas's brush, which is about to be deleted.
     virtual void detach() {}
 };
@@ -99,6 +101,7 @@ public:
     std::optional<Color> sharedTransparency(const SVGPaints& paints, int depth) const override {
         return paints.sharedTransparency(base_, depth);
     }
+    bool hasEveryForm(const SVGPaints& paints, int depth) const override { return paints.hasEveryForm(base_, depth); }
 
 private:
     Color base_, overlay_;
@@ -122,6 +125,7 @@ public:
     std::optional<Color> sharedTransparency(const SVGPaints& paints, int depth) const override {
         return paints.sharedTransparency(brush_, depth);
     }
+    bool hasEveryForm(const SVGPaints& paints, int depth) const override { return paints.hasEveryForm(brush_, depth); }
 
     /// The SVG transform that undoes `map`; empty when that has no inverse.
     static std::string getTransform(const AffineMap& map);

@@ -10,26 +10,36 @@
 
 namespace zovella {
 
-class SVGLiveBrush::OpaqueTwin final : public SVGDefinitionSource {
+class SVGLiveBrush::Twin final : public SVGDefinitionSource {
 public:
-    explicit OpaqueTwin(std::shared_ptr<const SVGLiveBrush> brush) : brush_(std::move(brush)) {}
-    SVGSizedDefinition getDefinition() const override { return brush_->opaqueDefinition(); }
+    Twin(std::shared_ptr<const SVGLiveBrush> brush, SVGColorForm form) : brush_(std::move(brush)), form_(form) {}
+    SVGSizedDefinition getDefinition() const override { return brush_->twinDefinition(form_); }
 
 private:
     std::shared_ptr<const SVGLiveBrush> brush_;
+    SVGColorForm form_;
 };
 
 void SVGLiveBrush::detach() {
     detached_ = getDefinition();
-    if (twin_ != kNoSVGId) detachedTwin_ = opaqueDefinition();
+    for (const SVGColorForm form : {SVGColorForm::kOpaque, SVGColorForm::kOpacity})
+        if (twinOf(form).id != kNoSVGId) twinOf(form).detached = twinDefinition(form);
 }
 
-SVGId SVGLiveBrush::opaqueTwin(SVGDefinitions& definitions) {
-    if (twin_ == kNoSVGId) {
-        twin_ = getUniqueId();
-        definitions.add(twin_, std::make_shared<const OpaqueTwin>(shared_from_this()));
+SVGId SVGLiveBrush::idFor(SVGShading& shading) {
+    const SVGColorForm form = shading.form();
+    if (form == SVGColorForm::kAsIs) return id_;
+    SVGId& twin = twinOf(form).id;
+    if (twin == kNoSVGId) {
+        twin = getUniqueId();
+        shading.paints().definitions().add(twin, std::make_shared<const Twin>(shared_from_this(), form));
     }
-    return twin_;
+    return twin;
+}
+
+SVGSizedDefinition SVGLiveBrush::twinDefinition(SVGColorForm form) const {
+    const FormTwin& twin = twinOf(form);
+    return twin.detached ? twin.detached : capture(twin.id, form);
 }
 
 namespace {
@@ -58,7 +68,7 @@ private:
         shading.out().close();
     }
 
-    SVGSizedDefinition capture(SVGId /*id*/, bool /*opaque*/) const override {
+    SVGSizedDefinition capture(SVGId /*id*/, SVGColorForm /*form*/) const override {
         const int coordinate = kel::floorToInt(line_.getCoor());
         return [id = getId(), coordinate, vertical = line_.isVertical(), reversed = line_.isReversed()](SVGBuilder& out,
                                                                                                         Size document) {
@@ -94,8 +104,7 @@ struct ScaleRange {
 /// A colour scale as a linear gradient.
 class ScaleGradient {
 public:
-    /// `opaque` writes every colour as if it were opaque.
-    ScaleGradient(SVGId id, PointF from, PointF to, bool opaque) : id_(id), from_(from), to_(to), opaque_(opaque) {}
+    ScaleGradient(SVGId id, PointF from, PointF to, SVGColorForm form) : id_(id), from_(from), to_(to), form_(form) {}
 
     void addStop(double position, Color color) { stops_.push_back({position, color}); }
 
@@ -110,8 +119,7 @@ public:
 
     void operator()(SVGBuilder& out, Size /*document*/) const {
         openLinearGradient(out, id_, from_, to_, false);
-        for (const Stop& stop : stops_)
-            writeColorStop(out, stop.position, opaque_ ? withTransparency(stop.color, 0) : stop.color);
+        for (const Stop& stop : stops_) writeColorStop(out, stop.position, inForm(stop.color, form_));
     }
 
 private:
@@ -122,7 +130,7 @@ private:
 
     SVGId id_;
     PointF from_, to_;
-    bool opaque_;
+    SVGColorForm form_;
     std::vector<Stop> stops_;
 };
 
@@ -158,13 +166,13 @@ public:
     SVGZColor(const SVGPaints& paints, DynamicGradient& gradient) : paints_(paints), gradient_(gradient) {}
 
     void shade(SVGShading& shading, std::string_view transform) override {
-        shading.shadeRef(kLinearGradient, shading.opaque() ? opaqueTwin(shading.paints().definitions()) : getId(),
-                         transform);
+        shading.shadeRef(kLinearGradient, idFor(shading), transform);
     }
     bool isOpaque(const SVGPaints& paints, int) const override { return isOpaqueScale(paints, gradient_); }
     std::optional<Color> sharedTransparency(const SVGPaints& paints, int) const override {
         return scaleTransparency(paints, gradient_);
     }
+    bool hasEveryForm(const SVGPaints& /*paints*/, int /*depth*/) const override { return true; }
 
 private:
     Color colorOf(double value) const { return paints_.resolve(gradient_.getColor(value)); }
@@ -174,12 +182,12 @@ private:
         return gradient_.isHorizontal() ? PointF{origin + coordinate, 0} : PointF{0, origin - coordinate};
     }
 
-    SVGSizedDefinition capture(SVGId id, bool opaque) const override {
+    SVGSizedDefinition capture(SVGId id, SVGColorForm form) const override {
         const std::vector<double> thresholds = thresholdsOf(gradient_);
         const ScaleRange range(gradient_.getCoor(thresholds.front()), gradient_.getCoor(thresholds.back()));
         const double scale = range.positionsPerUnit(), outwards = scale > 0 ? 1 : -1;
 
-        ScaleGradient result(id, pointAt(range.first - 1 / scale), pointAt(range.last + 1 / scale), opaque);
+        ScaleGradient result(id, pointAt(range.first - 1 / scale), pointAt(range.last + 1 / scale), form);
         result.addStop(0, colorOf(gradient_.getValue(range.first - outwards)));
         for (const double& threshold : thresholds) {
             result.addThreshold((gradient_.getCoor(threshold) - range.first) * scale, colorOf(threshold),
@@ -229,13 +237,13 @@ public:
     void shade(SVGShading& shading, std::string_view transform) override {
         followPlane();
         if (levelColor_) return shading.shade(*levelColor_, transform);
-        const SVGId id = shading.opaque() ? opaqueTwin(shading.paints().definitions()) : getId();
-        shading.shadeRef(kLinearGradient, id, SVGTransformedBrush::compose(planeTransform_, transform));
+        shading.shadeRef(kLinearGradient, idFor(shading), SVGTransformedBrush::compose(planeTransform_, transform));
     }
     bool isOpaque(const SVGPaints& paints, int) const override { return isOpaqueScale(paints, gradient_); }
     std::optional<Color> sharedTransparency(const SVGPaints& paints, int) const override {
         return scaleTransparency(paints, gradient_);
     }
+    bool hasEveryForm(const SVGPaints& /*paints*/, int /*depth*/) const override { return true; }
 
 private:
     Color colorOf(double value) const { return paints_.resolve(gradient_.getColor(value)); }
@@ -264,12 +272,12 @@ private:
         levelColor_ = planeTransform_.empty() ? std::optional(colorOf(c)) : std::nullopt;
     }
 
-    SVGSizedDefinition capture(SVGId id, bool opaque) const override {
+    SVGSizedDefinition capture(SVGId id, SVGColorForm form) const override {
         const auto margin = [](double value) { return value == 0 ? 0.01 : std::abs(value) * 0.01; };
         const std::vector<double> thresholds = thresholdsOf(gradient_);
         const ScaleRange range(thresholds.front(), thresholds.back());
 
-        ScaleGradient result(id, {0, 0}, {256, 0}, opaque);
+        ScaleGradient result(id, {0, 0}, {256, 0}, form);
         result.addStop(0, colorOf(range.first - margin(range.first)));
         for (const double& threshold : thresholds) {
             result.addThreshold((threshold - range.first) * range.positionsPerUnit(), colorOf(threshold),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "engine/canvas/svg/svgbrush.h"
@@ -12,25 +13,31 @@ class SVGLiveBrush : public SVGBrush, public SVGDefinitionSource, public std::en
 public:
     SVGId getId() const { return id_; }
 
-    SVGSizedDefinition getDefinition() const final { return detached_ ? detached_ : capture(id_, false); }
+    SVGSizedDefinition getDefinition() const final { return detached_ ? detached_ : capture(id_, SVGColorForm::kAsIs); }
     void detach() final;
 
-    /// The id of a twin of the definition whose colours are all opaque; it is added to `definitions` when first asked
-    /// for.
-    SVGId opaqueTwin(SVGDefinitions& definitions);
+    /// The id of the definition with its colours in the form that `shading` writes. A twin in another form is added to
+    /// the definitions when first asked for.
+    SVGId idFor(SVGShading& shading);
 
 protected:
-    /// Reads the borrowed object, for the definition under `id`.
-    virtual SVGSizedDefinition capture(SVGId id, bool opaque) const = 0;
+    /// Reads the borrowed object, for the definition under `id` with its colours in `form`.
+    virtual SVGSizedDefinition capture(SVGId id, SVGColorForm form) const = 0;
 
 private:
-    class OpaqueTwin;
+    class Twin;
+    struct FormTwin {
+        SVGId id = kNoSVGId;
+        SVGSizedDefinition detached;
+    };
 
-    SVGSizedDefinition opaqueDefinition() const { return detachedTwin_ ? detachedTwin_ : capture(twin_, true); }
+    FormTwin& twinOf(SVGColorForm form) { return twins_[form == SVGColorForm::kOpacity]; }
+    const FormTwin& twinOf(SVGColorForm form) const { return twins_[form == SVGColorForm::kOpacity]; }
+    SVGSizedDefinition twinDefinition(SVGColorForm form) const;
 
     SVGId id_ = getUniqueId();
-    SVGId twin_ = kNoSVGId;
-    SVGSizedDefinition detached_, detachedTwin_;
+    SVGSizedDefinition detached_;
+    std::array<FormTwin, 2> twins_;  ///< Opaque, and of the opacity.
 };
 
 /// Paints a shape twice, clipped to either side of `line`.

@@ -225,6 +225,11 @@ std::optional<Color> SVGPaints::sharedTransparency(Color color, int depth) const
     return static_cast<Color>(transparencyOf(resolve(color)));
 }
 
+bool SVGPaints::hasEveryForm(Color color, int depth) const {
+    if (const SVGBrush* brush = getBrush(color)) return depth < kMaxBrushDepth && brush->hasEveryForm(*this, depth + 1);
+    return true;
+}
+
 Color SVGPaints::resolve(Color color) const { return canvas_.getARGBColor(static_cast<int>(color)); }
 
 SVGBrush* SVGPaints::getBrush(Color color) const {
@@ -235,19 +240,17 @@ SVGBrush* SVGPaints::getBrush(Color color) const {
 }
 
 bool SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, DashLayout dashes,
-                      bool opaqueFill, double rowStart) {
+                      SVGColorForm fillForm, double rowStart) {
     if (!getBrush(fillColor) && !getBrush(lineColor)) {
-        Color fill = resolve(fillColor);
-        if (opaqueFill && !isInvisible(fill)) fill = withTransparency(fill, 0);
         out.tag("use").href(idText(shape));
-        out.paint("fill", fill).paint("stroke", resolve(lineColor)).close();
+        out.paint("fill", inForm(resolve(fillColor), fillForm)).paint("stroke", resolve(lineColor)).close();
         return false;
     }
-    const bool alike = lineColor == fillColor && !opaqueFill;
+    const bool alike = lineColor == fillColor && fillForm == SVGColorForm::kAsIs;
     bool dashed = false;
     if (fillColor != kClear) {
         SVGShading fill(*this, out, shape, true, alike, dashes, rowStart);
-        fill.setOpaque(opaqueFill);
+        fill.setForm(fillForm);
         fill.shade(fillColor);
         dashed = alike && fill.dash() != 0;
     }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/canvas/affinemap.h"
+#include "engine/canvas/color.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/svg/svgdefinitions.h"
 #include "engine/kel/geometry.h"
@@ -29,6 +30,22 @@ struct DashLayout {
     double scale = 1;
     double offset = 0;
 };
+
+/// How a shape's colours are written, for a group that lends them their opacity.
+enum class SVGColorForm {
+    kAsIs,
+    /// Each colour without its transparency.
+    kOpaque,
+    /// Each colour as the opaque grey whose brightness is its opacity, for a mask.
+    kOpacity,
+};
+
+/// A plain colour in `form`.
+constexpr Color inForm(Color color, SVGColorForm form) {
+    if (form == SVGColorForm::kOpaque) return isInvisible(color) ? color : withTransparency(color, 0);
+    if (form == SVGColorForm::kOpacity) return static_cast<Color>(255 - transparencyOf(color)) * 0x010101;
+    return color;
+}
 
 /// The paint servers of a vector recorder: the SVG equivalents of its canvas's dynamic colours.
 ///
@@ -71,11 +88,11 @@ public:
     /// The canvas must call this just before it deletes the brush of `word`, unless the recorder is about to go too.
     void release(Color word);
 
-    /// Writes the "use" elements that paint a shape, and tells whether it is stroked with dashes. `opaqueFill` paints
-    /// the fill as if its colours were opaque, for a group that lends them their shared transparency. `rowStart` is
-    /// where the picture begins each row of the fill, which a dashed colour fills with stripes that start there.
+    /// Writes the "use" elements that paint a shape, and tells whether it is stroked with dashes. The fill is written
+    /// in `fillForm`. `rowStart` is where the picture begins each row of the fill, which a dashed colour fills with
+    /// stripes that start there.
     bool shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, DashLayout dashes = {},
-               bool opaqueFill = false, double rowStart = 0);
+               SVGColorForm fillForm = SVGColorForm::kAsIs, double rowStart = 0);
     /// Writes the overlay that gives a filled shape the brightness `slope.x` x + `slope.y` y + `atOrigin`.
     void shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, double atOrigin);
 
@@ -88,6 +105,8 @@ public:
     bool isOpaque(Color color, int depth = 0) const;
     /// The transparency that every colour painted with `color` has, when they share one that `shade` can lend a group.
     std::optional<Color> sharedTransparency(Color color, int depth = 0) const;
+    /// Whether `shade` can write every form of `color`.
+    bool hasEveryForm(Color color, int depth = 0) const;
     /// A colour word with palette and metal colours resolved.
     Color resolve(Color color) const;
     SVGDefinitions& definitions() { return definitions_; }
