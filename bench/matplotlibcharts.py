@@ -104,6 +104,10 @@ def surface(picture, x, y, z):
     picture.colorbar(shaded, shrink=0.6)
 
 
+def surface_svg(picture, x, y, z):
+    surface(picture, x, y, z)
+
+
 CHARTS = {chart.__name__: chart
           for chart in [line, bar, pie, line_1m, scatter_100k, contour, surface, surface_svg, polar_1m, line_1m_svg]}
 # The charts written in another format than PNG.
