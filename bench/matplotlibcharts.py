@@ -112,6 +112,10 @@ def surface(picture, x, y, z):
     picture.colorbar(shaded, shrink=0.6)
 
 
+def surface_svg(picture, x, y, z):
+    surface(picture, x, y, z)
+
+
 CHARTS = {
     chart.__name__: chart
     for chart in [line, bar, pie, line_1m, rough_line_1m, line_10m, scatter_100k, contour, surface, surface_svg,

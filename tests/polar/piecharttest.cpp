@@ -4,9 +4,10 @@
 #include <zovella/owned.h>
 #include <zovella/piechart.h>
 
-#include <chrono>
 #include <climits>
 #include <cmath>
+#include <ctime>
+#include <limits>
 #include <random>
 
 #include "engine/chart/zvparser.h"
@@ -389,23 +390,25 @@ TEST(PieLabels, ColumnsTakeTimeInProportionToTheirLabels) {
         {"on one line", -1'000'000, 1'000'000, [](int, int) { return std::int64_t{0}; }},
     };
     for (const auto& c : cases) {
+        // Processor time, so that the time in which a loaded machine runs other work is not counted.
         const auto shortestTime = [&](int count) {
-            auto best = std::chrono::steady_clock::duration::max();
+            std::clock_t best = std::numeric_limits<std::clock_t>::max();
             for (int run = 0; run < 5; ++run) {
                 std::vector<ColumnLabel> labels;
                 for (int i = 0; i < count; ++i) labels.push_back({c.anchor(i, count), 14});
-                const auto start = std::chrono::steady_clock::now();
+                const std::clock_t start = std::clock();
                 separateLabels(labels, c.top, c.bottom);
-                best = std::min(best, std::chrono::steady_clock::now() - start);
+                best = std::min(best, std::clock() - start);
                 bool apart = labels.front().top >= c.top;
                 for (std::size_t i = 1; i < labels.size(); ++i)
                     apart = apart && labels[i].top >= labels[i - 1].bottom();
                 EXPECT_TRUE(apart) << c.name;
             }
-            return std::chrono::duration<double>(best).count();
+            return static_cast<double>(best) / CLOCKS_PER_SEC;
         };
-        // Sixteen times the labels: linear growth takes about 16 times as long, quadratic 256 times.
-        EXPECT_LT(shortestTime(32768), 64 * shortestTime(2048)) << c.name;
+        // Sixteen times the labels: linear growth takes about 16 times as long, quadratic 256 times. The added
+        // millisecond covers a clock that counts in coarse steps.
+        EXPECT_LT(shortestTime(32768), 64 * shortestTime(2048) + 0.001) << c.name;
     }
 }
 

@@ -119,12 +119,15 @@ TEST_F(PolarChartTest, LinesBridgeMissingPointsInTheGapColour) {
         Values data;
         bool closed;
         int northEast, southWest, northWest, acrossNorthSouth, center;
+        Values angles = {};
     } cases[] = {
         {{80, 80, 80, 80}, true, kRed, kRed, kRed, kWhite, kWhite},
         {{80, 80, 80, 80}, false, kRed, kRed, kWhite, kWhite, kWhite},
         {{80, NoValue, 80, 80}, true, kWhite, kRed, kRed, kBlue, kBlue},
         {{80, 80, 80, NAN}, true, kRed, kWhite, kWhite, kBlue, kBlue},
         {{NoValue, 80, 80, 80}, true, kWhite, kRed, kWhite, kWhite, kBlue},
+        // Without an angle the last radius has no place, so the way back from the third point bridges it.
+        {{80, 80, 80, 80}, true, kRed, kWhite, kWhite, kBlue, kBlue, {0, 1, 2}},
     };
     for (const auto& c : cases) {
         for (const bool spline : {false, true}) {
@@ -140,6 +143,7 @@ TEST_F(PolarChartTest, LinesBridgeMissingPointsInTheGapColour) {
             layer->setLineWidth(3);
             layer->setGapColor(kBlue, 3);
             layer->setCloseLoop(c.closed);
+            if (!c.angles.empty()) layer->setAngles(view(c.angles));
             EXPECT_EQ(pixel(160, 80), c.northEast);
             EXPECT_EQ(pixel(80, 160), c.southWest);
             EXPECT_EQ(pixel(80, 80), c.northWest);
