@@ -33,7 +33,7 @@ void PolarLineLayerImpl::onPaint() {
     if (closeLoop_ && first != last) strokeSegment(target, previous, start, !closesThroughData(first, last));
 }
 
-// An area's key shows its fill, as an XY area's does: with a line width it became a line once any key had a symbol.
+// An area's key shows its fill, as an XY area's does: a key with a line width is a line once any key has a symbol.
 PolarLayerImpl::Key PolarAreaLayerImpl::getLegendKey() const { return {0, nullptr}; }
 
 void PolarAreaLayerImpl::fill(std::span<const PolarPoint> outline) const {
