@@ -69,6 +69,7 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              const double x[] = {20, 1e9, 1e9, 20}, y[] = {30, -1e8, 1e8, 90};
              d.polygon(DoubleArray{4, x}, DoubleArray{4, y}, 0x000000, 0x80C0FF);
          }},
+        {"a circle much larger than the canvas", [](DrawArea& d) { d.circle(100, 5050, 5000, 5000, kBlue, 0x80FF80); }},
         {"a polyline through points far off",
          [](DrawArea& d) {
              const double y[] = {30, 80, 1e9, 50, -1e9, 90, 40, 1e7, 60};
