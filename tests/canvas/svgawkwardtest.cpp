@@ -30,14 +30,15 @@ Owned<DrawArea> vectorCanvas(int width, int height) {
     return canvas;
 }
 
-/// A long series: a random walk of `count` points across the canvas.
-void drawWalk(DrawArea& canvas, int count) {
+/// A long series: a random walk of `count` points across the canvas, or the heights that `shape` makes of it.
+void drawWalk(DrawArea& canvas, int count, const std::function<double(int, double)>& shape = {}) {
     std::mt19937 random(1);
     std::uniform_real_distribution step(-1.0, 1.0);
     const double across = (canvas.getWidth() - 20.0) / count;
     double y = canvas.getHeight() / 2.0, x = 10;
     for (int i = 1; i < count; ++i) {
-        const double nextY = std::clamp(y + step(random) * 0.3, 10.0, canvas.getHeight() - 10.0);
+        double nextY = std::clamp(y + step(random) * 0.3, 10.0, canvas.getHeight() - 10.0);
+        if (shape) nextY = shape(i, nextY);
         canvas.lineTo(x, y, x + across, nextY, 0xFF3030, 1);
         x += across;
         y = nextY;
@@ -69,6 +70,7 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              const double x[] = {20, 1e9, 1e9, 20}, y[] = {30, -1e8, 1e8, 90};
              d.polygon(DoubleArray{4, x}, DoubleArray{4, y}, 0x000000, 0x80C0FF);
          }},
+        {"a circle much larger than the canvas", [](DrawArea& d) { d.circle(100, 5050, 5000, 5000, kBlue, 0x80FF80); }},
         {"a polyline through points far off",
          [](DrawArea& d) {
              const double y[] = {30, 80, 1e9, 50, -1e9, 90, 40, 1e7, 60};
@@ -129,6 +131,26 @@ TEST(SvgAwkward, ThinsALongLineToWhatItsPictureShows) {
     const MemBlock svg = canvas->outSVG();
     EXPECT_LT(svg.len, 400'000);
     EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
+}
+
+TEST(SvgAwkward, ThinsLinesOfEveryDensityAndShapeToTheirPicture) {
+    const struct {
+        const char* name;
+        int count;
+        std::function<double(int, double)> shape;
+    } cases[] = {
+        {"just past where thinning begins", 16'385, {}},
+        {"a walk of 40,000 points", 40'000, {}},
+        {"level runs on whole pixels and steps", 40'000, [](int i, double) { return i / 4'000 % 2 ? 500.0 : 100.0; }},
+        {"level on the middle of a pixel", 20'000, [](int, double) { return 300.5; }},
+        {"spikes", 200'000, [](int i, double y) { return i % 10'000 == 0 ? 50.0 : y; }},
+        {"a wave", 100'000, [](int i, double) { return 300 + 250 * std::sin(i / 3'000.0); }},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(800, 600);
+        drawWalk(*canvas, c.count, c.shape);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
 }
 
 TEST(SvgAwkward, KeepsEveryPointOfAnOrdinaryLine) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -82,6 +83,17 @@ struct PixelRun {
 
 void writeStrokeWidth(SVGBuilder& out, int width) {
     if (width != 1) out.integer("stroke-width", width);
+}
+
+/// How much wider a thinned line of `count` points looks than its stroke: segments much shorter than a pixel overlap,
+/// and the picture paints the soft edge of each over the others, until from about 22 segments a pixel on the line is
+/// solid half a pixel beyond either side. Up to about 6 a pixel, the soft edges stay as soft as one segment's.
+double widthOfOverlaps(std::size_t count, std::span<const PointF> kept) {
+    constexpr double kSoftUpTo = 6, kSolidFrom = 22;
+    double along = 0;
+    for (std::size_t i = 1; i < kept.size(); ++i) along += length(kept[i] - kept[i - 1]);
+    const double perPixel = static_cast<double>(count) / std::max(along, 1.0);
+    return std::clamp((perPixel - kSoftUpTo) / (kSolidFrom - kSoftUpTo), 0.0, 1.0);
 }
 
 /// The raster lays a dash pattern out pixel by pixel along the longer axis, not along the line itself.
@@ -404,18 +416,17 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width) {
 void DrawSVGImpl::commitCurrentLine() {
     if (!pending_) return;
     std::vector<PointF>& points = pending_->points;
-    int width = pending_->width;
+    double width = pending_->width;
     if (pending_->thinned) {
         points = pending_->thinned->points();
-        // Segments much shorter than a pixel overlap, and the picture paints the soft edge of each over the others
-        // until the line is solid half a pixel beyond either side.
-        if (points.size() <= pending_->count / 2) width += 1;
+        width += widthOfOverlaps(pending_->count, points);
     }
     const bool closed = points.back() == points.front();
     if (closed) points.pop_back();
 
     SVGBuilder element;
-    writeStrokeWidth(element.tag(closed ? "polygon" : "polyline", pending_->id), width);
+    element.tag(closed ? "polygon" : "polyline", pending_->id);
+    if (width != 1) element.av("stroke-width", width, 4);
     const char* separator = " points='";
     for (PointF point : points) {
         ((element << separator).coor(point.x) << " ").coor(point.y);

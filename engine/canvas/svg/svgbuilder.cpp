@@ -15,8 +15,6 @@ namespace {
 constexpr int kMaxPrecision = 20;
 /// Viewers need only support single precision.
 constexpr double kLargestNumber = 1e38;
-/// Past about 8.4 million, where single precision has no fraction left, viewers begin to misplace what they draw.
-constexpr double kFarthestCoordinate = 1 << 22;
 
 double thousandths(double v) { return kel::roundToWhole(v * 1000); }
 

@@ -13,6 +13,8 @@ namespace zovella {
 /// The number in an element's id. Ids are unique in the process, so that any drawings can be merged into one document.
 using SVGId = std::int64_t;
 inline constexpr SVGId kNoSVGId = -1;
+/// Past about 8.4 million, where single precision has no fraction left, viewers begin to misplace what they draw.
+inline constexpr double kFarthestCoordinate = 1 << 22;
 
 SVGId getUniqueId();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/canvas/svg/svgbuilder.h"
 #include "engine/kel/clipping.h"
 
 namespace zovella {
@@ -26,7 +27,23 @@ bool hasArc(std::span<const SVGEdge> run) {
     return std::ranges::any_of(run, [](const SVGEdge& edge) { return edge.arc.has_value(); });
 }
 
+/// Whether every point of the arcs and lines of `run` lies where viewers place it exactly.
+bool isPlacedExactly(std::span<const SVGEdge> run) {
+    return std::ranges::all_of(run, [](const SVGEdge& edge) {
+        const double bulge = edge.arc ? 2.0 * std::max(edge.arc->rx, edge.arc->ry) : 0;
+        const auto near = [&](PointF p) {
+            return std::abs(p.x) + bulge <= kFarthestCoordinate && std::abs(p.y) + bulge <= kFarthestCoordinate;
+        };
+        return near(edge.from) && near(edge.to);
+    });
+}
+
 void addClampedArcs(std::vector<SVGEdge>& out, std::span<const SVGEdge> run, Rect reach) {
+    // Moving the ends of an arc bends it into another curve, so an arc that viewers can draw stays as it is.
+    if (isPlacedExactly(run)) {
+        out.insert(out.end(), run.begin(), run.end());
+        return;
+    }
     for (SVGEdge edge : run) {
         if (!isFinite(edge.from) || !isFinite(edge.to)) continue;
         edge.from = clampedTo(edge.from, reach);

@@ -25,9 +25,9 @@ inline bool isWithin(PointF p, Rect reach) {
 PointF clampedTo(PointF p, Rect reach);
 
 /// The part of an outline within `reach`. An area keeps its runs of straight edges closed, each cut as a polygon,
-/// while a stroke keeps only the parts of its edges that lie within reach. Arcs keep their radii and have their ends
-/// clamped. An area reaches towards an infinite corner as the picture does, and otherwise edges whose ends are not
-/// finite are left out.
+/// while a stroke keeps only the parts of its edges that lie within reach. Arcs that viewers place exactly stay as they
+/// are; others keep their radii and have their ends clamped. An area reaches towards an infinite corner as the picture
+/// does, and otherwise edges whose ends are not finite are left out.
 std::vector<SVGEdge> edgesWithin(std::span<const SVGEdge> edges, Rect reach, bool area);
 
 }  // namespace zovella
