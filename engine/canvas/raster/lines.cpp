@@ -214,6 +214,25 @@ Color intensityAt(double distance) {
 /// The transparency with which a pixel of a line takes a colour of `opacity` at `intensity`.
 constexpr Color transparencyAt(Color opacity, Color intensity) { return 255 - (opacity * intensity + 15) / 16; }
 
+/// The transparency with which a pixel of a line in a colour of one opacity takes it at each intensity, in the body of
+/// the line and at its lightened ends.
+struct CoatTable {
+    std::array<std::uint8_t, kFullIntensity + 1> body, ends;
+};
+
+/// A table for each opacity, so that a short line looks its own up rather than working it out.
+constexpr auto kCoatTables = [] {
+    std::array<CoatTable, 256> tables{};
+    for (Color opacity = 0; opacity < 256; ++opacity)
+        for (Color intensity = 0; intensity <= kFullIntensity; ++intensity) {
+            tables[opacity].body[intensity] = static_cast<std::uint8_t>(transparencyAt(opacity, intensity));
+            tables[opacity].ends[intensity] = kLightened[tables[opacity].body[intensity]];
+        }
+    return tables;
+}();
+
+const CoatTable& coatsOf(Color color) { return kCoatTables[255 - transparencyOf(color)]; }
+
 /// Paints the pixels of a line in the colours of a brush, resolved once per cross-section.
 class BrushCoats {
 public:
@@ -244,15 +263,14 @@ template <bool kMarks>
 class PlainCoats {
 public:
     PlainCoats(Surface& surface, const Frame& frame, Color color, CoveredPixels* covered)
-        : surface_(surface), frame_(frame), covered_(covered), color_(color), rgb_(color & 0xFFFFFF) {
-        const Color opacity = 255 - transparencyOf(color);
-        for (Color intensity = 0; intensity <= kFullIntensity; ++intensity) {
-            body_[intensity] = transparencyAt(opacity, intensity);
-            ends_[intensity] = kLightened[body_[intensity]];
-        }
-    }
+        : surface_(surface),
+          frame_(frame),
+          covered_(covered),
+          color_(color),
+          rgb_(color & 0xFFFFFF),
+          table_(coatsOf(color)) {}
 
-    void begin(int, int, bool isEnd) { coats_ = isEnd ? ends_.data() : body_.data(); }
+    void begin(int, int, bool isEnd) { coats_ = isEnd ? table_.ends.data() : table_.body.data(); }
 
     void paint(int u, int v, Color intensity) const {
         const Color transparency = coats_[intensity];
@@ -271,8 +289,8 @@ private:
     const Frame& frame_;
     CoveredPixels* covered_;
     Color color_, rgb_;
-    std::array<Color, kFullIntensity + 1> body_, ends_;
-    const Color* coats_ = body_.data();
+    const CoatTable& table_;
+    const std::uint8_t* coats_ = table_.body.data();
 };
 
 /// Paints the cross-sections of an anti-aliased line, weighting the pixels on both sides by their distance from it.
@@ -432,7 +450,7 @@ struct ThinLine {
     Rect clip;  ///< in the frame of the line
     bool steep;
     Color color, rgb;
-    std::array<Color, kFullIntensity + 1> body, ends;  ///< the transparency of each intensity
+    const CoatTable* coats;
 };
 
 /// Paints a thin line in a plain colour. With `covered`, it tells of the pixels that then stay as they are, and only
@@ -470,7 +488,7 @@ void paintThinLine(Surface& surface, Color* __restrict pixels, Walk<double> walk
     // Paints `count` cross-sections from the current one on, which keep v after the first, and leaves the walk at
     // the last of them.
     const auto draw = [&](bool isEnd, int count) {
-        const Color* coats = isEnd ? l.ends.data() : l.body.data();
+        const std::uint8_t* coats = isEnd ? l.coats->ends.data() : l.coats->body.data();
         const double d = distance();
         const Color low = coats[intensityAt(d + l.pitch)], high = coats[intensityAt(l.pitch - d)],
                     centre = coats[intensityAt(d)];
@@ -566,22 +584,16 @@ void drawSmoothLine(Surface& surface, PointF from, PointF to, const Ink& ink, in
         return paint(PlainCoats<false>(surface, frame, ink.word(), nullptr));
     }
 
-    ThinLine thin{.offset = offset,
-                  .scale = scale,
-                  .pitch = pitch,
-                  .uStride = frame.uStride(),
-                  .vStride = frame.vStride(),
-                  .clip = frame.clip,
-                  .steep = line.steep,
-                  .color = ink.word(),
-                  .rgb = ink.word() & 0xFFFFFF,
-                  .body = {},
-                  .ends = {}};
-    const Color opacity = 255 - transparencyOf(ink.word());
-    for (Color intensity = 0; intensity <= kFullIntensity; ++intensity) {
-        thin.body[intensity] = transparencyAt(opacity, intensity);
-        thin.ends[intensity] = kLightened[thin.body[intensity]];
-    }
+    const ThinLine thin{.offset = offset,
+                        .scale = scale,
+                        .pitch = pitch,
+                        .uStride = frame.uStride(),
+                        .vStride = frame.vStride(),
+                        .clip = frame.clip,
+                        .steep = line.steep,
+                        .color = ink.word(),
+                        .rgb = ink.word() & 0xFFFFFF,
+                        .coats = &coatsOf(ink.word())};
     const bool inside = reach.intersected(surface.clip()) == reach;
     if (!covered) {
         if (inside) return paintThinLine<false, true>(surface, frame.pixels(), walk, thin, nullptr, nullptr);
