@@ -478,12 +478,12 @@ void paintThinLine(Surface& surface, Color* __restrict pixels, Walk<double> walk
     // The intensities of a cross-section change only where a distance passes half a sixteenth of a pixel, so the next
     // cross-sections that keep v share them, as far as none of the distances comes near such a border.
     const double drift = 16 * walk.straightIncrement() * l.scale;
-    const auto sharing = [](double distance, double drift, int limit) {
+    const auto sharing = [](double from, double by, int limit) {
         constexpr double kSlack = 1e-6;
-        const double sixteenths = 16 * distance;
-        const double border = drift > 0 ? std::floor(sixteenths + 0.5) + 0.5 : std::ceil(sixteenths - 0.5) - 0.5;
+        const double sixteenths = 16 * from;
+        const double border = by > 0 ? std::floor(sixteenths + 0.5) + 0.5 : std::ceil(sixteenths - 0.5) - 0.5;
         const double room = std::abs(border - sixteenths) - kSlack;
-        return room > 0 ? atMost(room / std::abs(drift), 1, limit) : 1;
+        return room > 0 ? atMost(room / std::abs(by), 1, limit) : 1;
     };
     // Paints `count` cross-sections from the current one on, which keep v after the first, and leaves the walk at
     // the last of them.
