@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "engine/canvas/compositing.h"
 #include "engine/canvas/drawareaimpl.h"
@@ -145,10 +147,13 @@ TEST(CoveredPixels, KnowsPixelsThatNoTranslucentCoatChanges) {
         const Color color = makeColor(0, level, 255 - level / 2, level / 3 + 1);
         for (int lower = 0; lower < 8; ++lower) {
             const Color near = color - ((lower & 1) << 16) - ((lower & 2) << 7) - ((lower & 4) >> 2);
-            for (Color transparency = 1; transparency < 256; ++transparency)
+            for (Color transparency = 1; transparency < 256; ++transparency) {
                 ASSERT_EQ(paintOverOpaque(near, spreadChannels(color), transparency), near) << std::hex << near;
+            }
         }
-        if (level > 1) EXPECT_NE(paintOverOpaque(color - 0x020000, spreadChannels(color), 100), color - 0x020000);
+        if (level > 1) {
+            EXPECT_NE(paintOverOpaque(color - 0x020000, spreadChannels(color), 100), color - 0x020000);
+        }
     }
 
     CoveredPixels covered;
@@ -253,6 +258,47 @@ TEST(Polyline, PaintsTheSamePixelsWhenItsSegmentsSkipWhatTheyCovered) {
             };
             EXPECT_EQ(draw(true), draw(false)) << d.name << ' ' << std::hex << pen.color << ' ' << pen.width;
         }
+    }
+}
+
+/// The pixels of a canvas of `width` x `height` on which `draw` paints, once with its lines in a batch and once
+/// without.
+template <class Draw>
+std::pair<std::vector<Color>, std::vector<Color>> batchedAndNot(int width, int height, int color, Draw draw) {
+    const auto paint = [&](bool batched) {
+        const auto canvas = makeCanvas(width, height, color);
+        const LineBatch batch(DrawAreaImpl::of(*canvas).lines(), batched ? LineBatch::kWorthwhile : 0);
+        draw(*canvas);
+        return pixelsOf(*canvas);
+    };
+    return {paint(true), paint(false)};
+}
+
+TEST(Polyline, SkipsNoPixelThatAnotherColourPaintedOver) {
+    const double nan = std::nan("");
+    // Rows 2 to 9 hold black, which another colour then paints over in ways that its segment alone does not tell.
+    const struct {
+        const char* name;
+        void (*paintOver)(DrawArea&, double);
+    } cases[] = {
+        // So far off, the segment is painted wider than a line through its ends.
+        {"far off", [](DrawArea& d, double) { d.line(1, 5.4, 1e300, 5.4, 0xFF0000, 1); }},
+        {"far off and steep", [](DrawArea& d, double) { d.line(10.4, 10, 10.4, -1e300, 0xFF0000, 1); }},
+        // A segment that paints nothing still bevels its joint with the one before.
+        {"corner",
+         [](DrawArea& d, double nowhere) {
+             d.initLineTo();
+             d.lineTo(10, 3, 10, 6, 0, 3);
+             d.lineTo(10, 6, 15, nowhere, 0xFF0000, 3);
+         }},
+    };
+    for (const auto& c : cases) {
+        const auto [batched, alone] = batchedAndNot(24, 12, 0xFFFFFF, [&](DrawArea& d) {
+            for (int y = 2; y <= 9; ++y) d.line(0, y, 23, y, 0, 1);
+            c.paintOver(d, nan);
+            for (int y = 2; y <= 9; ++y) d.line(0, y, 23, y, 0, 1);
+        });
+        EXPECT_EQ(batched, alone) << c.name;
     }
 }
 
