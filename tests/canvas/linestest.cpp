@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <zovella/constants.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "engine/canvas/compositing.h"
 #include "engine/canvas/drawareaimpl.h"
@@ -145,10 +148,13 @@ TEST(CoveredPixels, KnowsPixelsThatNoTranslucentCoatChanges) {
         const Color color = makeColor(0, level, 255 - level / 2, level / 3 + 1);
         for (int lower = 0; lower < 8; ++lower) {
             const Color near = color - ((lower & 1) << 16) - ((lower & 2) << 7) - ((lower & 4) >> 2);
-            for (Color transparency = 1; transparency < 256; ++transparency)
+            for (Color transparency = 1; transparency < 256; ++transparency) {
                 ASSERT_EQ(paintOverOpaque(near, spreadChannels(color), transparency), near) << std::hex << near;
+            }
         }
-        if (level > 1) EXPECT_NE(paintOverOpaque(color - 0x020000, spreadChannels(color), 100), color - 0x020000);
+        if (level > 1) {
+            EXPECT_NE(paintOverOpaque(color - 0x020000, spreadChannels(color), 100), color - 0x020000);
+        }
     }
 
     CoveredPixels covered;
@@ -253,6 +259,113 @@ TEST(Polyline, PaintsTheSamePixelsWhenItsSegmentsSkipWhatTheyCovered) {
             };
             EXPECT_EQ(draw(true), draw(false)) << d.name << ' ' << std::hex << pen.color << ' ' << pen.width;
         }
+    }
+}
+
+/// The pixels of a canvas of `width` x `height` on which `draw` paints, once with its lines in a batch and once
+/// without.
+template <class Draw>
+std::pair<std::vector<Color>, std::vector<Color>> batchedAndNot(int width, int height, int color, Draw draw) {
+    const auto paint = [&](bool batched) {
+        const auto canvas = makeCanvas(width, height, color);
+        const LineBatch batch(DrawAreaImpl::of(*canvas).lines(), batched ? LineBatch::kWorthwhile : 0);
+        draw(*canvas);
+        return pixelsOf(*canvas);
+    };
+    return {paint(true), paint(false)};
+}
+
+TEST(Polyline, SkipsNoPixelThatAnotherColourPaintedOver) {
+    const double nan = std::nan("");
+    // Rows 2 to 9 hold black, which another colour then paints over in ways that its segment alone does not tell.
+    const struct {
+        const char* name;
+        void (*paintOver)(DrawArea&, double);
+    } cases[] = {
+        // So far off, the segment is painted wider than a line through its ends.
+        {"far off", [](DrawArea& d, double) { d.line(1, 5.4, 1e300, 5.4, 0xFF0000, 1); }},
+        {"far off and steep", [](DrawArea& d, double) { d.line(10.4, 10, 10.4, -1e300, 0xFF0000, 1); }},
+        // A segment that paints nothing still bevels its joint with the one before.
+        {"corner",
+         [](DrawArea& d, double nowhere) {
+             d.initLineTo();
+             d.lineTo(10, 3, 10, 6, 0, 3);
+             d.lineTo(10, 6, 15, nowhere, 0xFF0000, 3);
+         }},
+    };
+    for (const auto& c : cases) {
+        const auto [batched, alone] = batchedAndNot(24, 12, 0xFFFFFF, [&](DrawArea& d) {
+            for (int y = 2; y <= 9; ++y) d.line(0, y, 23, y, 0, 1);
+            c.paintOver(d, nan);
+            for (int y = 2; y <= 9; ++y) d.line(0, y, 23, y, 0, 1);
+        });
+        EXPECT_EQ(batched, alone) << c.name;
+    }
+}
+
+TEST(Polyline, PaintsTheSamePixelsWithOrWithoutABatchWhateverItCrosses) {
+    // Backgrounds near the line's colour, translucent or graded; clips; NaN, far and whole ends; other colours, the
+    // line's own colour more transparent, a dash pattern and other widths among its segments.
+    std::mt19937 random(11);
+    const auto uniform = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    const auto chance = [&](double p) { return uniform(0, 1) < p; };
+    const auto nearTo = [&](Color rgb) {
+        for (const int shift : {0, 8, 16}) {
+            const int channel = std::clamp(int(rgb >> shift & 0xFF) + int(random() % 3) - 1, 0, 255);
+            rgb = (rgb & ~(0xFFu << shift)) | Color(channel) << shift;
+        }
+        return rgb;
+    };
+    const auto end = [&](double size) {
+        const double k = uniform(0, 1);
+        if (k < 0.03) return std::nan("");
+        if (k < 0.06) return chance(0.5) ? 1e300 : -1e15;
+        if (k < 0.08) return uniform(-3e6, 3e6);
+        if (k < 0.12) return std::round(uniform(0, size)) + (chance(0.5) ? 0.5 : 0);
+        return uniform(-10, size + 10);
+    };
+    struct Segment {
+        PointF from, to;
+        int color, width;
+    };
+    for (int round = 0; round < 300; ++round) {
+        const int width = 20 + int(random() % 80), height = 20 + int(random() % 60);
+        const Color rgb = random() & 0xFFFFFF;
+        const int color = int(chance(0.6) ? rgb : withTransparency(rgb, 1 + random() % 254));
+        const Color background = chance(0.3) ? rgb : chance(0.4) ? nearTo(rgb) : chance(0.3) ? kClear : random();
+        const int lineWidth = chance(0.6) ? 1 : 2 + int(random() % 3);
+        const Color graded[] = {chance(0.3) ? nearTo(rgb) : kClear, Color(random())};
+        const Rect clip = chance(0.5) ? Rect{int(random() % 10) - 3, int(random() % 10) - 3, width - int(random() % 10),
+                                             height - int(random() % 10)}
+                                      : Rect{0, 0, width - 1, height - 1};
+        // Stand-ins for colours that only the canvas can make.
+        constexpr int kDash = -1, kGraded = -2;
+        const int others[] = {int(nearTo(rgb)), int(random() & 0xFFFFFF), kDash, kGraded,
+                              int(withTransparency(rgb, 0x80))};
+        std::vector<Segment> segments;
+        PointF from{uniform(0, width), uniform(0, height)};
+        for (int i = 0; i < 1500; ++i) {
+            const PointF to{end(width), end(height)};
+            const int segmentColor = chance(0.03) ? others[random() % std::size(others)] : color;
+            segments.push_back({from, to, segmentColor, chance(0.02) ? 1 + int(random() % 4) : lineWidth});
+            const bool near = std::abs(to.x) < 1e6 && std::abs(to.y) < 1e6;
+            from = near ? to : PointF{uniform(0, width), uniform(0, height)};
+        }
+        const auto [batched, alone] = batchedAndNot(width, height, int(background), [&](DrawArea& d) {
+            const int gradient = d.linearGradientColor(0, 0, width, height, int(graded[0]), int(graded[1]));
+            if (graded[0] != kClear) d.rect(0, 0, width - 1, height - 1, gradient, gradient);
+            d.setClipRect(clip.left, clip.top, clip.right, clip.bottom);
+            const int dash = d.dashLineColor(int(rgb));
+            d.initLineTo();
+            for (const Segment& g : segments) {
+                const int ink = g.color == kDash ? dash : g.color == kGraded ? gradient : g.color;
+                d.lineTo(g.from.x, g.from.y, g.to.x, g.to.y, ink, g.width);
+            }
+        });
+        ASSERT_EQ(batched, alone) << "round " << round << std::hex << " colour " << color << " on " << background
+                                  << std::dec << " width " << lineWidth;
     }
 }
 

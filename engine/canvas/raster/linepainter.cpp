@@ -96,7 +96,15 @@ void LinePainter::fillCorner(const Segment& before, const Segment& after, Color 
     if (turn == 0) return;
     // The half of the width that lies on the outside of the turn.
     const int size = turn > 0 ? after.width / 2 : (after.width - 1) / 2;
-    if (size > 0) fillBevel(surface_, before.to, in - out, size, color);
+    if (size <= 0) return;
+    fillBevel(surface_, before.to, in - out, size, color);
+    // The segment may have painted nothing of its own, and so forgotten nothing of what the corner paints over.
+    if (covered_.color() != kClear && (color >= kMetalBase || rgbOf(color) != covered_.color())) {
+        const Point apex = nearestPixel(before.to);
+        const int reach = size + 2;
+        covered_.forget(
+            Rect{apex.x - reach, apex.y - reach, apex.x + reach, apex.y + reach}.intersected(surface_.bounds()));
+    }
 }
 
 }  // namespace zovella

@@ -340,6 +340,17 @@ struct Reach {
     Rect any, whole;
 };
 
+/// Where a line may paint when nothing narrower is known.
+constexpr Rect kAnywhere{-kMaxCoordinate, -kMaxCoordinate, kMaxCoordinate, kMaxCoordinate};
+
+/// Whether a point lies near enough for the reach of a line through it to hold. Farther off, the rounding of the
+/// walk, of its clipping and of its distances outgrows the margins of `reachOf`, and the line can paint pixels a
+/// long way from where it lies.
+bool isNearSurface(PointF p) {
+    constexpr double kNear = 1 << 20;
+    return std::abs(p.x) < kNear && std::abs(p.y) < kNear;
+}
+
 /// Rounds the coordinates of a line that may lie anywhere.
 struct AnyCoordinates {
     static int round(double v) { return roundCoordinate(v); }
@@ -478,12 +489,12 @@ void paintThinLine(Surface& surface, Color* __restrict pixels, Walk<double> walk
     // The intensities of a cross-section change only where a distance passes half a sixteenth of a pixel, so the next
     // cross-sections that keep v share them, as far as none of the distances comes near such a border.
     const double drift = 16 * walk.straightIncrement() * l.scale;
-    const auto sharing = [](double from, double by, int limit) {
+    const auto sharing = [](double at, double change, int limit) {
         constexpr double kSlack = 1e-6;
-        const double sixteenths = 16 * from;
-        const double border = by > 0 ? std::floor(sixteenths + 0.5) + 0.5 : std::ceil(sixteenths - 0.5) - 0.5;
+        const double sixteenths = 16 * at;
+        const double border = change > 0 ? std::floor(sixteenths + 0.5) + 0.5 : std::ceil(sixteenths - 0.5) - 0.5;
         const double room = std::abs(border - sixteenths) - kSlack;
-        return room > 0 ? atMost(room / std::abs(by), 1, limit) : 1;
+        return room > 0 ? atMost(room / std::abs(change), 1, limit) : 1;
     };
     // Paints `count` cross-sections from the current one on, which keep v after the first, and leaves the walk at
     // the last of them.
@@ -621,7 +632,9 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
     const bool smooth = surface.antiAlias() && !isWholeDiagonal(from, to);
     if (!covered && !smooth) return drawPlainLine(surface, from, to, ink, width);
     const bool onSurface = isOnSurface(surface, from) && isOnSurface(surface, to);
-    const Reach reach = onSurface ? reachOf<SurfaceCoordinates>(from, to, width) : reachOf(from, to, width);
+    const Reach reach = onSurface                                  ? reachOf<SurfaceCoordinates>(from, to, width)
+                        : isNearSurface(from) && isNearSurface(to) ? reachOf(from, to, width)
+                                                                   : Reach{kAnywhere, kAnywhere};
     if (covered) {
         const Rect clip = surface.clip();
         if (!ink.isPlain() || (ink.word() & 0xFFFFFF) != covered->color()) {
