@@ -158,7 +158,7 @@ TEST(ThreeDScatterChart, ScalesAnImpliedAxisToTheGrid) {
     EXPECT_EQ(chart->xAxis()->getMaxValue(), 2.5);
 }
 
-TEST_F(ThreeDScatterChartTest, RecordsSymbolsThatCoverThePictureOverAndOverAsAnImageInSvg) {
+TEST(ThreeDScatterChart, RecordsSymbolsThatCoverThePictureOverAndOverAsAnImageInSvg) {
     const auto imagesFor = [](int points) {
         Owned<ThreeDScatterChart> chart(ThreeDScatterChart::create(200, 200));
         chart->setPlotRegion(100, 100, 100, 100, 100);

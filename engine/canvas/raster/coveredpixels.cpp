@@ -51,7 +51,7 @@ bool CoveredPixels::Bits::covers(Rect area) const {
         for (int y = area.top; y <= area.bottom; ++y) missing |= mask & ~rows[y * rowWords + word];
         return missing == 0;
     }
-    const auto isSet = [](Word word, Word mask) { return (word & mask) == mask; };
+    const auto isSet = [](Word bits, Word mask) { return (bits & mask) == mask; };
     // Along the longer side a run of pixels is a few words.
     if (area.height() >= area.width()) {
         for (int x = area.left; x <= area.right; ++x)
