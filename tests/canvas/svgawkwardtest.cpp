@@ -70,6 +70,11 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              const double x[] = {20, 1e9, 1e9, 20}, y[] = {30, -1e8, 1e8, 90};
              d.polygon(DoubleArray{4, x}, DoubleArray{4, y}, 0x000000, 0x80C0FF);
          }},
+        {"a polygon out to opposite infinite corners and back",
+         [](DrawArea& d) {
+             const double x[] = {100, INFINITY, 100, 100, -INFINITY, 100}, y[] = {60, -INFINITY, 60, 60, INFINITY, 60};
+             d.polygon(DoubleArray{6, x}, DoubleArray{6, y}, kRed, 0xFF8080);
+         }},
         {"a circle much larger than the canvas", [](DrawArea& d) { d.circle(100, 5050, 5000, 5000, kBlue, 0x80FF80); }},
         {"a polyline through points far off",
          [](DrawArea& d) {
