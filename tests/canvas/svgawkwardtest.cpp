@@ -31,7 +31,7 @@ Owned<DrawArea> vectorCanvas(int width, int height) {
 }
 
 /// A long series: a random walk of `count` points across the canvas, or the heights that `shape` makes of it.
-void drawWalk(DrawArea& canvas, int count, const std::function<double(int, double)>& shape = {}) {
+void drawWalk(DrawArea& canvas, int count, const std::function<double(int, double)>& shape = {}, int color = 0xFF3030) {
     std::mt19937 random(1);
     std::uniform_real_distribution step(-1.0, 1.0);
     const double across = (canvas.getWidth() - 20.0) / count;
@@ -39,7 +39,7 @@ void drawWalk(DrawArea& canvas, int count, const std::function<double(int, doubl
     for (int i = 1; i < count; ++i) {
         double nextY = std::clamp(y + step(random) * 0.3, 10.0, canvas.getHeight() - 10.0);
         if (shape) nextY = shape(i, nextY);
-        canvas.lineTo(x, y, x + across, nextY, 0xFF3030, 1);
+        canvas.lineTo(x, y, x + across, nextY, color, 1);
         x += across;
         y = nextY;
     }
@@ -69,6 +69,11 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          [](DrawArea& d) {
              const double x[] = {20, 1e9, 1e9, 20}, y[] = {30, -1e8, 1e8, 90};
              d.polygon(DoubleArray{4, x}, DoubleArray{4, y}, 0x000000, 0x80C0FF);
+         }},
+        {"a polygon out to opposite infinite corners and back",
+         [](DrawArea& d) {
+             const double x[] = {100, INFINITY, 100, 100, -INFINITY, 100}, y[] = {60, -INFINITY, 60, 60, INFINITY, 60};
+             d.polygon(DoubleArray{6, x}, DoubleArray{6, y}, kRed, 0xFF8080);
          }},
         {"a circle much larger than the canvas", [](DrawArea& d) { d.circle(100, 5050, 5000, 5000, kBlue, 0x80FF80); }},
         {"a polyline through points far off",
@@ -161,6 +166,43 @@ TEST(SvgAwkward, KeepsEveryPointOfAnOrdinaryLine) {
     const std::string points = svg.substr(start, svg.find('\'', start) - start);
     EXPECT_EQ(std::count(points.begin(), points.end(), ' ') + 1, 2 * 10'000);
     EXPECT_EQ(svg.find("stroke-width"), std::string::npos);
+}
+
+TEST(SvgAwkward, DrawsTheDashesOfALongLineAsItsPictureDoes) {
+    std::mt19937 random(2);
+    std::uniform_real_distribution across(-250.0, 250.0);
+    const struct {
+        const char* name;
+        int count;
+        std::function<double(int, double)> shape;
+        std::size_t mostBytes;
+        bool alike;
+    } cases[] = {
+        // The dashes of a walk's passes over one another make a band in the picture.
+        {"a walk of a million points", 1'000'000, {}, 1'000'000, true},
+        {"a wave, dashed in the picture", 100'000, [](int i, double) { return 300 + 250 * std::sin(i / 8'000.0); },
+         20'000, true},
+        // Dashes that would cover the canvas over are one band.
+        {"noise over the whole height", 100'000, [&](int, double) { return 300 + across(random); }, 1'000'000, false},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(800, 600);
+        drawWalk(*canvas, c.count, c.shape, canvas->dashLineColor(0xFF3030, kDashLine));
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << c.name;
+        EXPECT_LT(svg.len, c.mostBytes) << c.name;
+        if (c.alike) EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
+}
+
+TEST(SvgAwkward, DashesAnOrdinaryLineAlongEachOfItsSlopes) {
+    const auto canvas = vectorCanvas(800, 600);
+    drawWalk(*canvas, 10'000, {}, canvas->dashLineColor(0xFF3030, kDashLine));
+    const std::string svg = test::bytesOf(canvas->outSVG());
+    std::size_t pieces = 0;
+    for (std::size_t at = svg.find("<polyline"); at != std::string::npos; at = svg.find("<polyline", at + 1)) ++pieces;
+    EXPECT_EQ(pieces, 10'000 - 1);
+    EXPECT_EQ(svg.find("<path"), std::string::npos);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/canvas/codec/pngcodec.h"
 #include "engine/canvas/svg/svgbands.h"
 #include "engine/canvas/svg/svgbrush.h"
+#include "engine/canvas/svg/svgdashruns.h"
 #include "engine/canvas/svg/svgdocument.h"
 #include "engine/canvas/svg/svgimage.h"
 #include "engine/canvas/svg/svgreach.h"
@@ -34,6 +35,13 @@ constexpr Color kScratchColor = 0xFFFEFFF0;
 constexpr std::size_t kThinnedFrom = 16'384;
 /// How near a thinned polyline passes to every point that it leaves out, in pixels.
 constexpr double kThinningTolerance = 0.2;
+/// Dashes whose strokes, laid side by side, would cover the picture this many times over lie so thickly where the line
+/// goes that it shows there solid. Such a line is written so; its dashes would only make the document larger without
+/// end.
+constexpr double kDashesSolidFrom = 1;
+/// The dashes of a long line are held to that from this size of their path on, and again at each doubling of it. At
+/// the size after that, a path passes what every viewer reads in one attribute, and the line is written solid anyway.
+constexpr std::size_t kDashesCheckedFrom = 1 << 20, kMostDashes = 4 << 20;
 
 /// Line segments that have joined so far.
 struct Polyline {
@@ -51,6 +59,14 @@ struct Polyline {
     std::optional<kel::ThinnedLine> thinned = {};
     std::size_t count = 1;
     PointF end = points.back();
+    /// A line dashed in a plain dash colour goes on over its bends in pieces of one slope each. They wait here, with
+    /// every point since the line began, until the line ends or has too many points for a stroke of each slope.
+    std::optional<SVGBrush::Dashes> plainDashes = {};
+    std::string earlierPieces = {};
+    std::vector<PointF> pointsOfPieces = {};
+    /// The line once it has too many points: written as its dashes, while `thinned` follows it undashed.
+    std::optional<SVGDashRuns> dashRuns = {};
+    std::size_t nextDashCheck = kDashesCheckedFrom;
 
     void add(PointF point) {
         ++count;
@@ -85,15 +101,20 @@ void writeStrokeWidth(SVGBuilder& out, int width) {
     if (width != 1) out.integer("stroke-width", width);
 }
 
-/// How much wider a thinned line of `count` points looks than its stroke: segments much shorter than a pixel overlap,
-/// and the picture paints the soft edge of each over the others, until from about 22 segments a pixel on the line is
-/// solid half a pixel beyond either side. Up to about 6 a pixel, the soft edges stay as soft as one segment's.
-double widthOfOverlaps(std::size_t count, std::span<const PointF> kept) {
+/// How much wider a thinned line of `count` points, `along` pixels long as written, looks than its stroke: segments
+/// much shorter than a pixel overlap, and the picture paints the soft edge of each over the others, until from about 22
+/// segments a pixel on the line is solid half a pixel beyond either side. Up to about 6 a pixel, the soft edges stay as
+/// soft as one segment's.
+double widthOfOverlaps(std::size_t count, double along) {
     constexpr double kSoftUpTo = 6, kSolidFrom = 22;
-    double along = 0;
-    for (std::size_t i = 1; i < kept.size(); ++i) along += length(kept[i] - kept[i - 1]);
     const double perPixel = static_cast<double>(count) / std::max(along, 1.0);
     return std::clamp((perPixel - kSoftUpTo) / (kSolidFrom - kSoftUpTo), 0.0, 1.0);
+}
+
+double lengthOf(std::span<const PointF> points) {
+    double along = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) along += length(points[i] - points[i - 1]);
+    return along;
 }
 
 /// The raster lays a dash pattern out pixel by pixel along the longer axis, not along the line itself.
@@ -101,13 +122,6 @@ double dashScaleOf(PointF from, PointF to) {
     const PointF extent = to - from;
     const double steps = std::max(std::abs(extent.x), std::abs(extent.y));
     return steps > 0 && std::isfinite(steps) ? std::hypot(extent.x, extent.y) / steps : 1;
-}
-
-/// The pixels by which the raster moves its dash pattern on along a line given in document coordinates: one for each
-/// pixel that it passes along the longer axis.
-double stepsAlong(PointF from, PointF to) {
-    const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
-    return std::abs(std::floor(steep ? to.y : to.x) - std::floor(steep ? from.y : from.x));
 }
 
 class DrawSVGImpl final : public DrawSVG {
@@ -192,6 +206,11 @@ private:
     }
     void commitPixels();
     void commitCurrentLine();
+    /// The elements of a line, which may be empty.
+    std::string writtenLine(Polyline& line);
+    /// Goes on with a dashed line as its dashes, from its first point on.
+    void writeAsDashes(Polyline& line);
+    void addDashed(Polyline& line, PointF from, PointF to);
     void commitBody();
     /// Adds elements to the drawing, or to the translucent body while a face of it is being recorded.
     void append(std::string_view elements);
@@ -400,42 +419,102 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width) {
     }
     const bool joins = pending_ && pending_->color == color && pending_->width == width && pending_->crisp == crisp_ &&
                        pending_->end == start;
+    if (joins && pending_->dashRuns) return addDashed(*pending_, start, end);
     // One stroke has one dash length, so a dashed line goes on in another where its slope changes, as far into the
     // pattern as the raster had gone.
     if (!joins || (pending_->dashed && pending_->dashes.scale != dashScaleOf(start, end))) {
         const double steps = joins ? pending_->steps : 0;
         const DashLayout dashes = {dashScaleOf(start, end), steps};
-        document();
+        std::optional<Polyline> earlier;
+        if (joins && pending_->plainDashes)
+            earlier = std::move(pending_);
+        else
+            document();
         pending_ = Polyline{getUniqueId(), {start}, color, width, crisp_, {}, false, dashes, steps};
         pending_->dashed = paints().shade(pending_->paint, pending_->id, color, kClear, pending_->dashes);
+        if (earlier) {
+            pending_->plainDashes = earlier->plainDashes;
+            pending_->pointsOfPieces = std::move(earlier->pointsOfPieces);
+            pending_->earlierPieces = std::move(earlier->earlierPieces) + writtenLine(*earlier);
+        } else if (const SVGBrush* brush = paints().getBrush(color); brush && pending_->dashed) {
+            pending_->plainDashes = brush->dashes();
+            if (pending_->plainDashes) pending_->pointsOfPieces = {start};
+        }
     }
     pending_->add(end);
-    if (pending_->dashed) pending_->steps += stepsAlong(start, end);
+    if (!pending_->dashed) return;
+    pending_->steps += stepsAlong(start, end);
+    if (!pending_->plainDashes) return;
+    pending_->pointsOfPieces.push_back(end);
+    if (pending_->pointsOfPieces.size() > kThinnedFrom) writeAsDashes(*pending_);
+}
+
+void DrawSVGImpl::writeAsDashes(Polyline& line) {
+    const std::vector<PointF> points = std::exchange(line.pointsOfPieces, {});
+    line.dashRuns.emplace(line.plainDashes->pattern, kThinningTolerance);
+    line.thinned.emplace(points.front(), kThinningTolerance);
+    line.count = 1;
+    for (std::size_t i = 1; i < points.size(); ++i) addDashed(line, points[i - 1], points[i]);
+    line.earlierPieces.clear();
+    line.points.clear();
+    line.paint = {};
+    paints().shade(line.paint, line.id, line.plainDashes->color, kClear);
+}
+
+void DrawSVGImpl::addDashed(Polyline& line, PointF from, PointF to) {
+    line.add(to);
+    if (!line.dashRuns) return;
+    line.dashRuns->add(from, to);
+    if (line.dashRuns->size() < line.nextDashCheck) return;
+    line.nextDashCheck *= 2;
+    const Size size = document_.size();
+    if (line.dashRuns->size() >= kMostDashes ||
+        line.dashRuns->writtenLength() * line.width > kDashesSolidFrom * size.width * size.height) {
+        line.dashRuns.reset();
+        line.dashed = false;
+    }
+}
+
+std::string DrawSVGImpl::writtenLine(Polyline& line) {
+    SVGBuilder element;
+    double width = line.width;
+    if (line.dashRuns) {
+        const std::string data = line.dashRuns->pathData();
+        if (data.empty()) return {};
+        // Where the line wanders back over itself, the dashes of every pass lie on one another, so its points count in
+        // full.
+        width += widthOfOverlaps(line.count, line.dashRuns->writtenLength());
+        element.tag("path", line.id).av("stroke-linecap", "butt");
+        if (width != 1) element.av("stroke-width", width, 4);
+        (element << " d='" << data << "'").close();
+    } else {
+        std::vector<PointF>& points = line.points;
+        if (line.thinned) {
+            points = line.thinned->points();
+            width += widthOfOverlaps(line.count, lengthOf(points));
+        }
+        const bool closed = points.back() == points.front();
+        if (closed) points.pop_back();
+
+        element.tag(closed ? "polygon" : "polyline", line.id);
+        if (width != 1) element.av("stroke-width", width, 4);
+        const char* separator = " points='";
+        for (PointF point : points) {
+            ((element << separator).coor(point.x) << " ").coor(point.y);
+            separator = " ";
+        }
+        (element << "'").close();
+    }
+    element << line.paint.toString();
+    // The property reaches the shape through the group and the "use" that paints it alike.
+    return line.crisp ? "<g shape-rendering='crispEdges'>" + element.toString() + "</g>" : element.toString();
 }
 
 void DrawSVGImpl::commitCurrentLine() {
     if (!pending_) return;
-    std::vector<PointF>& points = pending_->points;
-    double width = pending_->width;
-    if (pending_->thinned) {
-        points = pending_->thinned->points();
-        width += widthOfOverlaps(pending_->count, points);
-    }
-    const bool closed = points.back() == points.front();
-    if (closed) points.pop_back();
-
-    SVGBuilder element;
-    element.tag(closed ? "polygon" : "polyline", pending_->id);
-    if (width != 1) element.av("stroke-width", width, 4);
-    const char* separator = " points='";
-    for (PointF point : points) {
-        ((element << separator).coor(point.x) << " ").coor(point.y);
-        separator = " ";
-    }
-    (element << "'").close() << pending_->paint.toString();
-    const bool crisp = pending_->crisp;
+    Polyline line = *std::move(pending_);
     pending_.reset();
-    appendShape(element.toString(), crisp);
+    append(line.earlierPieces + writtenLine(line));
 }
 
 SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool skipEdges) {

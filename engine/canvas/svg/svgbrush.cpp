@@ -95,8 +95,7 @@ void SVGBrightnessAdjustmentBrush::shade(SVGShading& shading, std::string_view t
 }
 
 void SVGDashLineBrush::shade(SVGShading& shading, std::string_view transform) {
-    // As on the canvas, a pattern of 0 is the ordinary dash.
-    shading.shadeDashed(color_, dash_ == 0 ? kDashLine : dash_, transform);
+    shading.shadeDashed(color_, dashes()->pattern, transform);
 }
 
 void SVGTransformedBrush::shade(SVGShading& shading, std::string_view transform) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zovella/constants.h>
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -76,6 +78,13 @@ public:
     virtual bool hasEveryForm(const SVGPaints& /*paints*/, int /*depth*/) const { return false; }
     /// Copies what it still needs of the canvas's brush, which is about to be deleted.
     virtual void detach() {}
+
+    /// The colour that a dashed line colour draws its dashes in, and its pattern.
+    struct Dashes {
+        Color color;
+        int pattern;
+    };
+    virtual std::optional<Dashes> dashes() const { return std::nullopt; }
 };
 
 /// A gradient or a pattern, possibly laid over a base colour as lighting.
@@ -111,6 +120,8 @@ class SVGDashLineBrush final : public SVGBrush {
 public:
     SVGDashLineBrush(Color color, int dash) : color_(color), dash_(dash) {}
     void shade(SVGShading& shading, std::string_view transform) override;
+    // As on the canvas, a pattern of 0 is the ordinary dash.
+    std::optional<Dashes> dashes() const override { return Dashes{color_, dash_ == 0 ? kDashLine : dash_}; }
 
 private:
     Color color_;

@@ -9,11 +9,12 @@
 namespace zovella {
 namespace {
 
-/// Ends that are this near belong to one run of edges, as the path writer joins them.
 constexpr double kJoinTolerance = 1e-5;
 
+/// Ends that are this near belong to one run of edges, as the path writer joins them. Infinite ends join where they
+/// are alike, as the picture's do.
 bool joins(PointF end, PointF start) {
-    return std::abs(end.x - start.x) <= kJoinTolerance && std::abs(end.y - start.y) <= kJoinTolerance;
+    return end == start || (std::abs(end.x - start.x) <= kJoinTolerance && std::abs(end.y - start.y) <= kJoinTolerance);
 }
 
 /// The picture fills towards an infinite corner as towards one very far off in the same direction.

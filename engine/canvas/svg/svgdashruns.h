@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/kel/geometry.h"
+
+namespace zovella {
+
+/// The pixels by which the raster moves a dash pattern on along a line given in document coordinates: one for each
+/// pixel that it passes along the longer axis.
+double stepsAlong(PointF from, PointF to);
+
+/// A dashed line written as its dashes, each a piece of path, for a line of too many bends to be written as one
+/// dashed stroke for each slope. The pattern runs as the raster's does, in steps along each segment's longer axis, and
+/// goes on across every bend; each dash keeps only the points that its picture shows. The dashes of a line that
+/// wanders back and forth over its own pixels overlap into the band that the picture shows there.
+class SVGDashRuns {
+public:
+    /// `pattern` is a dash pattern word as `dashLineColor` takes it; `tolerance` is how near each dash passes to the
+    /// points that it leaves out, in pixels.
+    SVGDashRuns(int pattern, double tolerance);
+
+    void add(PointF from, PointF to);
+    /// The path data of every dash, the one still being drawn included; empty when nothing is drawn.
+    std::string pathData();
+    /// The length of the dashes as written, for telling how densely the line's points lay.
+    double writtenLength() const { return written_; }
+    /// How many characters the path data has so far.
+    std::size_t size() const { return data_.size(); }
+
+private:
+    void extend(PointF from, PointF to);
+    void endDash();
+
+    double parts_[4];  ///< Where each part of the pattern ends, in steps from its start.
+    double tolerance_;
+    double steps_ = 0;  ///< How far into the pattern the next segment starts.
+    std::vector<PointF> dash_;
+    std::string data_;
+    double written_ = 0;
+};
+
+}  // namespace zovella
