@@ -191,7 +191,9 @@ TEST(SvgAwkward, DrawsTheDashesOfALongLineAsItsPictureDoes) {
         const MemBlock svg = canvas->outSVG();
         EXPECT_TRUE(isSoundSvg(svg)) << c.name;
         EXPECT_LT(svg.len, c.mostBytes) << c.name;
-        if (c.alike) EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+        if (c.alike) {
+            EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+        }
     }
 }
 
