@@ -118,6 +118,24 @@ TEST(SmoothLine, SharesCoverageAlongItselfWithoutChangingAPixel) {
     }
 }
 
+TEST(SmoothLine, PaintsShortLinesInEveryDirectionAsEachPixelAlone) {
+    // Short lines turning all the way round, some of them brushing the clip, as a dense curve draws them.
+    for (const Color color : {0x00FF3333u, 0x80336699u}) {
+        const auto draw = [&](bool plain) {
+            const auto canvas = makeCanvas(60, 60);
+            canvas->setClipRect(10, 10, 49, 49);
+            const int ink = plain ? int(color) : everyPixel(*canvas, int(color));
+            for (int i = 0; i < 600; ++i) {
+                const double angle = i * 0.37, radius = 8 + i % 23, length = 0.3 + i % 17;
+                const double x = 30 + radius * std::cos(angle), y = 30 + radius * std::sin(angle * 1.1);
+                canvas->line(x, y, x + length * std::cos(angle * 3), y + length * std::sin(angle * 3), ink, 1);
+            }
+            return pixelsOf(*canvas);
+        };
+        EXPECT_EQ(draw(true), draw(false)) << std::hex << color;
+    }
+}
+
 TEST(SmoothLine, LeavesWholeDiagonalsCrisp) {
     const auto canvas = makeCanvas(3, 3);
     canvas->line(0, 2, 2, 0, 0, 1);

@@ -402,6 +402,14 @@ Reach reachOf(PointF from, PointF to, int width) {
     return {within(31.0 / 32), within(1.0 / 32)};
 }
 
+/// Holds every pixel that a thin line between two points on the surface may paint: the walk's centre pixels lie between
+/// its rounded ends, and it paints one pixel on each side of them.
+Rect boxAround(PointF from, PointF to) {
+    using C = SurfaceCoordinates;
+    return {C::floor(std::min(from.x, to.x)) - 1, C::floor(std::min(from.y, to.y)) - 1,
+            C::ceil(std::max(from.x, to.x)) + 1, C::ceil(std::max(from.y, to.y)) + 1};
+}
+
 /// A pixel of a thin line is painted only nearer than this to it.
 constexpr double kPaintedWithin = 31.0 / 32;
 /// A pixel of a thin line in an opaque colour is covered wholly only nearer than this to it.
@@ -462,6 +470,7 @@ struct ThinLine {
     bool steep;
     Color color, rgb;
     const CoatTable* coats;
+    bool shares;  ///< its cross-sections keep v over stretches long enough to repay finding them
 };
 
 /// Paints a thin line in a plain colour. With `covered`, it tells of the pixels that then stay as they are, and only
@@ -532,8 +541,9 @@ void paintThinLine(Surface& surface, Color* __restrict pixels, Walk<double> walk
     };
 
     if constexpr (!kKnows) {
+        const int sharedAtMost = l.shares ? walk.stepsLeft : 1;
         for (bool first = true;; first = false) {
-            drawFromHere(first, walk.stepsLeft);
+            drawFromHere(first, sharedAtMost);
             if (walk.stepsLeft <= 0) return;
             walk.step();
         }
@@ -567,6 +577,9 @@ void paintThinLine(Surface& surface, Color* __restrict pixels, Walk<double> walk
         }
     }
 }
+
+/// The steps that a thin line must take on average for each time that v changes for its cross-sections to be shared.
+constexpr double kSharedRun = 8;
 
 /// `reach` is where the line may paint.
 void drawSmoothLine(Surface& surface, PointF from, PointF to, const Ink& ink, int width, Rect reach,
@@ -604,7 +617,8 @@ void drawSmoothLine(Surface& surface, PointF from, PointF to, const Ink& ink, in
                         .steep = line.steep,
                         .color = ink.word(),
                         .rgb = ink.word() & 0xFFFFFF,
-                        .coats = &coatsOf(ink.word())};
+                        .coats = &coatsOf(ink.word()),
+                        .shares = line.du >= kSharedRun * (line.dv + 1)};
     const bool inside = reach.intersected(surface.clip()) == reach;
     if (!covered) {
         if (inside) return paintThinLine<false, true>(surface, frame.pixels(), walk, thin, nullptr, nullptr);
@@ -632,7 +646,9 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
     const bool smooth = surface.antiAlias() && !isWholeDiagonal(from, to);
     if (!covered && !smooth) return drawPlainLine(surface, from, to, ink, width);
     const bool onSurface = isOnSurface(surface, from) && isOnSurface(surface, to);
-    const Reach reach = onSurface                                  ? reachOf<SurfaceCoordinates>(from, to, width)
+    // Alone, a line asks only whether it stays inside the clip, which its ends tell on the surface.
+    const Reach reach = !covered && onSurface                      ? Reach{boxAround(from, to), {}}
+                        : onSurface                                ? reachOf<SurfaceCoordinates>(from, to, width)
                         : isNearSurface(from) && isNearSurface(to) ? reachOf(from, to, width)
                                                                    : Reach{kAnywhere, kAnywhere};
     if (covered) {
