@@ -21,7 +21,6 @@
 #include <cmath>
 #include <functional>
 #include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -201,20 +200,6 @@ AwkwardChart anyChart(AwkwardData& any) {
         case 4: return threeDChart(any, any.pick(2));
         default: return otherChart(any, any.pick(2));
     }
-}
-
-/// Whether every position in the document is a number that every viewer places exactly.
-testing::AssertionResult holdsOnlyPlaceableNumbers(const std::string& svg) {
-    if (svg.find("nan") != std::string::npos || svg.find("inf") != std::string::npos)
-        return testing::AssertionFailure() << "a number that isn't one";
-    static const std::regex position(R"( (x|y|x1|y1|x2|y2|cx|cy|width|height|points|d)='([^']*)')");
-    static const std::regex number(R"([-+]?[0-9]*\.?[0-9]+(e[-+]?[0-9]+)?)");
-    for (auto at = std::sregex_iterator(svg.begin(), svg.end(), position); at != std::sregex_iterator(); ++at) {
-        const std::string value = (*at)[2];
-        for (auto n = std::sregex_iterator(value.begin(), value.end(), number); n != std::sregex_iterator(); ++n)
-            if (!(std::abs(std::stod(n->str())) <= 1 << 22)) return testing::AssertionFailure() << (*at)[0];
-    }
-    return testing::AssertionSuccess();
 }
 
 TEST(AwkwardSvg, IsSoundAndLooksAsItsPicture) {

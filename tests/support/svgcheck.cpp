@@ -2,9 +2,13 @@
 
 #include <libxml/parser.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
+#include <string>
 
 #include "engine/kel/views.h"
 
@@ -76,6 +80,25 @@ testing::AssertionResult isSoundSvg(std::string_view document) {
 testing::AssertionResult isSoundSvg(MemBlock document) {
     const auto bytes = kel::elements(document);
     return isSoundSvg(std::string_view(bytes.data(), bytes.size()));
+}
+
+testing::AssertionResult holdsOnlyPlaceableNumbers(std::string_view document) {
+    if (document.find("nan") != document.npos || document.find("inf") != document.npos)
+        return testing::AssertionFailure() << "a number that isn't one";
+    static const std::regex position(R"( (x|y|x1|y1|x2|y2|cx|cy|r|rx|ry|width|height|points|d)='([^']*)')");
+    static const std::regex number(R"([-+]?[0-9]*\.?[0-9]+(e[-+]?[0-9]+)?)");
+    using Match = std::match_results<std::string_view::const_iterator>;
+    using Matches = std::regex_iterator<std::string_view::const_iterator>;
+    for (auto at = Matches(document.begin(), document.end(), position); at != Matches(); ++at) {
+        const Match& found = *at;
+        const std::string value = found[2];
+        for (auto n = std::sregex_iterator(value.begin(), value.end(), number); n != std::sregex_iterator(); ++n) {
+            // strtod, not stod: a number past the doubles is a finding, not an exception.
+            if (!(std::abs(std::strtod(n->str().c_str(), nullptr)) <= 1 << 22))
+                return testing::AssertionFailure() << found[0].str();
+        }
+    }
+    return testing::AssertionSuccess();
 }
 
 std::vector<std::string> textsOf(std::string_view svg) {

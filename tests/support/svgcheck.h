@@ -14,6 +14,10 @@ namespace zovella {
 testing::AssertionResult isSoundSvg(std::string_view document);
 testing::AssertionResult isSoundSvg(MemBlock document);
 
+/// Whether every position in `document` (coordinates, sizes, points and path data) is a finite number within 2^22,
+/// which every viewer places exactly.
+testing::AssertionResult holdsOnlyPlaceableNumbers(std::string_view document);
+
 /// The text with the numbers in its ids and references counted from 0 in the order of their first appearance. The real
 /// ones come from a counter of the process, so they depend on what ran before.
 std::string renumberIds(std::string_view svg);
