@@ -122,9 +122,7 @@ void drawAnything(DrawArea& canvas, AwkwardArguments& any) {
             canvas.rect(a.integer(), a.integer(), a.integer(), a.integer(), a.color(canvas), a.color(canvas),
                         a.pick(3) == 0 ? a.size() / 10 : 0);
             break;
-        case 5:
-            canvas.circle(a.integer(), a.integer(), a.size(), a.size(), a.color(canvas), a.color(canvas));
-            break;
+        case 5: canvas.circle(a.integer(), a.integer(), a.size(), a.size(), a.color(canvas), a.color(canvas)); break;
         case 6: canvas.arc(a.integer(), a.integer(), a.size(), a.size(), a.angle(), a.angle(), a.color(canvas)); break;
         case 7:
             canvas.sector(a.integer(), a.integer(), a.size(), a.size(), a.angle(), a.angle(), a.color(canvas),
