@@ -524,8 +524,7 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
     const bool filled = fillColor != kClear, oneColor = outline.hasOneColor();
     const bool closed = filled || sameInDocument(edges.back().to, edges.front().from);
     const Rect reach = this->reach();
-    const bool withinReach = std::ranges::all_of(
-        edges, [&](const SVGEdge& edge) { return isWithin(edge.from, reach) && isWithin(edge.to, reach); });
+    const bool withinReach = isPlacedAsItIs(edges, reach);
     std::vector<SVGEdge> cut;
     if (!withinReach) {
         cut = edgesWithin(edges, reach, closed);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
+
+#include "engine/kel/angle.h"
 
 #include "engine/canvas/svg/svgbuilder.h"
 #include "engine/kel/clipping.h"
@@ -28,9 +31,17 @@ bool hasArc(std::span<const SVGEdge> run) {
     return std::ranges::any_of(run, [](const SVGEdge& edge) { return edge.arc.has_value(); });
 }
 
+/// Some viewers find the curve of a wider arc from its ends with too little precision, and draw it well off.
+constexpr int kWidestPlacedArc = 1 << 14;
+/// How far the lines that stand for an arc may stray from it, in pixels.
+constexpr double kArcTolerance = 0.05;
+
+bool isPlacedArc(const SVGEdge::Arc& arc) { return arc.rx <= kWidestPlacedArc && arc.ry <= kWidestPlacedArc; }
+
 /// Whether every point of the arcs and lines of `run` lies where viewers place it exactly.
 bool isPlacedExactly(std::span<const SVGEdge> run) {
     return std::ranges::all_of(run, [](const SVGEdge& edge) {
+        if (edge.arc && !isPlacedArc(*edge.arc)) return false;
         const double bulge = edge.arc ? 2.0 * std::max(edge.arc->rx, edge.arc->ry) : 0;
         const auto near = [&](PointF p) {
             return std::abs(p.x) + bulge <= kFarthestCoordinate && std::abs(p.y) + bulge <= kFarthestCoordinate;
@@ -39,18 +50,74 @@ bool isPlacedExactly(std::span<const SVGEdge> run) {
     });
 }
 
-void addClampedArcs(std::vector<SVGEdge>& out, std::span<const SVGEdge> run, Rect reach) {
-    // Moving the ends of an arc bends it into another curve, so an arc that viewers can draw stays as it is.
-    if (isPlacedExactly(run)) {
-        out.insert(out.end(), run.begin(), run.end());
-        return;
+bool overlaps(std::initializer_list<PointF> points, Rect reach) {
+    const auto [left, right] = std::ranges::minmax(points | std::views::transform(&PointF::x));
+    const auto [top, bottom] = std::ranges::minmax(points | std::views::transform(&PointF::y));
+    return right >= reach.left && left <= reach.right && bottom >= reach.top && top <= reach.bottom;
+}
+
+/// Follows an arc with straight lines, closely within `reach`. A piece of it that lies wholly outside goes by the
+/// corner where the tangents at its ends meet, so that the lines keep to the same side of every point within reach.
+class ArcAsLines {
+public:
+    ArcAsLines(const SVGEdge& edge, Rect reach, std::vector<PointF>& points)
+        : centre_(edge.arc->centre), rx_(edge.arc->rx), ry_(edge.arc->ry), reach_(reach), points_(points) {
+        const double from = angleOf(edge.from), to = angleOf(edge.to);
+        const double turn = 2 * kel::pi, sweep = edge.arc->reverse ? -1 : 1;
+        double span = std::fmod(sweep * (to - from) + 2 * turn, turn);
+        if (span == 0 && edge.arc->large) span = turn;
+        // Pieces of at most a quarter of the ellipse, whose tangents meet near it.
+        const int pieces = std::max(1, static_cast<int>(std::ceil(span / (kel::pi / 2))));
+        PointF start = edge.from;
+        for (int i = 1; i <= pieces; ++i) {
+            const double a = from + sweep * span * (i - 1) / pieces, b = from + sweep * span * i / pieces;
+            const PointF end = i == pieces ? edge.to : at(b);
+            follow(a, b, start, end);
+            start = end;
+        }
     }
-    for (SVGEdge edge : run) {
-        if (!isFinite(edge.from) || !isFinite(edge.to)) continue;
-        edge.from = clampedTo(edge.from, reach);
-        edge.to = clampedTo(edge.to, reach);
-        out.push_back(edge);
+
+private:
+    /// The angle from the top of the ellipse, clockwise, at which it passes through `p`.
+    double angleOf(PointF p) const { return std::atan2((p.x - centre_.x) / rx_, (centre_.y - p.y) / ry_); }
+    PointF at(double angle) const { return centre_ + PointF{rx_ * std::sin(angle), -ry_ * std::cos(angle)}; }
+
+    void follow(double a, double b, PointF start, PointF end) {
+        const double half = std::abs(b - a) / 2, middle = (a + b) / 2;
+        const PointF corner = centre_ + PointF{rx_ * std::sin(middle), -ry_ * std::cos(middle)} / std::cos(half);
+        if (!overlaps({start, corner, end}, reach_)) {
+            points_.push_back(corner);
+        } else if (const double sag = 2 * std::pow(std::sin(half / 2), 2); std::max(rx_, ry_) * sag > kArcTolerance) {
+            const PointF onArc = at(middle);
+            follow(a, middle, start, onArc);
+            follow(middle, b, onArc, end);
+            return;
+        }
+        points_.push_back(end);
     }
+
+    PointF centre_;
+    double rx_, ry_;
+    Rect reach_;
+    std::vector<PointF>& points_;
+};
+
+/// `run` with each of its arcs followed by straight lines.
+std::vector<SVGEdge> straightened(std::span<const SVGEdge> run, Rect reach) {
+    std::vector<SVGEdge> out;
+    std::vector<PointF> points;
+    for (const SVGEdge& edge : run) {
+        if (!edge.arc || edge.arc->rx <= 0 || edge.arc->ry <= 0 || !isFinite(edge.from) || !isFinite(edge.to)) {
+            // Viewers draw an arc without a radius as the line between its ends, and so does the picture.
+            out.push_back({edge.from, edge.to, edge.color, std::nullopt});
+            continue;
+        }
+        points.assign(1, edge.from);
+        ArcAsLines(edge, reach, points);
+        for (std::size_t i = 1; i < points.size(); ++i)
+            out.push_back({points[i - 1], points[i], edge.color, std::nullopt});
+    }
+    return out;
 }
 
 void addCutPolygon(std::vector<SVGEdge>& out, std::span<const SVGEdge> run, Rect reach, std::vector<PointF>& scratch) {
@@ -66,6 +133,12 @@ void addCutPolygon(std::vector<SVGEdge>& out, std::span<const SVGEdge> run, Rect
 }
 
 }  // namespace
+
+bool isPlacedAsItIs(std::span<const SVGEdge> edges, Rect reach) {
+    return std::ranges::all_of(edges, [&](const SVGEdge& edge) {
+        return isWithin(edge.from, reach) && isWithin(edge.to, reach) && (!edge.arc || isPlacedArc(*edge.arc));
+    });
+}
 
 Rect reachAround(Size size) {
     const int margin = 4 * std::max({size.width, size.height, 1});
@@ -84,10 +157,18 @@ std::vector<SVGEdge> edgesWithin(std::span<const SVGEdge> edges, Rect reach, boo
     for (std::size_t first = 0, end; first < edges.size(); first = end) {
         end = first + 1;
         while (end < edges.size() && joins(edges[end - 1].to, edges[end].from)) ++end;
-        const std::span run = edges.subspan(first, end - first);
+        std::span run = edges.subspan(first, end - first);
+        std::vector<SVGEdge> lines;
         if (hasArc(run)) {
-            addClampedArcs(out, run, reach);
-        } else if (area) {
+            // Moving the ends of an arc bends it into another curve, so an arc that viewers can draw stays as it is.
+            if (isPlacedExactly(run)) {
+                out.insert(out.end(), run.begin(), run.end());
+                continue;
+            }
+            lines = straightened(run, reach);
+            run = lines;
+        }
+        if (area) {
             addCutPolygon(out, run, reach, scratch);
         } else {
             for (const SVGEdge& edge : run)

@@ -38,7 +38,8 @@ void SVGShape::lineEdge(PointF from, PointF to, Color color) {
 }
 
 void SVGShape::arcEdge(PointF centre, int rx, int ry, PointF start, PointF end, Color color) {
-    edges_.push_back({onEllipse(centre, start), onEllipse(centre, end), color, SVGEdge::Arc{rx, ry, false, false}});
+    edges_.push_back({onEllipse(centre, start), onEllipse(centre, end), color,
+                      SVGEdge::Arc{rx, ry, false, false, toDocument(centre)}});
 }
 
 void SVGShape::arcEdge(PointF centre, int rx, int ry, double startAngle, double endAngle, PointF start, PointF end,
@@ -46,7 +47,8 @@ void SVGShape::arcEdge(PointF centre, int rx, int ry, double startAngle, double 
     const double span = kel::normalizeDegrees(endAngle - startAngle);
     if (reverse) std::swap(start, end);
     const auto addArc = [&](PointF from, PointF to, bool large) {
-        edges_.push_back({onEllipse(centre, from), onEllipse(centre, to), color, SVGEdge::Arc{rx, ry, large, reverse}});
+        edges_.push_back({onEllipse(centre, from), onEllipse(centre, to), color,
+                          SVGEdge::Arc{rx, ry, large, reverse, toDocument(centre)}});
     };
     if (span <= kLongestArc || rx <= 0 || ry <= 0) return addArc(start, end, span > 180);
 

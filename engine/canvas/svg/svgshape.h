@@ -15,6 +15,7 @@ struct SVGEdge {
     struct Arc {
         int rx = 0, ry = 0;
         bool large = false, reverse = false;
+        PointF centre;  ///< In document coordinates, as the ends.
     };
 
     PointF from, to;
