@@ -36,7 +36,10 @@ constexpr int kWidestPlacedArc = 1 << 14;
 /// How far the lines that stand for an arc may stray from it, in pixels.
 constexpr double kArcTolerance = 0.05;
 
-bool isPlacedArc(const SVGEdge::Arc& arc) { return arc.rx <= kWidestPlacedArc && arc.ry <= kWidestPlacedArc; }
+/// Viewers draw an arc without a radius as the line between its ends, which the picture's ellipse may pass beyond.
+bool isPlacedArc(const SVGEdge::Arc& arc) {
+    return arc.rx > 0 && arc.ry > 0 && arc.rx <= kWidestPlacedArc && arc.ry <= kWidestPlacedArc;
+}
 
 /// Whether every point of the arcs and lines of `run` lies where viewers place it exactly.
 bool isPlacedExactly(std::span<const SVGEdge> run) {
@@ -62,10 +65,12 @@ class ArcAsLines {
 public:
     ArcAsLines(const SVGEdge& edge, Rect reach, std::vector<PointF>& points)
         : centre_(edge.arc->centre), rx_(edge.arc->rx), ry_(edge.arc->ry), reach_(reach), points_(points) {
-        const double from = angleOf(edge.from), to = angleOf(edge.to);
-        const double turn = 2 * kel::pi, sweep = edge.arc->reverse ? -1 : 1;
-        double span = std::fmod(sweep * (to - from) + 2 * turn, turn);
-        if (span == 0 && edge.arc->large) span = turn;
+        const double from = kel::toRadians(edge.arc->fromAngle), sweep = edge.arc->reverse ? -1 : 1;
+        const double span = kel::toRadians(kel::normalizeDegrees(sweep * (edge.arc->toAngle - edge.arc->fromAngle)));
+        if (rx_ == 0 || ry_ == 0) {
+            followFlat(from, sweep, span, edge.to);
+            return;
+        }
         // Pieces of at most a quarter of the ellipse, whose tangents meet near it.
         const int pieces = std::max(1, static_cast<int>(std::ceil(span / (kel::pi / 2))));
         PointF start = edge.from;
@@ -78,8 +83,6 @@ public:
     }
 
 private:
-    /// The angle from the top of the ellipse, clockwise, at which it passes through `p`.
-    double angleOf(PointF p) const { return std::atan2((p.x - centre_.x) / rx_, (centre_.y - p.y) / ry_); }
     PointF at(double angle) const { return centre_ + PointF{rx_ * std::sin(angle), -ry_ * std::cos(angle)}; }
 
     void follow(double a, double b, PointF start, PointF end) {
@@ -96,6 +99,14 @@ private:
         points_.push_back(end);
     }
 
+    /// The picture draws each piece of a flat ellipse between its top and bottom as the line between its ends.
+    void followFlat(double from, double sweep, double span, PointF end) {
+        const double start = sweep * from;
+        for (double pole = std::floor(start / kel::pi + 1) * kel::pi; pole < start + span; pole += kel::pi)
+            points_.push_back(at(sweep * pole));
+        points_.push_back(end);
+    }
+
     PointF centre_;
     double rx_, ry_;
     Rect reach_;
@@ -107,8 +118,7 @@ std::vector<SVGEdge> straightened(std::span<const SVGEdge> run, Rect reach) {
     std::vector<SVGEdge> out;
     std::vector<PointF> points;
     for (const SVGEdge& edge : run) {
-        if (!edge.arc || edge.arc->rx <= 0 || edge.arc->ry <= 0 || !isFinite(edge.from) || !isFinite(edge.to)) {
-            // Viewers draw an arc without a radius as the line between its ends, and so does the picture.
+        if (!edge.arc || !isFinite(edge.from) || !isFinite(edge.to)) {
             out.push_back({edge.from, edge.to, edge.color, std::nullopt});
             continue;
         }

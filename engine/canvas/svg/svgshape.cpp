@@ -20,6 +20,11 @@ bool joins(PointF end, PointF start) {
 
 PointF onEllipse(PointF centre, PointF offset) { return toDocument(centre) + PointF{offset.x, -offset.y}; }
 
+/// The angle of the point at `offset` on an ellipse of radii `rx` and `ry`.
+double angleOf(PointF offset, int rx, int ry) {
+    return kel::toDegrees(std::atan2(rx > 0 ? offset.x / rx : 0, ry > 0 ? offset.y / ry : 0));
+}
+
 }  // namespace
 
 void SVGEdge::makePath(SVGBuilder& out) const {
@@ -39,22 +44,26 @@ void SVGShape::lineEdge(PointF from, PointF to, Color color) {
 
 void SVGShape::arcEdge(PointF centre, int rx, int ry, PointF start, PointF end, Color color) {
     edges_.push_back({onEllipse(centre, start), onEllipse(centre, end), color,
-                      SVGEdge::Arc{rx, ry, false, false, toDocument(centre)}});
+                      SVGEdge::Arc{rx, ry, false, false, toDocument(centre), angleOf(start, rx, ry), angleOf(end, rx, ry)}});
 }
 
 void SVGShape::arcEdge(PointF centre, int rx, int ry, double startAngle, double endAngle, PointF start, PointF end,
                        Color color, bool reverse) {
     const double span = kel::normalizeDegrees(endAngle - startAngle);
-    if (reverse) std::swap(start, end);
-    const auto addArc = [&](PointF from, PointF to, bool large) {
+    if (reverse) {
+        std::swap(start, end);
+        std::swap(startAngle, endAngle);
+    }
+    const auto addArc = [&](PointF from, PointF to, double fromAngle, double toAngle, bool large) {
         edges_.push_back({onEllipse(centre, from), onEllipse(centre, to), color,
-                          SVGEdge::Arc{rx, ry, large, reverse, toDocument(centre)}});
+                          SVGEdge::Arc{rx, ry, large, reverse, toDocument(centre), fromAngle, toAngle}});
     };
-    if (span <= kLongestArc || rx <= 0 || ry <= 0) return addArc(start, end, span > 180);
+    if (span <= kLongestArc || rx <= 0 || ry <= 0) return addArc(start, end, startAngle, endAngle, span > 180);
 
     const PointF quarterOn = PointF{start.y * rx / ry, -start.x * ry / rx} * (reverse ? -1 : 1);
-    addArc(start, quarterOn, false);
-    addArc(quarterOn, end, true);
+    const double quarterAngle = startAngle + (reverse ? -90 : 90);
+    addArc(start, quarterOn, startAngle, quarterAngle, false);
+    addArc(quarterOn, end, quarterAngle, endAngle, true);
 }
 
 bool SVGShape::hasOneColor() const {

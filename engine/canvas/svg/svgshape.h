@@ -16,6 +16,9 @@ struct SVGEdge {
         int rx = 0, ry = 0;
         bool large = false, reverse = false;
         PointF centre;  ///< In document coordinates, as the ends.
+        /// In degrees, clockwise from the top: where the ends lie on the ellipse, which its ends alone don't tell
+        /// when a radius is 0.
+        double fromAngle = 0, toAngle = 0;
     };
 
     PointF from, to;
