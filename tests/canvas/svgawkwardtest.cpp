@@ -4,6 +4,7 @@
 #include <zovella/drawarea.h>
 #include <zovella/owned.h>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -205,6 +206,36 @@ TEST(SvgAwkward, DashesAnOrdinaryLineAlongEachOfItsSlopes) {
     for (std::size_t at = svg.find("<polyline"); at != std::string::npos; at = svg.find("<polyline", at + 1)) ++pieces;
     EXPECT_EQ(pieces, 10'000 - 1);
     EXPECT_EQ(svg.find("<path"), std::string::npos);
+}
+
+TEST(SvgAwkward, DrawsArcsOfAnyRadiusAndAngleAsThePictureDoes) {
+    constexpr int kGreen = 0x80FF80;
+    const struct {
+        const char* name;
+        std::function<void(DrawArea&)> draw;
+    } cases[] = {
+        {"a circle too wide for viewers to place",
+         [](DrawArea& d) { d.circle(100, 4'000'050, 4'000'000, 4'000'000, kBlue, kGreen); }},
+        {"a circle whose side crosses the canvas at a slant",
+         [](DrawArea& d) { d.circle(-707'007, 707'182, 1'000'000, 1'000'000, kBlue, kGreen); }},
+        {"an ellipse taller than the picture draws", [](DrawArea& d) { d.circle(46, 60, 10, INT_MAX, kBlue, kGreen); }},
+        {"a ring of huge and negative radii",
+         [](DrawArea& d) { d.ring(100, 75, INT_MAX, 60, 80, INT_MIN, kRed, kGreen); }},
+        {"a ring sector round a far ellipse",
+         [](DrawArea& d) { d.ringSector(-19, 31, INT_MAX, 31, 50, 66, 200.6, -249.7, kRed, kGreen); }},
+        {"a cylinder of an ellipse without width",
+         [](DrawArea& d) { d.cylinder(0, 161, -30, 1'000'000, -279.1, NAN, 77, 6, kRed, kGreen); }},
+        {"a cylinder of an ellipse without height",
+         [](DrawArea& d) { d.cylinder(103, 74, 46, -30, -232.3, 379.6, 41, 3, kRed, kGreen); }},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(200, 150);
+        c.draw(*canvas);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << c.name;
+        EXPECT_TRUE(holdsOnlyPlaceableNumbers(test::bytesOf(svg))) << c.name;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
 }
 
 }  // namespace

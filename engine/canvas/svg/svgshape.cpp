@@ -43,8 +43,9 @@ void SVGShape::lineEdge(PointF from, PointF to, Color color) {
 }
 
 void SVGShape::arcEdge(PointF centre, int rx, int ry, PointF start, PointF end, Color color) {
-    edges_.push_back({onEllipse(centre, start), onEllipse(centre, end), color,
-                      SVGEdge::Arc{rx, ry, false, false, toDocument(centre), angleOf(start, rx, ry), angleOf(end, rx, ry)}});
+    edges_.push_back(
+        {onEllipse(centre, start), onEllipse(centre, end), color,
+         SVGEdge::Arc{rx, ry, false, false, toDocument(centre), angleOf(start, rx, ry), angleOf(end, rx, ry)}});
 }
 
 void SVGShape::arcEdge(PointF centre, int rx, int ry, double startAngle, double endAngle, PointF start, PointF end,
