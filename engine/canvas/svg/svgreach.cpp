@@ -4,9 +4,8 @@
 #include <cmath>
 #include <ranges>
 
-#include "engine/kel/angle.h"
-
 #include "engine/canvas/svg/svgbuilder.h"
+#include "engine/kel/angle.h"
 #include "engine/kel/clipping.h"
 
 namespace zovella {
@@ -170,7 +169,7 @@ std::vector<SVGEdge> edgesWithin(std::span<const SVGEdge> edges, Rect reach, boo
         std::span run = edges.subspan(first, end - first);
         std::vector<SVGEdge> lines;
         if (hasArc(run)) {
-            // Moving the ends of an arc bends it into another curve, so an arc that viewers can draw stays as it is.
+            // Moving the ends of an arc bends it into another curve, so the lines that follow it are cut instead.
             if (isPlacedExactly(run)) {
                 out.insert(out.end(), run.begin(), run.end());
                 continue;
