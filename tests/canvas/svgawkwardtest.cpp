@@ -78,6 +78,12 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              const double x[] = {100, INFINITY, 100, 100, -INFINITY, 100}, y[] = {60, -INFINITY, 60, 60, INFINITY, 60};
              d.polygon(DoubleArray{6, x}, DoubleArray{6, y}, kRed, 0xFF8080);
          }},
+        // Long dashed lines and infinite corners.
+        {"a polygon with an edge between opposite infinite corners",
+         [](DrawArea& d) {
+             const double x[] = {100, INFINITY, -INFINITY}, y[] = {60, -INFINITY, INFINITY};
+             d.polygon(DoubleArray{3, x}, DoubleArray{3, y}, kRed, 0xFF8080);
+         }},
         {"a circle much larger than the canvas", [](DrawArea& d) { d.circle(100, 5050, 5000, 5000, kBlue, 0x80FF80); }},
         {"a polyline through points far off",
          [](DrawArea& d) {
