@@ -159,6 +159,8 @@ TEST(SvgAwkward, ThinsLinesOfEveryDensityAndShapeToTheirPicture) {
         {"level on the middle of a pixel", 20'000, [](int, double) { return 300.5; }},
         {"spikes", 200'000, [](int i, double y) { return i % 10'000 == 0 ? 50.0 : y; }},
         {"a wave", 100'000, [](int i, double) { return 300 + 250 * std::sin(i / 3'000.0); }},
+        // Its turns are too sharp for the miters of a stroke.
+        {"a tight zigzag about one line", 40'000, [](int i, double) { return 300 + (i % 2 ? 0.15 : -0.15); }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(800, 600);

@@ -494,9 +494,9 @@ std::string DrawSVGImpl::writtenLine(Polyline& line) {
         const std::string data = line.dashRuns->pathData();
         if (data.empty()) return {};
         // Where the line wanders back over itself, the dashes of every pass lie on one another, so its points count in
-        // full.
+        // full. Its turns are beveled, as a thinned polyline's are.
         width += widthOfOverlaps(line.count, line.dashRuns->writtenLength());
-        element.tag("path", line.id).av("stroke-linecap", "butt");
+        element.tag("path", line.id).av("stroke-linecap", "butt").av("stroke-linejoin", "bevel");
         if (width != 1) element.av("stroke-width", width, 4);
         (element << " d='" << data << "'").close();
     } else {
@@ -509,6 +509,9 @@ std::string DrawSVGImpl::writtenLine(Polyline& line) {
         if (closed) points.pop_back();
 
         element.tag(closed ? "polygon" : "polyline", line.id);
+        // The picture gives a thin line no corners and bevels a thick one's, while the miters that viewers draw at the
+        // sharp turns of a dense line would reach pixels beyond it.
+        if (line.thinned) element.av("stroke-linejoin", "bevel");
         if (width != 1) element.av("stroke-width", width, 4);
         const char* separator = " points='";
         for (PointF point : points) {
