@@ -66,8 +66,10 @@ std::string SVGLineImage::element() {
     }
     if (!area) return {};
     Image image(area->width(), area->height(), kClear);
-    for (int y = area->top; y <= area->bottom; ++y)
-        for (int x = area->left; x <= area->right; ++x) image.at(x - area->left, y - area->top) = pixels.at(x, y);
+    for (int y = area->top; y <= area->bottom; ++y) {
+        const auto part = pixels.row(y).subspan(static_cast<std::size_t>(area->left), image.row(0).size());
+        std::ranges::copy(part, image.row(y - area->top).begin());
+    }
     kel::ostrstream png;
     if (!encodePNG(png, image.view(), PngEffort::kQuick)) return {};
     SVGBuilder out;
