@@ -200,6 +200,28 @@ TEST(Shapes, FarCornersAndHugeRadiiStillCoverTheCanvas) {
     }
 }
 
+TEST(Shapes, FillTowardsAnInfiniteCornerAsTowardsTheFarthestPointThatTheyReach) {
+    const struct {
+        const char* name;
+        std::vector<double> x, y;
+        Point inside, outside;
+    } cases[] = {
+        // The edge between the corners runs through the canvas's origin, so the fill reaches to the top left.
+        {"between opposite corners", {4, INFINITY, -INFINITY}, {4, -INFINITY, INFINITY}, {1, 1}, {6, 6}},
+        {"far right on a row", {2, INFINITY, 2}, {2, 5, 5}, {7, 4}, {1, 4}},
+        {"far down the diagonal", {2, INFINITY, 2}, {2, INFINITY, 6}, {4, 6}, {6, 3}},
+    };
+    for (const auto& c : cases) {
+        for (const bool antiAlias : {false, true}) {
+            const auto canvas = makeCanvas(8, 8);
+            canvas->setAntiAlias(antiAlias, kAutoAntiAlias);
+            polygon(*canvas, c.x, c.y, kTransparent, kRed);
+            EXPECT_EQ(canvas->getPixel(c.inside.x, c.inside.y), kRed) << c.name << ", anti-aliased " << antiAlias;
+            EXPECT_EQ(canvas->getPixel(c.outside.x, c.outside.y), 0xFFFFFF) << c.name << ", anti-aliased " << antiAlias;
+        }
+    }
+}
+
 TEST(Shapes, SurviveAnyArgumentsAndKeepToTheClip) {
     const int ints[] = {0, 1, -1, 3, 7, 12, 500, 1 << 24, INT_MAX, INT_MIN};
     const double reals[] = {0, 1e-300, -1, 2.5, 7, 11.3, 180, 1e9, -1e12, 1e200, NoValue, -NoValue, INFINITY, NAN};

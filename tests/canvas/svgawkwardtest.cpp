@@ -7,11 +7,13 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <random>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "engine/kel/geometry.h"
 #include "engine/kel/views.h"
 #include "tests/support/bytes.h"
 #include "tests/support/svgcheck.h"
@@ -32,7 +34,8 @@ Owned<DrawArea> vectorCanvas(int width, int height) {
 }
 
 /// A long series: a random walk of `count` points across the canvas, or the heights that `shape` makes of it.
-void drawWalk(DrawArea& canvas, int count, const std::function<double(int, double)>& shape = {}, int color = 0xFF3030) {
+void drawWalk(DrawArea& canvas, int count, const std::function<double(int, double)>& shape = {}, int color = 0xFF3030,
+              int width = 1) {
     std::mt19937 random(1);
     std::uniform_real_distribution step(-1.0, 1.0);
     const double across = (canvas.getWidth() - 20.0) / count;
@@ -40,7 +43,7 @@ void drawWalk(DrawArea& canvas, int count, const std::function<double(int, doubl
     for (int i = 1; i < count; ++i) {
         double nextY = std::clamp(y + step(random) * 0.3, 10.0, canvas.getHeight() - 10.0);
         if (shape) nextY = shape(i, nextY);
-        canvas.lineTo(x, y, x + across, nextY, color, 1);
+        canvas.lineTo(x, y, x + across, nextY, color, width);
         x += across;
         y = nextY;
     }
@@ -75,6 +78,12 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          [](DrawArea& d) {
              const double x[] = {100, INFINITY, 100, 100, -INFINITY, 100}, y[] = {60, -INFINITY, 60, 60, INFINITY, 60};
              d.polygon(DoubleArray{6, x}, DoubleArray{6, y}, kRed, 0xFF8080);
+         }},
+        // Long dashed lines and infinite corners.
+        {"a polygon with an edge between opposite infinite corners",
+         [](DrawArea& d) {
+             const double x[] = {100, INFINITY, -INFINITY}, y[] = {60, -INFINITY, INFINITY};
+             d.polygon(DoubleArray{3, x}, DoubleArray{3, y}, kRed, 0xFF8080);
          }},
         {"a circle much larger than the canvas", [](DrawArea& d) { d.circle(100, 5050, 5000, 5000, kBlue, 0x80FF80); }},
         {"a polyline through points far off",
@@ -151,6 +160,8 @@ TEST(SvgAwkward, ThinsLinesOfEveryDensityAndShapeToTheirPicture) {
         {"level on the middle of a pixel", 20'000, [](int, double) { return 300.5; }},
         {"spikes", 200'000, [](int i, double y) { return i % 10'000 == 0 ? 50.0 : y; }},
         {"a wave", 100'000, [](int i, double) { return 300 + 250 * std::sin(i / 3'000.0); }},
+        // Its turns are too sharp for the miters of a stroke.
+        {"a tight zigzag about one line", 40'000, [](int i, double) { return 300 + (i % 2 ? 0.15 : -0.15); }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(800, 600);
@@ -172,29 +183,36 @@ TEST(SvgAwkward, KeepsEveryPointOfAnOrdinaryLine) {
 TEST(SvgAwkward, DrawsTheDashesOfALongLineAsItsPictureDoes) {
     std::mt19937 random(2);
     std::uniform_real_distribution across(-250.0, 250.0);
+    const auto noise = [&](int, double) { return 300 + across(random); };
+    const auto zigzag = [](int i, double) { return i % 2 ? 100.0 : 500.0; };
     const struct {
         const char* name;
         int count;
         std::function<double(int, double)> shape;
         std::size_t mostBytes;
-        bool alike;
+        int width = 1;
+        std::optional<Rect> clip = {};
     } cases[] = {
         // The dashes of a walk's passes over one another make a band in the picture.
-        {"a walk of a million points", 1'000'000, {}, 1'000'000, true},
+        {"a walk of a million points", 1'000'000, {}, 1'000'000},
         {"a wave, dashed in the picture", 100'000, [](int i, double) { return 300 + 250 * std::sin(i / 8'000.0); },
-         20'000, true},
-        // Dashes that would cover the canvas over are one band.
-        {"noise over the whole height", 100'000, [&](int, double) { return 300 + across(random); }, 1'000'000, false},
+         20'000},
+        // Dashes that would cover the canvas over show in the picture as a pattern of their own.
+        {"noise over the whole height", 30'000, noise, 400'000},
+        {"a zigzag whose dashes line up into stripes", 100'000, zigzag, 40'000},
+        {"a thick zigzag in a clip", 100'000, zigzag, 40'000, 3, Rect{200, 150, 599, 449}},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(800, 600);
-        drawWalk(*canvas, c.count, c.shape, canvas->dashLineColor(0xFF3030, kDashLine));
+        // Under the line, and seen where it leaves the picture alone.
+        canvas->rect(350, 0, 449, 599, kBlue, kBlue);
+        if (c.clip) canvas->setClipRect(c.clip->left, c.clip->top, c.clip->right, c.clip->bottom);
+        drawWalk(*canvas, c.count, c.shape, canvas->dashLineColor(0xFF3030, kDashLine), c.width);
+        canvas->rect(0, 0, 799, 20, kBlue, kBlue);
         const MemBlock svg = canvas->outSVG();
         EXPECT_TRUE(isSoundSvg(svg)) << c.name;
         EXPECT_LT(svg.len, c.mostBytes) << c.name;
-        if (c.alike) {
-            EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
-        }
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
     }
 }
 

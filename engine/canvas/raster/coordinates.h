@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/kel/geometry.h"
 #include "engine/kel/numeric.h"
@@ -13,6 +14,13 @@ inline constexpr int kMaxCoordinate = (1 << 30) - 1;
 /// A coordinate within `kMaxCoordinate` of 0. NaN gives the lower limit.
 constexpr double limitCoordinate(double v) {
     return std::min<double>(std::max<double>(-kMaxCoordinate, v), kMaxCoordinate);
+}
+
+/// Where scan conversion puts a point with infinite coordinates: as far off that way as it reaches. Finite coordinates
+/// stay as they are, however far off.
+inline PointF farOff(PointF p) {
+    const auto limit = [](double v) { return std::isinf(v) ? limitCoordinate(v) : v; };
+    return {limit(p.x), limit(p.y)};
 }
 
 // These limit their argument first, which spares the inner loops the branches of the general conversions.

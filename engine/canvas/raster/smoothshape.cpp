@@ -3,6 +3,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "engine/canvas/raster/coordinates.h"
 #include "engine/canvas/raster/lines.h"
 #include "engine/kel/numeric.h"
 
@@ -103,6 +104,10 @@ void SmoothShape::lineEdge(PointF from, PointF to, Color color, bool exact) {
         if (std::abs(to.x - from.x) <= kNoise) to.x = from.x;
         if (std::abs(to.y - from.y) <= kNoise) to.y = from.y;
     }
+    // An edge to an infinite corner would have no slope, and one between two of them no position, so the corner is put
+    // where the crisp fill puts it.
+    from = farOff(from);
+    to = farOff(to);
     if (addRows(std::min(from.y, to.y), std::max(from.y, to.y))) fillEdges_.emplace_back(Slope(from, to));
 }
 

@@ -17,6 +17,7 @@
 #include "engine/canvas/svg/svgdashruns.h"
 #include "engine/canvas/svg/svgdocument.h"
 #include "engine/canvas/svg/svgimage.h"
+#include "engine/canvas/svg/svglineimage.h"
 #include "engine/canvas/svg/svgreach.h"
 #include "engine/canvas/svg/svgseams.h"
 #include "engine/kel/clipping.h"
@@ -36,11 +37,12 @@ constexpr std::size_t kThinnedFrom = 16'384;
 /// How near a thinned polyline passes to every point that it leaves out, in pixels.
 constexpr double kThinningTolerance = 0.2;
 /// Dashes whose strokes, laid side by side, would cover the picture this many times over lie so thickly where the line
-/// goes that it shows there solid. Such a line is written so; its dashes would only make the document larger without
-/// end.
-constexpr double kDashesSolidFrom = 1;
+/// goes that they make a pattern of their own there: stripes where they line up, a band where they don't. Such a line
+/// is held as the image of its pixels; its dashes would only make the document larger without end.
+constexpr double kDashesDenseFrom = 1;
 /// The dashes of a long line are held to that from this size of their path on, and again at each doubling of it. At
-/// the size after that, a path passes what every viewer reads in one attribute, and the line is written solid anyway.
+/// the size after that, a path passes what every viewer reads in one attribute, and the line is held as an image
+/// anyway.
 constexpr std::size_t kDashesCheckedFrom = 1 << 20, kMostDashes = 4 << 20;
 
 /// Line segments that have joined so far.
@@ -64,8 +66,10 @@ struct Polyline {
     std::optional<SVGBrush::Dashes> plainDashes = {};
     std::string earlierPieces = {};
     std::vector<PointF> pointsOfPieces = {};
-    /// The line once it has too many points: written as its dashes, while `thinned` follows it undashed.
+    /// The line once it has too many points: written as its dashes, while `image` paints it, until its dashes turn out
+    /// to be too many and it is held as the image.
     std::optional<SVGDashRuns> dashRuns = {};
+    std::unique_ptr<SVGLineImage> image = {};
     std::size_t nextDashCheck = kDashesCheckedFrom;
 
     void add(PointF point) {
@@ -419,7 +423,7 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width) {
     }
     const bool joins = pending_ && pending_->color == color && pending_->width == width && pending_->crisp == crisp_ &&
                        pending_->end == start;
-    if (joins && pending_->dashRuns) return addDashed(*pending_, start, end);
+    if (joins && (pending_->dashRuns || pending_->image)) return addDashed(*pending_, start, end);
     // One stroke has one dash length, so a dashed line goes on in another where its slope changes, as far into the
     // pattern as the raster had gone.
     if (!joins || (pending_->dashed && pending_->dashes.scale != dashScaleOf(start, end))) {
@@ -452,6 +456,7 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width) {
 void DrawSVGImpl::writeAsDashes(Polyline& line) {
     const std::vector<PointF> points = std::exchange(line.pointsOfPieces, {});
     line.dashRuns.emplace(line.plainDashes->pattern, kThinningTolerance);
+    line.image = std::make_unique<SVGLineImage>(document_.size(), clip_, !line.crisp, *line.plainDashes, line.width);
     line.thinned.emplace(points.front(), kThinningTolerance);
     line.count = 1;
     for (std::size_t i = 1; i < points.size(); ++i) addDashed(line, points[i - 1], points[i]);
@@ -462,29 +467,36 @@ void DrawSVGImpl::writeAsDashes(Polyline& line) {
 }
 
 void DrawSVGImpl::addDashed(Polyline& line, PointF from, PointF to) {
+    // The canvas painted the segment between the pixels' corners, where the document has their middles.
+    constexpr PointF kToCanvas = {-0.5, -0.5};
+    if (line.image) line.image->add(from + kToCanvas, to + kToCanvas);
+    if (!line.dashRuns) {
+        line.end = to;
+        return;
+    }
     line.add(to);
-    if (!line.dashRuns) return;
     line.dashRuns->add(from, to);
     if (line.dashRuns->size() < line.nextDashCheck) return;
     line.nextDashCheck *= 2;
     const Size size = document_.size();
     if (line.dashRuns->size() >= kMostDashes ||
-        line.dashRuns->writtenLength() * line.width > kDashesSolidFrom * size.width * size.height) {
+        line.dashRuns->writtenLength() * line.width > kDashesDenseFrom * size.width * size.height) {
         line.dashRuns.reset();
-        line.dashed = false;
+        line.thinned.reset();
     }
 }
 
 std::string DrawSVGImpl::writtenLine(Polyline& line) {
+    if (line.image && !line.dashRuns) return line.image->element();
     SVGBuilder element;
     double width = line.width;
     if (line.dashRuns) {
         const std::string data = line.dashRuns->pathData();
         if (data.empty()) return {};
         // Where the line wanders back over itself, the dashes of every pass lie on one another, so its points count in
-        // full.
+        // full. Its turns are beveled, as a thinned polyline's are.
         width += widthOfOverlaps(line.count, line.dashRuns->writtenLength());
-        element.tag("path", line.id).av("stroke-linecap", "butt");
+        element.tag("path", line.id).av("stroke-linecap", "butt").av("stroke-linejoin", "bevel");
         if (width != 1) element.av("stroke-width", width, 4);
         (element << " d='" << data << "'").close();
     } else {
@@ -497,6 +509,9 @@ std::string DrawSVGImpl::writtenLine(Polyline& line) {
         if (closed) points.pop_back();
 
         element.tag(closed ? "polygon" : "polyline", line.id);
+        // The picture gives a thin line no corners and bevels a thick one's, while the miters that viewers draw at the
+        // sharp turns of a dense line would reach pixels beyond it.
+        if (line.thinned) element.av("stroke-linejoin", "bevel");
         if (width != 1) element.av("stroke-width", width, 4);
         const char* separator = " points='";
         for (PointF point : points) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ranges>
 
+#include "engine/canvas/raster/coordinates.h"
 #include "engine/canvas/svg/svgbuilder.h"
 #include "engine/kel/angle.h"
 #include "engine/kel/clipping.h"
@@ -17,13 +18,6 @@ constexpr double kJoinTolerance = 1e-5;
 /// are alike, as the picture's do.
 bool joins(PointF end, PointF start) {
     return end == start || (std::abs(end.x - start.x) <= kJoinTolerance && std::abs(end.y - start.y) <= kJoinTolerance);
-}
-
-/// The picture fills towards an infinite corner as towards one very far off in the same direction.
-PointF farOff(PointF p) {
-    constexpr double kFar = 1e300;
-    const auto limit = [](double v) { return std::isinf(v) ? std::copysign(kFar, v) : v; };
-    return {limit(p.x), limit(p.y)};
 }
 
 bool hasArc(std::span<const SVGEdge> run) {
@@ -132,6 +126,7 @@ std::vector<SVGEdge> straightened(std::span<const SVGEdge> run, Rect reach) {
 void addCutPolygon(std::vector<SVGEdge>& out, std::span<const SVGEdge> run, Rect reach, std::vector<PointF>& scratch) {
     std::vector<PointF> corners;
     const auto add = [&](PointF corner) {
+        // The picture fills towards an infinite corner as towards the one that its scan conversion puts it at.
         if (isFinite(corner = farOff(corner))) corners.push_back(corner);
     };
     for (const SVGEdge& edge : run) add(edge.from);

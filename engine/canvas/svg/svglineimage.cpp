@@ -1,0 +1,80 @@
+#include "engine/canvas/svg/svglineimage.h"
+
+#include <algorithm>
+#include <ranges>
+#include <span>
+
+#include "engine/canvas/brush/brushes.h"
+#include "engine/canvas/codec/pngcodec.h"
+#include "engine/canvas/svg/drawsvg.h"
+#include "engine/canvas/svg/svgimage.h"
+
+namespace zovella {
+namespace {
+
+/// The points held before the line is painted anyway, which bounds what it holds to a few megabytes.
+constexpr std::size_t kMostHeldPoints = 1 << 20;
+
+}  // namespace
+
+struct SVGLineImage::Painter {
+    ColorTable colors;
+    Surface surface{colors};
+    std::unique_ptr<DrawSVG> noRecorder;
+    LinePainter lines{surface, noRecorder};
+    Color color = kClear;
+};
+
+SVGLineImage::SVGLineImage(Size size, std::optional<Rect> clip, bool antiAlias, SVGBrush::Dashes dashes, int width)
+    : size_(size), clip_(clip), antiAlias_(antiAlias), dashes_(dashes), width_(width) {}
+
+SVGLineImage::~SVGLineImage() = default;
+
+void SVGLineImage::add(PointF from, PointF to) {
+    if (painter_) return painter_->lines.lineTo(from, to, painter_->color, width_);
+    if (points_.empty()) points_.push_back(from);
+    points_.push_back(to);
+    if (points_.size() > kMostHeldPoints) paint();
+}
+
+void SVGLineImage::paint() {
+    painter_ = std::make_unique<Painter>();
+    Surface& surface = painter_->surface;
+    surface.setImage(Image(size_.width, size_.height, kClear));
+    if (clip_) surface.setClip(*clip_);
+    surface.setAntiAlias(antiAlias_);
+    painter_->color = painter_->colors.add(createDashLineBrush(dashes_.color, dashes_.pattern));
+    for (std::size_t i = 1; i < points_.size(); ++i)
+        painter_->lines.lineTo(points_[i - 1], points_[i], painter_->color, width_);
+    points_ = {};
+}
+
+std::string SVGLineImage::element() {
+    if (!painter_) paint();
+    Surface& surface = painter_->surface;
+    surface.commitSuperPixels();
+    const PixelView pixels = surface.view();
+    std::optional<Rect> area;
+    const auto painted = [](Color word) { return word != kClear; };
+    for (int y = 0; y < pixels.height; ++y) {
+        const std::span<const Color> row = pixels.row(y);
+        const auto first = std::ranges::find_if(row, painted);
+        if (first == row.end()) continue;
+        const auto last = std::ranges::find_if(row | std::views::reverse, painted);
+        const Rect run{static_cast<int>(first - row.begin()), y, static_cast<int>(row.rend() - last) - 1, y};
+        area = area ? area->united(run) : run;
+    }
+    if (!area) return {};
+    Image image(area->width(), area->height(), kClear);
+    for (int y = area->top; y <= area->bottom; ++y) {
+        const auto part = pixels.row(y).subspan(static_cast<std::size_t>(area->left), image.row(0).size());
+        std::ranges::copy(part, image.row(y - area->top).begin());
+    }
+    kel::ostrstream png;
+    if (!encodePNG(png, image.view(), PngEffort::kQuick)) return {};
+    SVGBuilder out;
+    makeImageTag(out, {area->left, area->top}, {area->width(), area->height()}, png.block());
+    return out.toString();
+}
+
+}  // namespace zovella

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/canvas/colortable.h"
+#include "engine/canvas/raster/linepainter.h"
+#include "engine/canvas/raster/surface.h"
+#include "engine/canvas/svg/svgbrush.h"
+
+namespace zovella {
+
+/// A dashed polyline painted alone, as the canvas paints it, into pixels that stay clear wherever it leaves them alone.
+/// For a line whose dashes lie so densely that no compact vector form shows what the canvas shows: the document holds
+/// the image of its pixels instead, over the vector drawing beneath it.
+class SVGLineImage {
+public:
+    /// `size` is the canvas's, and `clip` its clip rectangle, none while it is the whole canvas.
+    SVGLineImage(Size size, std::optional<Rect> clip, bool antiAlias, SVGBrush::Dashes dashes, int width);
+    SVGLineImage(const SVGLineImage&) = delete;
+    SVGLineImage& operator=(const SVGLineImage&) = delete;
+    ~SVGLineImage();
+
+    /// Adds the next segment of the line, in canvas coordinates: it starts where the one before ended.
+    void add(PointF from, PointF to);
+
+    /// An image element of the pixels that the line painted, where it painted them; empty when it painted none.
+    std::string element();
+
+private:
+    /// Paints the points held so far, and from then on each segment as it comes.
+    void paint();
+
+    Size size_;
+    std::optional<Rect> clip_;
+    bool antiAlias_;
+    SVGBrush::Dashes dashes_;
+    int width_;
+    /// Where the line has gone since it began, until it is painted. Most long lines are written as vector dashes in
+    /// the end, and they are never painted.
+    std::vector<PointF> points_;
+
+    struct Painter;
+    std::unique_ptr<Painter> painter_;
+};
+
+}  // namespace zovella
