@@ -233,7 +233,7 @@ int DrawAreaImpl::lightingColor(IntArray bright, IntArray white, int color, doub
     }
     const std::vector<int> stops = litStops(base, bright, white);
     return addBrush(createGradientBrush(ramp(180), stops), [&](SVGPaints& paints, Color id) {
-        if (relative) return paints.gradientColorR(id, kel::view(stops), -angle, scale, offset);
+        if (relative) return paints.gradientColorR(id, kel::view(stops), 180 - angle, scale, offset);
         paints.gradientColor(id, kel::view(stops), -angle, scale, toPointF({x, y}), false);
     });
 }

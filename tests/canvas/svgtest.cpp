@@ -267,6 +267,34 @@ TEST(SvgPainting, ShowsWhatTheCanvasDrewWhateverTheCall) {
     }
 }
 
+TEST(SvgPaints, StretchALightingAcrossTheCanvasAsThePictureDoes) {
+    static const int light[] = {0, 2048, 128, 1024, 256, 512};
+    const auto across = [](int base, double angle, double scale, int offset) {
+        return [=](DrawArea& d) {
+            const int color = base == kRed ? d.linearGradientColor(0, 0, 300, 0, 0x2060C0, 0xC06020, false) : base;
+            return d.lightingColor(kel::view(light), {}, color, angle, scale, DrawArea::kRelativePosition, offset);
+        };
+    };
+    const struct {
+        const char* lighting;
+        std::function<int(DrawArea&)> make;
+    } cases[] = {
+        {"metal, upright", [](DrawArea&) { return Chart::metalColor(0x8899CC, 0); }},
+        {"metal, level", [](DrawArea&) { return Chart::metalColor(0x8899CC, 90); }},
+        {"metal, slanted", [](DrawArea&) { return Chart::metalColor(0x8899CC, 45); }},
+        {"metal, slanted back", [](DrawArea&) { return Chart::metalColor(0x8899CC, 135); }},
+        {"a plain colour", across(0x4080C0, 0, 1, 0)},
+        {"a plain colour, slanted and moved on", across(0x4080C0, 30, 1, 300)},
+        {"a plain colour, twice over", across(0x4080C0, 0, 0.5, 0)},
+        {"a gradient, slanted and moved on", across(kRed, 30, 1, 300)},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(300, 200, 0xFFFFFF);
+        canvas->rect(10, 10, 290, 190, kTransparent, c.make(*canvas), 0);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << c.lighting;
+    }
+}
+
 TEST(SvgPaints, LayDashesOutAlongTheLongerAxisAsTheRasterDoes) {
     const struct {
         PointF from, to;
@@ -518,7 +546,7 @@ TEST(SvgPaints, MirrorTheBrushes) {
          "<stop offset='0.50001' stop-color='#000000' stop-opacity='0.001'/>"
          "<stop offset='1' stop-color='#000000' stop-opacity='0.25'/>"},
         {[](DrawArea& d) { fillBox(d, Chart::metalColor(0x888888, 90)), d.setSize(400, 100, 0); },
-         "x1='0' y1='0' x2='400' y2='0' spreadMethod='pad'"},
+         "x1='400' y1='0' x2='0' y2='0' spreadMethod='pad'"},
         {[](DrawArea& d) { d.patternColor(kel::view(tile), 1, 3, 4); },
          "<pattern id='b0' patternUnits='userSpaceOnUse' x='3' y='4' width='2' height='1'>"
          "<image x='0' y='0' width='2' height='1' xlink:href='data:image/png;base64,iVBORw0KGgo"},
