@@ -241,6 +241,7 @@ int DrawAreaImpl::lightingColor(IntArray bright, IntArray white, int color, doub
     }
     const std::vector<int> stops = litStops(base, bright, white);
     return addBrush(createGradientBrush(ramp(180), stops), [=](SVGPaints& paints, Color id) {
+        // The ramp of a plain colour runs the other way across the canvas, as `ramp(180)` has it.
         if (relative) return paints.gradientColorR(id, kel::view(stops), 180 - angle, scale, offset);
         paints.gradientColor(id, kel::view(stops), -angle, scale, toPointF({x, y}), false);
     });

@@ -41,6 +41,7 @@ void DrawAreaImpl::enableVectorOutput() {
     if (recorder_) return;
     recorder_ = DrawSVG::create(this);
     recorder_->setCrispEdges(!surface_.antiAlias());
+    // What the canvas made and drew before would otherwise be missing from the document, though the picture shows it.
     colors_.describeTo(recorder_->paints());
     startDocumentFromCanvas();
 }
