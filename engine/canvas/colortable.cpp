@@ -84,10 +84,17 @@ void ColorTable::setEntries(std::span<const int> colors, int offset) {
     for (std::size_t i = 0; i < count; ++i) palette_[first + i] = resolve(colors[i]);
 }
 
-Color ColorTable::add(std::unique_ptr<ColorBrush> brush) {
+Color ColorTable::add(std::unique_ptr<ColorBrush> brush, Description description) {
     if (!brush || brushCount() == kMaxBrushes) return kClear;
-    brushes_.push_back({std::move(brush), {}});
+    brushes_.push_back({std::move(brush), std::move(description), {}});
     return kDynamicBase + brushCount() - 1;
+}
+
+void ColorTable::describeTo(SVGPaints& paints) const {
+    for (int i = 0; i < brushCount(); ++i) {
+        // A copy, because describing may resolve a metal colour, which pushes a brush.
+        if (const Description describe = brushes_[i].description) describe(paints, kDynamicBase + i);
+    }
 }
 
 void ColorTable::release(Color color) {

@@ -12,12 +12,17 @@
 
 namespace zovella {
 
+class SVGPaints;
+
 /// Gives colour words their meaning: the palette, the stack of brushes behind the dynamic colours, and a cache of the
 /// colours derived from others. A canvas and its children share one.
 class ColorTable {
 public:
     /// Builds the colour that a metal word stands for, registering the brushes that it needs.
     using MetalMaker = std::function<Color(Color)>;
+
+    /// Tells a vector recorder what the dynamic colour `word` stands for, as the call that made it would have.
+    using Description = std::function<void(SVGPaints& paints, Color word)>;
 
     /// Without a maker, metal words are invisible.
     explicit ColorTable(MetalMaker makeMetal = {});
@@ -37,8 +42,11 @@ public:
     /// Writes palette entries, resolved, from the index in the low 16 bits of `offset` on.
     void setEntries(std::span<const int> colors, int offset);
 
-    /// Pushes a brush and gives its dynamic colour; `kClear`, with the brush deleted, when the stack is full.
-    Color add(std::unique_ptr<ColorBrush> brush);
+    /// Pushes a brush and gives its dynamic colour; `kClear`, with the brush deleted, when the stack is full. The
+    /// description, if any, stays with the brush for a recorder that comes later.
+    Color add(std::unique_ptr<ColorBrush> brush, Description description = {});
+    /// Describes to `paints` each brush on the stack that came with a description, from the bottom up.
+    void describeTo(SVGPaints& paints) const;
     /// Whether `color` is the dynamic colour of a brush on the stack.
     bool holds(Color color) const { return isDynamicColor(color) && colorIndex(color) < brushCount(); }
     /// Whether `color` is the dynamic colour of the topmost brush.
@@ -62,6 +70,7 @@ private:
 
     struct Brush {
         std::unique_ptr<ColorBrush> brush;
+        Description description;
         /// The cache records that have this brush's colour as their result.
         std::vector<Derivation> derivations;
     };

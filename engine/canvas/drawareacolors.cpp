@@ -48,10 +48,11 @@ Image resolveTile(ColorTable& colors, PixelView pixels) {
 
 }  // namespace
 
-template <class Describe>
-Color DrawAreaImpl::addBrush(std::unique_ptr<ColorBrush> brush, Describe describe) {
+Color DrawAreaImpl::addBrush(std::unique_ptr<ColorBrush> brush, ColorTable::Description describe) {
+    // Without a recorder the brush keeps its description, for one that may come.
+    if (!recorder_) return colors_.add(std::move(brush), std::move(describe));
     const Color color = colors_.add(std::move(brush));
-    if (recorder_ && color != kClear) describe(recorder_->paints(), color);
+    if (color != kClear) describe(recorder_->paints(), color);
     return color;
 }
 
@@ -91,7 +92,7 @@ int DrawAreaImpl::adjustBrightness(int color, double factor) {
 
     if (const auto known = colors_.findAdjusted(color, fixedFactor)) return *known;
     const Color adjusted = addBrush(createBrightnessAdjustmentBrush(colors_, color, fixedFactor),
-                                    [&](SVGPaints& paints, Color id) { paints.adjustBrightness(id, color, factor); });
+                                    [=](SVGPaints& paints, Color id) { paints.adjustBrightness(id, color, factor); });
     if (adjusted != kClear) colors_.rememberAdjusted(color, fixedFactor, adjusted);
     return adjusted;
 }
@@ -101,11 +102,13 @@ Color DrawAreaImpl::makeMetalColor(Color metal) {
     const Color lit = lightingColor(kel::view(kMetalLighting), {}, look.base, look.lightAngle, 1, kRelativePosition, 0);
     if (look.textureStrength == 0) return lit;
     return addBrush(createMetalTextureBrush(colors_, lit, look.textureStrength),
-                    [&](SVGPaints& paints, Color id) { paints.brushedTextureColor(id, lit); });
+                    [=](SVGPaints& paints, Color id) { paints.brushedTextureColor(id, lit); });
 }
 
 void DrawAreaImpl::delayedBgColor(int dynamicColor, int metalColor) {
     if (!recorder_ || dynamicColor == metalColor || !isMetalColor(metalColor)) return;
+    // A colour made before the recorder came is described to it already.
+    if (recorder_->paints().getBrush(dynamicColor)) return;
     const Color recordedTwin = makeMetalColor(metalColor);
     recorder_->paints().brushedTextureColor(dynamicColor, recordedTwin);
 }
@@ -113,7 +116,7 @@ void DrawAreaImpl::delayedBgColor(int dynamicColor, int metalColor) {
 int DrawAreaImpl::dashLineColor(int color, int pattern) {
     const Color ink = color == kSameAsMainColor ? color : getARGBColor(color);
     return addBrush(createDashLineBrush(ink, pattern),
-                    [&](SVGPaints& paints, Color id) { paints.dashLineColor(id, ink, pattern); });
+                    [=](SVGPaints& paints, Color id) { paints.dashLineColor(id, ink, pattern); });
 }
 
 int DrawAreaImpl::patternColor(const int* pixels, int width, int height, int x, int y) {
@@ -125,8 +128,9 @@ int DrawAreaImpl::patternColor(const int* pixels, int width, int height, int x, 
 int DrawAreaImpl::patternColor(IntArray pixels, int height, int x, int y) {
     if (kel::elements(pixels).empty() || height < 1) return kTransparent;
     const int rows = std::min(height, pixels.len);
-    const Image tile = resolveTile(colors_, {reinterpret_cast<const Color*>(pixels.data), pixels.len / rows, rows});
-    return addBrush(createPatternBrush(tile, {x, y}), [&](SVGPaints& paints, Color id) {
+    Image tile = resolveTile(colors_, {reinterpret_cast<const Color*>(pixels.data), pixels.len / rows, rows});
+    std::unique_ptr<ColorBrush> brush = createPatternBrush(tile, {x, y});
+    return addBrush(std::move(brush), [=, tile = std::move(tile)](SVGPaints& paints, Color id) {
         paints.patternColor(id, tile.view(), {x, y});
     });
 }
@@ -135,9 +139,10 @@ int DrawAreaImpl::patternColor(const char* path, int x, int y) {
     DrawAreaImpl file;
     file.searchPath_ = searchPath_;
     if (!file.load(path)) return kTransparent;
-    return addBrush(createPatternBrush(std::move(file.surface_.image()), {x, y}), [&](SVGPaints& paints, Color id) {
-        paints.patternColor(id, path, {x, y});
-    });
+    return addBrush(createPatternBrush(std::move(file.surface_.image()), {x, y}),
+                    [=, path = std::string(path)](SVGPaints& paints, Color id) {
+                        paints.patternColor(id, path.c_str(), {x, y});
+                    });
 }
 
 int DrawAreaImpl::gradientColor(const int* stops, double angle, double scale, int x, int y) {
@@ -153,7 +158,7 @@ int DrawAreaImpl::gradientColor(IntArray stops, double angle, double scale, int 
     scale = usableScale(scale);
     const std::vector<int> resolved = resolveStops(colors_, stops);
     return addBrush(createGradientBrush(LinearRamp::along(angle, scale, {x, y}, true), resolved),
-                    [&](SVGPaints& paints, Color id) {
+                    [=](SVGPaints& paints, Color id) {
                         paints.gradientColor(id, kel::view(resolved), angle, scale, toPointF({x, y}), true);
                     });
 }
@@ -161,17 +166,18 @@ int DrawAreaImpl::gradientColor(IntArray stops, double angle, double scale, int 
 int DrawAreaImpl::gradientColor(int x0, int y0, int x1, int y1, int color0, int color1) {
     const Point from{x0, y0}, to{x1, y1};
     const int stops[] = {0, getARGBColor(color0), 255, getARGBColor(color1)};
-    return addBrush(createGradientBrush(LinearRamp::between(from, to, true), stops), [&](SVGPaints& paints, Color id) {
-        paints.gradientColor(id, toPointF(from), toPointF(to), stops[1], stops[3]);
-    });
+    return addBrush(createGradientBrush(LinearRamp::between(from, to, true), stops),
+                    [=, first = stops[1], last = stops[3]](SVGPaints& paints, Color id) {
+                        paints.gradientColor(id, toPointF(from), toPointF(to), first, last);
+                    });
 }
 
 int DrawAreaImpl::linearGradientColor(int x0, int y0, int x1, int y1, int color0, int color1, bool repeat) {
     const Point from{x0, y0}, to{x1, y1};
     const int stops[] = {0, getARGBColor(color0), 255, getARGBColor(color1)};
     return addBrush(createGradientBrush(LinearRamp::between(from, to, repeat), stops),
-                    [&](SVGPaints& paints, Color id) {
-                        paints.linearGradientColor(id, toPointF(from), toPointF(to), stops[1], stops[3], repeat);
+                    [=, first = stops[1], last = stops[3]](SVGPaints& paints, Color id) {
+                        paints.linearGradientColor(id, toPointF(from), toPointF(to), first, last, repeat);
                     });
 }
 
@@ -180,7 +186,7 @@ int DrawAreaImpl::linearGradientColor(int x0, int y0, int x1, int y1, IntArray s
     const Point from{x0, y0}, to{x1, y1};
     const std::vector<int> resolved = resolveStops(colors_, stops);
     return addBrush(createGradientBrush(LinearRamp::between(from, to, repeat), resolved),
-                    [&](SVGPaints& paints, Color id) {
+                    [=](SVGPaints& paints, Color id) {
                         paints.linearGradientColor(id, toPointF(from), toPointF(to), kel::view(resolved), repeat);
                     });
 }
@@ -189,9 +195,10 @@ int DrawAreaImpl::radialGradientColor(int cx, int cy, int rx, int ry, int color0
     if (rx < 1) return kTransparent;
     if (ry < 1) ry = rx;
     const int stops[] = {0, getARGBColor(color0), 255, getARGBColor(color1)};
-    return addBrush(createGradientBrush(RadialRamp({cx, cy}, rx, ry, repeat), stops), [&](SVGPaints& paints, Color id) {
-        paints.radialGradientColor(id, {cx, cy}, rx, ry, stops[1], stops[3], repeat);
-    });
+    return addBrush(createGradientBrush(RadialRamp({cx, cy}, rx, ry, repeat), stops),
+                    [=, inner = stops[1], outer = stops[3]](SVGPaints& paints, Color id) {
+                        paints.radialGradientColor(id, {cx, cy}, rx, ry, inner, outer, repeat);
+                    });
 }
 
 int DrawAreaImpl::radialGradientColor(int cx, int cy, int rx, int ry, IntArray stops, bool repeat) {
@@ -199,7 +206,7 @@ int DrawAreaImpl::radialGradientColor(int cx, int cy, int rx, int ry, IntArray s
     if (ry < 1) ry = rx;
     const std::vector<int> resolved = resolveStops(colors_, stops);
     return addBrush(createGradientBrush(RadialRamp({cx, cy}, rx, ry, repeat), resolved),
-                    [&](SVGPaints& paints, Color id) {
+                    [=](SVGPaints& paints, Color id) {
                         paints.radialGradientColor(id, {cx, cy}, rx, ry, kel::view(resolved), repeat);
                     });
 }
@@ -226,14 +233,16 @@ int DrawAreaImpl::lightingColor(IntArray bright, IntArray white, int color, doub
 
     if (isDynamicColor(base)) {
         return addBrush(createLightingBrush(colors_, base, ramp(0), kel::elements(bright), kel::elements(white)),
-                        [&](SVGPaints& paints, Color id) {
-                            if (relative) return paints.lightingColorR(id, bright, base, angle, scale, offset);
-                            paints.lightingColor(id, bright, base, angle, scale, toPointF({x, y}));
+                        [=, stops = kel::toVector(bright)](SVGPaints& paints, Color id) {
+                            const IntArray lighting = kel::view(stops);
+                            if (relative) return paints.lightingColorR(id, lighting, base, angle, scale, offset);
+                            paints.lightingColor(id, lighting, base, angle, scale, toPointF({x, y}));
                         });
     }
     const std::vector<int> stops = litStops(base, bright, white);
-    return addBrush(createGradientBrush(ramp(180), stops), [&](SVGPaints& paints, Color id) {
-        if (relative) return paints.gradientColorR(id, kel::view(stops), -angle, scale, offset);
+    return addBrush(createGradientBrush(ramp(180), stops), [=](SVGPaints& paints, Color id) {
+        // The ramp of a plain colour runs the other way across the canvas, as `ramp(180)` has it.
+        if (relative) return paints.gradientColorR(id, kel::view(stops), 180 - angle, scale, offset);
         paints.gradientColor(id, kel::view(stops), -angle, scale, toPointF({x, y}), false);
     });
 }
@@ -247,8 +256,8 @@ int DrawAreaImpl::linearLightingColor(IntArray bright, IntArray white, int color
     const Point from{x0, y0}, to{x1, y1};
     const LinearRamp ramp = LinearRamp::between(from, to, false);
     return addBrush(createLightingBrush(colors_, base, ramp, kel::elements(bright), kel::elements(white)),
-                    [&](SVGPaints& paints, Color id) {
-                        paints.linearLightingColor(id, bright, base, toPointF(from), toPointF(to));
+                    [=, stops = kel::toVector(bright)](SVGPaints& paints, Color id) {
+                        paints.linearLightingColor(id, kel::view(stops), base, toPointF(from), toPointF(to));
                     });
 }
 
@@ -262,25 +271,25 @@ int DrawAreaImpl::radialLightingColor(IntArray bright, IntArray white, int color
     ry = std::max(ry, 1);
     const RadialRamp ramp({cx, cy}, rx, ry, false);
     return addBrush(createLightingBrush(colors_, base, ramp, kel::elements(bright), kel::elements(white)),
-                    [&](SVGPaints& paints, Color id) {
-                        paints.radialLightingColor(id, bright, base, {cx, cy}, rx, ry);
+                    [=, stops = kel::toVector(bright)](SVGPaints& paints, Color id) {
+                        paints.radialLightingColor(id, kel::view(stops), base, {cx, cy}, rx, ry);
                     });
 }
 
 int DrawAreaImpl::zoneColor(SplitLine* line, int below, int above) {
     if (!line) return kTransparent;
     return addBrush(createZoneBrush(Owned<SplitLine>(line), below, above),
-                    [&](SVGPaints& paints, Color id) { paints.zoneColor(id, line, below, above); });
+                    [=](SVGPaints& paints, Color id) { paints.zoneColor(id, line, below, above); });
 }
 
 int DrawAreaImpl::zColor(DynamicGradient* gradient) {
     return addBrush(std::unique_ptr<ColorBrush>(gradient),
-                    [&](SVGPaints& paints, Color id) { paints.zColor(id, gradient); });
+                    [=](SVGPaints& paints, Color id) { paints.zColor(id, gradient); });
 }
 
 int DrawAreaImpl::zColor(TransformableGradient* gradient) {
     return addBrush(std::unique_ptr<ColorBrush>(gradient),
-                    [&](SVGPaints& paints, Color id) { paints.zColor(id, gradient); });
+                    [=](SVGPaints& paints, Color id) { paints.zColor(id, gradient); });
 }
 
 }  // namespace zovella

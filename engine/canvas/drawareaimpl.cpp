@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/raster/superpixels.h"
 #include "engine/canvas/shape.h"
 #include "engine/canvas/svg/drawsvg.h"
 #include "engine/kel/convert.h"
@@ -40,8 +41,22 @@ void DrawAreaImpl::enableVectorOutput() {
     if (recorder_) return;
     recorder_ = DrawSVG::create(this);
     recorder_->setCrispEdges(!surface_.antiAlias());
-    // A canvas that was sized before would otherwise record into a document of the recorder's own size.
-    if (getWidth() > 1 || getHeight() > 1) recorder_->setSize(getWidth(), getHeight(), kWhite);
+    // What the canvas made and drew before would otherwise be missing from the document, though the picture shows it.
+    colors_.describeTo(recorder_->paints());
+    startDocumentFromCanvas();
+}
+
+void DrawAreaImpl::startDocumentFromCanvas() {
+    const std::span<const Color> pixels = surface_.view().all();
+    const Color first = pixels.front();
+    const bool plain = !isSuperPixel(first) && std::ranges::all_of(pixels, [=](Color word) { return word == first; });
+    if (!plain) {
+        reworkedAsAWhole();
+    } else if (getWidth() > 1 || getHeight() > 1 || first != kWhite) {
+        // A canvas not yet sized keeps the recorder's own size, which its first `setSize` replaces with the background.
+        recorder_->setSize(getWidth(), getHeight(), isInvisible(first) ? kClear : first);
+    }
+    if (surface_.clip() != surface_.bounds()) recorder_->setClipRect(surface_.clip());
 }
 
 bool DrawAreaImpl::hasVectorOutput() const { return recorder_ != nullptr; }

@@ -248,9 +248,8 @@ protected:
     explicit DrawAreaImpl(ColorTable& sharedColors);
 
 private:
-    /// Registers a brush and, when there is a recorder, calls `describe(paints, color)` with the new dynamic colour.
-    template <class Describe>
-    Color addBrush(std::unique_ptr<ColorBrush> brush, Describe describe);
+    /// Registers a brush and describes it to the recorder, or, until there is one, keeps the description with it.
+    Color addBrush(std::unique_ptr<ColorBrush> brush, ColorTable::Description describe);
     Color makeMetalColor(Color metal);
     /// Gives the canvas's size to a brush that asks for it only when it is first painted.
     std::function<Size()> sizeSource() const;
@@ -259,6 +258,8 @@ private:
     void restore(Image snapshot, bool ending);
     /// Lets the document show the pixels after work that moves or recolours them beyond what it can record.
     void reworkedAsAWhole();
+    /// Starts a new recorder's document from what the canvas holds already.
+    void startDocumentFromCanvas();
 
     bool loadFile(const char* path, ImageFormat format);
     /// Takes the picture in the bytes of a file, as `loadFile` describes.

@@ -1,8 +1,10 @@
 // Child canvases: drawn on apart, with their parent's colours, and then painted on the parent at any angle.
 
 #include <cmath>
+#include <optional>
 
 #include "engine/canvas/drawareaimpl.h"
+#include "engine/canvas/recordasimage.h"
 #include "engine/canvas/svg/drawsvg.h"
 #include "engine/canvas/transform/subpixelsampler.h"
 #include "engine/kel/angle.h"
@@ -44,8 +46,14 @@ public:
         const Point corner = limitPoint(x, y);
         const double degrees = kel::normalizeDegrees(angle);
         const auto turn = asQuarterTurn(degrees, corner, {getWidth(), getHeight()});
+        // A child made before its parent had vector output records nothing, so the parent records what it paints.
+        std::optional<RecordAsImage> unrecorded;
+        if (parent_.recorder() && !recorder()) unrecorded.emplace(parent_);
         const PointF origin = turn ? paintTurned(*turn) : paintResampled(corner, degrees);
-        if (parent_.recorder()) parent_.recorder()->merge(recorder(), origin, degrees);
+        if (unrecorded)
+            unrecorded->finish();
+        else if (parent_.recorder())
+            parent_.recorder()->merge(recorder(), origin, degrees);
     }
 
 private:

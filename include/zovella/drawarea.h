@@ -43,7 +43,9 @@ public:
     /// How far the point that `align` names lies from the top of a box of this height.
     static int alignY(int height, int align);
 
-    /// Records what is drawn from now on, so that SVG output holds shapes and text instead of one image.
+    /// Records what is drawn from now on, so that SVG output holds shapes and text instead of one image. What the
+    /// canvas holds already stays under it, as one image unless it is a plain background, and the colours that the
+    /// canvas has made already paint in the SVG as they do in the picture.
     virtual void enableVectorOutput() = 0;
     /// Whether `enableVectorOutput` has been called.
     virtual bool hasVectorOutput() const = 0;

@@ -6,6 +6,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -267,6 +268,176 @@ TEST(SvgPainting, ShowsWhatTheCanvasDrewWhateverTheCall) {
     }
 }
 
+/// A colour scale up the canvas whose pixels take the colours of the values at their centres.
+struct ScaleUpTheCanvas : UprightScale {
+    using UprightScale::getColor;
+    int getColor(int /*x*/, int y) override { return getColor(getValue(getPos() - (y + 0.5))); }
+};
+
+TEST(SvgPainting, ShowsColoursMadeBeforeVectorOutputWasEnabled) {
+    static const int stops[] = {0, kRed, 128, static_cast<int>(0x80FFFF00), 256, kBlue};
+    static const int light[] = {0, 2048, 128, 1024, 256, 512};
+    static const int tile[] = {kRed, kBlue, 0x00FF00, 0xFFFF00, 0xFF00FF, 0x00FFFF};
+    static const double split = 90;
+    const std::string tileFile = testing::TempDir() + "earlypattern.png";
+    {
+        const Owned<DrawArea> picture(DrawArea::create());
+        picture->load(kel::view(tile), 3);
+        ASSERT_TRUE(picture->outPNG(tileFile.c_str()));
+    }
+    const auto gradient = [](DrawArea& d) { return d.linearGradientColor(0, 0, 300, 0, 0x2060C0, 0xC06020, false); };
+    const auto made = [](DrawArea& d, int metal) {
+        d.getARGBColor(metal);
+        return metal;
+    };
+    constexpr int kTextured = 1 << 18;
+    const struct {
+        const char* kind;
+        std::function<int(DrawArea&)> make;
+    } cases[] = {
+        {"dashes", [](DrawArea& d) { return d.dashLineColor(kRed, kDashLine); }},
+        {"pattern of pixels", [](DrawArea& d) { return d.patternColor(tile, 3, 2, 5, 7); }},
+        {"pattern from a file", [&](DrawArea& d) { return d.patternColor(tileFile.c_str(), 5, 7); }},
+        {"gradient at an angle", [](DrawArea& d) { return d.gradientColor(kel::view(stops), 30, 0.5, 50, 40); }},
+        {"gradient between points", [](DrawArea& d) { return d.gradientColor(0, 0, 300, 200, kRed, kBlue); }},
+        {"linear gradient", gradient},
+        {"linear gradient of stops",
+         [](DrawArea& d) { return d.linearGradientColor(0, 20, 0, 190, kel::view(stops), false); }},
+        {"radial gradient", [](DrawArea& d) { return d.radialGradientColor(150, 100, 120, 60, kRed, kBlue, false); }},
+        {"radial gradient of stops",
+         [](DrawArea& d) { return d.radialGradientColor(150, 100, 90, 90, kel::view(stops), false); }},
+        {"lighting", [](DrawArea& d) { return d.lightingColor(kel::view(light), {}, 0x4080C0, 45, 1, 20, 10); }},
+        {"lighting of a gradient",
+         [&](DrawArea& d) { return d.lightingColor(kel::view(light), {}, gradient(d), 90, 0.8, 0, 0); }},
+        {"lighting across the canvas",
+         [&](DrawArea& d) {
+             return d.lightingColor(kel::view(light), {}, gradient(d), 30, 1, DrawArea::kRelativePosition, 300);
+         }},
+        {"linear lighting of a gradient",
+         [&](DrawArea& d) { return d.linearLightingColor(kel::view(light), {}, gradient(d), 0, 0, 0, 200); }},
+        {"radial lighting of a gradient",
+         [&](DrawArea& d) { return d.radialLightingColor(kel::view(light), {}, gradient(d), 150, 100, 90, 90); }},
+        {"brighter gradient", [&](DrawArea& d) { return d.adjustBrightness(gradient(d), 1.6); }},
+        {"darker gradient", [&](DrawArea& d) { return d.halfColor(gradient(d)); }},
+        {"metal", [&](DrawArea& d) { return made(d, Chart::metalColor(0x8899CC, 45)); }},
+        {"textured metal", [&](DrawArea& d) { return made(d, Chart::metalColor(0x8899CC) | kTextured); }},
+        {"palette entry",
+         [](DrawArea& d) {
+             const int entry = Chart::metalColor(0xCC9988) | kTextured;
+             d.setColorTable(&entry, 1, 9);
+             return kPalette + 9;
+         }},
+        {"zones", [](DrawArea& d) { return d.zoneColor(new HorizontalSplit(split), kRed, kBlue); }},
+        {"colour scale", [](DrawArea& d) { return d.zColor(new ScaleUpTheCanvas); }},
+    };
+    for (const auto& c : cases) {
+        const Owned<DrawArea> canvas(DrawArea::create());
+        canvas->setSize(300, 200, 0xFFFFFF);
+        const int color = c.make(*canvas);
+        canvas->enableVectorOutput();
+        // The row of a zone's split is left out: the document gives it to the other zone (the gallery holds it so).
+        canvas->rect(10, 10, 290, 89, kTransparent, color, 0);
+        canvas->rect(10, 91, 290, 190, kTransparent, color, 0);
+        canvas->line(10, 150, 290, 120, color, 3);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << c.kind;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << c.kind;
+    }
+    std::remove(tileFile.c_str());
+}
+
+void drawSome(DrawArea& canvas) {
+    canvas.rect(20, 20, 120, 80, 0x000000, 0x80C0FF, 0);
+    canvas.circle(220, 120, 50, 30, 0x008000, 0xFFC000);
+}
+
+void drawMore(DrawArea& canvas) {
+    const int x[] = {30, 150, 90}, y[] = {190, 170, 100};
+    canvas.polygon(x, y, 3, 0x800000, 0x40FF40);
+    canvas.line(0, 0, 299, 199, kBlue, 2);
+}
+
+TEST(SvgPainting, StartsFromWhatTheCanvasHeldWhenVectorOutputWasEnabled) {
+    const auto nothing = [](DrawArea&) {};
+    const struct {
+        const char* before;
+        std::function<void(DrawArea&)> draw, drawAfter;
+        bool asPixels;
+    } cases[] = {
+        {"white", nothing, drawMore, false},
+        {"a plain colour", [](DrawArea& d) { d.setBgColor(0xE0E8FF); }, drawMore, false},
+        {"a translucent plain colour", [](DrawArea& d) { d.setBgColor(0x80FF8000); }, drawMore, false},
+        {"a clip", [](DrawArea& d) { d.setClipRect(40, 30, 220, 160); }, drawMore, false},
+        {"anti-aliasing off", [](DrawArea& d) { d.setAntiAlias(false, kAutoAntiAlias); }, drawMore, false},
+        {"a drawing", drawSome, nothing, true},
+        {"a drawing, and more after", drawSome, drawMore, true},
+        {"a drawing on a plain colour", [](DrawArea& d) { d.setBgColor(0xE0E8FF), drawSome(d); }, drawMore, true},
+        {"a drawing in a clip", [](DrawArea& d) { d.setClipRect(40, 30, 220, 160), drawSome(d); }, drawMore, true},
+        {"a shaded solid",
+         [](DrawArea& d) {
+             d.gouraudShading(100, 100, 1, 200, 100, 0.5, 150, 180, 2, 0x80FF0000);
+             d.commitAllSuperPixels();
+         },
+         drawMore, true},
+        {"a dynamic layer",
+         [](DrawArea& d) { drawSome(d), d.initDynamicLayer(), d.rect(10, 100, 100, 190, 0, 0xFF0000, 0); },
+         [](DrawArea& d) { drawMore(d), d.removeDynamicLayer(false); }, true},
+    };
+    for (const auto& c : cases) {
+        const Owned<DrawArea> canvas(DrawArea::create());
+        canvas->setSize(300, 200, 0xFFFFFF);
+        c.draw(*canvas);
+        canvas->enableVectorOutput();
+        c.drawAfter(*canvas);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << c.before;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << c.before;
+        EXPECT_EQ(test::bytesOf(svg).find("<image") != std::string::npos, c.asPixels) << c.before;
+    }
+}
+
+TEST(SvgDocument, OfAPlainCanvasIsTheSameWhenVectorOutputComesAfterItsSize) {
+    const auto drawn = [](bool recordFirst) {
+        const Owned<DrawArea> canvas(DrawArea::create());
+        if (recordFirst) canvas->enableVectorOutput();
+        canvas->setSize(300, 200, 0xE0E8FF);
+        const int gradient = canvas->linearGradientColor(0, 0, 300, 0, kRed, kBlue, false);
+        if (!recordFirst) canvas->enableVectorOutput();
+        drawMore(*canvas);
+        canvas->rect(10, 10, 290, 40, gradient, gradient, 0);
+        return svgOf(*canvas);
+    };
+    EXPECT_EQ(drawn(false), drawn(true));
+}
+
+TEST(SvgPaints, StretchALightingAcrossTheCanvasAsThePictureDoes) {
+    static const int light[] = {0, 2048, 128, 1024, 256, 512};
+    const auto across = [](int base, double angle, double scale, int offset) {
+        return [=](DrawArea& d) {
+            const int color = base == kRed ? d.linearGradientColor(0, 0, 300, 0, 0x2060C0, 0xC06020, false) : base;
+            return d.lightingColor(kel::view(light), {}, color, angle, scale, DrawArea::kRelativePosition, offset);
+        };
+    };
+    const struct {
+        const char* lighting;
+        std::function<int(DrawArea&)> make;
+    } cases[] = {
+        {"metal, upright", [](DrawArea&) { return Chart::metalColor(0x8899CC, 0); }},
+        {"metal, level", [](DrawArea&) { return Chart::metalColor(0x8899CC, 90); }},
+        {"metal, slanted", [](DrawArea&) { return Chart::metalColor(0x8899CC, 45); }},
+        {"metal, slanted back", [](DrawArea&) { return Chart::metalColor(0x8899CC, 135); }},
+        {"a plain colour", across(0x4080C0, 0, 1, 0)},
+        {"a plain colour, slanted and moved on", across(0x4080C0, 30, 1, 300)},
+        {"a plain colour, twice over", across(0x4080C0, 0, 0.5, 0)},
+        {"a gradient, slanted and moved on", across(kRed, 30, 1, 300)},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(300, 200, 0xFFFFFF);
+        canvas->rect(10, 10, 290, 190, kTransparent, c.make(*canvas), 0);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << c.lighting;
+    }
+}
+
 TEST(SvgPaints, LayDashesOutAlongTheLongerAxisAsTheRasterDoes) {
     const struct {
         PointF from, to;
@@ -518,7 +689,7 @@ TEST(SvgPaints, MirrorTheBrushes) {
          "<stop offset='0.50001' stop-color='#000000' stop-opacity='0.001'/>"
          "<stop offset='1' stop-color='#000000' stop-opacity='0.25'/>"},
         {[](DrawArea& d) { fillBox(d, Chart::metalColor(0x888888, 90)), d.setSize(400, 100, 0); },
-         "x1='0' y1='0' x2='400' y2='0' spreadMethod='pad'"},
+         "x1='400' y1='0' x2='0' y2='0' spreadMethod='pad'"},
         {[](DrawArea& d) { d.patternColor(kel::view(tile), 1, 3, 4); },
          "<pattern id='b0' patternUnits='userSpaceOnUse' x='3' y='4' width='2' height='1'>"
          "<image x='0' y='0' width='2' height='1' xlink:href='data:image/png;base64,iVBORw0KGgo"},
@@ -756,6 +927,20 @@ TEST(SvgMerging, RecordsADenseDrawingAsTheImageOfThePixelsThatItChanged) {
     Owned<DrawArea> raster(DrawArea::create());
     raster->setSize(20, 20, 0xFFFFFF);
     RecordAsImage(*raster).finish();
+}
+
+TEST(SvgMerging, ShowsAChildMadeBeforeVectorOutputWasEnabled) {
+    for (const double angle : {0.0, 90.0, 30.0}) {
+        const Owned<DrawArea> parent(DrawArea::create());
+        parent->setSize(300, 200, 0xFFFFFF);
+        const Owned<DrawArea> child(parent->subDrawArea(120, 60));
+        child->circle(60, 30, 55, 25, 0x000080, 0xFFC000);
+        parent->enableVectorOutput();
+        child->mergeParent(100, 70, angle);
+        const MemBlock svg = parent->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << angle;
+        EXPECT_LE(test::likenessOf(*parent, svg).blocksApart, 0.2) << angle;
+    }
 }
 
 TEST(SvgMerging, TurnsAChildThatPaintsInItsParentsColours) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <zovella/axis.h>
+#include <zovella/barlayer.h>
+#include <zovella/chart.h>
 #include <zovella/drawarea.h>
+#include <zovella/linelayer.h>
 #include <zovella/mark.h>
 #include <zovella/owned.h>
 #include <zovella/plotarea.h>
@@ -14,6 +17,8 @@
 #include "tests/support/areas.h"
 #include "tests/support/json.h"
 #include "tests/support/picture.h"
+#include "tests/support/svgcheck.h"
+#include "tests/support/svgpaint.h"
 
 namespace zovella {
 namespace {
@@ -520,6 +525,20 @@ TEST(XYChartText, LaysOutAndDrawsTypedTextAsItsPlainComposedForm) {
     };
     EXPECT_TRUE(chartOf("Sales\tper quarter\r\n", "Jan\x01\x7F", "Nin\u0303o\t2", "A\u030Amount\r") ==
                 chartOf("Sales per quarter\n", "Jan", "Ni\u00F1o 2", "\u00C5mount"));
+}
+
+TEST(XYChartSvg, ShowsTheBackgroundAndColoursMadeBeforeVectorOutput) {
+    static const double values[] = {3, 7, 2, 9, 4, 6};
+    const Owned<XYChart> chart(XYChart::create(320, 240));
+    chart->setBackground(Chart::metalColor(0x88AACC));
+    chart->setPlotArea(40, 20, 260, 190, chart->linearGradientColor(0, 20, 0, 210, 0xFFFFFF, 0xC0D0FF));
+    chart->addLineLayer(DoubleArray{6, values}, chart->dashLineColor(0x008000, kDashLine))->setLineWidth(2);
+    chart->addBarLayer(DoubleArray{6, values}, chart->dashLineColor(0xC00000, kDashLine));
+    chart->enableVectorOutput();
+    const DrawArea* canvas = chart->makeChart();
+    const MemBlock svg = chart->makeChart(kSVG);
+    EXPECT_TRUE(isSoundSvg(svg));
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <zovella/drawarea.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/canvas/brush/brushes.h"
@@ -30,12 +31,23 @@ PointF gradientDirection(double degrees) {
     return {std::sin(-kel::toRadians(degrees)), std::cos(kel::toRadians(degrees))};
 }
 
-/// A linear gradient that spans `scale` times the document, starting `offset` spans from the origin.
+/// A repeating linear gradient stretched to the document as the raster's ramp is: across the width it goes
+/// `direction.x` / `scale` spans, down the height `direction.y` / `scale`, and it is `offset` spans in at the origin.
 SVGSizedDefinition relativeGradient(SVGId id, IntArray stops, PointF direction, double scale, double offset,
                                     bool lighting) {
     return [=, list = kel::toVector(stops)](SVGBuilder& out, Size document) {
-        const PointF span = {scale * document.width * direction.x, scale * document.height * direction.y};
-        openLinearGradient(out, id, span * offset, span * (offset + 1), lighting);
+        // Stretched along each axis, the lines of one colour of a slanted ramp are not square to its direction.
+        const PointF perPixel = {direction.x / (scale * document.width), direction.y / (scale * document.height)};
+        const PointF span = perPixel / dot(perPixel, perPixel);
+        const auto spansAt = [&](double x, double y) { return dot(perPixel, {x, y}) + offset; };
+        const auto [least, most] = std::minmax({spansAt(0, 0), spansAt(document.width, 0), spansAt(0, document.height),
+                                                spansAt(document.width, document.height)});
+        // Whole spans make no difference to a repeating ramp; a document within one span needs no repeat. The sine of
+        // a right angle is not quite 0, which must not take a span more.
+        constexpr double kRoundingSlack = 1e-9;
+        const double first = std::floor(least + kRoundingSlack);
+        const PointF from = span * (first - offset);
+        openLinearGradient(out, id, from, from + span, most - first > 1 + kRoundingSlack);
         (lighting ? writeLightingStops : writeColorStops)(out, list);
     };
 }
