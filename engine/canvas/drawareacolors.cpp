@@ -162,7 +162,8 @@ int DrawAreaImpl::gradientColor(int x0, int y0, int x1, int y1, int color0, int 
     const Point from{x0, y0}, to{x1, y1};
     const int stops[] = {0, getARGBColor(color0), 255, getARGBColor(color1)};
     return addBrush(createGradientBrush(LinearRamp::between(from, to, true), stops), [&](SVGPaints& paints, Color id) {
-        paints.gradientColor(id, toPointF(from), toPointF(to), stops[1], stops[3]);
+        // The brush repeats, so its document repeats too.
+        paints.linearGradientColor(id, toPointF(from), toPointF(to), stops[1], stops[3], true);
     });
 }
 

@@ -4,6 +4,7 @@
 #include <zovella/drawarea.h>
 #include <zovella/owned.h>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -81,12 +82,30 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              const double y[] = {30, 80, 1e9, 50, -1e9, 90, 40, 1e7, 60};
              for (int i = 0; i + 1 < 9; ++i) d.lineTo(20 + 20 * i, y[i], 40 + 20 * i, y[i + 1], kBlue, 2);
          }},
+        // Colours made from awkward places and sizes.
+        {"a gradient from far off",
+         [](DrawArea& d) { d.rect(20, 15, 180, 110, 0, d.linearGradientColor(INT_MAX, 72, 130, 184, kRed, kBlue)); }},
+        {"a repeating gradient from one far corner to another",
+         [](DrawArea& d) {
+             d.rect(20, 15, 180, 110, 0, d.linearGradientColor(INT_MIN, 0, 0, INT_MAX, kRed, kBlue, true));
+         }},
+        {"a gradient that repeats as it was made to",
+         [](DrawArea& d) { d.rect(20, 15, 180, 110, 0, d.gradientColor(85, 100, 82, 76, kRed, kBlue)); }},
+        {"a radial gradient about a far centre",
+         [](DrawArea& d) { d.circle(100, 60, 50, 50, 0, d.radialGradientColor(INT_MAX, 50, 60, 60, kRed, kBlue)); }},
+        {"a radial gradient wider than viewers reach",
+         [](DrawArea& d) { d.rect(20, 15, 180, 110, 0, d.radialGradientColor(100, 60, INT_MAX, 40, kRed, kBlue)); }},
+        {"a radial gradient of a million pixels, repeating",
+         [](DrawArea& d) {
+             d.rect(20, 15, 180, 110, 0, d.radialGradientColor(-999'900, 60, 1'000'000, 0, kRed, kBlue, true));
+         }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 120);
         c.draw(*canvas);
         const MemBlock svg = canvas->outSVG();
         EXPECT_TRUE(isSoundSvg(svg)) << c.name;
+        EXPECT_TRUE(holdsOnlyPlaceableNumbers(test::bytesOf(svg))) << c.name;
         EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/canvas/svg/svggradients.h"
 #include "engine/canvas/svg/svgimage.h"
 #include "engine/canvas/svg/svglivebrush.h"
+#include "engine/canvas/svg/svgreach.h"
 #include "engine/canvas/svg/svgshape.h"
 #include "engine/kel/angle.h"
 #include "engine/kel/convert.h"
@@ -128,7 +129,21 @@ void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, Color fr
     linearGradientColor(word, from, to, kel::view(twoStops(fromColor, toColor)), periodic);
 }
 
+bool SVGPaints::isPlaceable(PointF p) const {
+    return isFinite(p) && isWithin(p, reachAround({canvas_.getWidth(), canvas_.getHeight()}));
+}
+
+void SVGPaints::paintAsPixels(Color word) {
+    Image pixels(std::max(canvas_.getWidth(), 1), std::max(canvas_.getHeight(), 1), kClear);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) pixels.at(x, y) = canvas_.getARGBColor(static_cast<int>(word), x, y);
+    }
+    patternColor(word, pixels.view(), {0, 0});
+}
+
 void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray stops, bool periodic) {
+    // Ends that viewers can't place would have to be moved, which turns the gradient.
+    if (!isPlaceable(toDocument(from)) || !isPlaceable(toDocument(to))) return paintAsPixels(word);
     const SVGId id = addServer(word, kLinearGradient);
     SVGBuilder element;
     openLinearGradient(element, id, toDocument(from), toDocument(to), periodic);
@@ -144,6 +159,13 @@ void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, Co
 }
 
 void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, IntArray stops, bool periodic) {
+    // The picture's rings are as wide as its radius only while that is a few thousand pixels or less; past that, and
+    // about a centre that viewers can't place, the gradient is painted as the picture paints it.
+    const Rect reach = reachAround({canvas_.getWidth(), canvas_.getHeight()});
+    const int farthest = std::max(reach.right - reach.left, reach.bottom - reach.top);
+    if (rx >= 1 && ry >= 1 && (!isPlaceable(toPointF(centre)) || rx > farthest || ry > farthest)) {
+        return paintAsPixels(word);
+    }
     const SVGId id = addServer(word, kRadialGradient);
     if (rx < 1 || ry < 1) return;
     SVGBuilder element;

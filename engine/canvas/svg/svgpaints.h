@@ -117,6 +117,10 @@ private:
     SVGId addServer(Color word, const char* element, std::optional<Color> base = {});
     void addLiveBrush(Color word, const std::shared_ptr<SVGLiveBrush>& brush);
     void addPattern(Color word, MemBlock imageFile, Point anchor);
+    /// Whether viewers place a point of a paint server where the picture has it.
+    bool isPlaceable(PointF p) const;
+    /// Makes `word` a pattern of the pixels that the canvas paints with it.
+    void paintAsPixels(Color word);
 
     DrawArea& canvas_;
     SVGDefinitions definitions_;
