@@ -91,6 +91,8 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          }},
         {"a gradient that repeats as it was made to",
          [](DrawArea& d) { d.rect(20, 15, 180, 110, 0, d.gradientColor(85, 100, 82, 76, kRed, kBlue)); }},
+        {"a repeating radial gradient",
+         [](DrawArea& d) { d.rect(20, 15, 180, 110, 0, d.radialGradientColor(-50, -2, 25, 25, kRed, kBlue, true)); }},
         {"a radial gradient about a far centre",
          [](DrawArea& d) { d.circle(100, 60, 50, 50, 0, d.radialGradientColor(INT_MAX, 50, 60, 60, kRed, kBlue)); }},
         {"a radial gradient wider than viewers reach",
