@@ -89,6 +89,10 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          [](DrawArea& d) {
              d.rect(20, 15, 180, 110, 0, d.linearGradientColor(INT_MIN, 0, 0, INT_MAX, kRed, kBlue, true));
          }},
+        {"a gradient that repeats from far off",
+         [](DrawArea& d) {
+             d.rect(20, 15, 180, 110, 0, d.linearGradientColor(-700, 15, -680, 21, kRed, kBlue, true));
+         }},
         {"a gradient that repeats as it was made to",
          [](DrawArea& d) { d.rect(20, 15, 180, 110, 0, d.gradientColor(85, 100, 82, 76, kRed, kBlue)); }},
         {"a repeating radial gradient",

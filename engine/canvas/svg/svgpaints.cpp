@@ -145,6 +145,8 @@ void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray
     // Ends that viewers can't place would have to be moved, which turns the gradient.
     if (!isPlaceable(toDocument(from)) || !isPlaceable(toDocument(to))) return paintAsPixels(word);
     const SVGId id = addServer(word, kLinearGradient);
+    // The picture repeats every 256 table positions, one more than lie from one end to the other.
+    if (periodic) to = from + (to - from) * (256.0 / 255);
     SVGBuilder element;
     openLinearGradient(element, id, toDocument(from), toDocument(to), periodic);
     std::span<const int> list = kel::elements(stops);
