@@ -95,6 +95,8 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          }},
         {"a gradient that repeats as it was made to",
          [](DrawArea& d) { d.rect(20, 15, 180, 110, 0, d.gradientColor(85, 100, 82, 76, kRed, kBlue)); }},
+        {"a box with a dashed border",
+         [](DrawArea& d) { d.rect(20, 15, 180, 110, d.dashLineColor(0x000000, 0x2020), kTransparent); }},
         {"a repeating radial gradient",
          [](DrawArea& d) { d.rect(20, 15, 180, 110, 0, d.radialGradientColor(-50, -2, 25, 25, kRed, kBlue, true)); }},
         {"a radial gradient about a far centre",
