@@ -153,7 +153,11 @@ TEST(SvgAwkward, TurnsTextOntoThePixelsOfThePicture) {
     for (const double angle : {90, 180, 270, 30}) {
         const auto canvas = vectorCanvas(200, 200);
         canvas->text("Turned text", "arial.ttf", 0, 14, 0, angle, false, 100, 100, 0x000000, kCenter);
-        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).meanDifference, 1.0) << angle;
+        const std::string svg = test::bytesOf(canvas->outSVG());
+        EXPECT_LE(test::likenessOf(*canvas, svg).meanDifference, 1.0) << angle;
+        // Firefox, which the tests can't run, snaps glyphs turned these ways a pixel off unless asked not to.
+        const bool exact = svg.find("text-rendering='geometricPrecision'") != std::string::npos;
+        EXPECT_EQ(exact, angle == 180 || angle == 270) << angle;
     }
 }
 

@@ -782,6 +782,10 @@ void DrawSVGImpl::merge(DrawSVG* source, PointF origin, double angle) {
         const PointF pivot = toDocument(origin);
         (use << " transform='rotate(").add(-angle) << ",";
         (use.add(pivot.x) << ",").add(pivot.y) << ")'";
+        // Turned upside down or a quarter clockwise, Firefox snaps glyphs a pixel off the others unless told to place
+        // them exactly; at other turns it places them as they do.
+        const auto near = [=](double exact) { return std::abs(angle - exact) < 0.1; };
+        if (near(180) || near(270)) use.av("text-rendering", "geometricPrecision");
     }
     document().append(use.toString());
 }
