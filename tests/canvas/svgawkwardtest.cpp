@@ -97,6 +97,11 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          [](DrawArea& d) { d.rect(20, 15, 180, 110, 0, d.gradientColor(85, 100, 82, 76, kRed, kBlue)); }},
         {"a box with a dashed border",
          [](DrawArea& d) { d.rect(20, 15, 180, 110, d.dashLineColor(0x000000, 0x2020), kTransparent); }},
+        {"a dashed fill cut by the clip",
+         [](DrawArea& d) {
+             d.setClipRect(34, 0, 176, 119);
+             d.rect(20, 15, 180, 110, 0, d.dashLineColor(kBlue, kDashLine));
+         }},
         {"a repeating radial gradient",
          [](DrawArea& d) { d.rect(20, 15, 180, 110, 0, d.radialGradientColor(-50, -2, 25, 25, kRed, kBlue, true)); }},
         {"a radial gradient about a far centre",

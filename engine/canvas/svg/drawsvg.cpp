@@ -239,6 +239,8 @@ private:
     SVGId recordFace(std::span<const PointF> corners, Color fillColor);
     void recordBox(Rect box, CornerRadii radii, double outset, Color lineColor, Color fillColor);
     bool isDashed(Color color) const;
+    /// The pixels that the picture can draw on: the canvas within the clip.
+    Rect visibleArea() const;
     /// Records the border of a square box in the dashed `lineColor` as the picture draws it: the left side downwards,
     /// the top rightwards and on down the right side, and the bottom rightwards, each from the first pixel it shows.
     void recordDashedSides(Rect box, Color lineColor);
@@ -608,9 +610,13 @@ bool DrawSVGImpl::isDashed(Color color) const {
     return brush && brush->dashes();
 }
 
+Rect DrawSVGImpl::visibleArea() const {
+    const Rect canvas = {0, 0, document_.size().width - 1, document_.size().height - 1};
+    return clip_ ? canvas.intersected(*clip_) : canvas;
+}
+
 void DrawSVGImpl::recordDashedSides(Rect box, Color lineColor) {
-    Rect visible = {0, 0, document_.size().width - 1, document_.size().height - 1};
-    if (clip_) visible = visible.intersected(*clip_);
+    const Rect visible = visibleArea();
     const Rect inside = {box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
     const Rect left = Rect{box.left, inside.top, box.left, inside.bottom}.intersected(visible);
     const Rect top = Rect{box.left, box.top, box.right, box.top}.intersected(visible);
@@ -654,8 +660,9 @@ void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color li
     } else {
         roundedRectPath(element, id, topLeft, bottomRight, radii);
     }
-    // A square box is filled inside its border, and a rounded one from its edge.
-    record(element, id, lineColor, fillColor, crisp_, box.left + (radii == CornerRadii{} ? 1 : 0));
+    // A square box is filled inside its border, and a rounded one from its edge; the picture's rows begin at the clip.
+    const int rowStart = radii == CornerRadii{} ? std::max(box.left + 1, visibleArea().left) : box.left;
+    record(element, id, lineColor, fillColor, crisp_, rowStart);
 }
 
 SVGShape DrawSVGImpl::outlineOfSides(Rect box, CornerRadii radii, SideColors sides) {
