@@ -238,14 +238,8 @@ private:
     /// are few and large, and where they meet their colours differ anyway.
     SVGId recordFace(std::span<const PointF> corners, Color fillColor);
     void recordBox(Rect box, CornerRadii radii, double outset, Color lineColor, Color fillColor);
-    bool isDashed(Color color) const;
     /// The pixels that the picture can draw on: the canvas within the clip.
     Rect visibleArea() const;
-    /// Records the border of a square box in the dashed `lineColor` as the picture draws it: the left side downwards,
-    /// the top rightwards and on down the right side, and the bottom rightwards, each from the first pixel it shows.
-    void recordDashedSides(Rect box, Color lineColor);
-    /// Records a row or column of pixels in the dashed `color`, `offset` pixels into its pattern.
-    void recordDashedRun(Rect run, Color color, int offset);
     SVGShape outlineOfSides(Rect box, CornerRadii radii, SideColors sides);
 
     DrawArea& canvas_;
@@ -596,50 +590,18 @@ void DrawSVGImpl::drawRoundedRect(Rect box, CornerRadii radii, SideColors sides,
     } else if (sides.left == fillColor) {
         // Without a stroke, the fill must cover the pixels of the border itself, or stay clear of them.
         recordBox(box, radii, 0.5, kClear, fillColor);
-    } else if (isDashed(sides.left) && radii == CornerRadii{} && box.bottom - box.top >= 2) {
+    } else if (paints().isDashed(sides.left) && radii == CornerRadii{} && box.bottom - box.top >= 2) {
         // A single stroke would run its dashes on round the corners and show the fill in its gaps.
         if (fillColor != kClear) recordBox(box, radii, -0.5, kClear, fillColor);
-        recordDashedSides(box, sides.left);
+        appendShape(dashedBorder(paints(), box, visibleArea(), sides.left), crisp_);
     } else {
         recordBox(box, radii, sides.left == kClear ? -0.5 : 0, sides.left, fillColor);
     }
 }
 
-bool DrawSVGImpl::isDashed(Color color) const {
-    const SVGBrush* brush = document_.paints()->getBrush(color);
-    return brush && brush->dashes();
-}
-
 Rect DrawSVGImpl::visibleArea() const {
     const Rect canvas = {0, 0, document_.size().width - 1, document_.size().height - 1};
     return clip_ ? canvas.intersected(*clip_) : canvas;
-}
-
-void DrawSVGImpl::recordDashedSides(Rect box, Color lineColor) {
-    const Rect visible = visibleArea();
-    const Rect inside = {box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
-    const Rect left = Rect{box.left, inside.top, box.left, inside.bottom}.intersected(visible);
-    const Rect top = Rect{box.left, box.top, box.right, box.top}.intersected(visible);
-    const Rect right = Rect{box.right, inside.top, box.right, inside.bottom}.intersected(visible);
-    recordDashedRun(left, lineColor, 0);
-    recordDashedRun(top, lineColor, 0);
-    // The right side's first pixel touches the top's last one, so the pattern goes on.
-    const bool goesOn = !top.empty() && top.right == box.right && !right.empty() && right.top == inside.top;
-    recordDashedRun(right, lineColor, goesOn ? top.width() : 0);
-    recordDashedRun(Rect{box.left, box.bottom, box.right, box.bottom}.intersected(visible), lineColor, 0);
-}
-
-void DrawSVGImpl::recordDashedRun(Rect run, Color color, int offset) {
-    if (run.empty()) return;
-    const bool level = run.top == run.bottom;
-    const PointF from = level ? PointF{static_cast<double>(run.left), run.top + 0.5}
-                              : PointF{run.left + 0.5, static_cast<double>(run.top)};
-    const PointF to = level ? PointF{run.right + 1.0, from.y} : PointF{from.x, run.bottom + 1.0};
-    const SVGId id = getUniqueId();
-    SVGBuilder element;
-    element.tag("line", id).coor("x1", from.x).coor("y1", from.y).coor("x2", to.x).coor("y2", to.y);
-    paints().shade(element.close(), id, color, kClear, {1, static_cast<double>(offset)});
-    appendShape(element.toString(), crisp_);
 }
 
 void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color lineColor, Color fillColor) {
@@ -791,8 +753,7 @@ void DrawSVGImpl::merge(DrawSVG* source, PointF origin, double angle) {
         (use.add(pivot.x) << ",").add(pivot.y) << ")'";
         // Turned upside down or a quarter clockwise, Firefox snaps glyphs a pixel off the others unless told to place
         // them exactly; at other turns it places them as they do.
-        const auto near = [=](double exact) { return std::abs(angle - exact) < 0.1; };
-        if (near(180) || near(270)) use.av("text-rendering", "geometricPrecision");
+        if (std::abs(angle - 180) < 0.1 || std::abs(angle - 270) < 0.1) use.av("text-rendering", "geometricPrecision");
     }
     document().append(use.toString());
 }

@@ -263,6 +263,11 @@ SVGBrush* SVGPaints::getBrush(Color color) const {
     return found == brushes_.end() ? nullptr : found->second.get();
 }
 
+bool SVGPaints::isDashed(Color color) const {
+    const SVGBrush* brush = getBrush(color);
+    return brush && brush->dashes();
+}
+
 bool SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, DashLayout dashes,
                       SVGColorForm fillForm, double rowStart) {
     if (!getBrush(fillColor) && !getBrush(lineColor)) {

@@ -101,6 +101,8 @@ public:
 
     /// The brush of a colour word, or null for a plain colour.
     SVGBrush* getBrush(Color color) const;
+    /// Whether `color` is a plain colour dashed along whatever it paints.
+    bool isDashed(Color color) const;
     /// Whether a shape filled with `color` hides all that lies under it. `depth` counts the brushes passed through.
     bool isOpaque(Color color, int depth = 0) const;
     /// The transparency that every colour painted with `color` has, when they share one that `shade` can lend a group.
