@@ -102,6 +102,10 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              d.setClipRect(34, 0, 176, 119);
              d.rect(20, 15, 180, 110, 0, d.dashLineColor(kBlue, kDashLine));
          }},
+        {"a lit box of a gradient reaching far down",
+         [](DrawArea& d) {
+             d.rect(-4, 3, 186, 1'000'000'000, 0x8F4D98, d.gradientColor(0, 0, 30, 100, kRed, kBlue), 100'000);
+         }},
         {"a repeating radial gradient",
          [](DrawArea& d) { d.rect(20, 15, 180, 110, 0, d.radialGradientColor(-50, -2, 25, 25, kRed, kBlue, true)); }},
         {"a radial gradient about a far centre",

@@ -186,6 +186,7 @@ void SVGPaints::lightingColorR(Color word, IntArray stops, Color base, double an
 }
 
 void SVGPaints::linearLightingColor(Color word, IntArray stops, Color base, PointF from, PointF to) {
+    if (!isPlaceable(from) || !isPlaceable(to)) return paintAsPixels(word);
     const SVGId id = addServer(word, kLinearGradient, base);
     SVGBuilder element;
     openLinearGradient(element, id, from, to, false);
