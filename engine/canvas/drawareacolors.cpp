@@ -168,7 +168,8 @@ int DrawAreaImpl::gradientColor(int x0, int y0, int x1, int y1, int color0, int 
     const int stops[] = {0, getARGBColor(color0), 255, getARGBColor(color1)};
     return addBrush(createGradientBrush(LinearRamp::between(from, to, true), stops),
                     [=, first = stops[1], last = stops[3]](SVGPaints& paints, Color id) {
-                        paints.gradientColor(id, toPointF(from), toPointF(to), first, last);
+                        // The brush repeats, so its document repeats too.
+                        paints.linearGradientColor(id, toPointF(from), toPointF(to), first, last, true);
                     });
 }
 

@@ -91,12 +91,47 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              const double y[] = {30, 80, 1e9, 50, -1e9, 90, 40, 1e7, 60};
              for (int i = 0; i + 1 < 9; ++i) d.lineTo(20 + 20 * i, y[i], 40 + 20 * i, y[i + 1], kBlue, 2);
          }},
+        // Colours made from awkward places and sizes.
+        {"a gradient from far off",
+         [](DrawArea& d) { d.rect(20, 15, 180, 110, 0, d.linearGradientColor(INT_MAX, 72, 130, 184, kRed, kBlue)); }},
+        {"a repeating gradient from one far corner to another",
+         [](DrawArea& d) {
+             d.rect(20, 15, 180, 110, 0, d.linearGradientColor(INT_MIN, 0, 0, INT_MAX, kRed, kBlue, true));
+         }},
+        {"a gradient that repeats from far off",
+         [](DrawArea& d) {
+             d.rect(20, 15, 180, 110, 0, d.linearGradientColor(-700, 15, -680, 21, kRed, kBlue, true));
+         }},
+        {"a gradient that repeats as it was made to",
+         [](DrawArea& d) { d.rect(20, 15, 180, 110, 0, d.gradientColor(85, 100, 82, 76, kRed, kBlue)); }},
+        {"a box with a dashed border",
+         [](DrawArea& d) { d.rect(20, 15, 180, 110, d.dashLineColor(0x000000, 0x2020), kTransparent); }},
+        {"a dashed fill cut by the clip",
+         [](DrawArea& d) {
+             d.setClipRect(34, 0, 176, 119);
+             d.rect(20, 15, 180, 110, 0, d.dashLineColor(kBlue, kDashLine));
+         }},
+        {"a lit box of a gradient reaching far down",
+         [](DrawArea& d) {
+             d.rect(-4, 3, 186, 1'000'000'000, 0x8F4D98, d.gradientColor(0, 0, 30, 100, kRed, kBlue), 100'000);
+         }},
+        {"a repeating radial gradient",
+         [](DrawArea& d) { d.rect(20, 15, 180, 110, 0, d.radialGradientColor(-50, -2, 25, 25, kRed, kBlue, true)); }},
+        {"a radial gradient about a far centre",
+         [](DrawArea& d) { d.circle(100, 60, 50, 50, 0, d.radialGradientColor(INT_MAX, 50, 60, 60, kRed, kBlue)); }},
+        {"a radial gradient wider than viewers reach",
+         [](DrawArea& d) { d.rect(20, 15, 180, 110, 0, d.radialGradientColor(100, 60, INT_MAX, 40, kRed, kBlue)); }},
+        {"a radial gradient of a million pixels, repeating",
+         [](DrawArea& d) {
+             d.rect(20, 15, 180, 110, 0, d.radialGradientColor(-999'900, 60, 1'000'000, 0, kRed, kBlue, true));
+         }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 120);
         c.draw(*canvas);
         const MemBlock svg = canvas->outSVG();
         EXPECT_TRUE(isSoundSvg(svg)) << c.name;
+        EXPECT_TRUE(holdsOnlyPlaceableNumbers(test::bytesOf(svg))) << c.name;
         EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
     }
 }
@@ -136,7 +171,11 @@ TEST(SvgAwkward, TurnsTextOntoThePixelsOfThePicture) {
     for (const double angle : {90, 180, 270, 30}) {
         const auto canvas = vectorCanvas(200, 200);
         canvas->text("Turned text", "arial.ttf", 0, 14, 0, angle, false, 100, 100, 0x000000, kCenter);
-        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).meanDifference, 1.0) << angle;
+        const std::string svg = test::bytesOf(canvas->outSVG());
+        EXPECT_LE(test::likenessOf(*canvas, svg).meanDifference, 1.0) << angle;
+        // Firefox, which the tests can't run, snaps glyphs turned these ways a pixel off unless asked not to.
+        const bool exact = svg.find("text-rendering='geometricPrecision'") != std::string::npos;
+        EXPECT_EQ(exact, angle == 180 || angle == 270) << angle;
     }
 }
 

@@ -676,8 +676,9 @@ TEST(SvgPaints, MirrorTheBrushes) {
         {[&](DrawArea& d) { d.line(0, 0, 9, 0, d.adjustBrightness(d.dashLineColor(gradient(d), 0x0203), 2), 1); },
          "stroke='url(#b0)' stroke-linecap='butt' stroke-dasharray='2,3'/><use xlink:href='#b1' stroke='#ffffff' "
          "stroke-opacity='0.498' stroke-linecap='butt' stroke-dasharray='2,3'/>"},
+        // A repeating gradient spans the 256 table positions of the picture's period: 512 pixels at scale 2.
         {[](DrawArea& d) { d.gradientColor(kel::view(fading), 90, 2, 600, 0); },
-         "x1='600.5' y1='0.5' x2='90.5' y2='0.5' spreadMethod='repeat' gradientUnits='userSpaceOnUse'>"
+         "x1='600.5' y1='0.5' x2='88.5' y2='0.5' spreadMethod='repeat' gradientUnits='userSpaceOnUse'>"
          "<stop offset='0' stop-color='#ff0000'/><stop offset='0.5' stop-color='#ff0000' stop-opacity='0'/>"
          "<stop offset='0.50001' stop-color='#0000ff' stop-opacity='0'/><stop offset='1' stop-color='#0000ff'/>"},
         {[](DrawArea& d) { d.radialGradientColor(10, 20, 50, 25, kRed, kBlue, false); },

@@ -83,7 +83,14 @@ testing::AssertionResult isSoundSvg(MemBlock document) {
 }
 
 testing::AssertionResult holdsOnlyPlaceableNumbers(std::string_view document) {
-    if (document.find("nan") != document.npos || document.find("inf") != document.npos)
+    // Embedded images are written in base 64, whose letters may spell anything, so they are left out of the search.
+    std::string text;
+    for (std::size_t at = 0; at < document.size();) {
+        const std::size_t data = std::min(document.find("'data:", at), document.size());
+        text.append(document.substr(at, data - at));
+        at = std::min(document.find('\'', data + 1), document.size());
+    }
+    if (text.find("nan") != text.npos || text.find("inf") != text.npos)
         return testing::AssertionFailure() << "a number that isn't one";
     static const std::regex position(R"( (x|y|x1|y1|x2|y2|cx|cy|r|rx|ry|width|height|points|d)='([^']*)')");
     static const std::regex number(R"([-+]?[0-9]*\.?[0-9]+(e[-+]?[0-9]+)?)");

@@ -242,6 +242,8 @@ private:
     /// are few and large, and where they meet their colours differ anyway.
     SVGId recordFace(std::span<const PointF> corners, Color fillColor);
     void recordBox(Rect box, CornerRadii radii, double outset, Color lineColor, Color fillColor);
+    /// The pixels that the picture can draw on: the canvas within the clip.
+    Rect visibleArea() const;
     SVGShape outlineOfSides(Rect box, CornerRadii radii, SideColors sides);
 
     DrawArea& canvas_;
@@ -602,9 +604,18 @@ void DrawSVGImpl::drawRoundedRect(Rect box, CornerRadii radii, SideColors sides,
     } else if (sides.left == fillColor) {
         // Without a stroke, the fill must cover the pixels of the border itself, or stay clear of them.
         recordBox(box, radii, 0.5, kClear, fillColor);
+    } else if (paints().isDashed(sides.left) && radii == CornerRadii{} && box.bottom - box.top >= 2) {
+        // A single stroke would run its dashes on round the corners and show the fill in its gaps.
+        if (fillColor != kClear) recordBox(box, radii, -0.5, kClear, fillColor);
+        appendShape(dashedBorder(paints(), box, visibleArea(), sides.left), crisp_);
     } else {
         recordBox(box, radii, sides.left == kClear ? -0.5 : 0, sides.left, fillColor);
     }
+}
+
+Rect DrawSVGImpl::visibleArea() const {
+    const Rect canvas = {0, 0, document_.size().width - 1, document_.size().height - 1};
+    return clip_ ? canvas.intersected(*clip_) : canvas;
 }
 
 void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color lineColor, Color fillColor) {
@@ -625,8 +636,9 @@ void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color li
     } else {
         roundedRectPath(element, id, topLeft, bottomRight, radii);
     }
-    // A square box is filled inside its border, and a rounded one from its edge.
-    record(element, id, lineColor, fillColor, crisp_, box.left + (radii == CornerRadii{} ? 1 : 0));
+    // A square box is filled inside its border, and a rounded one from its edge; the picture's rows begin at the clip.
+    const int rowStart = radii == CornerRadii{} ? std::max(box.left + 1, visibleArea().left) : box.left;
+    record(element, id, lineColor, fillColor, crisp_, rowStart);
 }
 
 SVGShape DrawSVGImpl::outlineOfSides(Rect box, CornerRadii radii, SideColors sides) {
@@ -753,6 +765,9 @@ void DrawSVGImpl::merge(DrawSVG* source, PointF origin, double angle) {
         const PointF pivot = toDocument(origin);
         (use << " transform='rotate(").add(-angle) << ",";
         (use.add(pivot.x) << ",").add(pivot.y) << ")'";
+        // Turned upside down or a quarter clockwise, Firefox snaps glyphs a pixel off the others unless told to place
+        // them exactly; at other turns it places them as they do.
+        if (std::abs(angle - 180) < 0.1 || std::abs(angle - 270) < 0.1) use.av("text-rendering", "geometricPrecision");
     }
     document().append(use.toString());
 }

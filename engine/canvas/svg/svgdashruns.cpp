@@ -5,6 +5,7 @@
 
 #include "engine/canvas/brush/brushes.h"
 #include "engine/canvas/svg/svgbuilder.h"
+#include "engine/canvas/svg/svgpaints.h"
 #include "engine/kel/reduceline.h"
 
 namespace zovella {
@@ -65,6 +66,33 @@ void SVGDashRuns::endDash() {
 std::string SVGDashRuns::pathData() {
     endDash();
     return data_;
+}
+
+std::string dashedBorder(SVGPaints& paints, Rect box, Rect visible, Color color) {
+    const Rect inside = {box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
+    const Rect top = Rect{box.left, box.top, box.right, box.top}.intersected(visible);
+    const Rect right = Rect{box.right, inside.top, box.right, inside.bottom}.intersected(visible);
+    // The right side's first pixel touches the top's last one, so the pattern goes on.
+    const bool goesOn = !top.empty() && top.right == box.right && !right.empty() && right.top == inside.top;
+    const std::pair<Rect, int> sides[] = {
+        {Rect{box.left, inside.top, box.left, inside.bottom}.intersected(visible), 0},
+        {top, 0},
+        {right, goesOn ? top.width() : 0},
+        {Rect{box.left, box.bottom, box.right, box.bottom}.intersected(visible), 0},
+    };
+    SVGBuilder elements;
+    for (const auto& [run, offset] : sides) {
+        if (run.empty()) continue;
+        // Each dash covers whole pixels, from the edge of its first.
+        const bool level = run.top == run.bottom;
+        const PointF from = level ? PointF{static_cast<double>(run.left), run.top + 0.5}
+                                  : PointF{run.left + 0.5, static_cast<double>(run.top)};
+        const PointF to = level ? PointF{run.right + 1.0, from.y} : PointF{from.x, run.bottom + 1.0};
+        const SVGId id = getUniqueId();
+        elements.tag("line", id).coor("x1", from.x).coor("y1", from.y).coor("x2", to.x).coor("y2", to.y);
+        paints.shade(elements.close(), id, color, kClear, {1, static_cast<double>(offset)});
+    }
+    return elements.toString();
 }
 
 }  // namespace zovella

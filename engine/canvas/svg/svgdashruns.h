@@ -4,13 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/color.h"
 #include "engine/kel/geometry.h"
 
 namespace zovella {
 
+class SVGPaints;
+
 /// The pixels by which the raster moves a dash pattern on along a line given in document coordinates: one for each
 /// pixel that it passes along the longer axis.
 double stepsAlong(PointF from, PointF to);
+
+/// The elements that draw a square box's border in the dashed `color` as the picture does within `visible`: the left
+/// side downwards, the top rightwards and on down the right side, and the bottom rightwards, each dashed from the first
+/// pixel that it shows. The box must have an inside row.
+std::string dashedBorder(SVGPaints& paints, Rect box, Rect visible, Color color);
 
 /// A dashed line written as its dashes, each a piece of path, for a line of too many bends to be written as one
 /// dashed stroke for each slope. The pattern runs as the raster's does, in steps along each segment's longer axis, and

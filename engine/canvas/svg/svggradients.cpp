@@ -1,6 +1,7 @@
 #include "engine/canvas/svg/svggradients.h"
 
 #include "engine/canvas/brightness.h"
+#include "engine/canvas/svg/svgshape.h"
 
 namespace zovella {
 namespace {
@@ -47,7 +48,14 @@ void openLinearGradient(SVGBuilder& out, SVGId id, PointF from, PointF to, bool 
 void openRadialGradient(SVGBuilder& out, SVGId id, Point centre, int rx, int ry, bool periodic) {
     // SVG's radial gradients are circles, so an ellipse is a circle in a squeezed plane.
     const double squeeze = static_cast<double>(ry) / rx;
-    out.tag(kRadialGradient, id).integer("cx", centre.x).coor("cy", centre.y / squeeze).integer("r", rx);
+    if (periodic) {
+        // The picture's rings repeat every 256 table positions, one more than its radius spans, and about the middle
+        // of the centre's pixel; padded gradients keep the plain form, which shows no difference.
+        const PointF middle = toDocument(toPointF(centre));
+        out.tag(kRadialGradient, id).coor("cx", middle.x).coor("cy", middle.y / squeeze).coor("r", rx * 256.0 / 255);
+    } else {
+        out.tag(kRadialGradient, id).integer("cx", centre.x).coor("cy", centre.y / squeeze).integer("r", rx);
+    }
     writeSpread(out, periodic);
     if (rx != ry) (out << " gradientTransform='scale(1,").add(squeeze) << ")'";
 }

@@ -12,6 +12,7 @@
 #include "engine/canvas/svg/svggradients.h"
 #include "engine/canvas/svg/svgimage.h"
 #include "engine/canvas/svg/svglivebrush.h"
+#include "engine/canvas/svg/svgreach.h"
 #include "engine/canvas/svg/svgshape.h"
 #include "engine/kel/angle.h"
 #include "engine/kel/convert.h"
@@ -140,8 +141,24 @@ void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, Color fr
     linearGradientColor(word, from, to, kel::view(twoStops(fromColor, toColor)), periodic);
 }
 
+bool SVGPaints::isPlaceable(PointF p) const {
+    return isFinite(p) && isWithin(p, reachAround({canvas_.getWidth(), canvas_.getHeight()}));
+}
+
+void SVGPaints::paintAsPixels(Color word) {
+    Image pixels(std::max(canvas_.getWidth(), 1), std::max(canvas_.getHeight(), 1), kClear);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) pixels.at(x, y) = canvas_.getARGBColor(static_cast<int>(word), x, y);
+    }
+    patternColor(word, pixels.view(), {0, 0});
+}
+
 void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray stops, bool periodic) {
+    // Ends that viewers can't place would have to be moved, which turns the gradient.
+    if (!isPlaceable(toDocument(from)) || !isPlaceable(toDocument(to))) return paintAsPixels(word);
     const SVGId id = addServer(word, kLinearGradient);
+    // The picture repeats every 256 table positions, one more than lie from one end to the other.
+    if (periodic) to = from + (to - from) * (256.0 / 255);
     SVGBuilder element;
     openLinearGradient(element, id, toDocument(from), toDocument(to), periodic);
     std::span<const int> list = kel::elements(stops);
@@ -156,6 +173,13 @@ void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, Co
 }
 
 void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, IntArray stops, bool periodic) {
+    // The picture's rings are as wide as its radius only while that is a few thousand pixels or less; past that, and
+    // about a centre that viewers can't place, the gradient is painted as the picture paints it.
+    const Rect reach = reachAround({canvas_.getWidth(), canvas_.getHeight()});
+    const int farthest = std::max(reach.right - reach.left, reach.bottom - reach.top);
+    if (rx >= 1 && ry >= 1 && (!isPlaceable(toPointF(centre)) || rx > farthest || ry > farthest)) {
+        return paintAsPixels(word);
+    }
     const SVGId id = addServer(word, kRadialGradient);
     if (rx < 1 || ry < 1) return;
     SVGBuilder element;
@@ -174,6 +198,7 @@ void SVGPaints::lightingColorR(Color word, IntArray stops, Color base, double an
 }
 
 void SVGPaints::linearLightingColor(Color word, IntArray stops, Color base, PointF from, PointF to) {
+    if (!isPlaceable(from) || !isPlaceable(to)) return paintAsPixels(word);
     const SVGId id = addServer(word, kLinearGradient, base);
     SVGBuilder element;
     openLinearGradient(element, id, from, to, false);
@@ -249,6 +274,11 @@ SVGBrush* SVGPaints::getBrush(Color color) const {
     if (!isDynamicColor(word)) return nullptr;
     const auto found = brushes_.find(word);
     return found == brushes_.end() ? nullptr : found->second.get();
+}
+
+bool SVGPaints::isDashed(Color color) const {
+    const SVGBrush* brush = getBrush(color);
+    return brush && brush->dashes();
 }
 
 bool SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, DashLayout dashes,

@@ -101,6 +101,8 @@ public:
 
     /// The brush of a colour word, or null for a plain colour.
     SVGBrush* getBrush(Color color) const;
+    /// Whether `color` is a plain colour dashed along whatever it paints.
+    bool isDashed(Color color) const;
     /// Whether a shape filled with `color` hides all that lies under it. `depth` counts the brushes passed through.
     bool isOpaque(Color color, int depth = 0) const;
     /// The transparency that every colour painted with `color` has, when they share one that `shade` can lend a group.
@@ -117,6 +119,10 @@ private:
     SVGId addServer(Color word, const char* element, std::optional<Color> base = {});
     void addLiveBrush(Color word, const std::shared_ptr<SVGLiveBrush>& brush);
     void addPattern(Color word, MemBlock imageFile, Point anchor);
+    /// Whether viewers place a point of a paint server where the picture has it.
+    bool isPlaceable(PointF p) const;
+    /// Makes `word` a pattern of the pixels that the canvas paints with it.
+    void paintAsPixels(Color word);
 
     DrawArea& canvas_;
     SVGDefinitions definitions_;
