@@ -39,6 +39,12 @@ bool isFinite(PointF p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 }  // namespace
 
+PointF farOff(PointF p) {
+    constexpr double kFar = 1e300;
+    const auto limit = [](double v) { return std::isinf(v) ? std::copysign(kFar, v) : v; };
+    return {limit(p.x), limit(p.y)};
+}
+
 void clipPolygon(std::vector<PointF>& polygon, Rect bounds, std::vector<PointF>& scratch) {
     const PointF low = toPointF({bounds.left, bounds.top}), high = toPointF({bounds.right, bounds.bottom});
     const auto isInside = [&](PointF p) { return p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y; };
@@ -51,27 +57,48 @@ void clipPolygon(std::vector<PointF>& polygon, Rect bounds, std::vector<PointF>&
 }
 
 std::optional<std::pair<PointF, PointF>> clipSegment(PointF from, PointF to, Rect bounds) {
-    const auto isInside = [&](PointF p) {
-        return p.x >= bounds.left && p.x <= bounds.right && p.y >= bounds.top && p.y <= bounds.bottom;
-    };
+    const PointF low = toPointF({bounds.left, bounds.top}), high = toPointF({bounds.right, bounds.bottom});
+    const auto isInside = [&](PointF p) { return p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y; };
     if (isInside(from) && isInside(to)) return std::pair{from, to};
     if (!isFinite(from) || !isFinite(to)) return std::nullopt;
+    const HalfPlane sides[] = {{&PointF::x, &PointF::y, low.x, true},
+                               {&PointF::x, &PointF::y, high.x, false},
+                               {&PointF::y, &PointF::x, low.y, true},
+                               {&PointF::y, &PointF::x, high.y, false}};
     const PointF d = to - from;
-    // The share of the way from `from` to `to` at which the segment enters and leaves the rectangle.
+    // The share of the way from `from` to `to` at which the segment enters and leaves the rectangle (Liang-Barsky).
     double enter = 0, leave = 1;
-    const auto keepWhere = [&](double along, double room) {
-        if (along == 0) return room >= 0;
-        const double t = room / along;
-        if (along < 0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
-        return enter <= leave;
+    for (const HalfPlane& side : sides) {
+        const double along = side.above ? -(d.*side.across) : d.*side.across;
+        const double room = side.above ? from.*side.across - side.limit : side.limit - from.*side.across;
+        if (along == 0 && room < 0) return std::nullopt;
+        if (along < 0) enter = std::max(enter, room / along);
+        if (along > 0) leave = std::min(leave, room / along);
+        if (enter > leave) return std::nullopt;
+    }
+    // Points found as shares of a very long segment would lose what lies within the rectangle to rounding, so an end
+    // beyond a side moves to where the segment crosses it, worked out from the end nearer that side. Of the sides
+    // that it lies beyond, it crosses the one where it then meets the rectangle.
+    const auto moved = [&](PointF end) {
+        std::optional<PointF> best;
+        double bestMiss = 0;
+        for (const HalfPlane& side : sides) {
+            if (side.contains(end)) continue;
+            const auto distance = [&](PointF p) { return std::abs(side.limit - p.*side.across); };
+            const PointF base = distance(from) <= distance(to) ? from : to;
+            PointF p;
+            p.*side.across = side.limit;
+            p.*side.along = base.*side.along + (side.limit - base.*side.across) * (d.*side.along / d.*side.across);
+            const double miss = std::max({low.*side.along - p.*side.along, p.*side.along - high.*side.along, 0.0});
+            if (!best || miss < bestMiss) {
+                best = p;
+                bestMiss = miss;
+            }
+        }
+        if (!best) return end;
+        return PointF{std::clamp(best->x, low.x, high.x), std::clamp(best->y, low.y, high.y)};
     };
-    const bool crosses = keepWhere(-d.x, from.x - bounds.left) && keepWhere(d.x, bounds.right - from.x) &&
-                         keepWhere(-d.y, from.y - bounds.top) && keepWhere(d.y, bounds.bottom - from.y);
-    if (!crosses) return std::nullopt;
-    return std::pair{enter == 0 ? from : from + d * enter, leave == 1 ? to : from + d * leave};
+    return std::pair{moved(from), moved(to)};
 }
 
 }  // namespace zovella

@@ -65,6 +65,17 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          [](DrawArea& d) { d.rect(20, 20, 180, 100, 0x000000, d.linearGradientColor(50, 50, 50, 50, kRed, kBlue)); }},
         {"a line far off at a slant", [](DrawArea& d) { d.line(10, 20, 1e9, 1e7, 0x000000, 1); }},
         {"a line to infinity", [](DrawArea& d) { d.line(10, 60, -INFINITY, 60, 0x000000, 3); }},
+        // Lines that come from far off, or pass just beside the canvas.
+        {"a thick line far off at both ends", [](DrawArea& d) { d.line(-1e300, 27, 1e300, 82, 0x20B482, 3); }},
+        {"a line from an infinite corner", [](DrawArea& d) { d.line(-INFINITY, -INFINITY, 130, 90, 0x87085C, 1); }},
+        {"a line from infinity towards a corner",
+         [](DrawArea& d) { d.line(5e-324, 5e-324, INFINITY, -14, 0x25A832, 3); }},
+        {"a line from infinity, level", [](DrawArea& d) { d.line(INFINITY, 152, 0, 56, 0x01C491, 3); }},
+        {"a thick polyline just above the canvas",
+         [](DrawArea& d) {
+             d.lineTo(20, -1, 100, -1.2, kBlue, 3);
+             d.lineTo(100, -1.2, 180, -1, kBlue, 3);
+         }},
         {"a polygon far off",
          [](DrawArea& d) {
              const double x[] = {20, 1e9, 1e9, 20}, y[] = {30, -1e8, 1e8, 90};

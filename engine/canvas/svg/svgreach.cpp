@@ -17,13 +17,6 @@ bool joins(PointF end, PointF start) {
     return end == start || (std::abs(end.x - start.x) <= kJoinTolerance && std::abs(end.y - start.y) <= kJoinTolerance);
 }
 
-/// The picture fills towards an infinite corner as towards one very far off in the same direction.
-PointF farOff(PointF p) {
-    constexpr double kFar = 1e300;
-    const auto limit = [](double v) { return std::isinf(v) ? std::copysign(kFar, v) : v; };
-    return {limit(p.x), limit(p.y)};
-}
-
 bool hasArc(std::span<const SVGEdge> run) {
     return std::ranges::any_of(run, [](const SVGEdge& edge) { return edge.arc.has_value(); });
 }
