@@ -71,6 +71,16 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
         {"a line from infinity towards a corner",
          [](DrawArea& d) { d.line(5e-324, 5e-324, INFINITY, -14, 0x25A832, 3); }},
         {"a line from infinity, level", [](DrawArea& d) { d.line(INFINITY, 152, 0, 56, 0x01C491, 3); }},
+        {"a polygon with a corner far off at a level",
+         [](DrawArea& d) {
+             const double x[] = {150, 150, -1e300}, y[] = {30, 90, 90};
+             d.polygon(DoubleArray{3, x}, DoubleArray{3, y}, kRed, 0x3060C0);
+         }},
+        {"a polygon with an infinite corner",
+         [](DrawArea& d) {
+             const double x[] = {150, 150, -INFINITY, 40}, y[] = {30, 90, 70, 20};
+             d.polygon(DoubleArray{4, x}, DoubleArray{4, y}, kRed, 0x3060C0);
+         }},
         {"a thick polyline just above the canvas",
          [](DrawArea& d) {
              d.lineTo(20, -1, 100, -1.2, kBlue, 3);
