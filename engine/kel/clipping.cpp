@@ -16,11 +16,14 @@ struct HalfPlane {
     bool contains(PointF p) const { return above ? p.*across >= limit : p.*across <= limit; }
     bool touches(PointF p) const { return p.*across == limit; }
 
+    /// Where the segment from `from` to `to`, which crosses the edge, meets it. It is worked out from the end nearer
+    /// the edge: a product of the coordinates of ends far off would overflow, and from the far end rounding would lose
+    /// where the segment passes.
     PointF crossing(PointF from, PointF to) const {
+        const PointF base = std::abs(limit - from.*across) <= std::abs(limit - to.*across) ? from : to;
         PointF p;
         p.*across = limit;
-        p.*along =
-            ((limit - to.*across) * from.*along + (from.*across - limit) * to.*along) / (from.*across - to.*across);
+        p.*along = base.*along + (limit - base.*across) * ((to.*along - from.*along) / (to.*across - from.*across));
         return p;
     }
 };
@@ -77,18 +80,14 @@ std::optional<std::pair<PointF, PointF>> clipSegment(PointF from, PointF to, Rec
         if (enter > leave) return std::nullopt;
     }
     // Points found as shares of a very long segment would lose what lies within the rectangle to rounding, so an end
-    // beyond a side moves to where the segment crosses it, worked out from the end nearer that side. Of the sides
-    // that it lies beyond, it crosses the one where it then meets the rectangle.
+    // beyond a side moves to where the segment crosses it. Of the sides that it lies beyond, it crosses the one where
+    // it then meets the rectangle.
     const auto moved = [&](PointF end) {
         std::optional<PointF> best;
         double bestMiss = 0;
         for (const HalfPlane& side : sides) {
             if (side.contains(end)) continue;
-            const auto distance = [&](PointF p) { return std::abs(side.limit - p.*side.across); };
-            const PointF base = distance(from) <= distance(to) ? from : to;
-            PointF p;
-            p.*side.across = side.limit;
-            p.*side.along = base.*side.along + (side.limit - base.*side.across) * (d.*side.along / d.*side.across);
+            const PointF p = side.crossing(from, to);
             const double miss = std::max({low.*side.along - p.*side.along, p.*side.along - high.*side.along, 0.0});
             if (!best || miss < bestMiss) {
                 best = p;

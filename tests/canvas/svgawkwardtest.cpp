@@ -81,6 +81,11 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              const double x[] = {150, 150, -INFINITY, 40}, y[] = {30, 90, 70, 20};
              d.polygon(DoubleArray{4, x}, DoubleArray{4, y}, kRed, 0x3060C0);
          }},
+        {"a polygon with a side between far corners",
+         [](DrawArea& d) {
+             const double x[] = {140, 140, -1e300}, y[] = {20, 1e300, -1e300};
+             d.polygon(DoubleArray{3, x}, DoubleArray{3, y}, kRed, 0x3060C0);
+         }},
         {"a thick polyline just above the canvas",
          [](DrawArea& d) {
              d.lineTo(20, -1, 100, -1.2, kBlue, 3);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zovella {
 namespace {
@@ -35,6 +37,22 @@ TEST(ClipSegment, KeepsThePartWithinTheRectangleInItsDirection) {
         EXPECT_NEAR(clipped->first.y, c.expected->first.y, 1e-9) << c.name;
         EXPECT_NEAR(clipped->second.x, c.expected->second.x, 1e-9) << c.name;
         EXPECT_NEAR(clipped->second.y, c.expected->second.y, 1e-9) << c.name;
+    }
+}
+
+TEST(ClipPolygon, KeepsWhereEdgesBetweenFarCornersCross) {
+    // A triangle whose sides from (40, 10) go straight down and up to the left at 45 degrees, and whose third side
+    // joins their far ends a long way to the left.
+    std::vector<PointF> polygon = {{40, 10}, {40, 1e300}, {-1e300, -1e300}}, scratch;
+    clipPolygon(polygon, {0, 0, 100, 50}, scratch);
+    const PointF expected[] = {{0, 0}, {30, 0}, {40, 10}, {40, 50}, {0, 50}};
+    for (const PointF corner : expected) {
+        EXPECT_TRUE(std::ranges::any_of(polygon, [&](PointF p) { return length(p - corner) < 1e-9; }))
+            << corner.x << ',' << corner.y;
+    }
+    for (const PointF p : polygon) {
+        EXPECT_TRUE(std::ranges::any_of(expected, [&](PointF corner) { return length(p - corner) < 1e-9; }))
+            << p.x << ',' << p.y;
     }
 }
 
