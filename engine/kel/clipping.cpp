@@ -7,6 +7,12 @@
 namespace zovella {
 namespace {
 
+/// a * b - c * d, with no more than the rounding of the result.
+double exactCross(double a, double b, double c, double d) {
+    const double ab = a * b, cd = c * d;
+    return (ab - cd) + (std::fma(a, b, -ab) - std::fma(c, d, -cd));
+}
+
 /// The inner side of one edge of a rectangle.
 struct HalfPlane {
     double PointF::*across, PointF::*along;
@@ -16,14 +22,22 @@ struct HalfPlane {
     bool contains(PointF p) const { return above ? p.*across >= limit : p.*across <= limit; }
     bool touches(PointF p) const { return p.*across == limit; }
 
-    /// Where the segment from `from` to `to`, which crosses the edge, meets it. It is worked out from the end nearer
-    /// the edge: a product of the coordinates of ends far off would overflow, and from the far end rounding would lose
-    /// where the segment passes.
+    /// Where the segment from `from` to `to`, which crosses the edge, meets it. Ends far off would lose to rounding, or
+    /// to overflow, where the segment passes near the rectangle, so the part that depends on both ends at once is their
+    /// cross product, found exactly.
     PointF crossing(PointF from, PointF to) const {
-        const PointF base = std::abs(limit - from.*across) <= std::abs(limit - to.*across) ? from : to;
+        const double run = to.*across - from.*across, rise = to.*along - from.*along;
+        // Scaling by a power of two is exact. It keeps the products of coordinates far off from overflowing, and no
+        // more, as it would lose those of coordinates near the rectangle.
+        constexpr int kProductsFit = 500;
+        const double largest = std::max({std::abs(from.x), std::abs(from.y), std::abs(to.x), std::abs(to.y), 1.0});
+        const int exponent = std::max(std::ilogb(largest) - kProductsFit, 0);
+        const auto scaled = [&](double v) { return std::ldexp(v, -exponent); };
+        const double product =
+            exactCross(scaled(to.*across), scaled(from.*along), scaled(from.*across), scaled(to.*along));
         PointF p;
         p.*across = limit;
-        p.*along = base.*along + (limit - base.*across) * ((to.*along - from.*along) / (to.*across - from.*across));
+        p.*along = std::ldexp(product / scaled(run), exponent) + limit * (rise / run);
         return p;
     }
 };
@@ -88,7 +102,8 @@ std::optional<std::pair<PointF, PointF>> clipSegment(PointF from, PointF to, Rec
         for (const HalfPlane& side : sides) {
             if (side.contains(end)) continue;
             const PointF p = side.crossing(from, to);
-            const double miss = std::max({low.*side.along - p.*side.along, p.*side.along - high.*side.along, 0.0});
+            double miss = std::max({low.*side.along - p.*side.along, p.*side.along - high.*side.along, 0.0});
+            if (std::isnan(miss)) miss = INFINITY;
             if (!best || miss < bestMiss) {
                 best = p;
                 bestMiss = miss;

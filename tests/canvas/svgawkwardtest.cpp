@@ -86,6 +86,8 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              const double x[] = {140, 140, -1e300}, y[] = {20, 1e300, -1e300};
              d.polygon(DoubleArray{3, x}, DoubleArray{3, y}, kRed, 0x3060C0);
          }},
+        {"a line between far corners through a corner",
+         [](DrawArea& d) { d.lineTo(INFINITY, -1e300, -1e300, INFINITY, 0x3465F6, 2); }},
         {"a thick polyline just above the canvas",
          [](DrawArea& d) {
              d.lineTo(20, -1, 100, -1.2, kBlue, 3);
