@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <zovella/drawarea.h>
+#include <zovella/lineobj.h>
 #include <zovella/owned.h>
 
 #include <cmath>
@@ -233,6 +234,27 @@ TEST(SvgAwkward, DashesAnOrdinaryLineAlongEachOfItsSlopes) {
     for (std::size_t at = svg.find("<polyline"); at != std::string::npos; at = svg.find("<polyline", at + 1)) ++pieces;
     EXPECT_EQ(pieces, 10'000 - 1);
     EXPECT_EQ(svg.find("<path"), std::string::npos);
+}
+
+/// A line that keeps one value over its samples.
+class LevelLine : public LineObj {
+public:
+    explicit LevelLine(double value) : value_(value) {}
+    double getY(double) override { return value_; }
+
+private:
+    double value_;
+};
+
+TEST(SvgAwkward, FillsBetweenLinesOnlyWhereThePictureHasRoom) {
+    for (const int limit : {0, -50, -1'000'000'000}) {
+        const auto canvas = vectorCanvas(200, 120);
+        LevelLine low(20), high(90);
+        canvas->vFill(false, &low, &high, kRed, kBlue, kRed, kBlue, 10, 0, 150, limit);
+        const std::string svg = test::bytesOf(canvas->outSVG());
+        EXPECT_EQ(svg.find("<path"), std::string::npos) << limit;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << limit;
+    }
 }
 
 }  // namespace
