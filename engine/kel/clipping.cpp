@@ -31,7 +31,7 @@ struct HalfPlane {
         // more, as it would lose those of coordinates near the rectangle.
         constexpr int kProductsFit = 500;
         const double largest = std::max({std::abs(from.x), std::abs(from.y), std::abs(to.x), std::abs(to.y), 1.0});
-        const int exponent = std::max(std::ilogb(largest) - kProductsFit, 0);
+        const int exponent = std::isfinite(largest) ? std::max(std::ilogb(largest) - kProductsFit, 0) : 0;
         const auto scaled = [&](double v) { return std::ldexp(v, -exponent); };
         const double product =
             exactCross(scaled(to.*across), scaled(from.*along), scaled(from.*across), scaled(to.*along));
