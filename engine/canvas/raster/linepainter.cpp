@@ -91,6 +91,11 @@ bool LinePainter::isPainted(PointF from, PointF to, int width) const {
 }
 
 bool LinePainter::showsOnlyInDocument(PointF from, PointF to, int width) const {
+    // Nearly every segment of a long series lies on the surface, and is asked no more.
+    const double right = surface_.width() - 1, bottom = surface_.height() - 1;
+    const auto isOnSurface = [&](PointF p) { return p.x >= 0 && p.x <= right && p.y >= 0 && p.y <= bottom; };
+    if (isOnSurface(from) && isOnSurface(to)) [[likely]]
+        return false;
     // A stroke whose middle stays off the surface still reaches onto it in the document, where the picture paints
     // nothing of it. Segments farther off stay, as they join the polyline that they belong to.
     if (isPainted(from, to, width)) return false;

@@ -643,7 +643,8 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
     const Ink ink(surface.colors(), color);
     if (ink.isClear() || width < 1 || isBeyondOneSide(surface, from, to)) return;
     width = limitLineWidth(surface, width);
-    if (!isNearSurface(from) || !isNearSurface(to)) {
+    const bool onSurface = isOnSurface(surface, from) && isOnSurface(surface, to);
+    if (!onSurface && (!isNearSurface(from) || !isNearSurface(to))) {
         // The squares and sums of a walk from much farther off lose the part of the line that passes over the surface,
         // so the line is taken from where it comes near.
         const auto near = clipSegment(farOff(from), farOff(to), {-(kNear - 1), -(kNear - 1), kNear - 1, kNear - 1});
@@ -653,7 +654,6 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
 
     const bool smooth = surface.antiAlias() && !isWholeDiagonal(from, to);
     if (!covered && !smooth) return drawPlainLine(surface, from, to, ink, width);
-    const bool onSurface = isOnSurface(surface, from) && isOnSurface(surface, to);
     // Alone, a line asks only whether it stays inside the clip, which its ends tell on the surface.
     const Reach reach = !covered && onSurface                      ? Reach{boxAround(from, to), {}}
                         : onSurface                                ? reachOf<SurfaceCoordinates>(from, to, width)
