@@ -10,6 +10,10 @@
 
 namespace zovella {
 
+/// `p` with each infinite coordinate taken as one very far off in the same direction, as the picture takes it when it
+/// draws towards an infinite corner.
+PointF farOff(PointF p);
+
 /// Cuts `polygon` down to the part within `bounds` (Sutherland-Hodgman). `scratch` saves an allocation per call.
 void clipPolygon(std::vector<PointF>& polygon, Rect bounds, std::vector<PointF>& scratch);
 

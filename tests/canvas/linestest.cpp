@@ -71,7 +71,8 @@ TEST(SmoothLine, SharesItselfBetweenRowsAndLightensItsEnds) {
 }
 
 TEST(SmoothLine, WeightsPixelsByTheirDistanceFromTheLine) {
-    const PointF lines[][2] = {{{1.2, 3.3}, {18.4, 12.9}}, {{15.5, 18}, {9.1, 1}}, {{-30, 25}, {40, -3}}};
+    const PointF lines[][2] = {
+        {{1.2, 3.3}, {18.4, 12.9}}, {{15.5, 18}, {9.1, 1}}, {{-30, 25}, {40, -3}}, {{-1e300, 3}, {1e300, 16}}};
     for (const auto& [a, b] : lines) {
         const auto canvas = makeCanvas(20, 20, kTransparent);
         canvas->line(a.x, a.y, b.x, b.y, 0, 1);
@@ -82,6 +83,24 @@ TEST(SmoothLine, WeightsPixelsByTheirDistanceFromTheLine) {
                 EXPECT_NEAR(transparencyOf(canvas->getPixel(x, y)), 255 * std::min(distance, 1.0), 9) << x << ',' << y;
             }
         }
+    }
+}
+
+TEST(SmoothLine, PaintsALineFromFarOffAsTheSameLineFromNearBy) {
+    const struct {
+        PointF from, to, nearFrom, nearTo;
+        int width;
+    } cases[] = {
+        {{-1e300, 3}, {1e300, 14}, {-50, 8.5}, {80, 8.5}, 3},
+        {{12.6, 1e300}, {12.6, -1e300}, {12.6, 50}, {12.6, -50}, 2},
+        // An infinite end gives the line its direction.
+        {{INFINITY, 5.7}, {3, 9.2}, {80, 9.2}, {3, 9.2}, 1},
+    };
+    for (const auto& c : cases) {
+        const auto far = makeCanvas(30, 20), near = makeCanvas(30, 20);
+        far->line(c.from.x, c.from.y, c.to.x, c.to.y, 0x0000FF, c.width);
+        near->line(c.nearFrom.x, c.nearFrom.y, c.nearTo.x, c.nearTo.y, 0x0000FF, c.width);
+        EXPECT_EQ(pixelsOf(*far), pixelsOf(*near)) << c.from.x << ',' << c.from.y;
     }
 }
 
@@ -300,7 +319,7 @@ TEST(Polyline, SkipsNoPixelThatAnotherColourPaintedOver) {
         const char* name;
         void (*paintOver)(DrawArea&, double);
     } cases[] = {
-        // So far off, the segment is painted wider than a line through its ends.
+        // Lines from far off.
         {"far off", [](DrawArea& d, double) { d.line(1, 5.4, 1e300, 5.4, 0xFF0000, 1); }},
         {"far off and steep", [](DrawArea& d, double) { d.line(10.4, 10, 10.4, -1e300, 0xFF0000, 1); }},
         // A segment that paints nothing still bevels its joint with the one before.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <zovella/drawarea.h>
+#include <zovella/lineobj.h>
 #include <zovella/owned.h>
 
 #include <climits>
@@ -69,6 +70,34 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          [](DrawArea& d) { d.rect(20, 20, 180, 100, 0x000000, d.linearGradientColor(50, 50, 50, 50, kRed, kBlue)); }},
         {"a line far off at a slant", [](DrawArea& d) { d.line(10, 20, 1e9, 1e7, 0x000000, 1); }},
         {"a line to infinity", [](DrawArea& d) { d.line(10, 60, -INFINITY, 60, 0x000000, 3); }},
+        // Lines that come from far off, or pass just beside the canvas.
+        {"a thick line far off at both ends", [](DrawArea& d) { d.line(-1e300, 27, 1e300, 82, 0x20B482, 3); }},
+        {"a line from an infinite corner", [](DrawArea& d) { d.line(-INFINITY, -INFINITY, 130, 90, 0x87085C, 1); }},
+        {"a line from infinity towards a corner",
+         [](DrawArea& d) { d.line(5e-324, 5e-324, INFINITY, -14, 0x25A832, 3); }},
+        {"a line from infinity, level", [](DrawArea& d) { d.line(INFINITY, 152, 0, 56, 0x01C491, 3); }},
+        {"a polygon with a corner far off at a level",
+         [](DrawArea& d) {
+             const double x[] = {150, 150, -1e300}, y[] = {30, 90, 90};
+             d.polygon(DoubleArray{3, x}, DoubleArray{3, y}, kRed, 0x3060C0);
+         }},
+        {"a polygon with an infinite corner",
+         [](DrawArea& d) {
+             const double x[] = {150, 150, -INFINITY, 40}, y[] = {30, 90, 70, 20};
+             d.polygon(DoubleArray{4, x}, DoubleArray{4, y}, kRed, 0x3060C0);
+         }},
+        {"a polygon with a side between far corners",
+         [](DrawArea& d) {
+             const double x[] = {140, 140, -1e300}, y[] = {20, 1e300, -1e300};
+             d.polygon(DoubleArray{3, x}, DoubleArray{3, y}, kRed, 0x3060C0);
+         }},
+        {"a line between far corners through a corner",
+         [](DrawArea& d) { d.lineTo(INFINITY, -1e300, -1e300, INFINITY, 0x3465F6, 2); }},
+        {"a thick polyline just above the canvas",
+         [](DrawArea& d) {
+             d.lineTo(20, -1, 100, -1.2, kBlue, 3);
+             d.lineTo(100, -1.2, 180, -1, kBlue, 3);
+         }},
         {"a polygon far off",
          [](DrawArea& d) {
              const double x[] = {20, 1e9, 1e9, 20}, y[] = {30, -1e8, 1e8, 90};
@@ -292,6 +321,27 @@ TEST(SvgAwkward, DrawsArcsOfAnyRadiusAndAngleAsThePictureDoes) {
         EXPECT_TRUE(isSoundSvg(svg)) << c.name;
         EXPECT_TRUE(holdsOnlyPlaceableNumbers(test::bytesOf(svg))) << c.name;
         EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
+}
+
+/// A line that keeps one value over its samples.
+class LevelLine : public LineObj {
+public:
+    explicit LevelLine(double value) : value_(value) {}
+    double getY(double) override { return value_; }
+
+private:
+    double value_;
+};
+
+TEST(SvgAwkward, FillsBetweenLinesOnlyWhereThePictureHasRoom) {
+    for (const int limit : {0, -50, -1'000'000'000}) {
+        const auto canvas = vectorCanvas(200, 120);
+        LevelLine low(20), high(90);
+        canvas->vFill(false, &low, &high, kRed, kBlue, kRed, kBlue, 10, 0, 150, limit);
+        const std::string svg = test::bytesOf(canvas->outSVG());
+        EXPECT_EQ(svg.find("<path"), std::string::npos) << limit;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << limit;
     }
 }
 

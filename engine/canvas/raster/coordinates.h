@@ -16,13 +16,6 @@ constexpr double limitCoordinate(double v) {
     return std::min<double>(std::max<double>(-kMaxCoordinate, v), kMaxCoordinate);
 }
 
-/// Where scan conversion puts a point with infinite coordinates: as far off that way as it reaches. Finite coordinates
-/// stay as they are, however far off.
-inline PointF farOff(PointF p) {
-    const auto limit = [](double v) { return std::isinf(v) ? limitCoordinate(v) : v; };
-    return {limit(p.x), limit(p.y)};
-}
-
 // These limit their argument first, which spares the inner loops the branches of the general conversions.
 
 constexpr int floorCoordinate(double v) {

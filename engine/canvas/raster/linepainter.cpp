@@ -7,6 +7,7 @@
 #include "engine/canvas/raster/lines.h"
 #include "engine/canvas/raster/surface.h"
 #include "engine/canvas/svg/drawsvg.h"
+#include "engine/kel/clipping.h"
 #include "engine/kel/numeric.h"
 
 namespace zovella {
@@ -52,7 +53,7 @@ void fillBevel(Surface& surface, PointF apex, Point sign, int size, Color color)
 void LinePainter::line(PointF from, PointF to, Color color, int width) {
     color = surface_.colors().resolve(color);
     drawLine(surface_, from, to, color, width, coveredFor(color));
-    if (recorder_ && color != kClear && width >= 1 && !isBeyondOneSide(surface_, from, to))
+    if (recorder_ && color != kClear && width >= 1 && isPainted(from, to, width))
         recorder_->line(from, to, color, limitLineWidth(surface_, width));
 }
 
@@ -62,7 +63,7 @@ void LinePainter::lineTo(PointF from, PointF to, Color color, int width) {
     color = surface_.colors().resolve(color);
     if (color == kClear || width < 1) return;
     drawLine(surface_, from, to, color, width, coveredFor(color));
-    if (recorder_) recorder_->lineTo(from, to, color, width);
+    if (recorder_ && !showsOnlyInDocument(from, to, width)) recorder_->lineTo(from, to, color, width);
 
     // A thin segment has no corners at either end.
     if (width < 2) return forgetSegment();
@@ -82,6 +83,26 @@ CoveredPixels* LinePainter::coveredFor(Color color) {
     if (covered_.color() == kClear && color < kMetalBase && transparencyOf(color) < 255)
         covered_.reset({surface_.width(), surface_.height()}, color & 0xFFFFFF);
     return covered_.color() == kClear ? nullptr : &covered_;
+}
+
+bool LinePainter::isPainted(PointF from, PointF to, int width) const {
+    const Segment painted = asPainted(from, to, width);
+    return crossesSurface(surface_, painted.from, painted.to);
+}
+
+bool LinePainter::showsOnlyInDocument(PointF from, PointF to, int width) const {
+    // Nearly every segment of a long series lies on the surface, and is asked no more.
+    const double right = surface_.width() - 1, bottom = surface_.height() - 1;
+    const auto isOnSurface = [&](PointF p) { return p.x >= 0 && p.x <= right && p.y >= 0 && p.y <= bottom; };
+    if (isOnSurface(from) && isOnSurface(to)) [[likely]]
+        return false;
+    // A stroke whose middle stays off the surface still reaches onto it in the document, where the picture paints
+    // nothing of it. Segments farther off stay, as they join the polyline that they belong to.
+    if (isPainted(from, to, width)) return false;
+    const int reach = limitLineWidth(surface_, width) / 2 + 1;
+    const Rect bounds = surface_.bounds();
+    return clipSegment(farOff(from), farOff(to), {-reach, -reach, bounds.right + reach, bounds.bottom + reach})
+        .has_value();
 }
 
 LinePainter::Segment LinePainter::asPainted(PointF from, PointF to, int width) const {

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cmath>
+#include <tuple>
 
 #include "engine/canvas/raster/coordinates.h"
 #include "engine/canvas/raster/coveredpixels.h"
 #include "engine/canvas/raster/ink.h"
 #include "engine/canvas/raster/surface.h"
+#include "engine/kel/clipping.h"
 #include "engine/kel/numeric.h"
 
 // A line is walked along the axis on which it is longer. In this file that major axis is u, held in the `x` of points,
@@ -343,13 +345,12 @@ struct Reach {
 /// Where a line may paint when nothing narrower is known.
 constexpr Rect kAnywhere{-kMaxCoordinate, -kMaxCoordinate, kMaxCoordinate, kMaxCoordinate};
 
+constexpr int kNear = 1 << 20;
+
 /// Whether a point lies near enough for the reach of a line through it to hold. Farther off, the rounding of the
 /// walk, of its clipping and of its distances outgrows the margins of `reachOf`, and the line can paint pixels a
 /// long way from where it lies.
-bool isNearSurface(PointF p) {
-    constexpr double kNear = 1 << 20;
-    return std::abs(p.x) < kNear && std::abs(p.y) < kNear;
-}
+bool isNearSurface(PointF p) { return std::abs(p.x) < kNear && std::abs(p.y) < kNear; }
 
 /// Rounds the coordinates of a line that may lie anywhere.
 struct AnyCoordinates {
@@ -642,10 +643,17 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
     const Ink ink(surface.colors(), color);
     if (ink.isClear() || width < 1 || isBeyondOneSide(surface, from, to)) return;
     width = limitLineWidth(surface, width);
+    const bool onSurface = isOnSurface(surface, from) && isOnSurface(surface, to);
+    if (!onSurface && (!isNearSurface(from) || !isNearSurface(to))) {
+        // The squares and sums of a walk from much farther off lose the part of the line that passes over the surface,
+        // so the line is taken from where it comes near.
+        const auto near = clipSegment(farOff(from), farOff(to), {-(kNear - 1), -(kNear - 1), kNear - 1, kNear - 1});
+        if (!near) return;
+        std::tie(from, to) = *near;
+    }
 
     const bool smooth = surface.antiAlias() && !isWholeDiagonal(from, to);
     if (!covered && !smooth) return drawPlainLine(surface, from, to, ink, width);
-    const bool onSurface = isOnSurface(surface, from) && isOnSurface(surface, to);
     // Alone, a line asks only whether it stays inside the clip, which its ends tell on the surface.
     const Reach reach = !covered && onSurface                      ? Reach{boxAround(from, to), {}}
                         : onSurface                                ? reachOf<SurfaceCoordinates>(from, to, width)
@@ -675,6 +683,15 @@ bool isBeyondOneSide(const Surface& surface, PointF from, PointF to) {
         return std::max(a, b) < 0 || std::min(a, b) > last || std::isunordered(a, b);
     };
     return isBeyond(from.x, to.x, surface.width() - 1) || isBeyond(from.y, to.y, surface.height() - 1);
+}
+
+bool crossesSurface(const Surface& surface, PointF from, PointF to) {
+    if (isBeyondOneSide(surface, from, to)) return false;
+    if (isOnSurface(surface, from) && isOnSurface(surface, to)) return true;
+    // A line that only touches the surface paints nothing there that shows.
+    constexpr double kLeast = 1e-6;
+    const auto part = clipSegment(farOff(from), farOff(to), surface.bounds());
+    return part && length(part->second - part->first) >= kLeast;
 }
 
 int limitLineWidth(const Surface& surface, int width) {

@@ -6,6 +6,7 @@
 #include "engine/canvas/raster/sectoroutline.h"
 #include "engine/canvas/raster/smoothshape.h"
 #include "engine/canvas/svg/drawsvg.h"
+#include "engine/kel/clipping.h"
 #include "engine/kel/convert.h"
 
 namespace zovella {
@@ -107,9 +108,10 @@ void ShapePainter::polygon(std::span<const double> x, std::span<const double> y,
     if (count < 3 || (edgeColor == kClear && fillColor == kClear)) return;
 
     EdgeShape& shape = beginShape();
+    // An infinite corner is one very far off, as the document takes it too.
     for (std::size_t from = count - 1, to = 0; to < count; from = to++) {
         if (std::isunordered(x[to], y[to])) return;
-        shape.lineEdge({x[from], y[from]}, {x[to], y[to]}, edgeColor, false);
+        shape.lineEdge(farOff({x[from], y[from]}), farOff({x[to], y[to]}), edgeColor, false);
     }
     shape.fill(fillColor, {});
 }

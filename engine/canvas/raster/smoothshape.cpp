@@ -5,6 +5,7 @@
 
 #include "engine/canvas/raster/coordinates.h"
 #include "engine/canvas/raster/lines.h"
+#include "engine/kel/clipping.h"
 #include "engine/kel/numeric.h"
 
 namespace zovella {
@@ -17,12 +18,28 @@ constexpr double kNoise = 0.001;
 
 double snap(double v) { return snapToWhole(v, kNoise); }
 
+/// Where the line of an edge crosses row 0. An end far off would lose to rounding where the edge passes the surface, so
+/// it is found from the other end then.
+double xAtRowZero(PointF from, PointF to, double dxPerRow) {
+    constexpr double kFar = 1 << 20;
+    const auto isFar = [](PointF p) { return !(std::abs(p.x) < kFar && std::abs(p.y) < kFar); };
+    const PointF end = isFar(from) && !isFar(to) ? to : from;
+    return end.x - dxPerRow * end.y;
+}
+
+/// The cosine of the angle between an edge and the rows, from its change in x per row. The square of a slope past
+/// 1e154 is infinite, and the cosine is then the slope's inverse to the last place.
+double cosineOf(double dxPerRow) {
+    constexpr double kSquaresWell = 1e150;
+    return std::abs(dxPerRow) < kSquaresWell ? 1 / std::sqrt(square(dxPerRow) + 1) : 1 / std::abs(dxPerRow);
+}
+
 }  // namespace
 
 SmoothShape::Slope::Slope(PointF from, PointF to)
     : dxPerRow((from.x - to.x) / (from.y - to.y)),
-      xAtRow0(from.x - dxPerRow * from.y),
-      k(1 / std::sqrt(square(dxPerRow) + 1)),
+      xAtRow0(xAtRowZero(from, to, dxPerRow)),
+      k(cosineOf(dxPerRow)),
       minX(std::min(from.x, to.x)),
       maxX(std::max(from.x, to.x)) {}
 

@@ -403,7 +403,8 @@ void DrawSVGImpl::returnToKeptDrawing(PixelView pixels, bool forget) {
 
 void DrawSVGImpl::line(PointF from, PointF to, Color color, int width) {
     if (paused_) return;
-    const auto part = clipSegment(toDocument(from), toDocument(to), reach());
+    // The picture draws a line towards an infinite end as towards one very far off.
+    const auto part = clipSegment(farOff(toDocument(from)), farOff(toDocument(to)), reach());
     if (!part) return;
     const auto [start, end] = *part;
     const SVGId id = getUniqueId();
@@ -419,6 +420,8 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width) {
     // A long series comes this way point by point, and nearly always within reach.
     PointF start = toDocument(from), end = toDocument(to);
     if (const Rect reach = this->reach(); !isWithin(start, reach) || !isWithin(end, reach)) {
+        start = farOff(start);
+        end = farOff(end);
         const auto part = clipSegment(start, end, reach);
         if (!part) return;
         std::tie(start, end) = *part;

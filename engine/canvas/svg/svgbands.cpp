@@ -55,8 +55,7 @@ public:
         for (int i : {0, 1}) {
             const double value = halfwayTo(neighbour.values[i], own.values[i], opposite.values[i]);
             sides_[i].positions.push_back(position);
-            sides_[i].values.push_back(std::clamp(value, std::min(nearEnd, farEnd), std::max(nearEnd, farEnd)) +
-                                       request_.valueOffset);
+            sides_[i].values.push_back(std::clamp(value, nearEnd, farEnd) + request_.valueOffset);
         }
     }
 
@@ -85,7 +84,8 @@ private:
 
 std::vector<Band> traceBands(const BandRequest& request) {
     std::vector<Band> bands;
-    if (request.firstStep >= request.endStep) return bands;
+    // Below 1, the limit holds both lines at one value, and the picture has no band to show.
+    if (request.firstStep >= request.endStep || request.limit < 1) return bands;
 
     Run run(request);
     Color runColor = kClear;
