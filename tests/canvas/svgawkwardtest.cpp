@@ -81,10 +81,22 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              const double y[] = {30, 80, 1e9, 50, -1e9, 90, 40, 1e7, 60};
              for (int i = 0; i + 1 < 9; ++i) d.lineTo(20 + 20 * i, y[i], 40 + 20 * i, y[i + 1], kBlue, 2);
          }},
+        // Shaded triangles
+        {"a shaded triangle with a corner at infinity",
+         [](DrawArea& d) { d.gouraudShading(20, 20, 1, INFINITY, 60, 1, 60, 100, 0.5, kBlue); }},
+        {"a shaded triangle whose brightness is not a number at a corner",
+         [](DrawArea& d) { d.gouraudShading(20, 10, 0.5, 180, 30, NAN, 60, 110, 1.5, kBlue); }},
+        {"a shaded triangle infinitely bright at a corner",
+         [](DrawArea& d) { d.gouraudShading(20, 10, 1, 180, 30, INFINITY, 60, 110, 0.5, kBlue); }},
+        {"a shaded triangle as bright as a double goes at a corner",
+         [](DrawArea& d) { d.gouraudShading(20, 10, 1e298, 180, 30, 1, 60, 110, 0.5, kBlue); }},
+        {"a shaded triangle from darker than black to brighter than white",
+         [](DrawArea& d) { d.gouraudShading(20, 10, -1e298, 180, 30, 1, 60, 110, 1e298, kBlue); }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 120);
         c.draw(*canvas);
+        canvas->commitAllSuperPixels();
         const MemBlock svg = canvas->outSVG();
         EXPECT_TRUE(isSoundSvg(svg)) << c.name;
         EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;

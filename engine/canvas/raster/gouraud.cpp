@@ -17,7 +17,7 @@ public:
     /// `area` is twice the triangle's signed area, over `kUnitBrightness`.
     Shader(const Ink& ink, const ShadedVertex& v1, const ShadedVertex& v2, const ShadedVertex& v3, double area)
         : ink_(ink),
-          least_(kel::toInt(std::min({v1.brightness, v2.brightness, v3.brightness}) * kUnitBrightness + 0.5)),
+          least_(leastBrightness(v1.brightness, v2.brightness, v3.brightness)),
           most_(kel::toInt(std::max({v1.brightness, v2.brightness, v3.brightness}) * kUnitBrightness + 0.5)) {
         const PointF to2 = v2.position - v1.position, to3 = v3.position - v1.position;
         const double gain2 = v2.brightness - v1.brightness, gain3 = v3.brightness - v1.brightness;
@@ -147,6 +147,10 @@ void shadeSamples(Surface& surface, const Corners& corners, Shader& shader) {
 }
 
 }  // namespace
+
+int leastBrightness(double b1, double b2, double b3) {
+    return kel::toInt(std::min({b1, b2, b3}) * kUnitBrightness + 0.5);
+}
 
 void shadeTriangle(Surface& surface, const ShadedVertex& v1, const ShadedVertex& v2, const ShadedVertex& v3,
                    Color color) {

@@ -4,14 +4,17 @@
 #include <zovella/drawarea.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
 #include <tuple>
 #include <vector>
 
+#include "engine/canvas/brightness.h"
 #include "engine/canvas/codec/imageinfo.h"
 #include "engine/canvas/codec/pngcodec.h"
+#include "engine/canvas/raster/gouraud.h"
 #include "engine/canvas/svg/svgbands.h"
 #include "engine/canvas/svg/svgbrush.h"
 #include "engine/canvas/svg/svgdashruns.h"
@@ -42,6 +45,39 @@ constexpr double kDashesSolidFrom = 1;
 /// The dashes of a long line are held to that from this size of their path on, and again at each doubling of it. At
 /// the size after that, a path passes what every viewer reads in one attribute, and the line is written solid anyway.
 constexpr std::size_t kDashesCheckedFrom = 1 << 20, kMostDashes = 4 << 20;
+
+/// The corners of a shaded triangle with their brightness.
+using ShadedCorners = std::array<std::pair<PointF, double>, 3>;
+
+/// The brightness at which a triangle's shades go from the darkest to the brightest that the picture tells apart, where
+/// they do so within a small part of a pixel; none where they change more slowly than that.
+std::optional<double> brightnessStep(std::array<double, 3> brightness, PointF slope, double darkest, double brightest) {
+    // Beyond these the picture is black, or white to within a level.
+    constexpr double kBlack = 0, kWhite = 256, kWidestStep = 0.25;
+    const double low = std::max(darkest, kBlack), high = std::min(brightest, kWhite);
+    if (!(low < high) || (high - low) / std::hypot(slope.x, slope.y) >= kWidestStep) return std::nullopt;
+    const double step = (low + high) / 2;
+    if (std::ranges::all_of(brightness, [&](double b) { return b < step; }) ||
+        std::ranges::all_of(brightness, [&](double b) { return b >= step; }))
+        return std::nullopt;
+    return step;
+}
+
+/// The part of a triangle whose brightness is at least `step` (`above`), or below it.
+std::vector<PointF> partOfFace(const ShadedCorners& corners, double step, bool above) {
+    std::vector<PointF> part;
+    for (std::size_t i = 0, previous = corners.size() - 1; i < corners.size(); previous = i++) {
+        const auto [from, fromBrightness] = corners[previous];
+        const auto [to, toBrightness] = corners[i];
+        const bool fromInside = (fromBrightness >= step) == above, toInside = (toBrightness >= step) == above;
+        if (fromInside != toInside) {
+            const double t = (step - fromBrightness) / (toBrightness - fromBrightness);
+            part.push_back(from + (to - from) * t);
+        }
+        if (toInside) part.push_back(to);
+    }
+    return part;
+}
 
 /// Line segments that have joined so far.
 struct Polyline {
@@ -237,6 +273,8 @@ private:
     /// Records a triangle of a shaded solid, closing the seams between it and those recorded just before it. Flat faces
     /// are few and large, and where they meet their colours differ anyway.
     SVGId recordFace(std::span<const PointF> corners, Color fillColor);
+    /// Records a face in one brightness of `color` throughout.
+    void recordEvenFace(std::span<const PointF> corners, Color color, double brightness);
     void recordBox(Rect box, CornerRadii radii, double outset, Color lineColor, Color fillColor);
     SVGShape outlineOfSides(Rect box, CornerRadii radii, SideColors sides);
 
@@ -641,32 +679,52 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
     constexpr double kLeastArea = 0.001, kLeastSlope = 1e-9;
     const PointF d2 = p2 - p1, d3 = p3 - p1;
     const double determinant = cross(d2, d3);
-    if (!(std::abs(determinant) >= kLeastArea)) return;
+    // The picture draws no triangle whose area isn't a number, as when a corner lies at infinity.
+    if (!std::isfinite(determinant) || !(std::abs(determinant) >= kLeastArea)) return;
 
     const PointF slope = {(d3.y * (g2 - g1) - d2.y * (g3 - g1)) / determinant,
                           (d2.x * (g3 - g1) - d3.x * (g2 - g1)) / determinant};
-    const auto [darkest, brightest] = std::minmax({g1, g2, g3});
-    const bool even =
-        (std::abs(slope.x) < kLeastSlope && std::abs(slope.y) < kLeastSlope) || isSliver(brightest - darkest, slope);
+    const double atOrigin = g1 - slope.x * p1.x - slope.y * p1.y;
+    auto [darkest, brightest] = std::minmax({g1, g2, g3});
+    if (!std::isfinite(slope.x) || !std::isfinite(slope.y) || !std::isfinite(atOrigin))
+        darkest = brightest = leastBrightness(g1, g2, g3) / double{kUnitBrightness};
+    const bool even = darkest == brightest || (std::abs(slope.x) < kLeastSlope && std::abs(slope.y) < kLeastSlope) ||
+                      isSliver(brightest - darkest, slope);
     const PointF corners[] = {p1, p2, p3};
     if (const std::optional<Color> transparency = paints().sharedTransparency(color);
-        transparency ? *transparency > 0 && *transparency < 255 : paints().hasEveryForm(color))
-        joinBody(corners, transparency);
-    else
+        transparency ? *transparency > 0 && *transparency < 255 : paints().hasEveryForm(color)) {
+        // Faces are compared where they are written, which also keeps the sums of far-off corners finite.
+        std::vector<PointF> face(std::begin(corners), std::end(corners)), scratch;
+        clipPolygon(face, reach(), scratch);
+        joinBody(face, transparency);
+    } else {
         commitBody();
-    if (const double middle = (darkest + brightest) / 2; even && middle != 1) {
-        paints().adjustBrightness(kScratchColor, color, middle);
-        color = kScratchColor;
     }
     recordingBody_ = body_.has_value();
-    const SVGId triangle = recordFace(corners, color);
-    if (!even) {
+    if (even) {
+        recordEvenFace(corners, color, (darkest + brightest) / 2);
+    } else if (const std::optional<double> step = brightnessStep({g1, g2, g3}, slope, darkest, brightest)) {
+        // Shades that change within a fraction of a pixel can't be placed as a gradient, and look as a step.
+        const ShadedCorners shaded = {{{p1, g1}, {p2, g2}, {p3, g3}}};
+        recordEvenFace(partOfFace(shaded, *step, false), color, darkest);
+        recordEvenFace(partOfFace(shaded, *step, true), color, brightest);
+    } else {
+        const SVGId triangle = recordFace(corners, color);
         SVGBuilder overlay;
-        paints().shadeBrightness(overlay, triangle, slope, g1 - slope.x * p1.x - slope.y * p1.y);
+        paints().shadeBrightness(overlay, triangle, slope, atOrigin);
         append(overlay.toString());
         faceEnd_ = document_.appendCount();
     }
     recordingBody_ = false;
+}
+
+void DrawSVGImpl::recordEvenFace(std::span<const PointF> corners, Color color, double brightness) {
+    if (corners.size() < 3) return;
+    if (brightness != 1) {
+        paints().adjustBrightness(kScratchColor, color, brightness);
+        color = kScratchColor;
+    }
+    recordFace(corners, color);
 }
 
 void DrawSVGImpl::vFill(bool transpose, LineObj* line1, LineObj* line2, Color color1, Color color2, Color flaggedColor1,
