@@ -210,9 +210,7 @@ public:
     void fill(const SVGShape& outline, Color fillColor, bool skipEdges) override {
         if (!paused_) recordShape(outline, fillColor, skipEdges);
     }
-    void polygon(DoubleArray x, DoubleArray y, Color lineColor, Color fillColor) override {
-        if (!paused_) recordPolygon(kel::elements(x), kel::elements(y), lineColor, fillColor);
-    }
+    void polygon(DoubleArray x, DoubleArray y, Color lineColor, Color fillColor) override;
     void drawRoundedRect(Rect box, CornerRadii radii, SideColors sides, Color fillColor) override;
     void gouraudShading(PointF p1, double g1, PointF p2, double g2, PointF p3, double g3, Color color) override;
     void vFill(bool transpose, LineObj* line1, LineObj* line2, Color color1, Color color2, Color flaggedColor1,
@@ -672,6 +670,28 @@ SVGShape DrawSVGImpl::outlineOfSides(Rect box, CornerRadii radii, SideColors sid
                         toPointF(corner.end), color);
     }
     return outline;
+}
+
+void DrawSVGImpl::polygon(DoubleArray x, DoubleArray y, Color lineColor, Color fillColor) {
+    if (paused_) return;
+    const std::span xs = kel::elements(x), ys = kel::elements(y);
+    const SVGBrush* brush = paints().getBrush(fillColor);
+    const std::optional<Color> transparency = paints().sharedTransparency(fillColor);
+    if (lineColor != kClear || !brush || !brush->paintsInLayers() || !transparency || *transparency == 0 ||
+        *transparency == 255) {
+        recordPolygon(xs, ys, lineColor, fillColor);
+        return;
+    }
+    // A veil over a translucent colour would shade what lies under the face as well, unless the group lends the
+    // face its opacity, as with the faces of a shaded solid.
+    std::vector<PointF> face, scratch;
+    for (std::size_t i = 0; i < std::min(xs.size(), ys.size()); ++i) face.push_back({xs[i], ys[i]});
+    clipPolygon(face, reach(), scratch);
+    joinBody(face, transparency);
+    recordingBody_ = true;
+    recordPolygon(xs, ys, kClear, fillColor);
+    faceEnd_ = document_.appendCount();
+    recordingBody_ = false;
 }
 
 void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, PointF p3, double g3, Color color) {
