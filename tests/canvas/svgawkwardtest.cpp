@@ -92,6 +92,8 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          [](DrawArea& d) { d.gouraudShading(20, 10, 1e298, 180, 30, 1, 60, 110, 0.5, kBlue); }},
         {"a shaded triangle from darker than black to brighter than white",
          [](DrawArea& d) { d.gouraudShading(20, 10, -1e298, 180, 30, 1, 60, 110, 1e298, kBlue); }},
+        {"a translucent shaded triangle darker than black throughout",
+         [](DrawArea& d) { d.gouraudShading(20, 10, -1e298, 180, 30, -0.2, 60, 110, 0, 0x60AC5C73); }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 120);

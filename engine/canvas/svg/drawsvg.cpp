@@ -46,14 +46,16 @@ constexpr double kDashesSolidFrom = 1;
 /// the size after that, a path passes what every viewer reads in one attribute, and the line is written solid anyway.
 constexpr std::size_t kDashesCheckedFrom = 1 << 20, kMostDashes = 4 << 20;
 
+/// Beyond these brightness factors the picture is black, or white to within a level.
+constexpr double kBlack = 0, kWhite = 256;
+
 /// The corners of a shaded triangle with their brightness.
 using ShadedCorners = std::array<std::pair<PointF, double>, 3>;
 
 /// The brightness at which a triangle's shades go from the darkest to the brightest that the picture tells apart, where
 /// they do so within a small part of a pixel; none where they change more slowly than that.
 std::optional<double> brightnessStep(std::array<double, 3> brightness, PointF slope, double darkest, double brightest) {
-    // Beyond these the picture is black, or white to within a level.
-    constexpr double kBlack = 0, kWhite = 256, kWidestStep = 0.25;
+    constexpr double kWidestStep = 0.25;
     const double low = std::max(darkest, kBlack), high = std::min(brightest, kWhite);
     if (!(low < high) || (high - low) / std::hypot(slope.x, slope.y) >= kWidestStep) return std::nullopt;
     const double step = (low + high) / 2;
@@ -708,7 +710,9 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
     auto [darkest, brightest] = std::minmax({g1, g2, g3});
     if (!std::isfinite(slope.x) || !std::isfinite(slope.y) || !std::isfinite(atOrigin))
         darkest = brightest = leastBrightness(g1, g2, g3) / double{kUnitBrightness};
-    const bool even = darkest == brightest || (std::abs(slope.x) < kLeastSlope && std::abs(slope.y) < kLeastSlope) ||
+    // Shades beyond black or beyond white look alike.
+    const bool even = darkest == brightest || brightest <= kBlack || darkest >= kWhite ||
+                      (std::abs(slope.x) < kLeastSlope && std::abs(slope.y) < kLeastSlope) ||
                       isSliver(brightest - darkest, slope);
     const PointF corners[] = {p1, p2, p3};
     if (const std::optional<Color> transparency = paints().sharedTransparency(color);
@@ -740,7 +744,10 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
 
 void DrawSVGImpl::recordEvenFace(std::span<const PointF> corners, Color color, double brightness) {
     if (corners.size() < 3) return;
-    if (brightness != 1) {
+    if (!paints().getBrush(color) && (brightness <= kBlack || brightness >= kWhite)) {
+        // The veil would hide the colour, but not along the edges, where both are smoothed.
+        color = adjustBrightness(paints().resolve(color), kel::toInt(brightness * kUnitBrightness));
+    } else if (brightness != 1) {
         paints().adjustBrightness(kScratchColor, color, brightness);
         color = kScratchColor;
     }
