@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <tuple>
+#include <utility>
 
 namespace zovella {
 namespace {
@@ -16,11 +18,16 @@ struct HalfPlane {
     bool contains(PointF p) const { return above ? p.*across >= limit : p.*across <= limit; }
     bool touches(PointF p) const { return p.*across == limit; }
 
+    /// The same point whichever way the edge runs. It is found from the end nearer the limit, so that an end far off
+    /// neither overflows the sums nor takes the precision.
     PointF crossing(PointF from, PointF to) const {
+        const auto distance = [&](PointF p) { return std::abs(p.*across - limit); };
+        if (std::tuple(distance(to), to.*across, to.*along) < std::tuple(distance(from), from.*across, from.*along))
+            std::swap(from, to);
         PointF p;
         p.*across = limit;
-        p.*along =
-            ((limit - to.*across) * from.*along + (from.*across - limit) * to.*along) / (from.*across - to.*across);
+        const double share = (limit - from.*across) / (to.*across - from.*across);
+        p.*along = from.*along + share * (to.*along - from.*along);
         return p;
     }
 };

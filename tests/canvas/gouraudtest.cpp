@@ -83,6 +83,17 @@ TEST(Gouraud, TakesItsLeastBrightnessThroughoutWhereTheBrightnessIsNoPlane) {
     }
 }
 
+TEST(Gouraud, FillsWhereATriangleWithACornerFarOffCrossesTheCanvas) {
+    const auto canvas = makeCanvas(200, 150);
+    // Its edges from the two near corners run up and to the right at 45 degrees.
+    canvas->gouraudShading(40, 70, 1, 1e300, -1e300, 1, 190, 50, 1, 0x804020);
+    canvas->commitAllSuperPixels();
+    EXPECT_EQ(canvas->getPixel(150, 40), 0x804020);
+    EXPECT_EQ(canvas->getPixel(190, 10), 0x804020);
+    EXPECT_EQ(canvas->getPixel(100, 100), kWhite);
+    EXPECT_EQ(canvas->getPixel(40, 20), kWhite);
+}
+
 TEST(ExactPolygon, TakesTheShorterListAndLeavesItsEdgesToTheCommit) {
     const double x[] = {1, 4, 4, 1, 99}, y[] = {0.5, 0.5, 2.5, 2.5};
     const auto canvas = makeCanvas(6, 4);
