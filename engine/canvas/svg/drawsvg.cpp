@@ -4,7 +4,6 @@
 #include <zovella/drawarea.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -22,6 +21,7 @@
 #include "engine/canvas/svg/svgimage.h"
 #include "engine/canvas/svg/svgreach.h"
 #include "engine/canvas/svg/svgseams.h"
+#include "engine/canvas/svg/svgshades.h"
 #include "engine/kel/clipping.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/reduceline.h"
@@ -45,41 +45,6 @@ constexpr double kDashesSolidFrom = 1;
 /// The dashes of a long line are held to that from this size of their path on, and again at each doubling of it. At
 /// the size after that, a path passes what every viewer reads in one attribute, and the line is written solid anyway.
 constexpr std::size_t kDashesCheckedFrom = 1 << 20, kMostDashes = 4 << 20;
-
-/// Beyond these brightness factors the picture is black, or white to within a level.
-constexpr double kBlack = 0, kWhite = 256;
-
-/// The corners of a shaded triangle with their brightness.
-using ShadedCorners = std::array<std::pair<PointF, double>, 3>;
-
-/// The brightness at which a triangle's shades go from the darkest to the brightest that the picture tells apart, where
-/// they do so within a small part of a pixel; none where they change more slowly than that.
-std::optional<double> brightnessStep(std::array<double, 3> brightness, PointF slope, double darkest, double brightest) {
-    constexpr double kWidestStep = 0.25;
-    const double low = std::max(darkest, kBlack), high = std::min(brightest, kWhite);
-    if (!(low < high) || (high - low) / std::hypot(slope.x, slope.y) >= kWidestStep) return std::nullopt;
-    const double step = (low + high) / 2;
-    if (std::ranges::all_of(brightness, [&](double b) { return b < step; }) ||
-        std::ranges::all_of(brightness, [&](double b) { return b >= step; }))
-        return std::nullopt;
-    return step;
-}
-
-/// The part of a triangle whose brightness is at least `step` (`above`), or below it.
-std::vector<PointF> partOfFace(const ShadedCorners& corners, double step, bool above) {
-    std::vector<PointF> part;
-    for (std::size_t i = 0, previous = corners.size() - 1; i < corners.size(); previous = i++) {
-        const auto [from, fromBrightness] = corners[previous];
-        const auto [to, toBrightness] = corners[i];
-        const bool fromInside = (fromBrightness >= step) == above, toInside = (toBrightness >= step) == above;
-        if (fromInside != toInside) {
-            const double t = (step - fromBrightness) / (toBrightness - fromBrightness);
-            part.push_back(from + (to - from) * t);
-        }
-        if (toInside) part.push_back(to);
-    }
-    return part;
-}
 
 /// Line segments that have joined so far.
 struct Polyline {
@@ -711,7 +676,7 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
     if (!std::isfinite(slope.x) || !std::isfinite(slope.y) || !std::isfinite(atOrigin))
         darkest = brightest = leastBrightness(g1, g2, g3) / double{kUnitBrightness};
     // Shades beyond black or beyond white look alike.
-    const bool even = darkest == brightest || brightest <= kBlack || darkest >= kWhite ||
+    const bool even = darkest == brightest || brightest <= kBlackBrightness || darkest >= kWhiteBrightness ||
                       (std::abs(slope.x) < kLeastSlope && std::abs(slope.y) < kLeastSlope) ||
                       isSliver(brightest - darkest, slope);
     const PointF corners[] = {p1, p2, p3};
@@ -744,7 +709,7 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
 
 void DrawSVGImpl::recordEvenFace(std::span<const PointF> corners, Color color, double brightness) {
     if (corners.size() < 3) return;
-    if (!paints().getBrush(color) && (brightness <= kBlack || brightness >= kWhite)) {
+    if (!paints().getBrush(color) && (brightness <= kBlackBrightness || brightness >= kWhiteBrightness)) {
         // The veil would hide the colour, but not along the edges, where both are smoothed.
         color = adjustBrightness(paints().resolve(color), kel::toInt(brightness * kUnitBrightness));
     } else if (brightness != 1) {
