@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zovella/constants.h>
 
+#include <cmath>
 #include <random>
 
 #include "engine/canvas/raster/superpixels.h"
@@ -65,6 +66,32 @@ TEST(Gouraud, InterpolatesBrightnessFromBlackTowardsWhite) {
         EXPECT_EQ(canvas->getPixel(8, 0), 0x804020);
         EXPECT_EQ(canvas->getPixel(16, 0), 0xC0A090);
     }
+}
+
+TEST(Gouraud, TakesItsLeastBrightnessThroughoutWhereTheBrightnessIsNoPlane) {
+    const struct {
+        double b1, b2, b3;
+    } cases[] = {{1, INFINITY, 1}, {NAN, 0.5, 2}, {1, NAN, 0.5}};
+    for (const auto& c : cases) {
+        const auto canvas = makeCanvas(40, 40);
+        canvas->gouraudShading(-10, -10, c.b1, 150, 20, c.b2, -20, 150, c.b3, 0x804020);
+        canvas->commitAllSuperPixels();
+        const Color least = std::isnan(c.b1) ? 0x000000 : c.b3 < 1 ? 0x402010 : 0x804020;
+        for (const Point p : {Point{0, 20}, Point{20, 0}, Point{20, 20}, Point{5, 30}})
+            EXPECT_EQ(canvas->getPixel(p.x, p.y), least)
+                << c.b1 << " " << c.b2 << " " << c.b3 << " at " << p.x << ", " << p.y;
+    }
+}
+
+TEST(Gouraud, FillsWhereATriangleWithACornerFarOffCrossesTheCanvas) {
+    const auto canvas = makeCanvas(200, 150);
+    // Its edges from the two near corners run up and to the right at 45 degrees.
+    canvas->gouraudShading(40, 70, 1, 1e300, -1e300, 1, 190, 50, 1, 0x804020);
+    canvas->commitAllSuperPixels();
+    EXPECT_EQ(canvas->getPixel(150, 40), 0x804020);
+    EXPECT_EQ(canvas->getPixel(190, 10), 0x804020);
+    EXPECT_EQ(canvas->getPixel(100, 100), kWhite);
+    EXPECT_EQ(canvas->getPixel(40, 20), kWhite);
 }
 
 TEST(ExactPolygon, TakesTheShorterListAndLeavesItsEdgesToTheCommit) {

@@ -154,10 +154,24 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          [](DrawArea& d) {
              d.rect(20, 15, 180, 110, 0, d.radialGradientColor(-999'900, 60, 1'000'000, 0, kRed, kBlue, true));
          }},
+        // Shaded triangles
+        {"a shaded triangle with a corner at infinity",
+         [](DrawArea& d) { d.gouraudShading(20, 20, 1, INFINITY, 60, 1, 60, 100, 0.5, kBlue); }},
+        {"a shaded triangle whose brightness is not a number at a corner",
+         [](DrawArea& d) { d.gouraudShading(20, 10, 0.5, 180, 30, NAN, 60, 110, 1.5, kBlue); }},
+        {"a shaded triangle infinitely bright at a corner",
+         [](DrawArea& d) { d.gouraudShading(20, 10, 1, 180, 30, INFINITY, 60, 110, 0.5, kBlue); }},
+        {"a shaded triangle as bright as a double goes at a corner",
+         [](DrawArea& d) { d.gouraudShading(20, 10, 1e298, 180, 30, 1, 60, 110, 0.5, kBlue); }},
+        {"a shaded triangle from darker than black to brighter than white",
+         [](DrawArea& d) { d.gouraudShading(20, 10, -1e298, 180, 30, 1, 60, 110, 1e298, kBlue); }},
+        {"a translucent shaded triangle darker than black throughout",
+         [](DrawArea& d) { d.gouraudShading(20, 10, -1e298, 180, 30, -0.2, 60, 110, 0, 0x60AC5C73); }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 120);
         c.draw(*canvas);
+        canvas->commitAllSuperPixels();
         const MemBlock svg = canvas->outSVG();
         EXPECT_TRUE(isSoundSvg(svg)) << c.name;
         EXPECT_TRUE(holdsOnlyPlaceableNumbers(test::bytesOf(svg))) << c.name;

@@ -62,5 +62,18 @@ TEST(ClipPolygon, KeepsWhereEdgesBetweenFarCornersCross) {
     }
 }
 
+TEST(ClipPolygon, CutsEdgesToCornersFarOffWhereTheyCross) {
+    // A triangle with a corner far up and to the right: its edges run at 45 degrees from the other two corners.
+    constexpr int kLimit = (1 << 30) - 1;
+    std::vector<PointF> polygon = {{40, 70}, {1e300, -1e300}, {190, 50}}, scratch;
+    clipPolygon(polygon, {-kLimit, -kLimit, kLimit, kLimit}, scratch);
+    const std::vector<PointF> expected = {{40, 70}, {kLimit, 110.0 - kLimit}, {kLimit, 240.0 - kLimit}, {190, 50}};
+    ASSERT_EQ(polygon.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(polygon[i].x, expected[i].x, 1e-9) << i;
+        EXPECT_NEAR(polygon[i].y, expected[i].y, 1e-9) << i;
+    }
+}
+
 }  // namespace
 }  // namespace zovella

@@ -215,7 +215,7 @@ TEST(Pyramid, ExtremeSettingsGiveAChart) {
 }
 
 TEST(PyramidChart, ShowsATranslucentSolidInSvgAsNearAsAnOpaqueOne) {
-    const auto likeness = [](bool cone, int transparency) {
+    const auto likeness = [](bool cone, int transparency, bool gradient) {
         Owned<PyramidChart> chart(PyramidChart::create(320, 300));
         chart->setData(kel::view(Values{35, 24, 16, 10}));
         if (cone)
@@ -224,16 +224,23 @@ TEST(PyramidChart, ShowsATranslucentSolidInSvgAsNearAsAnOpaqueOne) {
             chart->setFunnelSize(160, 150, 120, 240, 0.22, 0.26);
         chart->setViewAngle(14);
         chart->setLighting(0.65, 0.4, 0.25, 8);
-        const int colors[] = {0x008080, 0xFFBF00, 0x0000FF, 0xFF7F50};
-        for (int i = 0; i < 4; ++i) chart->getLayer(i)->setColor(colors[i] | transparency << 24);
         chart->enableVectorOutput();
+        const int colors[] = {0x008080, 0xFFBF00, 0x0000FF, 0xFF7F50};
+        for (int i = 0; i < 4; ++i) {
+            const int color = colors[i] | transparency << 24;
+            chart->getLayer(i)->setColor(
+                gradient ? chart->linearGradientColor(60, 0, 260, 0, color, 0xFFFFFF | transparency << 24) : color);
+        }
         const MemBlock svg = chart->makeChart(kSVG);
         return test::likenessOf(*chart->makeChart(), svg);
     };
     for (const bool cone : {true, false}) {
-        const test::Likeness opaque = likeness(cone, 0), translucent = likeness(cone, 0x70);
-        EXPECT_LE(translucent.meanDifference, 1.3 * opaque.meanDifference + 0.2) << opaque << " " << translucent;
-        EXPECT_LT(translucent.blocksApart, 0.1) << translucent;
+        for (const bool gradient : {false, true}) {
+            const test::Likeness opaque = likeness(cone, 0, gradient), translucent = likeness(cone, 0x70, gradient);
+            EXPECT_LE(translucent.meanDifference, 1.3 * opaque.meanDifference + 0.2)
+                << cone << gradient << " " << opaque << " " << translucent;
+            EXPECT_LT(translucent.blocksApart, 0.1) << cone << gradient << " " << translucent;
+        }
     }
 }
 

@@ -1,11 +1,14 @@
 #include "engine/canvas/raster/gouraud.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/canvas/brightness.h"
 #include "engine/canvas/raster/coordinates.h"
 #include "engine/canvas/raster/ink.h"
 #include "engine/canvas/raster/surface.h"
+#include "engine/kel/clipping.h"
 #include "engine/kel/convert.h"
 
 namespace zovella {
@@ -17,7 +20,7 @@ public:
     /// `area` is twice the triangle's signed area, over `kUnitBrightness`.
     Shader(const Ink& ink, const ShadedVertex& v1, const ShadedVertex& v2, const ShadedVertex& v3, double area)
         : ink_(ink),
-          least_(kel::toInt(std::min({v1.brightness, v2.brightness, v3.brightness}) * kUnitBrightness + 0.5)),
+          least_(leastBrightness(v1.brightness, v2.brightness, v3.brightness)),
           most_(kel::toInt(std::max({v1.brightness, v2.brightness, v3.brightness}) * kUnitBrightness + 0.5)) {
         const PointF to2 = v2.position - v1.position, to3 = v3.position - v1.position;
         const double gain2 = v2.brightness - v1.brightness, gain3 = v3.brightness - v1.brightness;
@@ -146,7 +149,41 @@ void shadeSamples(Surface& surface, const Corners& corners, Shader& shader) {
     }
 }
 
+/// Whether scan conversion follows edges from `v` precisely.
+bool isNear(const ShadedVertex& v) {
+    return std::abs(v.position.x) <= kMaxCoordinate && std::abs(v.position.y) <= kMaxCoordinate;
+}
+
+/// Edges followed from a corner far beyond the canvas lose all their precision, so such a triangle is first cut to
+/// where scan conversion works, and each piece is shaded on the same plane.
+void shadeCutToReach(Surface& surface, const ShadedVertex& v1, const ShadedVertex& v2, const ShadedVertex& v3,
+                     Color color) {
+    const PointF to2 = v2.position - v1.position, to3 = v3.position - v1.position;
+    const double gain2 = v2.brightness - v1.brightness, gain3 = v3.brightness - v1.brightness,
+                 twiceArea = cross(to2, to3);
+    const PointF slope = {(to3.y * gain2 - to2.y * gain3) / twiceArea, (gain3 * to2.x - to3.x * gain2) / twiceArea};
+    const ShadedVertex* vertices[] = {&v1, &v2, &v3};
+    const ShadedVertex& anchor = *std::ranges::min(
+        vertices, {}, [](const ShadedVertex* v) { return std::max(std::abs(v->position.x), std::abs(v->position.y)); });
+    // Where the brightness gives no plane, the whole triangle takes its least, as it would uncut.
+    const bool flat = !std::isfinite(slope.x) || !std::isfinite(slope.y);
+    const double least = leastBrightness(v1.brightness, v2.brightness, v3.brightness) / double{kUnitBrightness};
+    const auto vertexAt = [&](PointF p) {
+        const PointF offset = p - anchor.position;
+        return ShadedVertex{p, flat ? least : anchor.brightness + slope.x * offset.x + slope.y * offset.y};
+    };
+    constexpr Rect kReach = {-kMaxCoordinate, -kMaxCoordinate, kMaxCoordinate, kMaxCoordinate};
+    std::vector<PointF> piece = {v1.position, v2.position, v3.position}, scratch;
+    clipPolygon(piece, kReach, scratch);
+    for (std::size_t i = 2; i < piece.size(); ++i)
+        shadeTriangle(surface, vertexAt(piece[0]), vertexAt(piece[i - 1]), vertexAt(piece[i]), color);
+}
+
 }  // namespace
+
+int leastBrightness(double b1, double b2, double b3) {
+    return kel::toInt(std::min({b1, b2, b3}) * kUnitBrightness + 0.5);
+}
 
 void shadeTriangle(Surface& surface, const ShadedVertex& v1, const ShadedVertex& v2, const ShadedVertex& v3,
                    Color color) {
@@ -154,6 +191,8 @@ void shadeTriangle(Surface& surface, const ShadedVertex& v1, const ShadedVertex&
     const PointF to2 = v2.position - v1.position, to3 = v3.position - v1.position;
     const double area = cross(to2, to3) / kUnitBrightness;
     if (ink.isClear() || !std::isfinite(area) || std::abs(area) < (surface.antiAlias() ? 1e-10 : 1e-5)) return;
+
+    if (!isNear(v1) || !isNear(v2) || !isNear(v3)) return shadeCutToReach(surface, v1, v2, v3, color);
 
     Shader shader(ink, v1, v2, v3, area);
     const Corners corners(v1.position, v2.position, v3.position);

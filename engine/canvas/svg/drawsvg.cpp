@@ -10,8 +10,10 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/canvas/brightness.h"
 #include "engine/canvas/codec/imageinfo.h"
 #include "engine/canvas/codec/pngcodec.h"
+#include "engine/canvas/raster/gouraud.h"
 #include "engine/canvas/svg/svgbands.h"
 #include "engine/canvas/svg/svgbrush.h"
 #include "engine/canvas/svg/svgdashruns.h"
@@ -20,6 +22,7 @@
 #include "engine/canvas/svg/svglineimage.h"
 #include "engine/canvas/svg/svgreach.h"
 #include "engine/canvas/svg/svgseams.h"
+#include "engine/canvas/svg/svgshades.h"
 #include "engine/kel/clipping.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/reduceline.h"
@@ -178,9 +181,7 @@ public:
     void fill(const SVGShape& outline, Color fillColor, bool skipEdges) override {
         if (!paused_) recordShape(outline, fillColor, skipEdges);
     }
-    void polygon(DoubleArray x, DoubleArray y, Color lineColor, Color fillColor) override {
-        if (!paused_) recordPolygon(kel::elements(x), kel::elements(y), lineColor, fillColor);
-    }
+    void polygon(DoubleArray x, DoubleArray y, Color lineColor, Color fillColor) override;
     void drawRoundedRect(Rect box, CornerRadii radii, SideColors sides, Color fillColor) override;
     void gouraudShading(PointF p1, double g1, PointF p2, double g2, PointF p3, double g3, Color color) override;
     void vFill(bool transpose, LineObj* line1, LineObj* line2, Color color1, Color color2, Color flaggedColor1,
@@ -241,6 +242,8 @@ private:
     /// Records a triangle of a shaded solid, closing the seams between it and those recorded just before it. Flat faces
     /// are few and large, and where they meet their colours differ anyway.
     SVGId recordFace(std::span<const PointF> corners, Color fillColor);
+    /// Records a face in one brightness of `color` throughout.
+    void recordEvenFace(std::span<const PointF> corners, Color color, double brightness);
     void recordBox(Rect box, CornerRadii radii, double outset, Color lineColor, Color fillColor);
     /// The pixels that the picture can draw on: the canvas within the clip.
     Rect visibleArea() const;
@@ -665,37 +668,84 @@ SVGShape DrawSVGImpl::outlineOfSides(Rect box, CornerRadii radii, SideColors sid
     return outline;
 }
 
+void DrawSVGImpl::polygon(DoubleArray x, DoubleArray y, Color lineColor, Color fillColor) {
+    if (paused_) return;
+    const std::span xs = kel::elements(x), ys = kel::elements(y);
+    const SVGBrush* brush = paints().getBrush(fillColor);
+    const std::optional<Color> transparency = paints().sharedTransparency(fillColor);
+    if (lineColor != kClear || !brush || !brush->paintsInLayers() || !transparency || *transparency == 0 ||
+        *transparency == 255) {
+        recordPolygon(xs, ys, lineColor, fillColor);
+        return;
+    }
+    // A veil over a translucent colour would shade what lies under the face as well, unless the group lends the
+    // face its opacity, as with the faces of a shaded solid.
+    std::vector<PointF> face, scratch;
+    for (std::size_t i = 0; i < std::min(xs.size(), ys.size()); ++i) face.push_back({xs[i], ys[i]});
+    clipPolygon(face, reach(), scratch);
+    joinBody(face, transparency);
+    recordingBody_ = true;
+    recordPolygon(xs, ys, kClear, fillColor);
+    faceEnd_ = document_.appendCount();
+    recordingBody_ = false;
+}
+
 void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, PointF p3, double g3, Color color) {
     if (paused_) return;
     constexpr double kLeastArea = 0.001, kLeastSlope = 1e-9;
     const PointF d2 = p2 - p1, d3 = p3 - p1;
     const double determinant = cross(d2, d3);
-    if (!(std::abs(determinant) >= kLeastArea)) return;
+    // The picture draws no triangle whose area isn't a number, as when a corner lies at infinity.
+    if (!std::isfinite(determinant) || !(std::abs(determinant) >= kLeastArea)) return;
 
     const PointF slope = {(d3.y * (g2 - g1) - d2.y * (g3 - g1)) / determinant,
                           (d2.x * (g3 - g1) - d3.x * (g2 - g1)) / determinant};
-    const auto [darkest, brightest] = std::minmax({g1, g2, g3});
-    const bool even =
-        (std::abs(slope.x) < kLeastSlope && std::abs(slope.y) < kLeastSlope) || isSliver(brightest - darkest, slope);
+    const double atOrigin = g1 - slope.x * p1.x - slope.y * p1.y;
+    auto [darkest, brightest] = std::minmax({g1, g2, g3});
+    if (!std::isfinite(slope.x) || !std::isfinite(slope.y) || !std::isfinite(atOrigin))
+        darkest = brightest = leastBrightness(g1, g2, g3) / double{kUnitBrightness};
+    // Shades beyond black or beyond white look alike.
+    const bool even = darkest == brightest || brightest <= kBlackBrightness || darkest >= kWhiteBrightness ||
+                      (std::abs(slope.x) < kLeastSlope && std::abs(slope.y) < kLeastSlope) ||
+                      isSliver(brightest - darkest, slope);
     const PointF corners[] = {p1, p2, p3};
     if (const std::optional<Color> transparency = paints().sharedTransparency(color);
-        transparency ? *transparency > 0 && *transparency < 255 : paints().hasEveryForm(color))
-        joinBody(corners, transparency);
-    else
+        transparency ? *transparency > 0 && *transparency < 255 : paints().hasEveryForm(color)) {
+        // Faces are compared where they are written, which also keeps the sums of far-off corners finite.
+        std::vector<PointF> face(std::begin(corners), std::end(corners)), scratch;
+        clipPolygon(face, reach(), scratch);
+        joinBody(face, transparency);
+    } else {
         commitBody();
-    if (const double middle = (darkest + brightest) / 2; even && middle != 1) {
-        paints().adjustBrightness(kScratchColor, color, middle);
-        color = kScratchColor;
     }
     recordingBody_ = body_.has_value();
-    const SVGId triangle = recordFace(corners, color);
-    if (!even) {
+    if (even) {
+        recordEvenFace(corners, color, (darkest + brightest) / 2);
+    } else if (const std::optional<double> step = brightnessStep({g1, g2, g3}, slope, darkest, brightest)) {
+        // Shades that change within a fraction of a pixel can't be placed as a gradient, and look as a step.
+        const ShadedCorners shaded = {{{p1, g1}, {p2, g2}, {p3, g3}}};
+        recordEvenFace(partOfFace(shaded, *step, false), color, darkest);
+        recordEvenFace(partOfFace(shaded, *step, true), color, brightest);
+    } else {
+        const SVGId triangle = recordFace(corners, color);
         SVGBuilder overlay;
-        paints().shadeBrightness(overlay, triangle, slope, g1 - slope.x * p1.x - slope.y * p1.y);
+        paints().shadeBrightness(overlay, triangle, slope, atOrigin);
         append(overlay.toString());
         faceEnd_ = document_.appendCount();
     }
     recordingBody_ = false;
+}
+
+void DrawSVGImpl::recordEvenFace(std::span<const PointF> corners, Color color, double brightness) {
+    if (corners.size() < 3) return;
+    if (!paints().getBrush(color) && (brightness <= kBlackBrightness || brightness >= kWhiteBrightness)) {
+        // The veil would hide the colour, but not along the edges, where both are smoothed.
+        color = adjustBrightness(paints().resolve(color), kel::toInt(brightness * kUnitBrightness));
+    } else if (brightness != 1) {
+        paints().adjustBrightness(kScratchColor, color, brightness);
+        color = kScratchColor;
+    }
+    recordFace(corners, color);
 }
 
 void DrawSVGImpl::vFill(bool transpose, LineObj* line1, LineObj* line2, Color color1, Color color2, Color flaggedColor1,

@@ -82,6 +82,28 @@ void SVGServerBrush::shade(SVGShading& shading, std::string_view transform) {
     shading.shadeRef(element_, id_, transform);
 }
 
+SVGColorGradientBrush::SVGColorGradientBrush(const char* element, SVGId id, std::span<const int> stops, Writer write)
+    : element_(element), id_(id), write_(std::move(write)) {
+    for (std::size_t i = 1; i < stops.size(); i += 2) {
+        const Color transparency = transparencyOf(static_cast<Color>(stops[i]));
+        if (i == 1) transparency_ = transparency;
+        if (transparency_ != transparency) transparency_.reset();
+    }
+}
+
+void SVGColorGradientBrush::shade(SVGShading& shading, std::string_view transform) {
+    const SVGColorForm form = shading.form();
+    if (form == SVGColorForm::kAsIs) return shading.shadeRef(element_, id_, transform);
+    SVGId& twin = form == SVGColorForm::kOpaque ? opaqueTwin_ : opacityTwin_;
+    if (twin == kNoSVGId) {
+        twin = getUniqueId();
+        SVGBuilder element;
+        write_(element, twin, form);
+        shading.paints().definitions().add(twin, element);
+    }
+    shading.shadeRef(element_, twin, transform);
+}
+
 SVGBrightnessAdjustmentBrush::SVGBrightnessAdjustmentBrush(Color base, double factor)
     : base_(base), overlay_(veilFor(factor)) {}
 

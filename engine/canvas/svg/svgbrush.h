@@ -2,7 +2,9 @@
 
 #include <zovella/constants.h>
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -76,6 +78,8 @@ public:
     }
     /// Whether it can paint its colours in every `SVGColorForm`.
     virtual bool hasEveryForm(const SVGPaints& /*paints*/, int /*depth*/) const { return false; }
+    /// Whether it paints a shape more than once, as with a veil over a colour.
+    virtual bool paintsInLayers() const { return false; }
     /// Copies what it still needs of the canvas's brush, which is about to be deleted.
     virtual void detach() {}
 
@@ -101,6 +105,28 @@ private:
     std::optional<Color> base_;
 };
 
+/// A gradient of plain colours, which can also write them in the other forms, for a group that lends them their
+/// opacity. Those are defined only once a shape is painted so.
+class SVGColorGradientBrush final : public SVGBrush {
+public:
+    /// Writes the gradient element under the id given, its colours in the form given.
+    using Writer = std::function<void(SVGBuilder&, SVGId, SVGColorForm)>;
+
+    SVGColorGradientBrush(const char* element, SVGId id, std::span<const int> stops, Writer write);
+    void shade(SVGShading& shading, std::string_view transform) override;
+    std::optional<Color> sharedTransparency(const SVGPaints& /*paints*/, int /*depth*/) const override {
+        return transparency_;
+    }
+    bool hasEveryForm(const SVGPaints& /*paints*/, int /*depth*/) const override { return true; }
+
+private:
+    const char* element_;
+    SVGId id_;
+    std::optional<Color> transparency_;
+    Writer write_;
+    SVGId opaqueTwin_ = kNoSVGId, opacityTwin_ = kNoSVGId;
+};
+
 /// Another colour, under a veil of white or black unless the factor is 1.
 class SVGBrightnessAdjustmentBrush final : public SVGBrush {
 public:
@@ -111,6 +137,7 @@ public:
         return paints.sharedTransparency(base_, depth);
     }
     bool hasEveryForm(const SVGPaints& paints, int depth) const override { return paints.hasEveryForm(base_, depth); }
+    bool paintsInLayers() const override { return overlay_ != kClear; }
 
 private:
     Color base_, overlay_;

@@ -9,6 +9,7 @@
 #include "engine/canvas/codec/imageinfo.h"
 #include "engine/canvas/codec/pngcodec.h"
 #include "engine/canvas/codec/searchpath.h"
+#include "engine/canvas/svg/svgbrush.h"
 #include "engine/canvas/svg/svggradients.h"
 #include "engine/canvas/svg/svgimage.h"
 #include "engine/canvas/svg/svglivebrush.h"
@@ -24,6 +25,13 @@ namespace {
 constexpr int kMaxPatternSide = 65536;
 /// The scale of `brightnessRamp` along x.
 constexpr double kUnitsPerBrightness = 256;
+
+/// Colour stops with their colours in `form`.
+std::vector<int> stopsInForm(std::vector<int> stops, SVGColorForm form) {
+    for (std::size_t i = 1; i < stops.size(); i += 2)
+        stops[i] = static_cast<int>(inForm(static_cast<Color>(stops[i]), form));
+    return stops;
+}
 
 std::vector<int> twoStops(Color first, Color last) { return {0, static_cast<int>(first), 256, static_cast<int>(last)}; }
 
@@ -156,16 +164,16 @@ void SVGPaints::paintAsPixels(Color word) {
 void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray stops, bool periodic) {
     // Ends that viewers can't place would have to be moved, which turns the gradient.
     if (!isPlaceable(toDocument(from)) || !isPlaceable(toDocument(to))) return paintAsPixels(word);
-    const SVGId id = addServer(word, kLinearGradient);
     // The picture repeats every 256 table positions, one more than lie from one end to the other.
     if (periodic) to = from + (to - from) * (256.0 / 255);
-    SVGBuilder element;
-    openLinearGradient(element, id, toDocument(from), toDocument(to), periodic);
     std::span<const int> list = kel::elements(stops);
     // A gradient without a length puts every pixel at its start, where viewers would paint its last colour.
     if (from == to) list = list.first(std::min<std::size_t>(list.size(), 2));
-    writeColorStops(element, list);
-    definitions_.add(id, element);
+    addColorGradient(word, kLinearGradient, list,
+                     [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
+                         openLinearGradient(out, id, toDocument(from), toDocument(to), periodic);
+                         writeColorStops(out, stopsInForm(stops, form));
+                     });
 }
 
 void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, Color inner, Color outer, bool periodic) {
@@ -180,12 +188,16 @@ void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, In
     if (rx >= 1 && ry >= 1 && (!isPlaceable(toPointF(centre)) || rx > farthest || ry > farthest)) {
         return paintAsPixels(word);
     }
-    const SVGId id = addServer(word, kRadialGradient);
-    if (rx < 1 || ry < 1) return;
-    SVGBuilder element;
-    openRadialGradient(element, id, centre, rx, ry, periodic);
-    writeColorStops(element, kel::elements(stops));
-    definitions_.add(id, element);
+    if (rx < 1 || ry < 1) {
+        addServer(word, kRadialGradient);
+        return;
+    }
+    const std::span<const int> list = kel::elements(stops);
+    addColorGradient(word, kRadialGradient, list,
+                     [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
+                         openRadialGradient(out, id, centre, rx, ry, periodic);
+                         writeColorStops(out, stopsInForm(stops, form));
+                     });
 }
 
 void SVGPaints::lightingColor(Color word, IntArray stops, Color base, double angle, double scale, PointF origin) {
@@ -236,6 +248,15 @@ void SVGPaints::addBrush(Color word, std::shared_ptr<SVGBrush> brush) {
     release(word);
     brushes_.emplace(word, std::move(brush));
     definitions_.require();
+}
+
+void SVGPaints::addColorGradient(Color word, const char* element, std::span<const int> stops,
+                                 std::function<void(SVGBuilder&, SVGId, SVGColorForm)> write) {
+    const SVGId id = getUniqueId();
+    SVGBuilder definition;
+    write(definition, id, SVGColorForm::kAsIs);
+    addBrush(word, std::make_shared<SVGColorGradientBrush>(element, id, stops, std::move(write)));
+    definitions_.add(id, definition);
 }
 
 SVGId SVGPaints::addServer(Color word, const char* element, std::optional<Color> base) {

@@ -2,9 +2,11 @@
 
 #include <zovella/arrays.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 
@@ -117,6 +119,9 @@ private:
     void addBrush(Color word, std::shared_ptr<SVGBrush> brush);
     /// Gives the id under which the caller is to define the `element`.
     SVGId addServer(Color word, const char* element, std::optional<Color> base = {});
+    /// Defines a gradient of plain colours with `write` and registers it under `word`.
+    void addColorGradient(Color word, const char* element, std::span<const int> stops,
+                          std::function<void(SVGBuilder&, SVGId, SVGColorForm)> write);
     void addLiveBrush(Color word, const std::shared_ptr<SVGLiveBrush>& brush);
     void addPattern(Color word, MemBlock imageFile, Point anchor);
     /// Whether viewers place a point of a paint server where the picture has it.
