@@ -207,8 +207,8 @@ void drawPlainLine(Surface& surface, PointF from, PointF to, const Ink& ink, int
 
 /// The intensity of a pixel at `distance` from a line, in sixteenths: it falls to 0 at a distance of one pixel.
 Color intensityAt(double distance) {
-    const int sixteenths = static_cast<int>(std::min<double>(kMaxCoordinate, std::abs(distance) * 16 + 0.5));
-    return kFullIntensity - std::min(sixteenths, 16);
+    // A pixel away or more, and NaN, give 0. Limited first, the distance is rounded without a branch.
+    return kFullIntensity - static_cast<int>(std::min(1.0, std::abs(distance)) * 16 + 0.5);
 }
 
 /// The transparency with which a pixel of a line takes a colour of `opacity` at `intensity`.
@@ -482,18 +482,23 @@ void paintThinLine(Surface& surface, Color* __restrict pixels, Walk<double> walk
     const ThinLine l = line;
     const std::uint64_t spread = spreadChannels(l.color);
     const auto distance = [&] { return (l.offset + walk.decision) * l.scale; };
-    const auto paint = [&](int u, int v, Color transparency) {
-        if (transparency == 255 || (!kInside && (v < l.clip.top || v > l.clip.bottom))) return;
-        Color& word = pixels[u * l.uStride + v * l.vStride];
+    // Paints the pixel at `at` among the pixels, whose v is `v`.
+    const auto paintAt = [&](std::ptrdiff_t at, int v, Color transparency) {
+        if (transparency == 255 || (!kInside && (v < l.clip.top || v > l.clip.bottom))) return false;
+        Color& word = pixels[at];
         // A pixel that holds the colour already keeps it, whatever part of the colour is painted on it.
-        if (word == l.rgb) return;
+        if (word == l.rgb) return false;
         const Color before = word;
         if (isOpaqueColor(word)) [[likely]]
             word = paintOverOpaque(word, spread, transparency);
         else
             surface.paint(word, l.color, transparency);
+        return word != before;
+    };
+    const auto paint = [&](int u, int v, Color transparency) {
         // A pixel comes to stay as it is only by a coat that changes it.
-        if (kKnows && word != before) covered->mark(l.steep ? v : u, l.steep ? u : v, word);
+        if (paintAt(u * l.uStride + v * l.vStride, v, transparency) && kKnows)
+            covered->mark(l.steep ? v : u, l.steep ? u : v, pixels[u * l.uStride + v * l.vStride]);
     };
     // The intensities of a cross-section change only where a distance passes half a sixteenth of a pixel, so the next
     // cross-sections that keep v share them, as far as none of the distances comes near such a border.
@@ -541,9 +546,25 @@ void paintThinLine(Surface& surface, Color* __restrict pixels, Walk<double> walk
     };
 
     if constexpr (!kKnows) {
-        const int sharedAtMost = l.shares ? walk.stepsLeft : 1;
+        if (!l.shares) {
+            // Each cross-section alone, as `draw` paints one, with its pixels found from that of its centre.
+            for (const std::uint8_t* coats = l.coats->ends.data();;) {
+                const double d = distance();
+                const Color low = coats[intensityAt(d + l.pitch)], high = coats[intensityAt(l.pitch - d)],
+                            centre = coats[intensityAt(d)];
+                if (kInside || (walk.u >= l.clip.left && walk.u <= l.clip.right)) {
+                    const std::ptrdiff_t at = walk.u * l.uStride + walk.v * l.vStride;
+                    paintAt(at - l.vStride, walk.v - 1, low);
+                    paintAt(at + l.vStride, walk.v + 1, high);
+                    paintAt(at, walk.v, centre);
+                }
+                if (walk.stepsLeft <= 0) return;
+                walk.step();
+                coats = walk.stepsLeft == 0 ? l.coats->ends.data() : l.coats->body.data();
+            }
+        }
         for (bool first = true;; first = false) {
-            drawFromHere(first, sharedAtMost);
+            drawFromHere(first, walk.stepsLeft);
             if (walk.stepsLeft <= 0) return;
             walk.step();
         }
