@@ -477,9 +477,10 @@ struct ThinLine {
 /// walks on where `stretches` knows the pixels to stay so. With `kInside`, every pixel that it may paint lies within
 /// the clip rectangle.
 template <bool kKnows, bool kInside>
-void paintThinLine(Surface& surface, Color* __restrict pixels, Walk<double> walk, const ThinLine& line,
+void paintThinLine(Surface& surface, Color* __restrict pixels, const Segment& segment, const ThinLine& l,
                    CoveredPixels* covered, const Stretches* stretches) {
-    const ThinLine l = line;
+    // Made here rather than passed, so that nothing is read back whole from where it was just written piece by piece.
+    Walk<double> walk(segment, segment.low());
     const std::uint64_t spread = spreadChannels(l.color);
     const auto distance = [&] { return (l.offset + walk.decision) * l.scale; };
     // Paints the pixel at `at` among the pixels, whose v is `v`.
@@ -602,8 +603,8 @@ void paintThinLine(Surface& surface, Color* __restrict pixels, Walk<double> walk
 /// The steps that a thin line must take on average for each time that v changes for its cross-sections to be shared.
 constexpr double kSharedRun = 8;
 
-/// `reach` is where the line may paint.
-void drawSmoothLine(Surface& surface, PointF from, PointF to, const Ink& ink, int width, Rect reach,
+/// `inside` tells that all the line may paint lies within the clip.
+void drawSmoothLine(Surface& surface, PointF from, PointF to, const Ink& ink, int width, bool inside,
                     CoveredPixels* covered) {
     Segment line(from, to);
     if (!clipToSurface(line, surface, [](double v) { return v; })) return;
@@ -615,9 +616,9 @@ void drawSmoothLine(Surface& surface, PointF from, PointF to, const Ink& ink, in
 
     const Frame frame(surface, line, width);
     const double pitch = 2 * line.vStep * line.du * scale;
-    const Walk<double> walk(line, line.low());
     const auto paint = [&](auto coats) {
         Stroke stroke(frame, pitch, coats);
+        const Walk<double> walk(line, line.low());
         for (Walk<double> w = walk;; w.step()) {
             stroke.draw(w.u, w.v, (offset + w.decision) * scale, w.stepsLeft == 0 || w.u == walk.u);
             if (w.stepsLeft <= 0) break;
@@ -640,15 +641,14 @@ void drawSmoothLine(Surface& surface, PointF from, PointF to, const Ink& ink, in
                         .rgb = ink.word() & 0xFFFFFF,
                         .coats = &coatsOf(ink.word()),
                         .shares = line.du >= kSharedRun * (line.dv + 1)};
-    const bool inside = reach.intersected(surface.clip()) == reach;
     if (!covered) {
-        if (inside) return paintThinLine<false, true>(surface, frame.pixels(), walk, thin, nullptr, nullptr);
-        return paintThinLine<false, false>(surface, frame.pixels(), walk, thin, nullptr, nullptr);
+        if (inside) return paintThinLine<false, true>(surface, frame.pixels(), line, thin, nullptr, nullptr);
+        return paintThinLine<false, false>(surface, frame.pixels(), line, thin, nullptr, nullptr);
     }
-    const Stretches stretches(*covered, frame, line.steep, pitch, walk.straightIncrement() * scale,
+    const Stretches stretches(*covered, frame, line.steep, pitch, Walk<double>(line, line.low()).straightIncrement() * scale,
                               isOpaqueColor(ink.word()));
-    if (inside) return paintThinLine<true, true>(surface, frame.pixels(), walk, thin, covered, &stretches);
-    paintThinLine<true, false>(surface, frame.pixels(), walk, thin, covered, &stretches);
+    if (inside) return paintThinLine<true, true>(surface, frame.pixels(), line, thin, covered, &stretches);
+    paintThinLine<true, false>(surface, frame.pixels(), line, thin, covered, &stretches);
 }
 
 /// Such a line passes through pixel centres only, and is crisper without anti-aliasing.
@@ -686,7 +686,7 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
     }
 
     if (smooth)
-        drawSmoothLine(surface, from, to, ink, width, reach.any, covered);
+        drawSmoothLine(surface, from, to, ink, width, reach.any.intersected(surface.clip()) == reach.any, covered);
     else
         drawPlainLine(surface, from, to, ink, width);
 }
