@@ -603,11 +603,12 @@ void paintThinLine(Surface& surface, Color* __restrict pixels, const Segment& se
 /// The steps that a thin line must take on average for each time that v changes for its cross-sections to be shared.
 constexpr double kSharedRun = 8;
 
-/// `inside` tells that all the line may paint lies within the clip.
-void drawSmoothLine(Surface& surface, PointF from, PointF to, const Ink& ink, int width, bool inside,
+/// `inside` tells that all the line may paint lies within the clip; `onSurface`, that both of its ends lie on the
+/// surface, where clipping would move neither.
+void drawSmoothLine(Surface& surface, PointF from, PointF to, const Ink& ink, int width, bool inside, bool onSurface,
                     CoveredPixels* covered) {
     Segment line(from, to);
-    if (!clipToSurface(line, surface, [](double v) { return v; })) return;
+    if (!onSurface && !clipToSurface(line, surface, [](double v) { return v; })) return;
     if (line.du == 0) line.du = 1;
 
     // The decision value is twice the distance from the line times the line's length, less an offset.
@@ -661,12 +662,12 @@ bool isWholeDiagonal(PointF from, PointF to) {
 
 void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, CoveredPixels* covered) {
     const Ink ink(surface.colors(), color);
-    if (ink.isClear() || width < 1 || isBeyondOneSide(surface, from, to)) return;
+    const bool onSurface = isOnSurface(surface, from) && isOnSurface(surface, to);
+    if (ink.isClear() || width < 1 || (!onSurface && isBeyondOneSide(surface, from, to))) return;
     width = limitLineWidth(surface, width);
 
     const bool smooth = surface.antiAlias() && !isWholeDiagonal(from, to);
     if (!covered && !smooth) return drawPlainLine(surface, from, to, ink, width);
-    const bool onSurface = isOnSurface(surface, from) && isOnSurface(surface, to);
     // Alone, a line asks only whether it stays inside the clip, which its ends tell on the surface.
     const Reach reach = !covered && onSurface                      ? Reach{boxAround(from, to), {}}
                         : onSurface                                ? reachOf<SurfaceCoordinates>(from, to, width)
@@ -686,7 +687,8 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
     }
 
     if (smooth)
-        drawSmoothLine(surface, from, to, ink, width, reach.any.intersected(surface.clip()) == reach.any, covered);
+        drawSmoothLine(surface, from, to, ink, width, reach.any.intersected(surface.clip()) == reach.any, onSurface,
+                       covered);
     else
         drawPlainLine(surface, from, to, ink, width);
 }
