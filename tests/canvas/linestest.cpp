@@ -2,6 +2,7 @@
 #include <zovella/constants.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <utility>
@@ -81,6 +82,30 @@ TEST(SmoothLine, WeightsPixelsByTheirDistanceFromTheLine) {
                     std::abs((x - a.x) * (b.y - a.y) - (y - a.y) * (b.x - a.x)) / std::hypot(b.x - a.x, b.y - a.y);
                 EXPECT_NEAR(transparencyOf(canvas->getPixel(x, y)), 255 * std::min(distance, 1.0), 9) << x << ',' << y;
             }
+        }
+    }
+}
+
+TEST(SmoothLine, RoundsEachPixelsCoverageToSixteenthsUpToOnePixelAway) {
+    // A line along a row or a column, `offset` past a pixel centre: the transparencies of the pixel before it, the
+    // centre and the pixel after it, halfway along.
+    const struct {
+        double offset;
+        int before, centre, after;
+    } cases[] = {{0, 255, 0, 255}, {0.16, 255, 47, 207}, {0.22, 255, 63, 191}, {0.45, 255, 111, 143}};
+    for (const auto& c : cases) {
+        for (const bool steep : {false, true}) {
+            const auto canvas = makeCanvas(10, 10, kTransparent);
+            const double across = 3 + c.offset;
+            if (steep)
+                canvas->line(across, 0, across, 9, 0, 1);
+            else
+                canvas->line(0, across, 9, across, 0, 1);
+            const auto at = [&](int step) {
+                return transparencyOf(steep ? canvas->getPixel(3 + step, 5) : canvas->getPixel(5, 3 + step));
+            };
+            EXPECT_EQ((std::array{at(-1), at(0), at(1)}), (std::array{c.before, c.centre, c.after}))
+                << c.offset << (steep ? " steep" : "");
         }
     }
 }
