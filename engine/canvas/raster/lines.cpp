@@ -118,7 +118,9 @@ public:
     /// Returns whether v changed.
     bool step() {
         const bool diagonal = (decision - bias_ < threshold_) == reversed_;
-        decision += increments_[diagonal];
+        // Both sums are made while the comparison is, so that the next decision waits only for the choice.
+        const Number straight = decision + increments_[0], across = decision + increments_[1];
+        decision = diagonal ? across : straight;
         u += uStep_;
         v += diagonal * vStep_;
         --stepsLeft;
