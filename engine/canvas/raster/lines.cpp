@@ -468,7 +468,8 @@ private:
 struct ThinLine {
     double offset, scale, pitch;
     std::ptrdiff_t uStride, vStride;
-    Rect clip;  ///< in the frame of the line
+    /// In the frame of the line. Read where the frame keeps it, since it was stored there a piece at a time.
+    const Rect& clip;
     bool steep;
     Color color, rgb;
     const CoatTable* coats;
