@@ -11,10 +11,21 @@ TEST(Angle, ReducesEveryDoubleToOneTurnFromZero) {
     const struct {
         double degrees, reduced;
     } cases[] = {
-        {0, 0},          {-0.0, 0},          {tiny, tiny},         {below, below},  {360, 0},
-        {360.25, 0.25},  {-90, 270},         {-360, 0},            {-tiny, 360},    {725, 5},
-        {1e17, std::fmod(1e17, 360)},        {huge, std::fmod(huge, 360)},          {nan, 0},
-        {INFINITY, 0},   {-INFINITY, 0},
+        {0, 0},
+        {-0.0, 0},
+        {tiny, tiny},
+        {below, below},
+        {360, 0},
+        {360.25, 0.25},
+        {-90, 270},
+        {-360, 0},
+        {-tiny, 360},
+        {725, 5},
+        {1e17, std::fmod(1e17, 360)},
+        {huge, std::fmod(huge, 360)},
+        {nan, 0},
+        {INFINITY, 0},
+        {-INFINITY, 0},
     };
     for (const auto& c : cases) {
         const double reduced = kel::normalizeDegrees(c.degrees);

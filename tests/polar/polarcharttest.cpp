@@ -197,7 +197,8 @@ TEST_F(PolarChartTest, LongLinesJoinTheirPointsInOrderAcrossMissingOnes) {
                 }
                 return test::pixelsOf(*canvas);
             };
-            EXPECT_EQ(draw(true), draw(false)) << (closed ? "closed" : "open") << (firstMissing ? ", first missing" : "");
+            EXPECT_EQ(draw(true), draw(false))
+                << (closed ? "closed" : "open") << (firstMissing ? ", first missing" : "");
         }
     }
 }

@@ -649,8 +649,8 @@ void drawSmoothLine(Surface& surface, PointF from, PointF to, const Ink& ink, in
         if (inside) return paintThinLine<false, true>(surface, frame.pixels(), line, thin, nullptr, nullptr);
         return paintThinLine<false, false>(surface, frame.pixels(), line, thin, nullptr, nullptr);
     }
-    const Stretches stretches(*covered, frame, line.steep, pitch, Walk<double>(line, line.low()).straightIncrement() * scale,
-                              isOpaqueColor(ink.word()));
+    const Stretches stretches(*covered, frame, line.steep, pitch,
+                              Walk<double>(line, line.low()).straightIncrement() * scale, isOpaqueColor(ink.word()));
     if (inside) return paintThinLine<true, true>(surface, frame.pixels(), line, thin, covered, &stretches);
     paintThinLine<true, false>(surface, frame.pixels(), line, thin, covered, &stretches);
 }
