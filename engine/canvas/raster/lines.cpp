@@ -209,7 +209,7 @@ void drawPlainLine(Surface& surface, PointF from, PointF to, const Ink& ink, int
 
 /// The intensity of a pixel at `distance` from a line, in sixteenths: it falls to 0 at a distance of one pixel.
 Color intensityAt(double distance) {
-    // A pixel away or more, and NaN, give 0. Limited first, the distance is rounded without a branch.
+    // A pixel away or more, and NaN, give 0: the distance is limited to one pixel before it is rounded.
     return kFullIntensity - static_cast<int>(std::min(1.0, std::abs(distance)) * 16 + 0.5);
 }
 
