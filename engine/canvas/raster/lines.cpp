@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/canvas/raster/coordinates.h"
 #include "engine/canvas/raster/coveredpixels.h"
@@ -402,6 +403,28 @@ Reach reachOf(PointF from, PointF to, int width) {
     return {within(31.0 / 32), within(1.0 / 32)};
 }
 
+/// Holds the reach of a thin line between two points on the surface that lies within 1/64 of its main axis, found
+/// without its slope; for any other line nothing. It is wider than the reach by a pixel only where an end lies near
+/// the border of a pixel.
+std::optional<Reach> nearlyLevelReach(PointF from, PointF to) {
+    using C = SurfaceCoordinates;
+    const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
+    const double uA = steep ? from.y : from.x, vA = steep ? from.x : from.y;
+    const double uB = steep ? to.y : to.x, vB = steep ? to.x : to.y;
+    if (std::abs(vB - vA) * 64 > std::abs(uB - uA)) return std::nullopt;
+    // The secant of the line's angle is at most 1 + 1/8192, and out to the rounded ends of its walk the line moves at
+    // most 1/128 across; the rest takes in rounding.
+    constexpr double kSecant = 1 + 1.0 / 8192, kBeyondEnds = 1.0 / 128 + 1e-5;
+    const int uLow = C::round(std::min(uA, uB)), uHigh = C::round(std::max(uA, uB));
+    const double vLow = std::min(vA, vB), vHigh = std::max(vA, vB);
+    const auto within = [&](double distance) {
+        const double across = distance * kSecant + kBeyondEnds;
+        const Rect r{uLow, C::ceil(vLow - across), uHigh, C::floor(vHigh + across)};
+        return steep ? Rect{r.top, r.left, r.bottom, r.right} : r;
+    };
+    return Reach{within(31.0 / 32), within(1.0 / 32)};
+}
+
 /// Holds every pixel that a thin line between two points on the surface may paint: the walk's centre pixels lie between
 /// its rounded ends, and it paints one pixel on each side of them.
 Rect boxAround(PointF from, PointF to) {
@@ -646,6 +669,16 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
     const bool smooth = surface.antiAlias() && !isWholeDiagonal(from, to);
     if (!covered && !smooth) return drawPlainLine(surface, from, to, ink, width);
     const bool onSurface = isOnSurface(surface, from) && isOnSurface(surface, to);
+    const bool follows = covered && ink.isPlain() && (ink.word() & 0xFFFFFF) == covered->color();
+    if (follows && onSurface && width == 1) {
+        // A segment of dense data that lies where the last ones were known to be kept is skipped before its exact
+        // reach is worked out.
+        if (const std::optional<Reach> around = nearlyLevelReach(from, to)) {
+            const Rect clip = surface.clip();
+            const Rect whole = isOpaqueColor(ink.word()) ? around->whole.intersected(clip) : Rect{};
+            if (covered->keepsKnown(around->any.intersected(clip), whole)) return;
+        }
+    }
     // Alone, a line asks only whether it stays inside the clip, which its ends tell on the surface.
     const Reach reach = !covered && onSurface                      ? Reach{boxAround(from, to), {}}
                         : onSurface                                ? reachOf<SurfaceCoordinates>(from, to, width)
@@ -653,7 +686,7 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
                                                                    : Reach{kAnywhere, kAnywhere};
     if (covered) {
         const Rect clip = surface.clip();
-        if (!ink.isPlain() || (ink.word() & 0xFFFFFF) != covered->color()) {
+        if (!follows) {
             covered->forget(reach.any.intersected(clip));
             covered = nullptr;
         } else if (onSurface) {
