@@ -48,6 +48,9 @@ public:
     bool keepsKnown(Rect area, Rect opaqueArea) const {
         return within(area, settledAround_) && (opaqueArea.empty() || within(opaqueArea, heldAround_));
     }
+    /// The areas within which `keepsKnown` finds areas of each kind.
+    Rect knownSettled() const { return settledAround_; }
+    Rect knownHeld() const { return heldAround_; }
 
     /// How many pixels in a line of the surface, from `start` on by steps of `direction` and at most `limit`, a coat of
     /// the colour leaves as they are; an opaque coat with `opaque`. `alongColumn` walks down column `line` rather than

@@ -403,6 +403,15 @@ Reach reachOf(PointF from, PointF to, int width) {
     return {within(31.0 / 32), within(1.0 / 32)};
 }
 
+/// A pixel of a thin line is painted only nearer than this to it.
+constexpr double kPaintedWithin = 31.0 / 32;
+/// A pixel of a thin line in an opaque colour is covered wholly only nearer than this to it.
+constexpr double kWholeWithin = 1.0 / 32;
+
+/// The secant of the angle of a line that lies within 1/64 of its main axis is at most 1 + 1/8192, and out to the rounded
+/// ends of its walk the line moves at most 1/128 across; the rest takes in rounding.
+constexpr double kNearlyLevelSecant = 1 + 1.0 / 8192, kNearlyLevelBeyondEnds = 1.0 / 128 + 1e-5;
+
 /// Holds the reach of a thin line between two points on the surface that lies within 1/64 of its main axis, found
 /// without its slope; for any other line nothing. It is wider than the reach by a pixel only where an end lies near
 /// the border of a pixel.
@@ -412,17 +421,46 @@ std::optional<Reach> nearlyLevelReach(PointF from, PointF to) {
     const double uA = steep ? from.y : from.x, vA = steep ? from.x : from.y;
     const double uB = steep ? to.y : to.x, vB = steep ? to.x : to.y;
     if (std::abs(vB - vA) * 64 > std::abs(uB - uA)) return std::nullopt;
-    // The secant of the line's angle is at most 1 + 1/8192, and out to the rounded ends of its walk the line moves at
-    // most 1/128 across; the rest takes in rounding.
-    constexpr double kSecant = 1 + 1.0 / 8192, kBeyondEnds = 1.0 / 128 + 1e-5;
     const int uLow = C::round(std::min(uA, uB)), uHigh = C::round(std::max(uA, uB));
     const double vLow = std::min(vA, vB), vHigh = std::max(vA, vB);
     const auto within = [&](double distance) {
-        const double across = distance * kSecant + kBeyondEnds;
+        const double across = distance * kNearlyLevelSecant + kNearlyLevelBeyondEnds;
         const Rect r{uLow, C::ceil(vLow - across), uHigh, C::floor(vHigh + across)};
         return steep ? Rect{r.top, r.left, r.bottom, r.right} : r;
     };
-    return Reach{within(31.0 / 32), within(1.0 / 32)};
+    return Reach{within(kPaintedWithin), within(kWholeWithin)};
+}
+
+/// Whether `covered` knows, from where the ends of a thin line between two points on the surface lie, that it keeps
+/// the reach that `nearlyLevelReach` gives the line, and the whole part of it for an `opaque` colour.
+bool isKnownToKeep(const CoveredPixels& covered, PointF from, PointF to, bool opaque) {
+    const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
+    const double uA = steep ? from.y : from.x, vA = steep ? from.x : from.y;
+    const double uB = steep ? to.y : to.x, vB = steep ? to.x : to.y;
+    if (std::abs(vB - vA) * 64 > std::abs(uB - uA)) return false;
+    // The margin takes in the rounding of the bounds, which is less than a millionth of a pixel.
+    constexpr double kMargin = 1e-6;
+    const auto acrossAt = [](double distance) {
+        return distance * kNearlyLevelSecant + kNearlyLevelBeyondEnds + kMargin;
+    };
+    // Whether each end rounds into the known rows or columns, and its pixels across the line stay within them.
+    const auto holds = [&](Rect known, double distance) {
+        if (steep) known = {known.top, known.left, known.bottom, known.right};
+        const double across = acrossAt(distance);
+        const double uLow = known.left - 0.5, uHigh = known.right + 0.5 - kMargin;
+        const double vLow = known.top - 1 + across, vHigh = known.bottom + 1 - across;
+        const auto inside = [&](double u, double v) { return u >= uLow && u <= uHigh && v >= vLow && v <= vHigh; };
+        return inside(uA, vA) && inside(uB, vB);
+    };
+    // Whether no pixel across the line lies that near it.
+    const auto isNone = [&](double distance) {
+        const double across = acrossAt(distance);
+        const double low = std::min(vA, vB) - across, high = std::max(vA, vB) + across;
+        const int line = SurfaceCoordinates::floor(low);
+        return low > line && high < line + 1;
+    };
+    return holds(covered.knownSettled(), kPaintedWithin) &&
+           (!opaque || isNone(kWholeWithin) || holds(covered.knownHeld(), kWholeWithin));
 }
 
 /// Holds every pixel that a thin line between two points on the surface may paint: the walk's centre pixels lie between
@@ -433,10 +471,6 @@ Rect boxAround(PointF from, PointF to) {
             C::ceil(std::max(from.x, to.x)) + 1, C::ceil(std::max(from.y, to.y)) + 1};
 }
 
-/// A pixel of a thin line is painted only nearer than this to it.
-constexpr double kPaintedWithin = 31.0 / 32;
-/// A pixel of a thin line in an opaque colour is covered wholly only nearer than this to it.
-constexpr double kWholeWithin = 1.0 / 32;
 /// What the distances reckoned step by step may differ by from the walk's.
 constexpr double kDistanceMargin = 1e-6;
 
@@ -673,6 +707,7 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
     if (follows && onSurface && width == 1) {
         // A segment of dense data that lies where the last ones were known to be kept is skipped before its exact
         // reach is worked out.
+        if (isKnownToKeep(*covered, from, to, isOpaqueColor(ink.word()))) return;
         if (const std::optional<Reach> around = nearlyLevelReach(from, to)) {
             const Rect clip = surface.clip();
             const Rect whole = isOpaqueColor(ink.word()) ? around->whole.intersected(clip) : Rect{};
