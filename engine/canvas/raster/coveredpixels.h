@@ -37,18 +37,14 @@ public:
     /// lie above or below this one rather than beside it.
     bool keeps(Rect area, Rect opaqueArea, bool alongColumns) {
         // The neighbours of a line in dense data mostly lie within what was found around the last one.
-        if (keepsKnown(area, opaqueArea)) return true;
+        if (within(area, settledAround_) && (opaqueArea.empty() || within(opaqueArea, heldAround_))) return true;
         if (!settled_.covers(area) || !held_.covers(opaqueArea)) return false;
         settledAround_ = settled_.around(area, alongColumns);
         if (!opaqueArea.empty()) heldAround_ = held_.around(opaqueArea, alongColumns);
         return true;
     }
 
-    /// Whether `keeps` finds both areas within what it found last, without looking at the pixels.
-    bool keepsKnown(Rect area, Rect opaqueArea) const {
-        return within(area, settledAround_) && (opaqueArea.empty() || within(opaqueArea, heldAround_));
-    }
-    /// The areas within which `keepsKnown` finds areas of each kind.
+    /// The areas within which `keeps` finds areas of each kind without looking at the pixels.
     Rect knownSettled() const { return settledAround_; }
     Rect knownHeld() const { return heldAround_; }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <optional>
 
 #include "engine/canvas/raster/coordinates.h"
 #include "engine/canvas/raster/coveredpixels.h"
@@ -409,31 +408,14 @@ constexpr double kPaintedWithin = 31.0 / 32;
 constexpr double kWholeWithin = 1.0 / 32;
 
 /// The secant of the angle of a line that lies within 1/64 of its main axis is at most 1 + 1/8192, and out to the rounded
-/// ends of its walk the line moves at most 1/128 across; the rest takes in rounding.
+/// ends of its walk the line moves at most 1/128 across; the rest takes in rounding. Across such a line, its reach goes
+/// no farther from its ends than the distances within which it paints, grown by these.
 constexpr double kNearlyLevelSecant = 1 + 1.0 / 8192, kNearlyLevelBeyondEnds = 1.0 / 128 + 1e-5;
 
-/// Holds the reach of a thin line between two points on the surface that lies within 1/64 of its main axis, found
-/// without its slope; for any other line nothing. It is wider than the reach by a pixel only where an end lies near
-/// the border of a pixel.
-std::optional<Reach> nearlyLevelReach(PointF from, PointF to) {
-    using C = SurfaceCoordinates;
-    const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
-    const double uA = steep ? from.y : from.x, vA = steep ? from.x : from.y;
-    const double uB = steep ? to.y : to.x, vB = steep ? to.x : to.y;
-    if (std::abs(vB - vA) * 64 > std::abs(uB - uA)) return std::nullopt;
-    const int uLow = C::round(std::min(uA, uB)), uHigh = C::round(std::max(uA, uB));
-    const double vLow = std::min(vA, vB), vHigh = std::max(vA, vB);
-    const auto within = [&](double distance) {
-        const double across = distance * kNearlyLevelSecant + kNearlyLevelBeyondEnds;
-        const Rect r{uLow, C::ceil(vLow - across), uHigh, C::floor(vHigh + across)};
-        return steep ? Rect{r.top, r.left, r.bottom, r.right} : r;
-    };
-    return Reach{within(kPaintedWithin), within(kWholeWithin)};
-}
-
 /// Whether `covered` knows, from where the ends of a thin line between two points on the surface lie, that it keeps
-/// the reach that `nearlyLevelReach` gives the line, and the whole part of it for an `opaque` colour.
-bool isKnownToKeep(const CoveredPixels& covered, PointF from, PointF to, bool opaque) {
+/// every pixel that the line may paint, and for an `opaque` colour every pixel that it may cover wholly, as `keeps`
+/// finds for the line's reach. The line must lie within 1/64 of its main axis.
+bool endsLieKept(const CoveredPixels& covered, PointF from, PointF to, bool opaque) {
     const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
     const double uA = steep ? from.y : from.x, vA = steep ? from.x : from.y;
     const double uB = steep ? to.y : to.x, vB = steep ? to.x : to.y;
@@ -703,17 +685,6 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
     const bool smooth = surface.antiAlias() && !isWholeDiagonal(from, to);
     if (!covered && !smooth) return drawPlainLine(surface, from, to, ink, width);
     const bool onSurface = isOnSurface(surface, from) && isOnSurface(surface, to);
-    const bool follows = covered && ink.isPlain() && (ink.word() & 0xFFFFFF) == covered->color();
-    if (follows && onSurface && width == 1) {
-        // A segment of dense data that lies where the last ones were known to be kept is skipped before its exact
-        // reach is worked out.
-        if (isKnownToKeep(*covered, from, to, isOpaqueColor(ink.word()))) return;
-        if (const std::optional<Reach> around = nearlyLevelReach(from, to)) {
-            const Rect clip = surface.clip();
-            const Rect whole = isOpaqueColor(ink.word()) ? around->whole.intersected(clip) : Rect{};
-            if (covered->keepsKnown(around->any.intersected(clip), whole)) return;
-        }
-    }
     // Alone, a line asks only whether it stays inside the clip, which its ends tell on the surface.
     const Reach reach = !covered && onSurface                      ? Reach{boxAround(from, to), {}}
                         : onSurface                                ? reachOf<SurfaceCoordinates>(from, to, width)
@@ -721,7 +692,7 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
                                                                    : Reach{kAnywhere, kAnywhere};
     if (covered) {
         const Rect clip = surface.clip();
-        if (!follows) {
+        if (!ink.isPlain() || (ink.word() & 0xFFFFFF) != covered->color()) {
             covered->forget(reach.any.intersected(clip));
             covered = nullptr;
         } else if (onSurface) {
@@ -736,6 +707,12 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
         drawSmoothLine(surface, from, to, ink, width, reach.any, covered);
     else
         drawPlainLine(surface, from, to, ink, width);
+}
+
+bool isKnownToKeep(const Surface& surface, const CoveredPixels& covered, PointF from, PointF to, Color color) {
+    return color < kMetalBase && transparencyOf(color) < 255 && rgbOf(color) == covered.color() &&
+           isOnSurface(surface, from) && isOnSurface(surface, to) &&
+           endsLieKept(covered, from, to, isOpaqueColor(color));
 }
 
 bool isBeyondOneSide(const Surface& surface, PointF from, PointF to) {
