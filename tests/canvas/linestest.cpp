@@ -226,8 +226,7 @@ TEST(Polyline, PaintsTheSamePixelsWhenItsSegmentsSkipWhatTheyCovered) {
     constexpr int kWidth = 150, kHeight = 100, kPoints = 6000;
     std::mt19937 random(7);
     std::uniform_real_distribution<double> uniform(0, 1);
-    // Steep and level lines through rough data, a random walk, a band that the line soon covers, and rough data over
-    // the edges of the canvas.
+    // Steep and level lines through rough data, a random walk, and both over the edges of the canvas.
     const struct {
         const char* name;
         bool level;
@@ -236,7 +235,7 @@ TEST(Polyline, PaintsTheSamePixelsWhenItsSegmentsSkipWhatTheyCovered) {
         {"rough", false, 0, 5, kHeight - 5},
         {"rough across", true, 0, 5, kWidth - 5},
         {"walk", false, 0.3, 5, kHeight - 5},
-        {"rough and narrow", false, 0, 45, 52},
+        {"rough and narrow", false, 0, 45, 52},  // soon covered, so that most segments are known to change nothing
         {"over the edges", false, 0, -3, kHeight + 3},
     };
     const struct {

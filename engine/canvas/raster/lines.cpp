@@ -407,9 +407,9 @@ constexpr double kPaintedWithin = 31.0 / 32;
 /// A pixel of a thin line in an opaque colour is covered wholly only nearer than this to it.
 constexpr double kWholeWithin = 1.0 / 32;
 
-/// The secant of the angle of a line that lies within 1/64 of its main axis is at most 1 + 1/8192, and out to the rounded
-/// ends of its walk the line moves at most 1/128 across; the rest takes in rounding. Across such a line, its reach goes
-/// no farther from its ends than the distances within which it paints, grown by these.
+/// The secant of the angle of a line that lies within 1/64 of its main axis is at most 1 + 1/8192, and out to the
+/// rounded ends of its walk the line moves at most 1/128 across; the rest takes in rounding. Across such a line, its
+/// reach goes no farther from its ends than the distances within which it paints, grown by these.
 constexpr double kNearlyLevelSecant = 1 + 1.0 / 8192, kNearlyLevelBeyondEnds = 1.0 / 128 + 1e-5;
 
 /// Whether `covered` knows, from where the ends of a thin line between two points on the surface lie, that it keeps
