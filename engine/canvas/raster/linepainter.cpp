@@ -51,7 +51,7 @@ void fillBevel(Surface& surface, PointF apex, Point sign, int size, Color color)
 
 void LinePainter::line(PointF from, PointF to, Color color, int width) {
     color = surface_.colors().resolve(color);
-    paint(from, to, color, width);
+    drawLine(surface_, from, to, color, width, coveredFor(color));
     if (recorder_ && color != kClear && width >= 1 && !isBeyondOneSide(surface_, from, to))
         recorder_->line(from, to, color, limitLineWidth(surface_, width));
 }
@@ -61,7 +61,7 @@ void LinePainter::assumeSegment(PointF from, PointF to, int width) { previous_ =
 void LinePainter::lineTo(PointF from, PointF to, Color color, int width) {
     color = surface_.colors().resolve(color);
     if (color == kClear || width < 1) return;
-    paint(from, to, color, width);
+    drawLine(surface_, from, to, color, width, coveredFor(color));
     if (recorder_) recorder_->lineTo(from, to, color, width);
 
     // A thin segment has no corners at either end.
@@ -69,12 +69,6 @@ void LinePainter::lineTo(PointF from, PointF to, Color color, int width) {
     const Segment segment = asPainted(from, to, width);
     if (previous_ && previous_->width == width && previous_->to == segment.from) fillCorner(*previous_, segment, color);
     previous_ = segment;
-}
-
-void LinePainter::paint(PointF from, PointF to, Color color, int width) {
-    CoveredPixels* covered = coveredFor(color);
-    if (width == 1 && covered && isKnownToKeep(surface_, *covered, from, to, color)) return;
-    drawLine(surface_, from, to, color, width, covered);
 }
 
 void LinePainter::endBatch() {

@@ -41,8 +41,6 @@ private:
         int width;
     };
 
-    /// Paints a segment in a resolved colour, and skips it where the batch knows that it changes nothing.
-    void paint(PointF from, PointF to, Color color, int width);
     Segment asPainted(PointF from, PointF to, int width) const;
     /// What a line of `color` may know of the pixels that it covers, within a batch.
     CoveredPixels* coveredFor(Color color);

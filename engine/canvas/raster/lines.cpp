@@ -445,6 +445,12 @@ bool endsLieKept(const CoveredPixels& covered, PointF from, PointF to, bool opaq
            (!opaque || isNone(kWholeWithin) || holds(covered.knownHeld(), kWholeWithin));
 }
 
+/// Whether `covered` knows from where the ends of a thin line in a plain colour lie that it changes no pixel.
+bool isKnownToKeep(const Surface& surface, const CoveredPixels& covered, PointF from, PointF to, Color color) {
+    return transparencyOf(color) < 255 && rgbOf(color) == covered.color() && isOnSurface(surface, from) &&
+           isOnSurface(surface, to) && endsLieKept(covered, from, to, isOpaqueColor(color));
+}
+
 /// Holds every pixel that a thin line between two points on the surface may paint: the walk's centre pixels lie between
 /// its rounded ends, and it paints one pixel on each side of them.
 Rect boxAround(PointF from, PointF to) {
@@ -678,6 +684,9 @@ bool isWholeDiagonal(PointF from, PointF to) {
 }  // namespace
 
 void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, CoveredPixels* covered) {
+    // In dense data most thin segments lie where the last ones were found to change nothing, which their ends tell
+    // before anything else is asked of them.
+    if (covered && width == 1 && color < kMetalBase && isKnownToKeep(surface, *covered, from, to, color)) return;
     const Ink ink(surface.colors(), color);
     if (ink.isClear() || width < 1 || isBeyondOneSide(surface, from, to)) return;
     width = limitLineWidth(surface, width);
@@ -707,12 +716,6 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
         drawSmoothLine(surface, from, to, ink, width, reach.any, covered);
     else
         drawPlainLine(surface, from, to, ink, width);
-}
-
-bool isKnownToKeep(const Surface& surface, const CoveredPixels& covered, PointF from, PointF to, Color color) {
-    return color < kMetalBase && transparencyOf(color) < 255 && rgbOf(color) == covered.color() &&
-           isOnSurface(surface, from) && isOnSurface(surface, to) &&
-           endsLieKept(covered, from, to, isOpaqueColor(color));
 }
 
 bool isBeyondOneSide(const Surface& surface, PointF from, PointF to) {

@@ -14,10 +14,6 @@ class Surface;
 /// With `covered`, a line in its colour skips what it knows to be covered already, and tells it what it covers.
 void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, CoveredPixels* covered = nullptr);
 
-/// Whether `covered` knows from where the ends of a thin line in `color`, resolved, lie that `drawLine` would find it
-/// to change no pixel. That spares the work of finding its reach for most of the segments of dense data.
-bool isKnownToKeep(const Surface& surface, const CoveredPixels& covered, PointF from, PointF to, Color color);
-
 /// Whether both ends of a line lie beyond the same side of the surface. A line with a NaN coordinate does.
 bool isBeyondOneSide(const Surface& surface, PointF from, PointF to);
 
