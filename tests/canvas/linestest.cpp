@@ -260,6 +260,7 @@ TEST(Polyline, PaintsTheSamePixelsWhenItsSegmentsSkipWhatTheyCovered) {
         {"rough", false, 0, 5, kHeight - 5},
         {"rough across", true, 0, 5, kWidth - 5},
         {"walk", false, 0.3, 5, kHeight - 5},
+        {"rough and narrow", false, 0, 45, 52},  // soon covered, so that most segments are known to change nothing
         {"over the edges", false, 0, -3, kHeight + 3},
     };
     const struct {
