@@ -12,6 +12,8 @@ constexpr double toDegrees(double radians) { return radians * 180 / pi; }
 
 /// An angle reduced to one turn, from 0 to 360. NaN and infinities give 0.
 inline double normalizeDegrees(double degrees) {
+    // What lies within the turn is its own remainder.
+    if (degrees > 0 && degrees < 360) return degrees;
     const double rest = std::fmod(degrees, 360);
     return rest < 0 ? rest + 360 : rest > 0 ? rest : 0;
 }

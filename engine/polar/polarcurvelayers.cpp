@@ -1,5 +1,8 @@
 #include "engine/polar/polarcurvelayers.h"
 
+#include <array>
+#include <span>
+
 #include "engine/canvas/shape.h"
 
 namespace zovella {
@@ -18,18 +21,34 @@ void PolarLineLayerImpl::stroke(std::span<const PolarPoint> path) const {
 void PolarLineLayerImpl::onPaint() {
     DrawArea& target = canvas();
     target.initLineTo();
+    // Points are placed a block at a time, apart from the segments between them, so that placing one does not wait
+    // for the segment before it to be painted.
+    struct Placed {
+        int item;
+        PointF at;
+    };
+    std::array<Placed, 256> block;
+    std::size_t placed = 0;
     int first = -1, last = -1;
     PointF start, previous;
-    forEachPoint([&](int item, PointF at) {
-        if (last < 0) {
-            first = item;
-            start = at;
-        } else {
-            strokeSegment(target, previous, at, item != last + 1);
+    const auto strokeBlock = [&] {
+        for (const auto& [item, at] : std::span(block).first(placed)) {
+            if (last < 0) {
+                first = item;
+                start = at;
+            } else {
+                strokeSegment(target, previous, at, item != last + 1);
+            }
+            previous = at;
+            last = item;
         }
-        previous = at;
-        last = item;
+        placed = 0;
+    };
+    forEachPoint([&](int item, PointF at) {
+        block[placed++] = {item, at};
+        if (placed == block.size()) strokeBlock();
     });
+    strokeBlock();
     if (closeLoop_ && first != last) strokeSegment(target, previous, start, !closesThroughData(first, last));
 }
 

@@ -19,22 +19,46 @@ public:
 
     constexpr double operator()(double a, double b) const {
         switch (kind_) {
-            case kMin: return a > b ? b : a;
-            case kMax: return b > a ? b : a;
-            case kPosMin: return b > 0 && !(a > 0 && a <= b) ? b : a > 0 ? a : NoValue;
-            case kNegMax: return b < 0 && !(a < 0 && a >= b) ? b : a < 0 ? a : -NoValue;
+            case kMin: return apply<kMin>(a, b);
+            case kMax: return apply<kMax>(a, b);
+            case kPosMin: return apply<kPosMin>(a, b);
+            case kNegMax: return apply<kNegMax>(a, b);
         }
         return a;
     }
 
     /// Folds the values that are not `NoValue` into `running`.
     constexpr double fold(double running, std::span<const double> values) const {
-        for (const double value : values)
-            if (value != NoValue) running = (*this)(running, value);
+        switch (kind_) {
+            case kMin: return foldAs<kMin>(running, values);
+            case kMax: return foldAs<kMax>(running, values);
+            case kPosMin: return foldAs<kPosMin>(running, values);
+            case kNegMax: return foldAs<kNegMax>(running, values);
+        }
         return running;
     }
 
 private:
+    template <Kind kKind>
+    static constexpr double apply(double a, double b) {
+        if constexpr (kKind == kMin)
+            return a > b ? b : a;
+        else if constexpr (kKind == kMax)
+            return b > a ? b : a;
+        else if constexpr (kKind == kPosMin)
+            return b > 0 && !(a > 0 && a <= b) ? b : a > 0 ? a : NoValue;
+        else
+            return b < 0 && !(a < 0 && a >= b) ? b : a < 0 ? a : -NoValue;
+    }
+
+    /// Millions of values are folded in a loop of their kind's own.
+    template <Kind kKind>
+    static constexpr double foldAs(double running, std::span<const double> values) {
+        for (const double value : values)
+            if (value != NoValue) running = apply<kKind>(running, value);
+        return running;
+    }
+
     Kind kind_;
 };
 

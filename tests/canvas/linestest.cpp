@@ -2,6 +2,7 @@
 #include <zovella/constants.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <utility>
@@ -101,6 +102,30 @@ TEST(SmoothLine, PaintsALineFromFarOffAsTheSameLineFromNearBy) {
         far->line(c.from.x, c.from.y, c.to.x, c.to.y, 0x0000FF, c.width);
         near->line(c.nearFrom.x, c.nearFrom.y, c.nearTo.x, c.nearTo.y, 0x0000FF, c.width);
         EXPECT_EQ(pixelsOf(*far), pixelsOf(*near)) << c.from.x << ',' << c.from.y;
+    }
+}
+
+TEST(SmoothLine, RoundsEachPixelsCoverageToSixteenthsUpToOnePixelAway) {
+    // A line along a row or a column, `offset` past a pixel centre: the transparencies of the pixel before it, the
+    // centre and the pixel after it, halfway along.
+    const struct {
+        double offset;
+        int before, centre, after;
+    } cases[] = {{0, 255, 0, 255}, {0.16, 255, 47, 207}, {0.22, 255, 63, 191}, {0.45, 255, 111, 143}};
+    for (const auto& c : cases) {
+        for (const bool steep : {false, true}) {
+            const auto canvas = makeCanvas(10, 10, kTransparent);
+            const double across = 3 + c.offset;
+            if (steep)
+                canvas->line(across, 0, across, 9, 0, 1);
+            else
+                canvas->line(0, across, 9, across, 0, 1);
+            const auto at = [&](int step) {
+                return transparencyOf(steep ? canvas->getPixel(3 + step, 5) : canvas->getPixel(5, 3 + step));
+            };
+            EXPECT_EQ((std::array{at(-1), at(0), at(1)}), (std::array{c.before, c.centre, c.after}))
+                << c.offset << (steep ? " steep" : "");
+        }
     }
 }
 
@@ -254,6 +279,7 @@ TEST(Polyline, PaintsTheSamePixelsWhenItsSegmentsSkipWhatTheyCovered) {
         {"rough", false, 0, 5, kHeight - 5},
         {"rough across", true, 0, 5, kWidth - 5},
         {"walk", false, 0.3, 5, kHeight - 5},
+        {"rough and narrow", false, 0, 45, 52},  // soon covered, so that most segments are known to change nothing
         {"over the edges", false, 0, -3, kHeight + 3},
     };
     const struct {
@@ -337,6 +363,52 @@ TEST(Polyline, SkipsNoPixelThatAnotherColourPaintedOver) {
             for (int y = 2; y <= 9; ++y) d.line(0, y, 23, y, 0, 1);
         });
         EXPECT_EQ(batched, alone) << c.name;
+    }
+}
+
+TEST(Polyline, SkipsNoSegmentThatReachesPastTheBandItCovered) {
+    // Short segments settle a band, and then segments close along its axis start and end at sub-pixel places about its
+    // edges and the canvas's, where a batch tells from their ends alone whether they can change anything.
+    std::mt19937 random(5);
+    const auto uniform = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    const auto pick = [&](std::initializer_list<double> values) { return values.begin()[random() % values.size()]; };
+    for (int round = 0; round < 200; ++round) {
+        const int width = 20 + int(random() % 40), height = 10 + int(random() % 20);
+        const bool steep = round % 2 == 1;
+        const Color rgb = random() & 0xFFFFFF;
+        const int color = int(round % 4 < 2 ? rgb : withTransparency(rgb, 1 + random() % 254));
+        const double along = steep ? height : width, side = steep ? width : height;
+        const double start = uniform(-2, along / 2), end = uniform(along / 2, along + 2);
+        const double low = uniform(-2, side / 2), high = low + uniform(0.3, 5);
+        // Each segment as a start and a change, along the band and across it.
+        std::vector<std::array<double, 4>> segments;
+        for (int i = 0; i < 2000; ++i) {
+            const double length = uniform(-6, 6);
+            segments.push_back({uniform(start, end), uniform(low, high), length, length * uniform(-1, 1) / 64});
+        }
+        for (int i = 0; i < 2000; ++i) {
+            const double u = pick({start, end, std::round(start) + 0.5, std::round(end) - 0.5, 0, along - 1}) +
+                             uniform(-1.2, 1.2) * pick({0, 1, 1e-3, 1e-9});
+            // A pixel is painted up to 31/32 of a pixel away from the line.
+            const double v = pick({low, high, std::round(low), std::round(high), std::round(high) + 0.5, 0,
+                                   std::round(low) - 31.0 / 32, std::round(high) + 31.0 / 32}) +
+                             uniform(-1.2, 1.2) * pick({0, 1, 1e-2, 1e-3, 1e-9});
+            const double length = uniform(-12, 12) * pick({1, 0.05});
+            const double slope = pick({0, 1.0 / 64, -1.0 / 64, std::nextafter(1.0 / 64, 0.0), 1.0 / 32, 1.0 / 16});
+            segments.push_back({u, v, length, length * slope});
+        }
+        const auto [batched, alone] = batchedAndNot(width, height, int(random() & 0xFFFFFF), [&](DrawArea& d) {
+            d.initLineTo();
+            for (const auto& [u, v, du, dv] : segments) {
+                if (steep)
+                    d.lineTo(v, u, v + dv, u + du, color, 1);
+                else
+                    d.lineTo(u, v, u + du, v + dv, color, 1);
+            }
+        });
+        ASSERT_EQ(batched, alone) << "round " << round << std::hex << " colour " << color;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "engine/kel/views.h"
+#include "engine/polar/polarchartimpl.h"
 #include "engine/polar/polarpath.h"
 #include "tests/support/areas.h"
 #include "tests/support/picture.h"
@@ -149,6 +150,55 @@ TEST_F(PolarChartTest, LinesBridgeMissingPointsInTheGapColour) {
             EXPECT_EQ(pixel(80, 80), c.northWest);
             EXPECT_EQ(pixel(120, 100), c.acrossNorthSouth);
             EXPECT_EQ(pixel(120, 120), c.center);
+        }
+    }
+}
+
+TEST_F(PolarChartTest, LongLinesJoinTheirPointsInOrderAcrossMissingOnes) {
+    // Enough points for the line to place them a block at a time, some missing where blocks meet; the picture is that
+    // of the segments between the points as the chart places them, drawn one after another.
+    constexpr int kCount = 700;
+    Values radii(kCount), angles(kCount);
+    for (int i = 0; i < kCount; ++i) {
+        radii[i] = 50 + 40 * std::sin(i * 0.37);
+        angles[i] = 360.0 * i / kCount;
+    }
+    for (const int missing : {255, 256, 511, 513}) radii[missing] = NoValue;
+    const auto plotted = [&](Values r) {
+        std::vector<int> items;
+        for (int i = 0; i < kCount; ++i)
+            if (r[i] != NoValue) items.push_back(i);
+        return items;
+    };
+    for (const bool closed : {false, true}) {
+        for (const bool firstMissing : {false, true}) {
+            Values r = radii;
+            if (firstMissing) r.front() = NoValue;
+            const auto draw = [&](bool byLayer) {
+                reset();
+                chart->setAntiAlias(true, 0);
+                PolarLineLayer* layer = chart->addLineLayer(view(r), byLayer ? kRed : kTransparent);
+                layer->setAngles(view(angles));
+                layer->setGapColor(byLayer ? kBlue : kTransparent, 1);
+                layer->setCloseLoop(closed);
+                DrawArea* canvas = chart->makeChart();
+                if (!byLayer) {
+                    const PolarPlacement placement = dynamic_cast<PolarChartImpl&>(*chart).placement();
+                    const std::vector<int> items = plotted(r);
+                    std::vector<int> path = items;
+                    if (closed) path.push_back(items.front());
+                    canvas->initLineTo();
+                    for (std::size_t k = 1; k < path.size(); ++k) {
+                        const int a = path[k - 1], b = path[k];
+                        const bool gap = k < items.size() ? b != a + 1 : !(items.front() == 0 && a == kCount - 1);
+                        const PointF from = placement.at(r[a], angles[a]), to = placement.at(r[b], angles[b]);
+                        canvas->lineTo(from.x, from.y, to.x, to.y, gap ? kBlue : kRed, 1);
+                    }
+                }
+                return test::pixelsOf(*canvas);
+            };
+            EXPECT_EQ(draw(true), draw(false))
+                << (closed ? "closed" : "open") << (firstMissing ? ", first missing" : "");
         }
     }
 }

@@ -44,6 +44,10 @@ public:
         return true;
     }
 
+    /// The areas within which `keeps` finds areas of each kind without looking at the pixels.
+    Rect knownSettled() const { return settledAround_; }
+    Rect knownHeld() const { return heldAround_; }
+
     /// How many pixels in a line of the surface, from `start` on by steps of `direction` and at most `limit`, a coat of
     /// the colour leaves as they are; an opaque coat with `opaque`. `alongColumn` walks down column `line` rather than
     /// along row `line`; both `line` and `start` lie within the surface.

@@ -120,7 +120,9 @@ public:
     /// Returns whether v changed.
     bool step() {
         const bool diagonal = (decision - bias_ < threshold_) == reversed_;
-        decision += increments_[diagonal];
+        // Both sums are made while the comparison is, so that the next decision waits only for the choice.
+        const Number straight = decision + increments_[0], across = decision + increments_[1];
+        decision = diagonal ? across : straight;
         u += uStep_;
         v += diagonal * vStep_;
         --stepsLeft;
@@ -209,8 +211,8 @@ void drawPlainLine(Surface& surface, PointF from, PointF to, const Ink& ink, int
 
 /// The intensity of a pixel at `distance` from a line, in sixteenths: it falls to 0 at a distance of one pixel.
 Color intensityAt(double distance) {
-    const int sixteenths = static_cast<int>(std::min<double>(kMaxCoordinate, std::abs(distance) * 16 + 0.5));
-    return kFullIntensity - std::min(sixteenths, 16);
+    // A pixel away or more, and NaN, give 0: the distance is limited to one pixel before it is rounded.
+    return kFullIntensity - static_cast<int>(std::min(1.0, std::abs(distance)) * 16 + 0.5);
 }
 
 /// The transparency with which a pixel of a line takes a colour of `opacity` at `intensity`.
@@ -403,6 +405,55 @@ Reach reachOf(PointF from, PointF to, int width) {
     return {within(31.0 / 32), within(1.0 / 32)};
 }
 
+/// A pixel of a thin line is painted only nearer than this to it.
+constexpr double kPaintedWithin = 31.0 / 32;
+/// A pixel of a thin line in an opaque colour is covered wholly only nearer than this to it.
+constexpr double kWholeWithin = 1.0 / 32;
+
+/// The secant of the angle of a line that lies within 1/64 of its main axis is at most 1 + 1/8192, and out to the
+/// rounded ends of its walk the line moves at most 1/128 across; the rest takes in rounding. Across such a line, its
+/// reach goes no farther from its ends than the distances within which it paints, grown by these.
+constexpr double kNearlyLevelSecant = 1 + 1.0 / 8192, kNearlyLevelBeyondEnds = 1.0 / 128 + 1e-5;
+
+/// Whether `covered` knows, from where the ends of a thin line between two points on the surface lie, that it keeps
+/// every pixel that the line may paint, and for an `opaque` colour every pixel that it may cover wholly, as `keeps`
+/// finds for the line's reach. The line must lie within 1/64 of its main axis.
+bool endsLieKept(const CoveredPixels& covered, PointF from, PointF to, bool opaque) {
+    const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
+    const double uA = steep ? from.y : from.x, vA = steep ? from.x : from.y;
+    const double uB = steep ? to.y : to.x, vB = steep ? to.x : to.y;
+    if (std::abs(vB - vA) * 64 > std::abs(uB - uA)) return false;
+    // The margin takes in the rounding of the bounds, which is less than a millionth of a pixel.
+    constexpr double kMargin = 1e-6;
+    const auto acrossAt = [](double distance) {
+        return distance * kNearlyLevelSecant + kNearlyLevelBeyondEnds + kMargin;
+    };
+    // Whether each end rounds into the known rows or columns, and its pixels across the line stay within them.
+    const auto holds = [&](Rect known, double distance) {
+        if (steep) known = {known.top, known.left, known.bottom, known.right};
+        const double across = acrossAt(distance);
+        const double uLow = known.left - 0.5, uHigh = known.right + 0.5 - kMargin;
+        const double vLow = known.top - 1 + across, vHigh = known.bottom + 1 - across;
+        const auto inside = [&](double u, double v) { return u >= uLow && u <= uHigh && v >= vLow && v <= vHigh; };
+        return inside(uA, vA) && inside(uB, vB);
+    };
+    // Whether no pixel across the line lies that near it.
+    const auto isNone = [&](double distance) {
+        const double across = acrossAt(distance);
+        const double low = std::min(vA, vB) - across, high = std::max(vA, vB) + across;
+        const int line = SurfaceCoordinates::floor(low);
+        return low > line && high < line + 1;
+    };
+    return holds(covered.knownSettled(), kPaintedWithin) &&
+           (!opaque || isNone(kWholeWithin) || holds(covered.knownHeld(), kWholeWithin));
+}
+
+/// Whether `covered` knows from where the ends of a thin line in a plain colour lie that it changes no pixel.
+bool isKnownToKeep(const Surface& surface, const CoveredPixels& covered, PointF from, PointF to, Color color) {
+    return transparencyOf(color) < 255 && rgbOf(color) == covered.color() && isOnSurface(surface, from) &&
+           isOnSurface(surface, to) && endsLieKept(covered, from, to, isOpaqueColor(color));
+}
+
 /// Holds every pixel that a thin line between two points on the surface may paint: the walk's centre pixels lie between
 /// its rounded ends, and it paints one pixel on each side of them.
 Rect boxAround(PointF from, PointF to) {
@@ -411,10 +462,6 @@ Rect boxAround(PointF from, PointF to) {
             C::ceil(std::max(from.x, to.x)) + 1, C::ceil(std::max(from.y, to.y)) + 1};
 }
 
-/// A pixel of a thin line is painted only nearer than this to it.
-constexpr double kPaintedWithin = 31.0 / 32;
-/// A pixel of a thin line in an opaque colour is covered wholly only nearer than this to it.
-constexpr double kWholeWithin = 1.0 / 32;
 /// What the distances reckoned step by step may differ by from the walk's.
 constexpr double kDistanceMargin = 1e-6;
 
@@ -467,7 +514,8 @@ private:
 struct ThinLine {
     double offset, scale, pitch;
     std::ptrdiff_t uStride, vStride;
-    Rect clip;  ///< in the frame of the line
+    /// In the frame of the line. Read where the frame keeps it, since it was stored there a piece at a time.
+    const Rect& clip;
     bool steep;
     Color color, rgb;
     const CoatTable* coats;
@@ -478,23 +526,29 @@ struct ThinLine {
 /// walks on where `stretches` knows the pixels to stay so. With `kInside`, every pixel that it may paint lies within
 /// the clip rectangle.
 template <bool kKnows, bool kInside>
-void paintThinLine(Surface& surface, Color* __restrict pixels, Walk<double> walk, const ThinLine& line,
+void paintThinLine(Surface& surface, Color* __restrict pixels, const Segment& segment, const ThinLine& l,
                    CoveredPixels* covered, const Stretches* stretches) {
-    const ThinLine l = line;
+    // Made here rather than passed, so that nothing is read back whole from where it was just written piece by piece.
+    Walk<double> walk(segment, segment.low());
     const std::uint64_t spread = spreadChannels(l.color);
     const auto distance = [&] { return (l.offset + walk.decision) * l.scale; };
-    const auto paint = [&](int u, int v, Color transparency) {
-        if (transparency == 255 || (!kInside && (v < l.clip.top || v > l.clip.bottom))) return;
-        Color& word = pixels[u * l.uStride + v * l.vStride];
+    // Paints the pixel at `at` among the pixels, whose v is `v`.
+    const auto paintAt = [&](std::ptrdiff_t at, int v, Color transparency) {
+        if (transparency == 255 || (!kInside && (v < l.clip.top || v > l.clip.bottom))) return false;
+        Color& word = pixels[at];
         // A pixel that holds the colour already keeps it, whatever part of the colour is painted on it.
-        if (word == l.rgb) return;
+        if (word == l.rgb) return false;
         const Color before = word;
         if (isOpaqueColor(word)) [[likely]]
             word = paintOverOpaque(word, spread, transparency);
         else
             surface.paint(word, l.color, transparency);
+        return word != before;
+    };
+    const auto paint = [&](int u, int v, Color transparency) {
         // A pixel comes to stay as it is only by a coat that changes it.
-        if (kKnows && word != before) covered->mark(l.steep ? v : u, l.steep ? u : v, word);
+        if (paintAt(u * l.uStride + v * l.vStride, v, transparency) && kKnows)
+            covered->mark(l.steep ? v : u, l.steep ? u : v, pixels[u * l.uStride + v * l.vStride]);
     };
     // The intensities of a cross-section change only where a distance passes half a sixteenth of a pixel, so the next
     // cross-sections that keep v share them, as far as none of the distances comes near such a border.
@@ -542,9 +596,25 @@ void paintThinLine(Surface& surface, Color* __restrict pixels, Walk<double> walk
     };
 
     if constexpr (!kKnows) {
-        const int sharedAtMost = l.shares ? walk.stepsLeft : 1;
+        if (!l.shares) {
+            // Each cross-section alone, as `draw` paints one, with its pixels found from that of its centre.
+            for (const std::uint8_t* coats = l.coats->ends.data();;) {
+                const double d = distance();
+                const Color low = coats[intensityAt(d + l.pitch)], high = coats[intensityAt(l.pitch - d)],
+                            centre = coats[intensityAt(d)];
+                if (kInside || (walk.u >= l.clip.left && walk.u <= l.clip.right)) {
+                    const std::ptrdiff_t at = walk.u * l.uStride + walk.v * l.vStride;
+                    paintAt(at - l.vStride, walk.v - 1, low);
+                    paintAt(at + l.vStride, walk.v + 1, high);
+                    paintAt(at, walk.v, centre);
+                }
+                if (walk.stepsLeft <= 0) return;
+                walk.step();
+                coats = walk.stepsLeft == 0 ? l.coats->ends.data() : l.coats->body.data();
+            }
+        }
         for (bool first = true;; first = false) {
-            drawFromHere(first, sharedAtMost);
+            drawFromHere(first, walk.stepsLeft);
             if (walk.stepsLeft <= 0) return;
             walk.step();
         }
@@ -582,11 +652,12 @@ void paintThinLine(Surface& surface, Color* __restrict pixels, Walk<double> walk
 /// The steps that a thin line must take on average for each time that v changes for its cross-sections to be shared.
 constexpr double kSharedRun = 8;
 
-/// `reach` is where the line may paint.
-void drawSmoothLine(Surface& surface, PointF from, PointF to, const Ink& ink, int width, Rect reach,
+/// `inside` tells that all the line may paint lies within the clip; `onSurface`, that both of its ends lie on the
+/// surface, where clipping would move neither.
+void drawSmoothLine(Surface& surface, PointF from, PointF to, const Ink& ink, int width, bool inside, bool onSurface,
                     CoveredPixels* covered) {
     Segment line(from, to);
-    if (!clipToSurface(line, surface, [](double v) { return v; })) return;
+    if (!onSurface && !clipToSurface(line, surface, [](double v) { return v; })) return;
     if (line.du == 0) line.du = 1;
 
     // The decision value is twice the distance from the line times the line's length, less an offset.
@@ -595,9 +666,9 @@ void drawSmoothLine(Surface& surface, PointF from, PointF to, const Ink& ink, in
 
     const Frame frame(surface, line, width);
     const double pitch = 2 * line.vStep * line.du * scale;
-    const Walk<double> walk(line, line.low());
     const auto paint = [&](auto coats) {
         Stroke stroke(frame, pitch, coats);
+        const Walk<double> walk(line, line.low());
         for (Walk<double> w = walk;; w.step()) {
             stroke.draw(w.u, w.v, (offset + w.decision) * scale, w.stepsLeft == 0 || w.u == walk.u);
             if (w.stepsLeft <= 0) break;
@@ -620,15 +691,14 @@ void drawSmoothLine(Surface& surface, PointF from, PointF to, const Ink& ink, in
                         .rgb = ink.word() & 0xFFFFFF,
                         .coats = &coatsOf(ink.word()),
                         .shares = line.du >= kSharedRun * (line.dv + 1)};
-    const bool inside = reach.intersected(surface.clip()) == reach;
     if (!covered) {
-        if (inside) return paintThinLine<false, true>(surface, frame.pixels(), walk, thin, nullptr, nullptr);
-        return paintThinLine<false, false>(surface, frame.pixels(), walk, thin, nullptr, nullptr);
+        if (inside) return paintThinLine<false, true>(surface, frame.pixels(), line, thin, nullptr, nullptr);
+        return paintThinLine<false, false>(surface, frame.pixels(), line, thin, nullptr, nullptr);
     }
-    const Stretches stretches(*covered, frame, line.steep, pitch, walk.straightIncrement() * scale,
-                              isOpaqueColor(ink.word()));
-    if (inside) return paintThinLine<true, true>(surface, frame.pixels(), walk, thin, covered, &stretches);
-    paintThinLine<true, false>(surface, frame.pixels(), walk, thin, covered, &stretches);
+    const Stretches stretches(*covered, frame, line.steep, pitch,
+                              Walk<double>(line, line.low()).straightIncrement() * scale, isOpaqueColor(ink.word()));
+    if (inside) return paintThinLine<true, true>(surface, frame.pixels(), line, thin, covered, &stretches);
+    paintThinLine<true, false>(surface, frame.pixels(), line, thin, covered, &stretches);
 }
 
 /// Such a line passes through pixel centres only, and is crisper without anti-aliasing.
@@ -640,8 +710,12 @@ bool isWholeDiagonal(PointF from, PointF to) {
 }  // namespace
 
 void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, CoveredPixels* covered) {
+    // In dense data most thin segments lie where the last ones were found to change nothing, which their ends tell
+    // before anything else is asked of them.
+    if (covered && width == 1 && color < kMetalBase && isKnownToKeep(surface, *covered, from, to, color)) return;
     const Ink ink(surface.colors(), color);
-    if (ink.isClear() || width < 1 || isBeyondOneSide(surface, from, to)) return;
+    const bool onSurface = isOnSurface(surface, from) && isOnSurface(surface, to);
+    if (ink.isClear() || width < 1 || (!onSurface && isBeyondOneSide(surface, from, to))) return;
     width = limitLineWidth(surface, width);
     const bool onSurface = isOnSurface(surface, from) && isOnSurface(surface, to);
     if (!onSurface && (!isNearSurface(from) || !isNearSurface(to))) {
@@ -673,7 +747,8 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
     }
 
     if (smooth)
-        drawSmoothLine(surface, from, to, ink, width, reach.any, covered);
+        drawSmoothLine(surface, from, to, ink, width, reach.any.intersected(surface.clip()) == reach.any, onSurface,
+                       covered);
     else
         drawPlainLine(surface, from, to, ink, width);
 }
