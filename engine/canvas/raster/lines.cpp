@@ -717,7 +717,6 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
     const bool onSurface = isOnSurface(surface, from) && isOnSurface(surface, to);
     if (ink.isClear() || width < 1 || (!onSurface && isBeyondOneSide(surface, from, to))) return;
     width = limitLineWidth(surface, width);
-    const bool onSurface = isOnSurface(surface, from) && isOnSurface(surface, to);
     if (!onSurface && (!isNearSurface(from) || !isNearSurface(to))) {
         // The squares and sums of a walk from much farther off lose the part of the line that passes over the surface,
         // so the line is taken from where it comes near.
