@@ -125,6 +125,15 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          [](DrawArea& d) {
              d.rect(20, 15, 180, 110, 0, d.radialGradientColor(-999'900, 60, 1'000'000, 0, kRed, kBlue, true));
          }},
+        // Gradients as long as the picture rounds them.
+        {"a radial gradient too wide to leave its centre's colour",
+         [](DrawArea& d) { d.rect(20, 15, 180, 110, 0, d.radialGradientColor(100, 60, 3'000'000, 0, kRed, kBlue)); }},
+        {"a gradient too long to leave its first colour",
+         [](DrawArea& d) { d.rect(20, 15, 180, 110, 0, d.linearGradientColor(-3'000'000, 0, 0, 0, kRed, kBlue)); }},
+        {"a repeating gradient a million pixels long",
+         [](DrawArea& d) {
+             d.rect(20, 15, 180, 110, 0, d.linearGradientColor(-2'000'000, 60, -1'000'000, 60, kRed, kBlue, true));
+         }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 120);
@@ -133,6 +142,22 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
         EXPECT_TRUE(isSoundSvg(svg)) << c.name;
         EXPECT_TRUE(holdsOnlyPlaceableNumbers(test::bytesOf(svg))) << c.name;
         EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
+}
+
+TEST(SvgAwkward, PaintsGradientsMadeBeforeTheCanvasWasSized) {
+    const std::function<int(DrawArea&)> colors[] = {
+        [](DrawArea& d) { return d.linearGradientColor(0, 20, 0, 100, kRed, kBlue); },
+        [](DrawArea& d) { return d.radialGradientColor(100, 60, 70, 40, kRed, kBlue, true); },
+        [](DrawArea& d) { return d.gradientColor(20, 0, 60, 10, kRed, kBlue); },
+    };
+    for (std::size_t i = 0; i < std::size(colors); ++i) {
+        Owned<DrawArea> canvas(DrawArea::create());
+        canvas->enableVectorOutput();
+        const int color = colors[i](*canvas);
+        canvas->setSize(200, 120, 0xFFFFFF);
+        canvas->rect(10, 10, 190, 110, 0, color);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart) << "colour " << i;
     }
 }
 

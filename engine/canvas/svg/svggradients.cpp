@@ -45,16 +45,16 @@ void openLinearGradient(SVGBuilder& out, SVGId id, PointF from, PointF to, bool 
     writeSpread(out, periodic);
 }
 
-void openRadialGradient(SVGBuilder& out, SVGId id, Point centre, int rx, int ry, bool periodic) {
+void openRadialGradient(SVGBuilder& out, SVGId id, Point centre, double rx, double ry, bool periodic) {
     // SVG's radial gradients are circles, so an ellipse is a circle in a squeezed plane.
-    const double squeeze = static_cast<double>(ry) / rx;
+    const double squeeze = ry / rx;
     if (periodic) {
         // The picture's rings repeat every 256 table positions, one more than its radius spans, and about the middle
         // of the centre's pixel; padded gradients keep the plain form, which shows no difference.
         const PointF middle = toDocument(toPointF(centre));
         out.tag(kRadialGradient, id).coor("cx", middle.x).coor("cy", middle.y / squeeze).coor("r", rx * 256.0 / 255);
     } else {
-        out.tag(kRadialGradient, id).integer("cx", centre.x).coor("cy", centre.y / squeeze).integer("r", rx);
+        out.tag(kRadialGradient, id).integer("cx", centre.x).coor("cy", centre.y / squeeze).coor("r", rx);
     }
     writeSpread(out, periodic);
     if (rx != ry) (out << " gradientTransform='scale(1,").add(squeeze) << ")'";
