@@ -134,6 +134,26 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          [](DrawArea& d) {
              d.rect(20, 15, 180, 110, 0, d.linearGradientColor(-2'000'000, 60, -1'000'000, 60, kRed, kBlue, true));
          }},
+        // Dashes that start again at each run of pixels the picture paints.
+        {"a slanted polygon with a dashed fill and border",
+         [](DrawArea& d) {
+             const double x[] = {20, 180, 150.5, 30}, y[] = {20, 30, 100, 90.5};
+             d.polygon(DoubleArray{4, x}, DoubleArray{4, y}, d.dashLineColor(0, kDashLine), d.dashLineColor(kBlue, 0));
+         }},
+        {"a circle with a dashed fill and border over a box",
+         [](DrawArea& d) {
+             d.rect(60, 30, 140, 90, kRed, 0xFFE080);
+             d.circle(100, 60, 70, 45, d.dashLineColor(kRed, 0x0305), d.dashLineColor(0x600000FF, kDashLine));
+         }},
+        {"a dashed ring sector cut by the clip",
+         [](DrawArea& d) {
+             d.setClipRect(40, 10, 170, 100);
+             d.ringSector(100, 60, 80, 55, 30, 20, 20, 250, d.dashLineColor(0, 0x0202), d.dashLineColor(kRed, 0));
+         }},
+        {"text in a dashed colour",
+         [](DrawArea& d) {
+             d.text("Dashed", "arial.ttf", 0, 36, 0, 15, false, 100, 60, d.dashLineColor(kBlue, kDashLine), kCenter);
+         }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 120);

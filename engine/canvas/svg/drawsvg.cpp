@@ -169,6 +169,7 @@ public:
         document();
         paused_ = paused;
     }
+    bool isPaused() const override { return paused_; }
     SVGShape& shape() override { return shape_; }
 
     void setCrispEdges(bool crisp) override { crisp_ = crisp; }
