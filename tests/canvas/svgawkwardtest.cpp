@@ -130,6 +130,8 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          [](DrawArea& d) { d.rect(20, 15, 180, 110, 0, d.radialGradientColor(100, 60, 3'000'000, 0, kRed, kBlue)); }},
         {"a gradient too long to leave its first colour",
          [](DrawArea& d) { d.rect(20, 15, 180, 110, 0, d.linearGradientColor(-3'000'000, 0, 0, 0, kRed, kBlue)); }},
+        {"a radial gradient far wider than high",
+         [](DrawArea& d) { d.rect(20, 15, 180, 110, 0, d.radialGradientColor(100, 60, 10'000, 40, kRed, kBlue)); }},
         {"a repeating gradient a million pixels long",
          [](DrawArea& d) {
              d.rect(20, 15, 180, 110, 0, d.linearGradientColor(-2'000'000, 60, -1'000'000, 60, kRed, kBlue, true));

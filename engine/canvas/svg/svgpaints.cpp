@@ -98,20 +98,16 @@ PointF rampEnd(PointF from, PointF to) {
     return dot(moved, moved) < 0.25 ? to : end;
 }
 
-/// The radii at which the picture's radial ramp about `centre` reaches its rim, as `rampEnd` gives a linear one's end;
-/// both infinite where no pixel leaves the centre's colour. None where viewers can't follow it: where only one radius
-/// is too large to change the colour, which no ellipse of theirs is, or where the centre in the plane that squeezes the
-/// ellipse into a circle lies beyond where they place it.
-std::optional<PointF> rampRadii(Point centre, int rx, int ry) {
+/// The radii at which the picture's radial ramp reaches its rim, as `rampEnd` gives a linear one's end; both infinite
+/// where no pixel leaves the centre's colour. None where only one radius is too large to change the colour, which no
+/// ellipse of a viewer's is.
+std::optional<PointF> rampRadii(int rx, int ry) {
     const auto radius = [](int given) {
         const double reach = radialReach(given);
         return std::abs(reach - given) < 0.5 ? given : reach;
     };
     const PointF radii = {radius(rx), radius(ry)};
-    if (std::isinf(radii.x) && std::isinf(radii.y)) return radii;
-    const PointF squeezed = {centre.x + 0.5, (centre.y + 0.5) * radii.x / radii.y};
-    const auto placeable = [](double v) { return std::abs(v) <= kFarthestCoordinate; };
-    if (!placeable(squeezed.x) || !placeable(squeezed.y)) return {};
+    if (std::isinf(radii.x) != std::isinf(radii.y)) return {};
     return radii;
 }
 
@@ -206,8 +202,8 @@ void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, Co
 }
 
 void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, IntArray stops, bool periodic) {
-    const std::optional<PointF> radii = rampRadii(centre, rx, ry);
-    if (!radii) return paintAsPixels(word);
+    const std::optional<PointF> radii = rampRadii(rx, ry);
+    if (!radii || !isPlaceable(toPointF(centre))) return paintAsPixels(word);
     const SVGId id = addServer(word, kRadialGradient);
     if (rx < 1 || ry < 1) return;
     SVGBuilder element;
@@ -242,8 +238,8 @@ void SVGPaints::linearLightingColor(Color word, IntArray stops, Color base, Poin
 }
 
 void SVGPaints::radialLightingColor(Color word, IntArray stops, Color base, Point centre, int rx, int ry) {
-    const std::optional<PointF> radii = rampRadii(centre, rx, ry);
-    if (!radii) return paintAsPixels(word);
+    const std::optional<PointF> radii = rampRadii(rx, ry);
+    if (!radii || !isPlaceable(toPointF(centre))) return paintAsPixels(word);
     const SVGId id = addServer(word, kRadialGradient, base);
     if (rx < 1 || ry < 1) return;
     SVGBuilder element;
