@@ -894,6 +894,8 @@ TEST(SvgMerging, RecordsADenseDrawingAsTheImageOfThePixelsThatItChanged) {
     {
         RecordAsImage image(*canvas);
         canvas->rect(20, 10, 29, 19, kRed, kRed);
+        // A shape that would be an image of its own is part of this one, and leaves the recorder paused.
+        canvas->circle(60, 30, 8, 8, kRed, canvas->dashLineColor(kBlue, kDashLine));
         canvas->rect(90, 40, 99, 49, kRed, kRed);
         canvas->line(20, 50, 99, 50, kRed, 1);
         image.finish();
