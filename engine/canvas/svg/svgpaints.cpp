@@ -111,6 +111,22 @@ std::optional<PointF> rampRadii(int rx, int ry) {
     return radii;
 }
 
+/// A radial gradient about `centre` that reaches its rim at `radii`, as `rampRadii` gives them, with the stops that
+/// `writeStops` writes.
+SVGBuilder radialRamp(SVGId id, Point centre, PointF radii, bool periodic, std::span<const int> stops,
+                      void (*writeStops)(SVGBuilder&, std::span<const int>)) {
+    SVGBuilder element;
+    // Radii too large to change the picture's positions leave every pixel at the centre's colour.
+    if (std::isinf(radii.x)) {
+        openRadialGradient(element, id, {}, 1, 1, false);
+        stops = stops.first(std::min<std::size_t>(stops.size(), 2));
+    } else {
+        openRadialGradient(element, id, centre, radii.x, radii.y, periodic);
+    }
+    writeStops(element, stops);
+    return element;
+}
+
 }  // namespace
 
 void SVGPaints::adjustBrightness(Color word, Color color, double factor) {
@@ -206,16 +222,7 @@ void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, In
     if (!radii || !isPlaceable(toPointF(centre))) return paintAsPixels(word);
     const SVGId id = addServer(word, kRadialGradient);
     if (rx < 1 || ry < 1) return;
-    SVGBuilder element;
-    std::span<const int> list = kel::elements(stops);
-    // Radii too large to change the picture's positions leave every pixel at the centre's colour.
-    if (std::isinf(radii->x)) {
-        openRadialGradient(element, id, {}, 1, 1, false);
-        list = list.first(std::min<std::size_t>(list.size(), 2));
-    } else {
-        openRadialGradient(element, id, centre, radii->x, radii->y, periodic);
-    }
-    writeColorStops(element, list);
+    SVGBuilder element = radialRamp(id, centre, *radii, periodic, kel::elements(stops), writeColorStops);
     definitions_.add(id, element);
 }
 
@@ -229,6 +236,7 @@ void SVGPaints::lightingColorR(Color word, IntArray stops, Color base, double an
 }
 
 void SVGPaints::linearLightingColor(Color word, IntArray stops, Color base, PointF from, PointF to) {
+    if (isPlaceable(from)) to = rampEnd(from, to);
     if (!isPlaceable(from) || !isPlaceable(to)) return paintAsPixels(word);
     const SVGId id = addServer(word, kLinearGradient, base);
     SVGBuilder element;
@@ -242,15 +250,7 @@ void SVGPaints::radialLightingColor(Color word, IntArray stops, Color base, Poin
     if (!radii || !isPlaceable(toPointF(centre))) return paintAsPixels(word);
     const SVGId id = addServer(word, kRadialGradient, base);
     if (rx < 1 || ry < 1) return;
-    SVGBuilder element;
-    std::span<const int> list = kel::elements(stops);
-    if (std::isinf(radii->x)) {
-        openRadialGradient(element, id, {}, 1, 1, false);
-        list = list.first(std::min<std::size_t>(list.size(), 2));
-    } else {
-        openRadialGradient(element, id, centre, radii->x, radii->y, false);
-    }
-    writeLightingStops(element, list);
+    SVGBuilder element = radialRamp(id, centre, *radii, false, kel::elements(stops), writeLightingStops);
     definitions_.add(id, element);
 }
 
