@@ -8,6 +8,8 @@
 #include "engine/canvas/effects.h"
 #include "engine/canvas/fontsettings.h"
 #include "engine/canvas/glyphpainter.h"
+#include "engine/canvas/recordasimage.h"
+#include "engine/canvas/svg/drawsvg.h"
 
 namespace zovella {
 namespace {
@@ -92,8 +94,17 @@ const char* DrawAreaImpl::resolveFont(const char* name) const { return fonts_.re
 
 void DrawAreaImpl::renderGlyphs(const Glyph* glyphs, int start, int end, int x, int y, int color) {
     const std::span records(glyphs + start, glyphs + std::max(start, end));
+    const auto paint = [&] {
+        paintGlyphs(surface_, records, {x, y}, color, getTextAAGamma(withDefaultMode(textAntiAlias_)));
+    };
+    // Each row of a glyph starts its dash afresh, which no vector text follows: the document holds the pixels.
+    if (recorder_ && recorder_->paints().isDashed(static_cast<Color>(color))) {
+        RecordAsImage pixels(*this);
+        paint();
+        return pixels.finish();
+    }
     if (recorder_) recordGlyphs(*recorder_, records, {x, y}, color);
-    paintGlyphs(surface_, records, {x, y}, color, getTextAAGamma(withDefaultMode(textAntiAlias_)));
+    paint();
 }
 
 }  // namespace zovella

@@ -1,45 +1,39 @@
 #include "engine/canvas/recordasimage.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "engine/canvas/codec/pngcodec.h"
 #include "engine/canvas/drawareaimpl.h"
+#include "engine/canvas/raster/surface.h"
 #include "engine/canvas/svg/drawsvg.h"
 
 namespace zovella {
 namespace {
 
-/// The smallest rectangle that holds every pixel of `after` that differs from `before`; pixels beyond `before`
-/// differ.
-std::optional<Rect> changedArea(PixelView before, PixelView after) {
-    std::optional<Rect> area;
-    for (int y = 0; y < after.height; ++y) {
-        const std::span<const Color> row = after.row(y);
-        const std::span<const Color> old =
-            y < before.height ? before.row(y).first(std::min(before.width, after.width)) : std::span<const Color>{};
-        const auto same = [&](int x) { return x < std::ssize(old) && old[x] == row[x]; };
-        int left = 0, right = after.width - 1;
-        while (left <= right && same(left)) ++left;
-        if (left > right) continue;
-        while (same(right)) --right;
-        if (!area) {
-            area = Rect{left, y, right, y};
-        } else {
-            area->left = std::min(area->left, left);
-            area->right = std::max(area->right, right);
-            area->bottom = y;
-        }
+/// The pixels of `area` within `pixels`.
+Image copyOf(PixelView pixels, Rect area) {
+    Image copy(area.width(), area.height(), kClear);
+    for (int y = area.top; y <= area.bottom; ++y) {
+        const auto part = pixels.row(y).subspan(static_cast<std::size_t>(area.left), copy.row(0).size());
+        std::ranges::copy(part, copy.row(y - area.top).begin());
     }
-    return area;
+    return copy;
 }
 
 }  // namespace
 
-RecordAsImage::RecordAsImage(DrawArea& canvas) : canvas_(DrawAreaImpl::of(canvas)), recorder_(canvas_.recorder()) {
+RecordAsImage::RecordAsImage(DrawArea& canvas)
+    : RecordAsImage(DrawAreaImpl::of(canvas).raster(), DrawAreaImpl::of(canvas).recorder(), std::nullopt) {}
+
+RecordAsImage::RecordAsImage(Surface& surface, DrawSVG* recorder, Rect area)
+    : RecordAsImage(surface, recorder, std::optional{area.intersected(surface.bounds())}) {}
+
+RecordAsImage::RecordAsImage(Surface& surface, DrawSVG* recorder, std::optional<Rect> area)
+    : surface_(surface), recorder_(recorder && !recorder->isPaused() ? recorder : nullptr), area_(area) {
     if (!recorder_) return;
-    before_ = Image(canvas_.raster().view());
+    const PixelView pixels = surface_.view();
+    before_ = area_ ? (area_->empty() ? Image() : copyOf(pixels, *area_)) : Image(pixels);
     recorder_->pause(true);
 }
 
@@ -52,15 +46,29 @@ void RecordAsImage::finish() {
     DrawSVG& recorder = *std::exchange(recorder_, nullptr);
     recorder.pause(false);
 
-    const PixelView before = before_.view(), after = canvas_.raster().view();
-    const std::optional<Rect> area = changedArea(before, after);
+    const PixelView before = before_.view(), after = surface_.view();
+    const Rect searched = area_ ? area_->intersected(after.bounds()) : after.bounds();
+    if (searched.empty()) return;
+    const Point origin = area_ ? Point{area_->left, area_->top} : Point{};
+    // Pixels beyond what was kept differ.
+    const auto changed = [&](int x, int y) {
+        const int u = x - origin.x, v = y - origin.y;
+        return u >= before.width || v >= before.height || before.at(u, v) != after.at(x, y);
+    };
+    std::optional<Rect> area;
+    for (int y = searched.top; y <= searched.bottom; ++y) {
+        int left = searched.left, right = searched.right;
+        while (left <= right && !changed(left, y)) ++left;
+        if (left > right) continue;
+        while (!changed(right, y)) --right;
+        area = area ? area->united({left, y, right, y}) : Rect{left, y, right, y};
+    }
     if (!area) return;
     Image changes(area->width(), area->height(), kClear);
     for (int y = area->top; y <= area->bottom; ++y) {
         for (int x = area->left; x <= area->right; ++x) {
             const Color word = after.at(x, y);
-            const bool changed = x >= before.width || y >= before.height || before.at(x, y) != word;
-            if (changed && !isSuperPixel(word)) changes.at(x - area->left, y - area->top) = word;
+            if (changed(x, y) && !isSuperPixel(word)) changes.at(x - area->left, y - area->top) = word;
         }
     }
     before_ = {};

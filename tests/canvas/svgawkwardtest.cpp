@@ -167,6 +167,37 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          [](DrawArea& d) { d.gouraudShading(20, 10, -1e298, 180, 30, 1, 60, 110, 1e298, kBlue); }},
         {"a translucent shaded triangle darker than black throughout",
          [](DrawArea& d) { d.gouraudShading(20, 10, -1e298, 180, 30, -0.2, 60, 110, 0, 0x60AC5C73); }},
+        // Gradients as long as the picture rounds them.
+        {"a radial gradient too wide to leave its centre's colour",
+         [](DrawArea& d) { d.rect(20, 15, 180, 110, 0, d.radialGradientColor(100, 60, 3'000'000, 0, kRed, kBlue)); }},
+        {"a gradient too long to leave its first colour",
+         [](DrawArea& d) { d.rect(20, 15, 180, 110, 0, d.linearGradientColor(-3'000'000, 0, 0, 0, kRed, kBlue)); }},
+        {"a radial gradient far wider than high",
+         [](DrawArea& d) { d.rect(20, 15, 180, 110, 0, d.radialGradientColor(100, 60, 10'000, 40, kRed, kBlue)); }},
+        {"a repeating gradient a million pixels long",
+         [](DrawArea& d) {
+             d.rect(20, 15, 180, 110, 0, d.linearGradientColor(-2'000'000, 60, -1'000'000, 60, kRed, kBlue, true));
+         }},
+        // Dashes that start again at each run of pixels the picture paints.
+        {"a slanted polygon with a dashed fill and border",
+         [](DrawArea& d) {
+             const double x[] = {20, 180, 150.5, 30}, y[] = {20, 30, 100, 90.5};
+             d.polygon(DoubleArray{4, x}, DoubleArray{4, y}, d.dashLineColor(0, kDashLine), d.dashLineColor(kBlue, 0));
+         }},
+        {"a circle with a dashed fill and border over a box",
+         [](DrawArea& d) {
+             d.rect(60, 30, 140, 90, kRed, 0xFFE080);
+             d.circle(100, 60, 70, 45, d.dashLineColor(kRed, 0x0305), d.dashLineColor(0x600000FF, kDashLine));
+         }},
+        {"a dashed ring sector cut by the clip",
+         [](DrawArea& d) {
+             d.setClipRect(40, 10, 170, 100);
+             d.ringSector(100, 60, 80, 55, 30, 20, 20, 250, d.dashLineColor(0, 0x0202), d.dashLineColor(kRed, 0));
+         }},
+        {"text in a dashed colour",
+         [](DrawArea& d) {
+             d.text("Dashed", "arial.ttf", 0, 36, 0, 15, false, 100, 60, d.dashLineColor(kBlue, kDashLine), kCenter);
+         }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 120);
@@ -176,6 +207,22 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
         EXPECT_TRUE(isSoundSvg(svg)) << c.name;
         EXPECT_TRUE(holdsOnlyPlaceableNumbers(test::bytesOf(svg))) << c.name;
         EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
+}
+
+TEST(SvgAwkward, PaintsGradientsMadeBeforeTheCanvasWasSized) {
+    const std::function<int(DrawArea&)> colors[] = {
+        [](DrawArea& d) { return d.linearGradientColor(0, 20, 0, 100, kRed, kBlue); },
+        [](DrawArea& d) { return d.radialGradientColor(100, 60, 70, 40, kRed, kBlue, true); },
+        [](DrawArea& d) { return d.gradientColor(20, 0, 60, 10, kRed, kBlue); },
+    };
+    for (std::size_t i = 0; i < std::size(colors); ++i) {
+        Owned<DrawArea> canvas(DrawArea::create());
+        canvas->enableVectorOutput();
+        const int color = colors[i](*canvas);
+        canvas->setSize(200, 120, 0xFFFFFF);
+        canvas->rect(10, 10, 190, 110, 0, color);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart) << "colour " << i;
     }
 }
 

@@ -681,8 +681,9 @@ TEST(SvgPaints, MirrorTheBrushes) {
          "x1='600.5' y1='0.5' x2='88.5' y2='0.5' spreadMethod='repeat' gradientUnits='userSpaceOnUse'>"
          "<stop offset='0' stop-color='#ff0000'/><stop offset='0.5' stop-color='#ff0000' stop-opacity='0'/>"
          "<stop offset='0.50001' stop-color='#0000ff' stop-opacity='0'/><stop offset='1' stop-color='#0000ff'/>"},
+        // A wide ellipse is a circle as high as it, stretched across.
         {[](DrawArea& d) { d.radialGradientColor(10, 20, 50, 25, kRed, kBlue, false); },
-         "cx='10' cy='40' r='50' spreadMethod='pad' gradientUnits='userSpaceOnUse' gradientTransform='scale(1,0.5)'>"},
+         "cx='5' cy='20' r='25' spreadMethod='pad' gradientUnits='userSpaceOnUse' gradientTransform='scale(2,1)'>"},
         {[&](DrawArea& d) { d.lightingColor(kel::view(light), {}, gradient(d), 90, 2, 0, 0); },
          "x1='0' y1='0' x2='512' y2='0' spreadMethod='pad' gradientUnits='userSpaceOnUse'>"
          "<stop offset='0' stop-color='#ffffff' stop-opacity='0.5'/>"
@@ -893,6 +894,8 @@ TEST(SvgMerging, RecordsADenseDrawingAsTheImageOfThePixelsThatItChanged) {
     {
         RecordAsImage image(*canvas);
         canvas->rect(20, 10, 29, 19, kRed, kRed);
+        // A shape that would be an image of its own is part of this one, and leaves the recorder paused.
+        canvas->circle(60, 30, 8, 8, kRed, canvas->dashLineColor(kBlue, kDashLine));
         canvas->rect(90, 40, 99, 49, kRed, kRed);
         canvas->line(20, 50, 99, 50, kRed, 1);
         image.finish();

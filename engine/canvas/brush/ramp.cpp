@@ -1,5 +1,8 @@
 #include "engine/canvas/brush/ramp.h"
 
+#include <limits>
+#include <tuple>
+
 #include "engine/kel/angle.h"
 #include "engine/kel/convert.h"
 
@@ -16,13 +19,22 @@ std::int64_t radialScale(int radius) { return kel::roundToInt(kOne * 255 / std::
 
 }  // namespace
 
+std::pair<std::int64_t, std::int64_t> linearSteps(PointF length) {
+    const double squared = dot(length, length);
+    if (squared == 0) return {0, 0};
+    return {kel::roundToInt(length.x * kOne * 255 / squared), kel::roundToInt(length.y * kOne * 255 / squared)};
+}
+
+double radialReach(int radius) {
+    const std::int64_t scale = radialScale(radius);
+    return scale == 0 ? std::numeric_limits<double>::infinity() : kOne * 255 / static_cast<double>(scale);
+}
+
 LinearRamp LinearRamp::between(Point from, Point to, bool repeat) {
     const PointF length = toPointF(to) - toPointF(from);
-    const double squared = dot(length, length);
     LinearRamp ramp;
-    if (squared == 0) return ramp;
-    ramp.stepX_ = kel::roundToInt(length.x * kOne * 255 / squared);
-    ramp.stepY_ = kel::roundToInt(length.y * kOne * 255 / squared);
+    if (length == PointF{}) return ramp;
+    std::tie(ramp.stepX_, ramp.stepY_) = linearSteps(length);
     ramp.originX_ = from.x;
     ramp.originY_ = from.y;
     ramp.repeat_ = repeat;

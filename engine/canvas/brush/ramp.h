@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <variant>
 
 #include "engine/kel/geometry.h"
@@ -14,6 +15,13 @@ namespace zovella {
 
 /// Ramps keep their positions per pixel in fixed point.
 inline constexpr int kRampFractionBits = 12;
+
+/// The positions per pixel, in fixed point, along each axis of a linear ramp that runs from 0 to 255 along `length`;
+/// both are 0 when `length` is.
+std::pair<std::int64_t, std::int64_t> linearSteps(PointF length);
+/// How far from the centre, along an axis of radius `radius`, a radial ramp reaches position 255: the radius rounded as
+/// its positions per pixel are. Infinite where the positions don't change along that axis.
+double radialReach(int radius);
 
 /// Positions that grow evenly along a direction.
 class LinearRamp {

@@ -1,10 +1,14 @@
 #include "engine/canvas/raster/shapepainter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/canvas/raster/plainshape.h"
 #include "engine/canvas/raster/sectoroutline.h"
 #include "engine/canvas/raster/smoothshape.h"
+#include "engine/canvas/raster/surface.h"
+#include "engine/canvas/recordasimage.h"
 #include "engine/canvas/svg/drawsvg.h"
 #include "engine/kel/clipping.h"
 #include "engine/kel/convert.h"
@@ -17,37 +21,77 @@ const std::unique_ptr<DrawSVG> kNoRecorder;
 /// Passes an outline on both to the raster and to the vector recorder.
 class RecordedShape final : public EdgeShape {
 public:
-    explicit RecordedShape(EdgeShape& raster) : raster_(raster) {}
+    RecordedShape(EdgeShape& raster, Surface& surface) : raster_(raster), surface_(surface) {}
 
     void begin(DrawSVG& recorder, bool crisp) {
         recorder_ = &recorder;
         recorder.shape().reset(crisp);
+        dashedEdges_ = false;
+        reach_.reset();
     }
 
     void lineEdge(PointF from, PointF to, Color color, bool exact) override {
         raster_.lineEdge(from, to, color, exact);
         recorder_->shape().lineEdge(from, to, color);
+        noteEdge(color, from);
+        noteEdge(color, to);
     }
 
     void arcEdge(const Ellipse& ellipse, PointF from, PointF to, Color color) override {
         raster_.arcEdge(ellipse, from, to, color);
         recorder_->shape().arcEdge(toPointF(ellipse.center), ellipse.rx, ellipse.ry, from, to, color);
+        noteEdge(color, ellipse);
     }
 
     void arcEdge(const Arc& arc, Color color, bool reverse) override {
         raster_.arcEdge(arc, color, reverse);
         recorder_->shape().arcEdge(toPointF(arc.ellipse.center), arc.ellipse.rx, arc.ellipse.ry, arc.startAngle,
                                    arc.endAngle, arc.start, arc.end, color, reverse);
+        noteEdge(color, arc.ellipse);
     }
 
     void fill(Color color, FillStyle style) override {
+        if (!recorder_->paints().isDashed(color) && !(dashedEdges_ && !style.skipEdges)) {
+            raster_.fill(color, style);
+            return recorder_->fill(recorder_->shape(), color, style.skipEdges);
+        }
+        // A dash starts afresh wherever the picture goes on at a pixel that doesn't touch the one before, as at each
+        // row of a fill and each run of an edge, which no dash or pattern of a document follows: it holds the pixels.
+        RecordAsImage pixels(surface_, recorder_, reach_.value_or(Rect{}));
         raster_.fill(color, style);
-        recorder_->fill(recorder_->shape(), color, style.skipEdges);
+        pixels.finish();
     }
 
 private:
+    /// The pixels an edge may touch, smoothed, lie within two of its ends or of its ellipse.
+    static constexpr int kSmoothing = 2;
+
+    void noteEdge(Color color, PointF end) {
+        dashedEdges_ = dashedEdges_ || recorder_->paints().isDashed(color);
+        const Rect canvas = surface_.bounds();
+        if (std::isunordered(end.x, end.y)) return reachOut(canvas);
+        const auto near = [](double v, int least, int most) {
+            return static_cast<int>(std::clamp(v, least - 1.0, most + 1.0));
+        };
+        const Point pixel{near(end.x, canvas.left, canvas.right), near(end.y, canvas.top, canvas.bottom)};
+        reachOut(Rect::between(pixel, pixel));
+    }
+    void noteEdge(Color color, const Ellipse& ellipse) {
+        dashedEdges_ = dashedEdges_ || recorder_->paints().isDashed(color);
+        const Point radii{ellipse.rx, ellipse.ry};
+        reachOut(Rect::between(ellipse.center - radii, ellipse.center + radii));
+    }
+    void reachOut(Rect r) {
+        r = {r.left - kSmoothing, r.top - kSmoothing, r.right + kSmoothing, r.bottom + kSmoothing};
+        reach_ = reach_ ? reach_->united(r) : r;
+    }
+
     EdgeShape& raster_;
+    Surface& surface_;
     DrawSVG* recorder_ = nullptr;
+    bool dashedEdges_ = false;
+    /// Where the outline's pixels may lie.
+    std::optional<Rect> reach_;
 };
 
 void addEllipse(EdgeShape& shape, const Ellipse& ellipse, Color color) {
@@ -63,7 +107,8 @@ Ring makeRing(int cx, int cy, int rx, int ry, int rx2, int ry2) {
 }
 
 struct ShapePainter::Shapes {
-    explicit Shapes(Surface& surface) : plain(surface), smooth(surface), recorded(smooth), recordedPlain(plain) {}
+    explicit Shapes(Surface& surface)
+        : plain(surface), smooth(surface), recorded(smooth, surface), recordedPlain(plain, surface) {}
 
     PlainShape plain;
     SmoothShape smooth;

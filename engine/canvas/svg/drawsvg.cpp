@@ -172,6 +172,7 @@ public:
         document();
         paused_ = paused;
     }
+    bool isPaused() const override { return paused_; }
     SVGShape& shape() override { return shape_; }
 
     void setCrispEdges(bool crisp) override { crisp_ = crisp; }

@@ -55,6 +55,7 @@ public:
     /// While paused, drawing and merging reach the pixels alone. Colours are still described, and the size, clip and
     /// background still follow the canvas.
     virtual void pause(bool paused) = 0;
+    virtual bool isPaused() const = 0;
 
     /// Shapes and lines recorded from now on keep sharp edges, as the raster draws them without anti-aliasing.
     virtual void setCrispEdges(bool crisp) = 0;

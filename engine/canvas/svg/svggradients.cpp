@@ -1,5 +1,7 @@
 #include "engine/canvas/svg/svggradients.h"
 
+#include <algorithm>
+
 #include "engine/canvas/brightness.h"
 #include "engine/canvas/svg/svgshape.h"
 
@@ -45,19 +47,29 @@ void openLinearGradient(SVGBuilder& out, SVGId id, PointF from, PointF to, bool 
     writeSpread(out, periodic);
 }
 
-void openRadialGradient(SVGBuilder& out, SVGId id, Point centre, int rx, int ry, bool periodic) {
-    // SVG's radial gradients are circles, so an ellipse is a circle in a squeezed plane.
-    const double squeeze = static_cast<double>(ry) / rx;
+void openRadialGradient(SVGBuilder& out, SVGId id, Point centre, double rx, double ry, bool periodic) {
+    // SVG's radial gradients are circles, so an ellipse is a circle stretched along one axis. Stretched rather than
+    // squeezed, the circle's plane holds no coordinate beyond the document's, past which some viewers go wrong.
+    const bool wide = rx > ry;
+    const double stretch = wide ? rx / ry : ry / rx;
+    const auto inCircle = [&](PointF p) { return wide ? PointF{p.x / stretch, p.y} : PointF{p.x, p.y / stretch}; };
+    const double radius = std::min(rx, ry);
     if (periodic) {
         // The picture's rings repeat every 256 table positions, one more than its radius spans, and about the middle
         // of the centre's pixel; padded gradients keep the plain form, which shows no difference.
-        const PointF middle = toDocument(toPointF(centre));
-        out.tag(kRadialGradient, id).coor("cx", middle.x).coor("cy", middle.y / squeeze).coor("r", rx * 256.0 / 255);
+        const PointF middle = inCircle(toDocument(toPointF(centre)));
+        out.tag(kRadialGradient, id).coor("cx", middle.x).coor("cy", middle.y).coor("r", radius * 256.0 / 255);
     } else {
-        out.tag(kRadialGradient, id).integer("cx", centre.x).coor("cy", centre.y / squeeze).integer("r", rx);
+        const PointF middle = inCircle(toPointF(centre));
+        out.tag(kRadialGradient, id).coor("cx", middle.x).coor("cy", middle.y).coor("r", radius);
     }
     writeSpread(out, periodic);
-    if (rx != ry) (out << " gradientTransform='scale(1,").add(squeeze) << ")'";
+    if (rx == ry) return;
+    out << " gradientTransform='scale(";
+    if (wide)
+        (out.add(stretch) << ",1)'");
+    else
+        (out << "1,").add(stretch) << ")'";
 }
 
 void writeColorStop(SVGBuilder& out, double position, Color color) {

@@ -13,7 +13,7 @@ inline constexpr const char* kRadialGradient = "radialGradient";
 
 /// These open the element and leave it open for its stops.
 void openLinearGradient(SVGBuilder& out, SVGId id, PointF from, PointF to, bool periodic);
-void openRadialGradient(SVGBuilder& out, SVGId id, Point centre, int rx, int ry, bool periodic);
+void openRadialGradient(SVGBuilder& out, SVGId id, Point centre, double rx, double ry, bool periodic);
 
 void writeColorStop(SVGBuilder& out, double position, Color color);
 

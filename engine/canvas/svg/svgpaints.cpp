@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/canvas/brush/brushes.h"
+#include "engine/canvas/brush/ramp.h"
 #include "engine/canvas/codec/imageinfo.h"
 #include "engine/canvas/codec/pngcodec.h"
 #include "engine/canvas/codec/searchpath.h"
@@ -93,6 +94,45 @@ SVGBuilder brightnessRamp(SVGId id) {
     return out;
 }
 
+/// Where the picture's ramp from `from` reaches its last position. The picture rounds its positions per pixel, which
+/// moves the end of a long ramp; an end it moves by less than half a pixel stays as given. A ramp that the rounding
+/// stops ends where it starts.
+PointF rampEnd(PointF from, PointF to) {
+    const auto [stepX, stepY] = linearSteps(to - from);
+    if (stepX == 0 && stepY == 0) return from;
+    const PointF steps = {static_cast<double>(stepX), static_cast<double>(stepY)};
+    const PointF end = from + steps * (255 * double{1 << kRampFractionBits} / dot(steps, steps));
+    const PointF moved = end - to;
+    return dot(moved, moved) < 0.25 ? to : end;
+}
+
+/// The radii at which the picture's radial ramp reaches its rim, as `rampEnd` gives a linear one's end; both infinite
+/// where no pixel leaves the centre's colour. None where only one radius is too large to change the colour, which no
+/// ellipse of a viewer's is.
+std::optional<PointF> rampRadii(int rx, int ry) {
+    const auto radius = [](int given) {
+        const double reach = radialReach(given);
+        return std::abs(reach - given) < 0.5 ? given : reach;
+    };
+    const PointF radii = {radius(rx), radius(ry)};
+    if (std::isinf(radii.x) != std::isinf(radii.y)) return {};
+    return radii;
+}
+
+/// A radial gradient about `centre` that reaches its rim at `radii`, as `rampRadii` gives them, with the stops that
+/// `writeStops` writes.
+void writeRadialRamp(SVGBuilder& element, SVGId id, Point centre, PointF radii, bool periodic,
+                     std::span<const int> stops, void (*writeStops)(SVGBuilder&, std::span<const int>)) {
+    // Radii too large to change the picture's positions leave every pixel at the centre's colour.
+    if (std::isinf(radii.x)) {
+        openRadialGradient(element, id, {}, 1, 1, false);
+        stops = stops.first(std::min<std::size_t>(stops.size(), 2));
+    } else {
+        openRadialGradient(element, id, centre, radii.x, radii.y, periodic);
+    }
+    writeStops(element, stops);
+}
+
 }  // namespace
 
 void SVGPaints::adjustBrightness(Color word, Color color, double factor) {
@@ -149,8 +189,9 @@ void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, Color fr
     linearGradientColor(word, from, to, kel::view(twoStops(fromColor, toColor)), periodic);
 }
 
+// Judged apart from the canvas's size: a colour may be made before the canvas is sized.
 bool SVGPaints::isPlaceable(PointF p) const {
-    return isFinite(p) && isWithin(p, reachAround({canvas_.getWidth(), canvas_.getHeight()}));
+    return isFinite(p) && std::abs(p.x) <= kFarthestCoordinate && std::abs(p.y) <= kFarthestCoordinate;
 }
 
 void SVGPaints::paintAsPixels(Color word) {
@@ -164,6 +205,8 @@ void SVGPaints::paintAsPixels(Color word) {
 void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray stops, bool periodic) {
     // Ends that viewers can't place would have to be moved, which turns the gradient.
     if (!isPlaceable(toDocument(from)) || !isPlaceable(toDocument(to))) return paintAsPixels(word);
+    to = rampEnd(from, to);
+    if (!isPlaceable(toDocument(to))) return paintAsPixels(word);
     // The picture repeats every 256 table positions, one more than lie from one end to the other.
     if (periodic) to = from + (to - from) * (256.0 / 255);
     std::span<const int> list = kel::elements(stops);
@@ -181,13 +224,8 @@ void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, Co
 }
 
 void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, IntArray stops, bool periodic) {
-    // The picture's rings are as wide as its radius only while that is a few thousand pixels or less; past that, and
-    // about a centre that viewers can't place, the gradient is painted as the picture paints it.
-    const Rect reach = reachAround({canvas_.getWidth(), canvas_.getHeight()});
-    const int farthest = std::max(reach.right - reach.left, reach.bottom - reach.top);
-    if (rx >= 1 && ry >= 1 && (!isPlaceable(toPointF(centre)) || rx > farthest || ry > farthest)) {
-        return paintAsPixels(word);
-    }
+    const std::optional<PointF> radii = rampRadii(rx, ry);
+    if (!radii || !isPlaceable(toPointF(centre))) return paintAsPixels(word);
     if (rx < 1 || ry < 1) {
         addServer(word, kRadialGradient);
         return;
@@ -195,8 +233,7 @@ void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, In
     const std::span<const int> list = kel::elements(stops);
     addColorGradient(word, kRadialGradient, list,
                      [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
-                         openRadialGradient(out, id, centre, rx, ry, periodic);
-                         writeColorStops(out, stopsInForm(stops, form));
+                         writeRadialRamp(out, id, centre, *radii, periodic, stopsInForm(stops, form), writeColorStops);
                      });
 }
 
@@ -210,6 +247,7 @@ void SVGPaints::lightingColorR(Color word, IntArray stops, Color base, double an
 }
 
 void SVGPaints::linearLightingColor(Color word, IntArray stops, Color base, PointF from, PointF to) {
+    if (isPlaceable(from)) to = rampEnd(from, to);
     if (!isPlaceable(from) || !isPlaceable(to)) return paintAsPixels(word);
     const SVGId id = addServer(word, kLinearGradient, base);
     SVGBuilder element;
@@ -219,11 +257,12 @@ void SVGPaints::linearLightingColor(Color word, IntArray stops, Color base, Poin
 }
 
 void SVGPaints::radialLightingColor(Color word, IntArray stops, Color base, Point centre, int rx, int ry) {
+    const std::optional<PointF> radii = rampRadii(rx, ry);
+    if (!radii || !isPlaceable(toPointF(centre))) return paintAsPixels(word);
     const SVGId id = addServer(word, kRadialGradient, base);
     if (rx < 1 || ry < 1) return;
     SVGBuilder element;
-    openRadialGradient(element, id, centre, rx, ry, false);
-    writeLightingStops(element, kel::elements(stops));
+    writeRadialRamp(element, id, centre, *radii, false, kel::elements(stops), writeLightingStops);
     definitions_.add(id, element);
 }
 
