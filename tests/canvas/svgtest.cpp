@@ -438,6 +438,46 @@ TEST(SvgPaints, StretchALightingAcrossTheCanvasAsThePictureDoes) {
     }
 }
 
+TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
+    static const int lighting[] = {0, 2048, 256, 512};
+    const auto farGradient = [](DrawArea& d, int from) {
+        return d.linearGradientColor(-9'000'000, 0, 0, 0, from, kBlue);
+    };
+    const auto shaded = [](DrawArea& d, double brightness, int color) {
+        d.gouraudShading(10, 10, brightness, 190, 30, brightness, 60, 140, brightness / 2, color);
+    };
+    const struct {
+        const char* name;
+        std::function<void(DrawArea&)> draw;
+    } cases[] = {
+        {"an elliptic gradient on a face swept along its depth",
+         [](DrawArea& d) {
+             d.surface(20, 130, 120, 120, 50, 90, kTransparent, d.radialGradientColor(80, 70, 60, 20, kRed, kBlue));
+         }},
+        {"an elliptic lighting on a face swept along its depth",
+         [](DrawArea& d) {
+             const int lit = d.radialLightingColor(kel::view(lighting), {}, 0x3080C0, 80, 70, 20, 60);
+             d.surface(20, 130, 120, 120, 50, 90, kTransparent, lit);
+         }},
+        {"a translucent gradient from far off, shaded darker than black",
+         [&](DrawArea& d) { shaded(d, -1, farGradient(d, 0x60FF0000)); }},
+        {"a gradient from far off of varying transparency, shaded",
+         [&](DrawArea& d) { shaded(d, 0.4, farGradient(d, 0xC000FF00)); }},
+        {"a translucent tile, shaded",
+         [&](DrawArea& d) {
+             static const int tile[] = {0x40FF0000, 0x40FF0000, 0x400000FF, 0x40FFFF00};
+             shaded(d, 0.3, d.patternColor(kel::view(tile), 2, 0, 0));
+         }},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(200, 150, kWhite);
+        c.draw(*canvas);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << c.name;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << c.name;
+    }
+}
+
 TEST(SvgPaints, LayDashesOutAlongTheLongerAxisAsTheRasterDoes) {
     const struct {
         PointF from, to;

@@ -57,7 +57,14 @@ void openRadialGradient(SVGBuilder& out, SVGId id, Point centre, int rx, int ry,
         out.tag(kRadialGradient, id).integer("cx", centre.x).coor("cy", centre.y / squeeze).integer("r", rx);
     }
     writeSpread(out, periodic);
-    if (rx != ry) (out << " gradientTransform='scale(1,").add(squeeze) << ")'";
+    if (const std::string squeezing = radialSqueeze(rx, ry); !squeezing.empty()) out.av("gradientTransform", squeezing);
+}
+
+std::string radialSqueeze(int rx, int ry) {
+    if (rx == ry) return {};
+    SVGBuilder squeeze;
+    (squeeze << "scale(1,").add(static_cast<double>(ry) / rx) << ")";
+    return squeeze.text();
 }
 
 void writeColorStop(SVGBuilder& out, double position, Color color) {

@@ -33,6 +33,33 @@ std::vector<int> stopsInForm(std::vector<int> stops, SVGColorForm form) {
     return stops;
 }
 
+/// A pattern of the picture in an image file, a tile from `anchor` on; an empty tile for a file of no picture.
+void writePattern(SVGBuilder& out, SVGId id, Point anchor, MemBlock imageFile) {
+    const Size size = getImageSize(imageFile);
+    out.tag(kPattern, id).av("patternUnits", "userSpaceOnUse").xywh(anchor.x, anchor.y, size.width, size.height);
+    if (size.width > 0 && size.height > 0) makeImageTag(out, {0, 0}, size, imageFile);
+}
+
+/// The transparency that the colours of `stops` share, if they do.
+std::optional<Color> sharedTransparencyOf(std::span<const int> stops) {
+    std::optional<Color> shared;
+    for (std::size_t i = 1; i < stops.size(); i += 2) {
+        const auto transparency = static_cast<Color>(transparencyOf(static_cast<Color>(stops[i])));
+        if (i > 1 && shared != transparency) return std::nullopt;
+        shared = transparency;
+    }
+    return shared;
+}
+
+/// The transparency that every pixel of `pixels` has, if they share one.
+std::optional<Color> sharedTransparencyOf(PixelView pixels) {
+    const std::span<const Color> all = pixels.all();
+    if (all.empty()) return std::nullopt;
+    const int first = transparencyOf(all.front());
+    const bool shared = std::ranges::all_of(all, [=](Color pixel) { return transparencyOf(pixel) == first; });
+    return shared ? std::optional(static_cast<Color>(first)) : std::nullopt;
+}
+
 std::vector<int> twoStops(Color first, Color last) { return {0, static_cast<int>(first), 256, static_cast<int>(last)}; }
 
 /// The unit vector of a colour gradient's angle. Lighting turns the other way.
@@ -117,18 +144,32 @@ void SVGPaints::patternColor(Color word, const char* file, Point anchor) {
 void SVGPaints::patternColor(Color word, PixelView pixels, Point anchor) {
     kel::ostrstream png;
     const auto fits = [](int side) { return side >= 1 && side <= kMaxPatternSide; };
-    const bool encoded = fits(pixels.width) && fits(pixels.height) && encodePNG(png, pixels);
-    addPattern(word, encoded ? png.block() : MemBlock{}, anchor);
+    if (!fits(pixels.width) || !fits(pixels.height) || !encodePNG(png, pixels)) return addPattern(word, {}, anchor);
+    // Its pixels in the other forms let a translucent tile lie under a veil as the picture has it. The file is kept
+    // rather than the pixels, which may be as many as the canvas's.
+    const MemBlock file = png.block();
+    addPlainServer(word, kPattern, sharedTransparencyOf(pixels), {},
+                   [=, bytes = std::string(file.data, static_cast<std::size_t>(file.len))](SVGBuilder& out, SVGId id,
+                                                                                           SVGColorForm form) {
+                       if (form == SVGColorForm::kAsIs)
+                           return writePattern(out, id, anchor, {static_cast<int>(bytes.size()), bytes.data()});
+                       std::optional<Image> formed = readPng(bytes);
+                       kel::ostrstream twin;
+                       if (formed) {
+                           for (int y = 0; y < formed->height(); ++y) {
+                               for (Color& pixel : formed->row(y)) pixel = inForm(pixel, form);
+                           }
+                       }
+                       writePattern(out, id, anchor,
+                                    formed && encodePNG(twin, formed->view()) ? twin.block() : MemBlock{});
+                   });
 }
 
 void SVGPaints::addPattern(Color word, MemBlock imageFile, Point anchor) {
     const SVGId id = addServer(word, kPattern);
-    const Size size = getImageSize(imageFile);
-    if (size.width == 0 || size.height == 0) return;
-
+    if (const Size size = getImageSize(imageFile); size.width == 0 || size.height == 0) return;
     SVGBuilder element;
-    element.tag(kPattern, id).av("patternUnits", "userSpaceOnUse").xywh(anchor.x, anchor.y, size.width, size.height);
-    makeImageTag(element, {0, 0}, size, imageFile);
+    writePattern(element, id, anchor, imageFile);
     definitions_.add(id, element);
 }
 
@@ -169,11 +210,11 @@ void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray
     std::span<const int> list = kel::elements(stops);
     // A gradient without a length puts every pixel at its start, where viewers would paint its last colour.
     if (from == to) list = list.first(std::min<std::size_t>(list.size(), 2));
-    addColorGradient(word, kLinearGradient, list,
-                     [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
-                         openLinearGradient(out, id, toDocument(from), toDocument(to), periodic);
-                         writeColorStops(out, stopsInForm(stops, form));
-                     });
+    addPlainServer(word, kLinearGradient, sharedTransparencyOf(list), {},
+                   [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
+                       openLinearGradient(out, id, toDocument(from), toDocument(to), periodic);
+                       writeColorStops(out, stopsInForm(stops, form));
+                   });
 }
 
 void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, Color inner, Color outer, bool periodic) {
@@ -193,11 +234,11 @@ void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, In
         return;
     }
     const std::span<const int> list = kel::elements(stops);
-    addColorGradient(word, kRadialGradient, list,
-                     [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
-                         openRadialGradient(out, id, centre, rx, ry, periodic);
-                         writeColorStops(out, stopsInForm(stops, form));
-                     });
+    addPlainServer(word, kRadialGradient, sharedTransparencyOf(list), radialSqueeze(rx, ry),
+                   [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
+                       openRadialGradient(out, id, centre, rx, ry, periodic);
+                       writeColorStops(out, stopsInForm(stops, form));
+                   });
 }
 
 void SVGPaints::lightingColor(Color word, IntArray stops, Color base, double angle, double scale, PointF origin) {
@@ -219,7 +260,7 @@ void SVGPaints::linearLightingColor(Color word, IntArray stops, Color base, Poin
 }
 
 void SVGPaints::radialLightingColor(Color word, IntArray stops, Color base, Point centre, int rx, int ry) {
-    const SVGId id = addServer(word, kRadialGradient, base);
+    const SVGId id = addServer(word, kRadialGradient, base, radialSqueeze(rx, ry));
     if (rx < 1 || ry < 1) return;
     SVGBuilder element;
     openRadialGradient(element, id, centre, rx, ry, false);
@@ -250,18 +291,18 @@ void SVGPaints::addBrush(Color word, std::shared_ptr<SVGBrush> brush) {
     definitions_.require();
 }
 
-void SVGPaints::addColorGradient(Color word, const char* element, std::span<const int> stops,
-                                 std::function<void(SVGBuilder&, SVGId, SVGColorForm)> write) {
+void SVGPaints::addPlainServer(Color word, const char* element, std::optional<Color> transparency, std::string own,
+                               SVGServerWriter write) {
     const SVGId id = getUniqueId();
     SVGBuilder definition;
     write(definition, id, SVGColorForm::kAsIs);
-    addBrush(word, std::make_shared<SVGColorGradientBrush>(element, id, stops, std::move(write)));
+    addBrush(word, std::make_shared<SVGPlainServerBrush>(element, id, transparency, std::move(own), std::move(write)));
     definitions_.add(id, definition);
 }
 
-SVGId SVGPaints::addServer(Color word, const char* element, std::optional<Color> base) {
+SVGId SVGPaints::addServer(Color word, const char* element, std::optional<Color> base, std::string own) {
     const SVGId id = getUniqueId();
-    addBrush(word, std::make_shared<SVGServerBrush>(element, id, base));
+    addBrush(word, std::make_shared<SVGServerBrush>(element, id, base, std::move(own)));
     return id;
 }
 
