@@ -439,6 +439,7 @@ TEST(SvgPaints, StretchALightingAcrossTheCanvasAsThePictureDoes) {
 }
 
 TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
+    static const double rowOfSplit = 60, columnOfSplit = 90;
     static const int lighting[] = {0, 2048, 256, 512};
     const auto farGradient = [](DrawArea& d, int from) {
         return d.linearGradientColor(-9'000'000, 0, 0, 0, from, kBlue);
@@ -467,6 +468,14 @@ TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
          [&](DrawArea& d) {
              static const int tile[] = {0x40FF0000, 0x40FF0000, 0x400000FF, 0x40FFFF00};
              shaded(d, 0.3, d.patternColor(kel::view(tile), 2, 0, 0));
+         }},
+        {"a zone split on a row",
+         [](DrawArea& d) {
+             d.rect(10, 10, 190, 140, kTransparent, d.zoneColor(new HorizontalSplit(rowOfSplit), kRed, kBlue));
+         }},
+        {"a zone split on a column",
+         [](DrawArea& d) {
+             d.rect(10, 10, 190, 140, kTransparent, d.zoneColor(new VerticalSplit(columnOfSplit), kRed, kBlue));
          }},
     };
     for (const auto& c : cases) {
@@ -803,8 +812,8 @@ TEST(SvgPaints, ZonesNestAndKeepTheirDashes) {
 
     const std::string svg = svgOf(*canvas);
     EXPECT_EQ(countOf(svg, "stroke-dasharray='4.57584,4.57584'"), 7);
-    EXPECT_THAT(svg, HasSubstr("<clipPath id='ucp0'><rect x='0' y='0' width='200' height='30'/></clipPath>"
-                               "<clipPath id='lcp0'><rect x='0' y='30' width='200' height='100'/></clipPath>"));
+    EXPECT_THAT(svg, HasSubstr("<clipPath id='ucp0'><rect x='0' y='0' width='200' height='31'/></clipPath>"
+                               "<clipPath id='lcp0'><rect x='0' y='31' width='200' height='100'/></clipPath>"));
 }
 
 TEST(SvgPaints, KeepAZoneSplitFarOffTheCanvasWithinIt) {
@@ -815,7 +824,8 @@ TEST(SvgPaints, KeepAZoneSplitFarOffTheCanvasWithinIt) {
     } cases[] = {
         {-1e300, false, "x='0' y='0' width='200' height='0'", "x='0' y='0' width='200' height='100'"},
         {-7, false, "x='0' y='0' width='200' height='0'", "x='0' y='0' width='200' height='100'"},
-        {NAN, false, "x='0' y='0' width='200' height='0'", "x='0' y='0' width='200' height='100'"},
+        // The picture takes a split that is not a number for row 0.
+        {NAN, false, "x='0' y='0' width='200' height='1'", "x='0' y='1' width='200' height='100'"},
         {100, false, "x='0' y='0' width='200' height='100'", "x='0' y='100' width='200' height='100'"},
         {1e9, false, "x='0' y='0' width='200' height='100'", "x='0' y='100' width='200' height='100'"},
         {1e300, false, "x='0' y='0' width='200' height='100'", "x='0' y='100' width='200' height='100'"},
@@ -860,7 +870,7 @@ TEST(SvgPaints, OutliveTheBrushesOfTheCanvas) {
     }
     const std::string svg = svgOf(*target);
     EXPECT_THAT(svg, HasSubstr("stroke='url(#b0)'"));
-    EXPECT_THAT(svg, HasSubstr("width='200' height='40'"));
+    EXPECT_THAT(svg, HasSubstr("width='200' height='41'"));
 }
 
 TEST(SvgPaints, OfTheBackgroundOutliveTheirColour) {
