@@ -460,6 +460,11 @@ TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
              const int lit = d.radialLightingColor(kel::view(lighting), {}, 0x3080C0, 80, 70, 20, 60);
              d.surface(20, 130, 120, 120, 50, 90, kTransparent, lit);
          }},
+        {"a gradient repeating every few pixels on a face swept along its depth",
+         [](DrawArea& d) {
+             d.surface(20.3, 120.6, 150.2, 118.1, 40, 80, kTransparent,
+                       d.linearGradientColor(0, 0, 7, 0, kRed, kBlue, true));
+         }},
         {"a translucent gradient from far off, shaded darker than black",
          [&](DrawArea& d) { shaded(d, -1, farGradient(d, 0x60FF0000)); }},
         {"a gradient from far off of varying transparency, shaded",
@@ -750,7 +755,7 @@ TEST(SvgPaints, MirrorTheBrushes) {
              recorderOf(d).line({0, 0}, {9, 9}, 0xFFFE0101, 1);
          },
          "<linearGradient id='b1' xlink:href='#b0' "
-         "gradientTransform='matrix(1,-1,-1,2,-1,1) matrix(0.5,0.5,-0.5,0.5,1,-1)'/>"},
+         "gradientTransform='matrix(1,-1,-1,2,-0.5,1) matrix(0.5,0.5,-0.5,0.5,1.5,-1)'/>"},
         {[](DrawArea& d) { d.zColor(new UprightScale); },
          "x1='0' y1='301' x2='0' y2='45' spreadMethod='pad' gradientUnits='userSpaceOnUse'>"
          "<stop offset='0' stop-color='#ff0000'/><stop offset='0.00390234' stop-color='#ff0000'/>"

@@ -113,6 +113,27 @@ void SVGDashLineBrush::shade(SVGShading& shading, std::string_view transform) {
     shading.shadeDashed(color_, dashes()->pattern, transform);
 }
 
+namespace {
+
+/// A map between the canvas's pixels as one between points of the document.
+AffineMap inDocument(const AffineMap& map) {
+    // The picture takes a pixel's colour from the whole pixel in which the map puts it, and the document has a
+    // pixel's middle half a unit in from its corner.
+    constexpr double kHalfPixel = 0.5;
+    const auto whole = [](double v) { return v == std::floor(v); };
+    const bool byWholePixels = whole(map.a) && whole(map.b) && whole(map.d) && whole(map.e);
+    const auto pixelOf = [&](double offset) { return byWholePixels ? std::floor(offset) : offset - kHalfPixel; };
+    AffineMap moved = map;
+    moved.c = pixelOf(map.c) + kHalfPixel * (1 - map.a - map.b);
+    moved.f = pixelOf(map.f) + kHalfPixel * (1 - map.d - map.e);
+    return moved;
+}
+
+}  // namespace
+
+SVGTransformedBrush::SVGTransformedBrush(Color brush, const AffineMap& map)
+    : brush_(brush), transform_(getTransform(inDocument(map))) {}
+
 void SVGTransformedBrush::shade(SVGShading& shading, std::string_view transform) {
     shading.shade(brush_, compose(transform_, transform));
 }

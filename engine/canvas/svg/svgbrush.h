@@ -159,7 +159,8 @@ private:
 
 class SVGTransformedBrush final : public SVGBrush {
 public:
-    SVGTransformedBrush(Color brush, const AffineMap& map) : brush_(brush), transform_(getTransform(map)) {}
+    /// `map` takes the canvas's pixels to those of `brush`.
+    SVGTransformedBrush(Color brush, const AffineMap& map);
     void shade(SVGShading& shading, std::string_view transform) override;
     bool isOpaque(const SVGPaints& paints, int depth) const override { return paints.isOpaque(brush_, depth); }
     std::optional<Color> sharedTransparency(const SVGPaints& paints, int depth) const override {
