@@ -72,7 +72,6 @@ struct AwkwardChart {
 AwkwardChart xyChart(AwkwardData& any, int kind) {
     XYChart& chart = *XYChart::create(kWidth, kHeight);
     AwkwardChart result{Owned<BaseChart>(&chart), {}};
-    // Before the colours are made, which the recorder must hear of.
     chart.enableVectorOutput();
     chart.setPlotArea(40, 20, 260, 190);
     auto& d = result.data;

@@ -438,6 +438,60 @@ TEST(SvgPaints, StretchALightingAcrossTheCanvasAsThePictureDoes) {
     }
 }
 
+TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
+    static const double rowOfSplit = 60, columnOfSplit = 90;
+    static const int lighting[] = {0, 2048, 256, 512};
+    const auto farGradient = [](DrawArea& d, int from) {
+        return d.linearGradientColor(-9'000'000, 0, 0, 0, from, kBlue);
+    };
+    const auto shaded = [](DrawArea& d, double brightness, int color) {
+        d.gouraudShading(10, 10, brightness, 190, 30, brightness, 60, 140, brightness / 2, color);
+    };
+    const struct {
+        const char* name;
+        std::function<void(DrawArea&)> draw;
+    } cases[] = {
+        {"an elliptic gradient on a face swept along its depth",
+         [](DrawArea& d) {
+             d.surface(20, 130, 120, 120, 50, 90, kTransparent, d.radialGradientColor(80, 70, 60, 20, kRed, kBlue));
+         }},
+        {"an elliptic lighting on a face swept along its depth",
+         [](DrawArea& d) {
+             const int lit = d.radialLightingColor(kel::view(lighting), {}, 0x3080C0, 80, 70, 20, 60);
+             d.surface(20, 130, 120, 120, 50, 90, kTransparent, lit);
+         }},
+        {"a gradient repeating every few pixels on a face swept along its depth",
+         [](DrawArea& d) {
+             d.surface(20.3, 120.6, 150.2, 118.1, 40, 80, kTransparent,
+                       d.linearGradientColor(0, 0, 7, 0, kRed, kBlue, true));
+         }},
+        {"a translucent gradient from far off, shaded darker than black",
+         [&](DrawArea& d) { shaded(d, -1, farGradient(d, 0x60FF0000)); }},
+        {"a gradient from far off of varying transparency, shaded",
+         [&](DrawArea& d) { shaded(d, 0.4, farGradient(d, 0xC000FF00)); }},
+        {"a translucent tile, shaded",
+         [&](DrawArea& d) {
+             static const int tile[] = {0x40FF0000, 0x40FF0000, 0x400000FF, 0x40FFFF00};
+             shaded(d, 0.3, d.patternColor(kel::view(tile), 2, 0, 0));
+         }},
+        {"a zone split on a row",
+         [](DrawArea& d) {
+             d.rect(10, 10, 190, 140, kTransparent, d.zoneColor(new HorizontalSplit(rowOfSplit), kRed, kBlue));
+         }},
+        {"a zone split on a column",
+         [](DrawArea& d) {
+             d.rect(10, 10, 190, 140, kTransparent, d.zoneColor(new VerticalSplit(columnOfSplit), kRed, kBlue));
+         }},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(200, 150, kWhite);
+        c.draw(*canvas);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << c.name;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << c.name;
+    }
+}
+
 TEST(SvgPaints, LayDashesOutAlongTheLongerAxisAsTheRasterDoes) {
     const struct {
         PointF from, to;
@@ -702,7 +756,7 @@ TEST(SvgPaints, MirrorTheBrushes) {
              recorderOf(d).line({0, 0}, {9, 9}, 0xFFFE0101, 1);
          },
          "<linearGradient id='b1' xlink:href='#b0' "
-         "gradientTransform='matrix(1,-1,-1,2,-1,1) matrix(0.5,0.5,-0.5,0.5,1,-1)'/>"},
+         "gradientTransform='matrix(1,-1,-1,2,-0.5,1) matrix(0.5,0.5,-0.5,0.5,1.5,-1)'/>"},
         {[](DrawArea& d) { d.zColor(new UprightScale); },
          "x1='0' y1='301' x2='0' y2='45' spreadMethod='pad' gradientUnits='userSpaceOnUse'>"
          "<stop offset='0' stop-color='#ff0000'/><stop offset='0.00390234' stop-color='#ff0000'/>"
@@ -764,8 +818,8 @@ TEST(SvgPaints, ZonesNestAndKeepTheirDashes) {
 
     const std::string svg = svgOf(*canvas);
     EXPECT_EQ(countOf(svg, "stroke-dasharray='4.57584,4.57584'"), 7);
-    EXPECT_THAT(svg, HasSubstr("<clipPath id='ucp0'><rect x='0' y='0' width='200' height='30'/></clipPath>"
-                               "<clipPath id='lcp0'><rect x='0' y='30' width='200' height='100'/></clipPath>"));
+    EXPECT_THAT(svg, HasSubstr("<clipPath id='ucp0'><rect x='0' y='0' width='200' height='31'/></clipPath>"
+                               "<clipPath id='lcp0'><rect x='0' y='31' width='200' height='100'/></clipPath>"));
 }
 
 TEST(SvgPaints, KeepAZoneSplitFarOffTheCanvasWithinIt) {
@@ -776,7 +830,8 @@ TEST(SvgPaints, KeepAZoneSplitFarOffTheCanvasWithinIt) {
     } cases[] = {
         {-1e300, false, "x='0' y='0' width='200' height='0'", "x='0' y='0' width='200' height='100'"},
         {-7, false, "x='0' y='0' width='200' height='0'", "x='0' y='0' width='200' height='100'"},
-        {NAN, false, "x='0' y='0' width='200' height='0'", "x='0' y='0' width='200' height='100'"},
+        // The picture takes a split that is not a number for row 0.
+        {NAN, false, "x='0' y='0' width='200' height='1'", "x='0' y='1' width='200' height='100'"},
         {100, false, "x='0' y='0' width='200' height='100'", "x='0' y='100' width='200' height='100'"},
         {1e9, false, "x='0' y='0' width='200' height='100'", "x='0' y='100' width='200' height='100'"},
         {1e300, false, "x='0' y='0' width='200' height='100'", "x='0' y='100' width='200' height='100'"},
@@ -821,7 +876,7 @@ TEST(SvgPaints, OutliveTheBrushesOfTheCanvas) {
     }
     const std::string svg = svgOf(*target);
     EXPECT_THAT(svg, HasSubstr("stroke='url(#b0)'"));
-    EXPECT_THAT(svg, HasSubstr("width='200' height='40'"));
+    EXPECT_THAT(svg, HasSubstr("width='200' height='41'"));
 }
 
 TEST(SvgPaints, OfTheBackgroundOutliveTheirColour) {

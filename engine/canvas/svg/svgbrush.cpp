@@ -54,12 +54,14 @@ void SVGShading::shade(Color color, std::string_view transform) {
     out_.close();
 }
 
-void SVGShading::shadeRef(const char* element, SVGId server, std::string_view transform) {
+void SVGShading::shadeRef(const char* element, SVGId server, std::string_view transform, std::string_view own) {
     if (!transform.empty()) {
         const SVGId transformed = getUniqueId();
         SVGBuilder definition;
         definition.tag(element, transformed).href(idText(server));
-        definition.av(std::string_view(element) == kPattern ? "patternTransform" : "gradientTransform", transform);
+        // The copy's transform replaces the one that it refers to, rather than adding to it.
+        const std::string both = SVGTransformedBrush::compose(transform, own);
+        definition.av(std::string_view(element) == kPattern ? "patternTransform" : "gradientTransform", both);
         paints_.definitions().add(transformed, definition);
         server = transformed;
     }
@@ -79,21 +81,12 @@ void SVGShading::shadeDashed(Color color, int dash, std::string_view transform) 
 
 void SVGServerBrush::shade(SVGShading& shading, std::string_view transform) {
     if (base_) shading.shade(*base_, transform);
-    shading.shadeRef(element_, id_, transform);
+    shading.shadeRef(element_, id_, transform, own_);
 }
 
-SVGColorGradientBrush::SVGColorGradientBrush(const char* element, SVGId id, std::span<const int> stops, Writer write)
-    : element_(element), id_(id), write_(std::move(write)) {
-    for (std::size_t i = 1; i < stops.size(); i += 2) {
-        const Color transparency = transparencyOf(static_cast<Color>(stops[i]));
-        if (i == 1) transparency_ = transparency;
-        if (transparency_ != transparency) transparency_.reset();
-    }
-}
-
-void SVGColorGradientBrush::shade(SVGShading& shading, std::string_view transform) {
+void SVGPlainServerBrush::shade(SVGShading& shading, std::string_view transform) {
     const SVGColorForm form = shading.form();
-    if (form == SVGColorForm::kAsIs) return shading.shadeRef(element_, id_, transform);
+    if (form == SVGColorForm::kAsIs) return shading.shadeRef(element_, id_, transform, own_);
     SVGId& twin = form == SVGColorForm::kOpaque ? opaqueTwin_ : opacityTwin_;
     if (twin == kNoSVGId) {
         twin = getUniqueId();
@@ -101,7 +94,7 @@ void SVGColorGradientBrush::shade(SVGShading& shading, std::string_view transfor
         write_(element, twin, form);
         shading.paints().definitions().add(twin, element);
     }
-    shading.shadeRef(element_, twin, transform);
+    shading.shadeRef(element_, twin, transform, own_);
 }
 
 SVGBrightnessAdjustmentBrush::SVGBrightnessAdjustmentBrush(Color base, double factor)
@@ -119,6 +112,27 @@ void SVGBrightnessAdjustmentBrush::shade(SVGShading& shading, std::string_view t
 void SVGDashLineBrush::shade(SVGShading& shading, std::string_view transform) {
     shading.shadeDashed(color_, dashes()->pattern, transform);
 }
+
+namespace {
+
+/// A map between the canvas's pixels as one between points of the document.
+AffineMap inDocument(const AffineMap& map) {
+    // The picture takes a pixel's colour from the whole pixel in which the map puts it, and the document has a
+    // pixel's middle half a unit in from its corner.
+    constexpr double kHalfPixel = 0.5;
+    const auto whole = [](double v) { return v == std::floor(v); };
+    const bool byWholePixels = whole(map.a) && whole(map.b) && whole(map.d) && whole(map.e);
+    const auto pixelOf = [&](double offset) { return byWholePixels ? std::floor(offset) : offset - kHalfPixel; };
+    AffineMap moved = map;
+    moved.c = pixelOf(map.c) + kHalfPixel * (1 - map.a - map.b);
+    moved.f = pixelOf(map.f) + kHalfPixel * (1 - map.d - map.e);
+    return moved;
+}
+
+}  // namespace
+
+SVGTransformedBrush::SVGTransformedBrush(Color brush, const AffineMap& map)
+    : brush_(brush), transform_(getTransform(inDocument(map))) {}
 
 void SVGTransformedBrush::shade(SVGShading& shading, std::string_view transform) {
     shading.shade(brush_, compose(transform_, transform));

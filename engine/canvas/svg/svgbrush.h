@@ -32,8 +32,8 @@ public:
 
     /// Paints with any colour word. `transform` applies to the paint servers behind it.
     void shade(Color color, std::string_view transform = {});
-    /// Paints with a paint server, which is an `element` of the definitions.
-    void shadeRef(const char* element, SVGId server, std::string_view transform);
+    /// Paints with a paint server, which is an `element` of the definitions written with the transform `own`.
+    void shadeRef(const char* element, SVGId server, std::string_view transform, std::string_view own = {});
     /// Paints with `color` dashed by `dash`: a fill in upright stripes, as the picture dashes each row, and a stroke
     /// along its length.
     void shadeDashed(Color color, int dash, std::string_view transform);
@@ -91,11 +91,11 @@ public:
     virtual std::optional<Dashes> dashes() const { return std::nullopt; }
 };
 
-/// A gradient or a pattern, possibly laid over a base colour as lighting.
+/// A gradient or a pattern, possibly laid over a base colour as lighting. `own` is the transform it is written with.
 class SVGServerBrush final : public SVGBrush {
 public:
-    SVGServerBrush(const char* element, SVGId id, std::optional<Color> base)
-        : element_(element), id_(id), base_(base) {}
+    SVGServerBrush(const char* element, SVGId id, std::optional<Color> base, std::string own = {})
+        : element_(element), id_(id), base_(base), own_(std::move(own)) {}
     void shade(SVGShading& shading, std::string_view transform) override;
     bool isOpaque(const SVGPaints& paints, int depth) const override { return base_ && paints.isOpaque(*base_, depth); }
 
@@ -103,16 +103,17 @@ private:
     const char* element_;
     SVGId id_;
     std::optional<Color> base_;
+    std::string own_;
 };
 
-/// A gradient of plain colours, which can also write them in the other forms, for a group that lends them their
-/// opacity. Those are defined only once a shape is painted so.
-class SVGColorGradientBrush final : public SVGBrush {
+/// A paint server of plain colours (a gradient, or a pattern of pixels), which can also write them in the other forms,
+/// for a group that lends them their opacity. Those are defined only once a shape is painted so.
+class SVGPlainServerBrush final : public SVGBrush {
 public:
-    /// Writes the gradient element under the id given, its colours in the form given.
-    using Writer = std::function<void(SVGBuilder&, SVGId, SVGColorForm)>;
-
-    SVGColorGradientBrush(const char* element, SVGId id, std::span<const int> stops, Writer write);
+    /// `transparency` is the one that all its colours share, if they do; `own` the transform that `write` gives it.
+    SVGPlainServerBrush(const char* element, SVGId id, std::optional<Color> transparency, std::string own,
+                        SVGServerWriter write)
+        : element_(element), id_(id), transparency_(transparency), own_(std::move(own)), write_(std::move(write)) {}
     void shade(SVGShading& shading, std::string_view transform) override;
     std::optional<Color> sharedTransparency(const SVGPaints& /*paints*/, int /*depth*/) const override {
         return transparency_;
@@ -123,7 +124,8 @@ private:
     const char* element_;
     SVGId id_;
     std::optional<Color> transparency_;
-    Writer write_;
+    std::string own_;
+    SVGServerWriter write_;
     SVGId opaqueTwin_ = kNoSVGId, opacityTwin_ = kNoSVGId;
 };
 
@@ -157,7 +159,8 @@ private:
 
 class SVGTransformedBrush final : public SVGBrush {
 public:
-    SVGTransformedBrush(Color brush, const AffineMap& map) : brush_(brush), transform_(getTransform(map)) {}
+    /// `map` takes the canvas's pixels to those of `brush`.
+    SVGTransformedBrush(Color brush, const AffineMap& map);
     void shade(SVGShading& shading, std::string_view transform) override;
     bool isOpaque(const SVGPaints& paints, int depth) const override { return paints.isOpaque(brush_, depth); }
     std::optional<Color> sharedTransparency(const SVGPaints& paints, int depth) const override {

@@ -64,12 +64,19 @@ void openRadialGradient(SVGBuilder& out, SVGId id, Point centre, double rx, doub
         out.tag(kRadialGradient, id).coor("cx", middle.x).coor("cy", middle.y).coor("r", radius);
     }
     writeSpread(out, periodic);
-    if (rx == ry) return;
-    out << " gradientTransform='scale(";
+    if (const std::string squeezing = radialSqueeze(rx, ry); !squeezing.empty()) out.av("gradientTransform", squeezing);
+}
+
+std::string radialSqueeze(double rx, double ry) {
+    if (rx == ry) return {};
+    const bool wide = rx > ry;
+    const double stretch = wide ? rx / ry : ry / rx;
+    SVGBuilder squeeze;
     if (wide)
-        (out.add(stretch) << ",1)'");
+        (squeeze << "scale(").add(stretch) << ",1)";
     else
-        (out << "1,").add(stretch) << ")'";
+        (squeeze << "scale(1,").add(stretch) << ")";
+    return squeeze.text();
 }
 
 void writeColorStop(SVGBuilder& out, double position, Color color) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "engine/canvas/svg/svgbuilder.h"
 
@@ -14,6 +15,9 @@ inline constexpr const char* kRadialGradient = "radialGradient";
 /// These open the element and leave it open for its stops.
 void openLinearGradient(SVGBuilder& out, SVGId id, PointF from, PointF to, bool periodic);
 void openRadialGradient(SVGBuilder& out, SVGId id, Point centre, double rx, double ry, bool periodic);
+/// The transform that `openRadialGradient` writes for radii `rx` and `ry`, which a copy of the gradient under a
+/// transform of its own must keep; none for a circle.
+std::string radialSqueeze(double rx, double ry);
 
 void writeColorStop(SVGBuilder& out, double position, Color color);
 

@@ -72,9 +72,11 @@ private:
         const int coordinate = kel::floorToInt(line_.getCoor());
         return [id = getId(), coordinate, vertical = line_.isVertical(), reversed = line_.isReversed()](SVGBuilder& out,
                                                                                                         Size document) {
-            // A negative size would be an error in the document, and some viewers draw nothing of a clip path that
-            // reaches far beyond it.
-            const int split = std::clamp(coordinate, 0, std::max(vertical ? document.height : document.width, 0));
+            // The row or column of the split's own pixel goes with those before it, as in the picture. A negative size
+            // would be an error in the document, and some viewers draw nothing of a clip path that reaches far beyond
+            // it.
+            const int side = std::max(vertical ? document.height : document.width, 0);
+            const int split = std::clamp(coordinate, -1, side - 1) + 1;
             out.tag("clipPath", idText(id, reversed ? kAbove : kBelow)).tag("rect");
             out.xywh(0, 0, vertical ? document.width : split, vertical ? split : document.height).close().close();
             out.tag("clipPath", idText(id, reversed ? kBelow : kAbove)).tag("rect");

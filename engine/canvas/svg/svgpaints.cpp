@@ -34,6 +34,33 @@ std::vector<int> stopsInForm(std::vector<int> stops, SVGColorForm form) {
     return stops;
 }
 
+/// A pattern of the picture in an image file, a tile from `anchor` on; an empty tile for a file of no picture.
+void writePattern(SVGBuilder& out, SVGId id, Point anchor, MemBlock imageFile) {
+    const Size size = getImageSize(imageFile);
+    out.tag(kPattern, id).av("patternUnits", "userSpaceOnUse").xywh(anchor.x, anchor.y, size.width, size.height);
+    if (size.width > 0 && size.height > 0) makeImageTag(out, {0, 0}, size, imageFile);
+}
+
+/// The transparency that the colours of `stops` share, if they do.
+std::optional<Color> sharedTransparencyOf(std::span<const int> stops) {
+    std::optional<Color> shared;
+    for (std::size_t i = 1; i < stops.size(); i += 2) {
+        const auto transparency = static_cast<Color>(transparencyOf(static_cast<Color>(stops[i])));
+        if (i > 1 && shared != transparency) return std::nullopt;
+        shared = transparency;
+    }
+    return shared;
+}
+
+/// The transparency that every pixel of `pixels` has, if they share one.
+std::optional<Color> sharedTransparencyOf(PixelView pixels) {
+    const std::span<const Color> all = pixels.all();
+    if (all.empty()) return std::nullopt;
+    const int first = transparencyOf(all.front());
+    const bool shared = std::ranges::all_of(all, [=](Color pixel) { return transparencyOf(pixel) == first; });
+    return shared ? std::optional(static_cast<Color>(first)) : std::nullopt;
+}
+
 std::vector<int> twoStops(Color first, Color last) { return {0, static_cast<int>(first), 256, static_cast<int>(last)}; }
 
 /// The unit vector of a colour gradient's angle. Lighting turns the other way.
@@ -133,6 +160,10 @@ void writeRadialRamp(SVGBuilder& element, SVGId id, Point centre, PointF radii, 
     writeStops(element, stops);
 }
 
+/// The transform that `writeRadialRamp` writes for `radii`, which a copy of the gradient under a transform of its own
+/// must keep.
+std::string rampSqueeze(PointF radii) { return std::isinf(radii.x) ? std::string() : radialSqueeze(radii.x, radii.y); }
+
 }  // namespace
 
 void SVGPaints::adjustBrightness(Color word, Color color, double factor) {
@@ -157,18 +188,32 @@ void SVGPaints::patternColor(Color word, const char* file, Point anchor) {
 void SVGPaints::patternColor(Color word, PixelView pixels, Point anchor) {
     kel::ostrstream png;
     const auto fits = [](int side) { return side >= 1 && side <= kMaxPatternSide; };
-    const bool encoded = fits(pixels.width) && fits(pixels.height) && encodePNG(png, pixels);
-    addPattern(word, encoded ? png.block() : MemBlock{}, anchor);
+    if (!fits(pixels.width) || !fits(pixels.height) || !encodePNG(png, pixels)) return addPattern(word, {}, anchor);
+    // Its pixels in the other forms let a translucent tile lie under a veil as the picture has it. The file is kept
+    // rather than the pixels, which may be as many as the canvas's.
+    const MemBlock file = png.block();
+    addPlainServer(word, kPattern, sharedTransparencyOf(pixels), {},
+                   [=, bytes = std::string(file.data, static_cast<std::size_t>(file.len))](SVGBuilder& out, SVGId id,
+                                                                                           SVGColorForm form) {
+                       if (form == SVGColorForm::kAsIs)
+                           return writePattern(out, id, anchor, {static_cast<int>(bytes.size()), bytes.data()});
+                       std::optional<Image> formed = readPng(bytes);
+                       kel::ostrstream twin;
+                       if (formed) {
+                           for (int y = 0; y < formed->height(); ++y) {
+                               for (Color& pixel : formed->row(y)) pixel = inForm(pixel, form);
+                           }
+                       }
+                       writePattern(out, id, anchor,
+                                    formed && encodePNG(twin, formed->view()) ? twin.block() : MemBlock{});
+                   });
 }
 
 void SVGPaints::addPattern(Color word, MemBlock imageFile, Point anchor) {
     const SVGId id = addServer(word, kPattern);
-    const Size size = getImageSize(imageFile);
-    if (size.width == 0 || size.height == 0) return;
-
+    if (const Size size = getImageSize(imageFile); size.width == 0 || size.height == 0) return;
     SVGBuilder element;
-    element.tag(kPattern, id).av("patternUnits", "userSpaceOnUse").xywh(anchor.x, anchor.y, size.width, size.height);
-    makeImageTag(element, {0, 0}, size, imageFile);
+    writePattern(element, id, anchor, imageFile);
     definitions_.add(id, element);
 }
 
@@ -212,11 +257,11 @@ void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray
     std::span<const int> list = kel::elements(stops);
     // A gradient without a length puts every pixel at its start, where viewers would paint its last colour.
     if (from == to) list = list.first(std::min<std::size_t>(list.size(), 2));
-    addColorGradient(word, kLinearGradient, list,
-                     [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
-                         openLinearGradient(out, id, toDocument(from), toDocument(to), periodic);
-                         writeColorStops(out, stopsInForm(stops, form));
-                     });
+    addPlainServer(word, kLinearGradient, sharedTransparencyOf(list), {},
+                   [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
+                       openLinearGradient(out, id, toDocument(from), toDocument(to), periodic);
+                       writeColorStops(out, stopsInForm(stops, form));
+                   });
 }
 
 void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, Color inner, Color outer, bool periodic) {
@@ -231,10 +276,10 @@ void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, In
         return;
     }
     const std::span<const int> list = kel::elements(stops);
-    addColorGradient(word, kRadialGradient, list,
-                     [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
-                         writeRadialRamp(out, id, centre, *radii, periodic, stopsInForm(stops, form), writeColorStops);
-                     });
+    addPlainServer(word, kRadialGradient, sharedTransparencyOf(list), rampSqueeze(*radii),
+                   [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
+                       writeRadialRamp(out, id, centre, *radii, periodic, stopsInForm(stops, form), writeColorStops);
+                   });
 }
 
 void SVGPaints::lightingColor(Color word, IntArray stops, Color base, double angle, double scale, PointF origin) {
@@ -259,7 +304,7 @@ void SVGPaints::linearLightingColor(Color word, IntArray stops, Color base, Poin
 void SVGPaints::radialLightingColor(Color word, IntArray stops, Color base, Point centre, int rx, int ry) {
     const std::optional<PointF> radii = rampRadii(rx, ry);
     if (!radii || !isPlaceable(toPointF(centre))) return paintAsPixels(word);
-    const SVGId id = addServer(word, kRadialGradient, base);
+    const SVGId id = addServer(word, kRadialGradient, base, rampSqueeze(*radii));
     if (rx < 1 || ry < 1) return;
     SVGBuilder element;
     writeRadialRamp(element, id, centre, *radii, false, kel::elements(stops), writeLightingStops);
@@ -289,18 +334,18 @@ void SVGPaints::addBrush(Color word, std::shared_ptr<SVGBrush> brush) {
     definitions_.require();
 }
 
-void SVGPaints::addColorGradient(Color word, const char* element, std::span<const int> stops,
-                                 std::function<void(SVGBuilder&, SVGId, SVGColorForm)> write) {
+void SVGPaints::addPlainServer(Color word, const char* element, std::optional<Color> transparency, std::string own,
+                               SVGServerWriter write) {
     const SVGId id = getUniqueId();
     SVGBuilder definition;
     write(definition, id, SVGColorForm::kAsIs);
-    addBrush(word, std::make_shared<SVGColorGradientBrush>(element, id, stops, std::move(write)));
+    addBrush(word, std::make_shared<SVGPlainServerBrush>(element, id, transparency, std::move(own), std::move(write)));
     definitions_.add(id, definition);
 }
 
-SVGId SVGPaints::addServer(Color word, const char* element, std::optional<Color> base) {
+SVGId SVGPaints::addServer(Color word, const char* element, std::optional<Color> base, std::string own) {
     const SVGId id = getUniqueId();
-    addBrush(word, std::make_shared<SVGServerBrush>(element, id, base));
+    addBrush(word, std::make_shared<SVGServerBrush>(element, id, base, std::move(own)));
     return id;
 }
 

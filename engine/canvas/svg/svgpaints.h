@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <tuple>
 #include <unordered_map>
 
@@ -41,6 +42,9 @@ enum class SVGColorForm {
     /// Each colour as the opaque grey whose brightness is its opacity, for a mask.
     kOpacity,
 };
+
+/// Writes a paint server's element under the id given, its colours in the form given.
+using SVGServerWriter = std::function<void(SVGBuilder&, SVGId, SVGColorForm)>;
 
 /// A plain colour in `form`.
 constexpr Color inForm(Color color, SVGColorForm form) {
@@ -118,10 +122,11 @@ public:
 private:
     void addBrush(Color word, std::shared_ptr<SVGBrush> brush);
     /// Gives the id under which the caller is to define the `element`.
-    SVGId addServer(Color word, const char* element, std::optional<Color> base = {});
-    /// Defines a gradient of plain colours with `write` and registers it under `word`.
-    void addColorGradient(Color word, const char* element, std::span<const int> stops,
-                          std::function<void(SVGBuilder&, SVGId, SVGColorForm)> write);
+    SVGId addServer(Color word, const char* element, std::optional<Color> base = {}, std::string own = {});
+    /// Defines a paint server of plain colours that share `transparency`, if they do, with `write`, which gives it
+    /// the transform `own`, and registers it under `word`.
+    void addPlainServer(Color word, const char* element, std::optional<Color> transparency, std::string own,
+                        SVGServerWriter write);
     void addLiveBrush(Color word, const std::shared_ptr<SVGLiveBrush>& brush);
     void addPattern(Color word, MemBlock imageFile, Point anchor);
     /// Whether viewers place a point of a paint server where the picture has it.
