@@ -54,6 +54,8 @@ public:
     /// Deletes the topmost brush if `color` names it, and forgets what was derived from or as that colour.
     void release(Color color);
     int brushCount() const { return static_cast<int>(brushes_.size()); }
+    /// The brush behind a dynamic colour, if `color` is one on the stack.
+    ColorBrush* brushOf(Color color) const { return holds(color) ? brushes_[colorIndex(color)].brush.get() : nullptr; }
 
     /// The colour remembered as `source` at another brightness.
     std::optional<Color> findAdjusted(Color source, int factor) const;

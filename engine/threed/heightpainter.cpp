@@ -44,8 +44,7 @@ public:
 
     int getColor(int x, int y) override {
         const Plane& plane = *plane_;
-        const double z = plane.perColumn * x + plane.perRow * y + plane.atOrigin;
-        const int color = colors_.getColor(std::max(std::min(z, plane.range.high), plane.range.low));
+        const int color = colors_.getColor(heightAt(plane, x, y));
         return plane.brightness == kUnitBrightness ? color
                                                    : static_cast<int>(adjustBrightness(color, plane.brightness));
     }
@@ -55,16 +54,27 @@ public:
     bool isSmooth() override { return colors_.isSmooth(); }
 
     bool getParam(double* a, double* b, double* c, double* brightness) override {
-        const Interval& range = plane_->range;
-        const bool sliver = isSliver(range.high - range.low, {plane_->perColumn, plane_->perRow});
-        *a = sliver ? 0 : plane_->perColumn;
-        *b = sliver ? 0 : plane_->perRow;
-        *c = sliver ? (range.low + range.high) / 2 : plane_->atOrigin;
+        const Plane& plane = *plane_;
+        const Interval& range = plane.range;
+        const bool sliver = isSliver(range.high - range.low, {plane.perColumn, plane.perRow});
+        // Through an infinite height, the sums of infinities come to one height at every pixel off the canvas's top row
+        // and left column, mostly not a number; the picture shows that height's colour.
+        const bool infinite =
+            !std::isfinite(plane.perColumn) || !std::isfinite(plane.perRow) || !std::isfinite(plane.atOrigin);
+        *a = sliver || infinite ? 0 : plane.perColumn;
+        *b = sliver || infinite ? 0 : plane.perRow;
+        *c = infinite ? heightAt(plane, 1, 1) : sliver ? (range.low + range.high) / 2 : plane.atOrigin;
         *brightness = plane_->brightness;
         return std::exchange(plane_->changed, false);
     }
 
 private:
+    /// The height that the picture colours the pixel (x, y) by, within the shape's own heights.
+    static double heightAt(const Plane& plane, int x, int y) {
+        const double z = plane.perColumn * x + plane.perRow * y + plane.atOrigin;
+        return std::max(std::min(z, plane.range.high), plane.range.low);
+    }
+
     const ColorAxis& colors_;
     std::shared_ptr<Plane> plane_;
 };

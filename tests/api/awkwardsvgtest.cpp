@@ -44,10 +44,6 @@ public:
         if (random_() % 4 == 0) return kAwkward[random_() % std::size(kAwkward)];
         return std::uniform_real_distribution(-50.0, 100.0)(random_);
     }
-    double finiteValue() {
-        const double v = value();
-        return std::isinf(v) ? std::copysign(1e300, v) : v;
-    }
     /// None, one or a handful of values.
     std::vector<double> series(std::size_t least = 0) {
         static constexpr std::size_t kLengths[] = {0, 1, 1, 2, 5, 9};
@@ -155,9 +151,7 @@ AwkwardChart threeDChart(AwkwardData& any, int kind) {
         chart->setPlotRegion(160, 120, 160, 160, 100);
         const std::vector<double>& x = d.emplace_back(std::vector<double>{0, 1, 2, 3, 4});
         std::vector<double> z;
-        // The picture colours a plane through an infinite height pixel by pixel from sums of infinities, which no
-        // gradient follows; the document stays sound all the same (see the other charts' infinite values).
-        for (int i = 0; i < 25; ++i) z.push_back(any.pick(5) == 0 ? any.finiteValue() : std::sin(i));
+        for (int i = 0; i < 25; ++i) z.push_back(any.pick(5) == 0 ? any.value() : std::sin(i));
         chart->setData(view(x), view(x), view(d.emplace_back(z)));
     } else {
         ThreeDScatterChart* chart = ThreeDScatterChart::create(kWidth, kHeight);
@@ -198,6 +192,33 @@ AwkwardChart anyChart(AwkwardData& any) {
         case 3: return meter(any, any.pick(2) == 0);
         case 4: return threeDChart(any, any.pick(2));
         default: return otherChart(any, any.pick(2));
+    }
+}
+
+TEST(AwkwardSvg, ColoursASurfaceThroughAnInfiniteHeightAsItsPicture) {
+    const struct {
+        const char* name;
+        /// Grid points and their heights, among heights that an infinite one's scale shows in one colour.
+        std::vector<std::pair<int, double>> heights;
+    } cases[] = {
+        {"a peak", {{12, INFINITY}}},
+        {"a pit at the edge", {{4, -INFINITY}}},
+        {"both, and a height beyond any scale", {{6, INFINITY}, {18, -INFINITY}, {22, 1e300}}},
+    };
+    for (const auto& c : cases) {
+        SurfaceChart* chart = SurfaceChart::create(kWidth, kHeight);
+        const Owned<BaseChart> owner(chart);
+        chart->enableVectorOutput();
+        chart->setPlotRegion(160, 120, 160, 160, 100);
+        const std::vector<double> at = {0, 1, 2, 3, 4};
+        std::vector<double> z;
+        for (int i = 0; i < 25; ++i) z.push_back(2 + std::sin(i));
+        for (const auto& [point, height] : c.heights) z[point] = height;
+        chart->setData(view(at), view(at), view(z));
+        const DrawArea* canvas = chart->makeChart();
+        const std::string svg = test::bytesOf(chart->makeChart(kSVG));
+        EXPECT_TRUE(holdsOnlyPlaceableNumbers(svg)) << c.name;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.3) << c.name;
     }
 }
 

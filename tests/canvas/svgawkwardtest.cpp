@@ -355,6 +355,58 @@ TEST(SvgAwkward, DashesAnOrdinaryLineAlongEachOfItsSlopes) {
     EXPECT_EQ(svg.find("<path"), std::string::npos);
 }
 
+/// The points of a polyline that starts at `start` heading `heading` degrees from the x axis, goes `length` pixels
+/// before each turn and turns by `turns` degrees at each joint.
+std::vector<PointF> turningLine(PointF start, double heading, double length, const std::vector<double>& turns) {
+    std::vector<PointF> points = {start};
+    for (std::size_t i = 0; i <= turns.size(); ++i) {
+        points.push_back(points.back() +
+                         PointF{std::cos(heading * M_PI / 180), std::sin(heading * M_PI / 180)} * length);
+        if (i < turns.size()) heading += turns[i];
+    }
+    return points;
+}
+
+TEST(SvgAwkward, KeepsTheDashesOfAThickPolylineInStepWithThePictureAcrossItsJoints) {
+    // The corners of a thick line start the pattern afresh where the next segment begins, and a walk that ends a pixel
+    // beside the next one's start moves it on by one.
+    const struct {
+        const char* name;
+        std::vector<PointF> points;
+    } shapes[] = {
+        {"a staircase, turned at every joint", turningLine({40.3, 150.2}, 0, 45, {90, -90, 90, -90, 90, -90, 90})},
+        {"a zigzag that turns back", turningLine({40.3, 150.2}, 80, 95, {165, -165, 165, -165, 165, -165})},
+        {"gentle bends", turningLine({40.3, 150.2}, -30, 45, {20, 25, 30, 20, -40, -35, -30})},
+        {"sharp and blunt turns", turningLine({40.3, 150.2}, 10, 60, {130, -70, 115, -150, 60, -100, 140})},
+        {"long segments of every slope",
+         {{388.9, 271.1},
+          {58.7, 289.7},
+          {99.7, 121},
+          {157.4, 197.5},
+          {365.5, 247},
+          {129, 156.9},
+          {178.5, 74.3},
+          {213.1, 265.9},
+          {183.7, 130.6},
+          {366.9, 227.9}}},
+    };
+    // Even widths lie half a pixel to one side in the picture, solid or dashed.
+    for (const auto& shape : shapes)
+        for (const int width : {1, 3, 5}) {
+            const auto canvas = vectorCanvas(400, 300);
+            const int dashed = canvas->dashLineColor(0xD02020, kDashLine);
+            canvas->initLineTo();
+            for (std::size_t i = 1; i < shape.points.size(); ++i) {
+                const PointF from = shape.points[i - 1], to = shape.points[i];
+                canvas->lineTo(from.x, from.y, to.x, to.y, dashed, width);
+            }
+            // The ends of a thick line's dashes lie across its longer axis in the picture and square to the line in
+            // the document, which differ a little at each dash.
+            EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.6)
+                << shape.name << ", width " << width;
+        }
+}
+
 TEST(SvgAwkward, DrawsArcsOfAnyRadiusAndAngleAsThePictureDoes) {
     constexpr int kGreen = 0x80FF80;
     const struct {

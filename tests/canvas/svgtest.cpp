@@ -1075,7 +1075,7 @@ TEST(SvgDocument, StaysSoundWithAbsurdArguments) {
         svg.paints().transformedColor(kDynamicBase + 1, kDynamicBase, {v, 1, v, -v, v, 0});
         svg.paints().adjustBrightness(kDynamicBase + 2, kDynamicBase + 1, v);
         svg.setClipRect({n, n, n, n});
-        svg.lineTo({v, v}, {v, 0}, kDynamicBase + 2, n);
+        svg.lineTo({v, v}, {v, 0}, kDynamicBase + 2, n, std::nullopt);
         svg.polygon(kel::view(corners), {2, corners}, kRed, n);
         svg.gouraudShading({0, 0}, v, {9, v}, 1, {1, 9}, -v, kRed);
         svg.vFill(true, &line, &other, 1, 2, 3, 4, n, n, INT_MAX, n);

@@ -32,6 +32,8 @@ std::unique_ptr<ColorBrush> createPatternBrush(Image tile, Point anchor);
 /// The lengths in pixels of a dash pattern: its bytes, highest first.
 struct DashLengths {
     int on1, off1, on2, off2;
+
+    constexpr int period() const { return on1 + off1 + on2 + off2; }
 };
 constexpr DashLengths dashLengthsOf(std::uint32_t pattern) {
     const auto byteAt = [pattern](int shift) { return static_cast<int>(pattern >> shift & 0xFF); };

@@ -2,6 +2,7 @@
 
 #include <zovella/arrays.h>
 
+#include <optional>
 #include <span>
 
 #include "engine/canvas/color.h"
@@ -20,6 +21,10 @@ public:
     virtual void getColors(int x, int y, std::span<Color> out) {
         for (Color& color : out) color = getColor(x++, y);
     }
+
+    /// A brush that counts the pixels it is asked for, as a dashed line's does, forgets which it was first asked for
+    /// since the last call and returns that pixel's place in its count; other brushes return nothing.
+    virtual std::optional<int> takeFirstPlace() { return std::nullopt; }
 };
 
 /// A brush that follows the value scale of a colour axis along x or y. All but `getColor(x, y)` serves vector output.

@@ -62,8 +62,16 @@ void LinePainter::assumeSegment(PointF from, PointF to, int width) { previous_ =
 void LinePainter::lineTo(PointF from, PointF to, Color color, int width) {
     color = surface_.colors().resolve(color);
     if (color == kClear || width < 1) return;
+    // A dashed line's pattern goes on from pixel to pixel only while they touch, so the corners of a thick line and
+    // ends that its walk leaves a pixel apart start it afresh or move it on; the recorder follows where it stood.
+    ColorBrush* const brush = recorder_ ? surface_.colors().brushOf(color) : nullptr;
+    if (brush) brush->takeFirstPlace();
     drawLine(surface_, from, to, color, width, coveredFor(color));
-    if (recorder_ && !showsOnlyInDocument(from, to, width)) recorder_->lineTo(from, to, color, width);
+    if (recorder_ && !showsOnlyInDocument(from, to, width)) {
+        // Where the start lies off the surface, the walk begins elsewhere along the segment.
+        const std::optional<int> place = brush && isOnSurface(surface_, from) ? brush->takeFirstPlace() : std::nullopt;
+        recorder_->lineTo(from, to, color, width, place);
+    }
 
     // A thin segment has no corners at either end.
     if (width < 2) return forgetSegment();

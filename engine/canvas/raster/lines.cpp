@@ -333,11 +333,6 @@ private:
     Coats coats_;
 };
 
-/// Whether a point lies within the pixel centres of the surface, where clipping leaves a line's end as it is.
-bool isOnSurface(const Surface& surface, PointF p) {
-    return p.x >= 0 && p.x <= surface.width() - 1 && p.y >= 0 && p.y <= surface.height() - 1;
-}
-
 /// The pixels that a line may paint, whichever way it is drawn and the corners of a polyline's joints included, and
 /// those of them that it may cover wholly.
 struct Reach {
@@ -708,6 +703,10 @@ bool isWholeDiagonal(PointF from, PointF to) {
 }
 
 }  // namespace
+
+bool isOnSurface(const Surface& surface, PointF p) {
+    return p.x >= 0 && p.x <= surface.width() - 1 && p.y >= 0 && p.y <= surface.height() - 1;
+}
 
 void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, CoveredPixels* covered) {
     // In dense data most thin segments lie where the last ones were found to change nothing, which their ends tell

@@ -17,6 +17,9 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
 /// Whether both ends of a line lie beyond the same side of the surface. A line with a NaN coordinate does.
 bool isBeyondOneSide(const Surface& surface, PointF from, PointF to);
 
+/// Whether a point lies within the pixel centres of the surface, where clipping leaves a line's end as it is.
+bool isOnSurface(const Surface& surface, PointF p);
+
 /// Whether a line paints on the surface: some of it passes over the centres of its pixels.
 bool crossesSurface(const Surface& surface, PointF from, PointF to);
 

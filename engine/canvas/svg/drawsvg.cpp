@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <tuple>
 #include <vector>
 
 #include "engine/canvas/brightness.h"
+#include "engine/canvas/brush/brushes.h"
 #include "engine/canvas/codec/imageinfo.h"
 #include "engine/canvas/codec/pngcodec.h"
 #include "engine/canvas/raster/gouraud.h"
@@ -69,6 +71,8 @@ struct Polyline {
     std::optional<SVGBrush::Dashes> plainDashes = {};
     std::string earlierPieces = {};
     std::vector<PointF> pointsOfPieces = {};
+    /// Where the raster's dash pattern stood at the start of each piece's segment, where it told.
+    std::vector<std::optional<int>> placesOfPieces = {};
     /// The line once it has too many points: written as its dashes, while `image` paints it, until its dashes turn out
     /// to be too many and it is held as the image.
     std::optional<SVGDashRuns> dashRuns = {};
@@ -178,7 +182,7 @@ public:
     void setCrispEdges(bool crisp) override { crisp_ = crisp; }
     void fillPixels(Rect area, Color color) override;
     void line(PointF from, PointF to, Color color, int width) override;
-    void lineTo(PointF from, PointF to, Color color, int width) override;
+    void lineTo(PointF from, PointF to, Color color, int width, std::optional<int> dashPlace) override;
     void fill(const SVGShape& outline, Color fillColor, bool skipEdges) override {
         if (!paused_) recordShape(outline, fillColor, skipEdges);
     }
@@ -216,7 +220,9 @@ private:
     std::string writtenLine(Polyline& line);
     /// Goes on with a dashed line as its dashes, from its first point on.
     void writeAsDashes(Polyline& line);
-    void addDashed(Polyline& line, PointF from, PointF to);
+    void addDashed(Polyline& line, PointF from, PointF to, std::optional<int> place = std::nullopt);
+    /// The length in steps of the pattern of a plain dash colour; nothing for other colours.
+    std::optional<double> dashPeriodOf(Color color);
     void commitBody();
     /// Adds elements to the drawing, or to the translucent body while a face of it is being recorded.
     void append(std::string_view elements);
@@ -419,7 +425,7 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width) {
     appendShape(element.toString(), crisp_);
 }
 
-void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width) {
+void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, std::optional<int> dashPlace) {
     if (paused_) return;
     // A long series comes this way point by point, and nearly always within reach.
     PointF start = toDocument(from), end = toDocument(to);
@@ -432,11 +438,14 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width) {
     }
     const bool joins = pending_ && pending_->color == color && pending_->width == width && pending_->crisp == crisp_ &&
                        pending_->end == start;
-    if (joins && (pending_->dashRuns || pending_->image)) return addDashed(*pending_, start, end);
+    if (joins && (pending_->dashRuns || pending_->image)) return addDashed(*pending_, start, end, dashPlace);
+    // The raster's pattern may have moved on at the joint, or started afresh after a corner.
+    const std::optional<double> period = dashPlace ? dashPeriodOf(color) : std::nullopt;
+    const bool movesOn = joins && pending_->dashed && period && std::fmod(pending_->steps, *period) != *dashPlace;
     // One stroke has one dash length, so a dashed line goes on in another where its slope changes, as far into the
     // pattern as the raster had gone.
-    if (!joins || (pending_->dashed && pending_->dashes.scale != dashScaleOf(start, end))) {
-        const double steps = joins ? pending_->steps : 0;
+    if (!joins || movesOn || (pending_->dashed && pending_->dashes.scale != dashScaleOf(start, end))) {
+        const double steps = joins && !movesOn ? pending_->steps : period ? *dashPlace : 0;
         const DashLayout dashes = {dashScaleOf(start, end), steps};
         std::optional<Polyline> earlier;
         if (joins && pending_->plainDashes)
@@ -448,6 +457,7 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width) {
         if (earlier) {
             pending_->plainDashes = earlier->plainDashes;
             pending_->pointsOfPieces = std::move(earlier->pointsOfPieces);
+            pending_->placesOfPieces = std::move(earlier->placesOfPieces);
             pending_->earlierPieces = std::move(earlier->earlierPieces) + writtenLine(*earlier);
         } else if (const SVGBrush* brush = paints().getBrush(color); brush && pending_->dashed) {
             pending_->plainDashes = brush->dashes();
@@ -459,23 +469,32 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width) {
     pending_->steps += stepsAlong(start, end);
     if (!pending_->plainDashes) return;
     pending_->pointsOfPieces.push_back(end);
+    pending_->placesOfPieces.push_back(dashPlace);
     if (pending_->pointsOfPieces.size() > kThinnedFrom) writeAsDashes(*pending_);
+}
+
+std::optional<double> DrawSVGImpl::dashPeriodOf(Color color) {
+    const SVGBrush* brush = paints().getBrush(color);
+    const std::optional<SVGBrush::Dashes> dashes = brush ? brush->dashes() : std::nullopt;
+    const int period = dashes ? dashLengthsOf(static_cast<std::uint32_t>(dashes->pattern)).period() : 0;
+    return period > 0 ? std::optional<double>(period) : std::nullopt;
 }
 
 void DrawSVGImpl::writeAsDashes(Polyline& line) {
     const std::vector<PointF> points = std::exchange(line.pointsOfPieces, {});
+    const std::vector<std::optional<int>> places = std::exchange(line.placesOfPieces, {});
     line.dashRuns.emplace(line.plainDashes->pattern, kThinningTolerance);
     line.image = std::make_unique<SVGLineImage>(document_.size(), clip_, !line.crisp, *line.plainDashes, line.width);
     line.thinned.emplace(points.front(), kThinningTolerance);
     line.count = 1;
-    for (std::size_t i = 1; i < points.size(); ++i) addDashed(line, points[i - 1], points[i]);
+    for (std::size_t i = 1; i < points.size(); ++i) addDashed(line, points[i - 1], points[i], places[i - 1]);
     line.earlierPieces.clear();
     line.points.clear();
     line.paint = {};
     paints().shade(line.paint, line.id, line.plainDashes->color, kClear);
 }
 
-void DrawSVGImpl::addDashed(Polyline& line, PointF from, PointF to) {
+void DrawSVGImpl::addDashed(Polyline& line, PointF from, PointF to, std::optional<int> place) {
     // The canvas painted the segment between the pixels' corners, where the document has their middles.
     constexpr PointF kToCanvas = {-0.5, -0.5};
     if (line.image) line.image->add(from + kToCanvas, to + kToCanvas);
@@ -484,7 +503,7 @@ void DrawSVGImpl::addDashed(Polyline& line, PointF from, PointF to) {
         return;
     }
     line.add(to);
-    line.dashRuns->add(from, to);
+    line.dashRuns->add(from, to, place);
     if (line.dashRuns->size() < line.nextDashCheck) return;
     line.nextDashCheck *= 2;
     const Size size = document_.size();

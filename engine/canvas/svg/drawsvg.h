@@ -3,6 +3,7 @@
 #include <zovella/arrays.h>
 
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/canvas/boxoutline.h"
@@ -63,8 +64,9 @@ public:
     /// Fills whole pixels, as the raster's spans and single pixels do. Pieces that continue a row join it.
     virtual void fillPixels(Rect area, Color color) = 0;
     virtual void line(PointF from, PointF to, Color color, int width) = 0;
-    /// Like `line`, but segments that join become one polyline.
-    virtual void lineTo(PointF from, PointF to, Color color, int width) = 0;
+    /// Like `line`, but segments that join become one polyline. `dashPlace`, where the raster knows it, is how far
+    /// into its dash pattern the segment's first pixel lay.
+    virtual void lineTo(PointF from, PointF to, Color color, int width, std::optional<int> dashPlace) = 0;
     /// The recorder's reusable outline: `reset` it, add edges and pass it to `fill`.
     virtual SVGShape& shape() = 0;
     /// Fills an outline and, unless `skipEdges` is set, strokes each edge in its colour.

@@ -22,8 +22,9 @@ SVGDashRuns::SVGDashRuns(int pattern, double tolerance) : tolerance_(tolerance) 
     for (const int length : {on1, off1, on2, off2}) parts_[i++] = end += length;
 }
 
-void SVGDashRuns::add(PointF from, PointF to) {
+void SVGDashRuns::add(PointF from, PointF to, std::optional<int> place) {
     const double period = parts_[3];
+    if (place) steps_ = *place;
     const PointF extent = to - from;
     const double along = std::max(std::abs(extent.x), std::abs(extent.y));
     if (!(period > 0)) return extend(from, to);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,8 @@ public:
     /// points that it leaves out, in pixels.
     SVGDashRuns(int pattern, double tolerance);
 
-    void add(PointF from, PointF to);
+    /// `place`, where known, is how far into the pattern the raster's walk of the segment began.
+    void add(PointF from, PointF to, std::optional<int> place = std::nullopt);
     /// The path data of every dash, the one still being drawn included; empty when nothing is drawn.
     std::string pathData();
     /// The length of the dashes as written, for telling how densely the line's points lay.
