@@ -154,6 +154,13 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          [](DrawArea& d) {
              d.rect(20, 15, 180, 110, 0, d.radialGradientColor(-999'900, 60, 1'000'000, 0, kRed, kBlue, true));
          }},
+        // Lines along the first or last row or column, within half a pixel of its centres.
+        {"a line along the last row", [](DrawArea& d) { d.line(6, 119, 190, 119.4, 0x000000, 1); }},
+        {"a polyline along the first column",
+         [](DrawArea& d) {
+             d.lineTo(0.3, 10, -0.4, 60, kBlue, 1);
+             d.lineTo(-0.4, 60, 0, 110, kBlue, 1);
+         }},
         // Shaded triangles
         {"a shaded triangle with a corner at infinity",
          [](DrawArea& d) { d.gouraudShading(20, 20, 1, INFINITY, 60, 1, 60, 100, 0.5, kBlue); }},

@@ -64,8 +64,10 @@ struct Segment {
 template <class Round>
 bool clipToSurface(Segment& line, const Surface& surface, Round round) {
     const double uMax = (line.steep ? surface.height() : surface.width()) - 1;
-    const double vMax = (line.steep ? surface.width() : surface.height()) - 1;
-    const auto inside = [&](PointF p) { return p.x >= 0 && p.x <= uMax && p.y >= 0 && p.y <= vMax; };
+    // Across the line, a point belongs to the edge row or column up to half a pixel beyond its centre, so a line that
+    // runs along the edge is walked over the whole of it.
+    const double vMin = -0.5, vMax = std::nextafter((line.steep ? surface.width() : surface.height()) - 0.5, 0.0);
+    const auto inside = [&](PointF p) { return p.x >= 0 && p.x <= uMax && p.y >= vMin && p.y <= vMax; };
     if (inside(line.ends[0]) && inside(line.ends[1])) [[likely]]
         return true;
 
@@ -75,10 +77,10 @@ bool clipToSurface(Segment& line, const Surface& surface, Round round) {
     };
     PointF &a = line.low(), &b = line.high();
     const double du = line.du, dv = line.dv, sign = line.vStep;
-    if (b.y < 0) move(b, {a.x + round(a.y * du / dv), 0});
+    if (b.y < vMin) move(b, {a.x + round((a.y - vMin) * du / dv), vMin});
     if (b.y > vMax) move(b, {a.x + round((vMax - a.y) * du / dv), vMax});
     if (b.x > uMax) move(b, {uMax, a.y + round(sign * (uMax - a.x) * dv / du)});
-    if (a.y < 0) move(a, {a.x - round(sign * a.y * du / dv), 0});
+    if (a.y < vMin) move(a, {a.x - round(sign * (a.y - vMin) * du / dv), vMin});
     if (a.y > vMax) move(a, {a.x + round((a.y - vMax) * du / dv), vMax});
     if (a.x < 0) move(a, {0, a.y - round(sign * a.x * dv / du)});
     return inside(a) && inside(b);
@@ -153,7 +155,7 @@ public:
     Number decision;
 
 private:
-    /// Clipped coordinates are neither negative nor large.
+    /// Clipped coordinates lie no more than half a pixel below 0, and are not large.
     static int toPixel(double coordinate) { return static_cast<int>(coordinate + 0.5); }
 
     int uStep_, vStep_;
@@ -679,10 +681,14 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
 }
 
 bool isBeyondOneSide(const Surface& surface, PointF from, PointF to) {
-    const auto isBeyond = [](double a, double b, double last) {
-        return std::max(a, b) < 0 || std::min(a, b) > last || std::isunordered(a, b);
+    // Across a line, the edge pixels take it up to half a pixel beyond their centres.
+    const auto isBeyond = [](double a, double b, double last, bool across) {
+        if (std::isunordered(a, b)) return true;
+        if (across) return std::max(a, b) < -0.5 || std::min(a, b) >= last + 0.5;
+        return std::max(a, b) < 0 || std::min(a, b) > last;
     };
-    return isBeyond(from.x, to.x, surface.width() - 1) || isBeyond(from.y, to.y, surface.height() - 1);
+    const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
+    return isBeyond(from.x, to.x, surface.width() - 1, steep) || isBeyond(from.y, to.y, surface.height() - 1, !steep);
 }
 
 bool crossesSurface(const Surface& surface, PointF from, PointF to) {
@@ -690,8 +696,13 @@ bool crossesSurface(const Surface& surface, PointF from, PointF to) {
     if (isOnSurface(surface, from) && isOnSurface(surface, to)) return true;
     // A line that only touches the surface paints nothing there that shows.
     constexpr double kLeast = 1e-6;
-    const auto part = clipSegment(farOff(from), farOff(to), surface.bounds());
-    return part && length(part->second - part->first) >= kLeast;
+    // In halves of a pixel, the surface reaches one further across the line, as its walk does.
+    const Rect b = surface.bounds();
+    const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
+    const Rect halves = steep ? Rect{2 * b.left - 1, 2 * b.top, 2 * b.right + 1, 2 * b.bottom}
+                              : Rect{2 * b.left, 2 * b.top - 1, 2 * b.right, 2 * b.bottom + 1};
+    const auto part = clipSegment(farOff(from) * 2, farOff(to) * 2, halves);
+    return part && length(part->second - part->first) >= 2 * kLeast;
 }
 
 int limitLineWidth(const Surface& surface, int width) {

@@ -14,10 +14,12 @@ class Surface;
 /// With `covered`, a line in its colour skips what it knows to be covered already, and tells it what it covers.
 void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, CoveredPixels* covered = nullptr);
 
-/// Whether both ends of a line lie beyond the same side of the surface. A line with a NaN coordinate does.
+/// Whether both ends of a line lie beyond the same side of the surface, by half a pixel or more. A line with a NaN
+/// coordinate does.
 bool isBeyondOneSide(const Surface& surface, PointF from, PointF to);
 
-/// Whether a line paints on the surface: some of it passes over the centres of its pixels.
+/// Whether a line paints on the surface: some of it passes over its pixels, less than half a pixel across it from their
+/// centres.
 bool crossesSurface(const Surface& surface, PointF from, PointF to);
 
 /// The width with which a line is painted.
