@@ -166,6 +166,8 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          [](DrawArea& d) { d.gouraudShading(20, 20, 1, INFINITY, 60, 1, 60, 100, 0.5, kBlue); }},
         {"a shaded triangle whose brightness is not a number at a corner",
          [](DrawArea& d) { d.gouraudShading(20, 10, 0.5, 180, 30, NAN, 60, 110, 1.5, kBlue); }},
+        {"a shaded triangle whose brightness is not a number at its first corner",
+         [](DrawArea& d) { d.gouraudShading(20, 10, NAN, 180, 30, 1.5, 60, 110, 0.5, kBlue); }},
         {"a shaded triangle infinitely bright at a corner",
          [](DrawArea& d) { d.gouraudShading(20, 10, 1, 180, 30, INFINITY, 60, 110, 0.5, kBlue); }},
         {"a shaded triangle as bright as a double goes at a corner",
