@@ -156,6 +156,8 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          }},
         // Lines along the first or last row or column, within half a pixel of its centres.
         {"a line along the last row", [](DrawArea& d) { d.line(6, 119, 190, 119.4, 0x000000, 1); }},
+        {"a thick line just left of the canvas", [](DrawArea& d) { d.line(-1.4, 119, 0, 10, 0x44C7B7, 3); }},
+        {"a line just below the canvas", [](DrawArea& d) { d.line(6, 120.3, 190, 119.7, 0x000000, 2); }},
         {"a polyline along the first column",
          [](DrawArea& d) {
              d.lineTo(0.3, 10, -0.4, 60, kBlue, 1);

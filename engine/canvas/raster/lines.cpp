@@ -59,14 +59,18 @@ struct Segment {
     bool reversed;   ///< the first end has the greater u
 };
 
-/// Moves the ends that lie outside the surface to where the line enters it. `round` is applied to each distance moved.
-/// Returns false for a line that misses the surface.
+/// The pixels beyond its centre pixel that a cross-section of a line of `width` may paint, on either side.
+int spreadOf(int width) { return width / 2 + 1; }
+
+/// Moves the ends that lie outside the surface to where the line enters it: along the line, the centres of the edge
+/// pixels; across it, as far as a cross-section that reaches `spread` pixels beyond its centre still paints on the
+/// surface. `round` is applied to each distance moved. Returns false for a line that misses the surface.
 template <class Round>
-bool clipToSurface(Segment& line, const Surface& surface, Round round) {
+bool clipToSurface(Segment& line, const Surface& surface, int spread, Round round) {
     const double uMax = (line.steep ? surface.height() : surface.width()) - 1;
-    // Across the line, a point belongs to the edge row or column up to half a pixel beyond its centre, so a line that
-    // runs along the edge is walked over the whole of it.
-    const double vMin = -0.5, vMax = std::nextafter((line.steep ? surface.width() : surface.height()) - 0.5, 0.0);
+    // Across the line, a point belongs to the pixel whose centre is within half a pixel of it.
+    const double vMin = -0.5 - spread,
+                 vMax = std::nextafter((line.steep ? surface.width() : surface.height()) - 0.5 + spread, 0.0);
     const auto inside = [&](PointF p) { return p.x >= 0 && p.x <= uMax && p.y >= vMin && p.y <= vMax; };
     if (inside(line.ends[0]) && inside(line.ends[1])) [[likely]]
         return true;
@@ -155,8 +159,8 @@ public:
     Number decision;
 
 private:
-    /// Clipped coordinates lie no more than half a pixel below 0, and are not large.
-    static int toPixel(double coordinate) { return static_cast<int>(coordinate + 0.5); }
+    /// Clipped coordinates are not large.
+    static int toPixel(double coordinate) { return static_cast<int>(std::floor(coordinate + 0.5)); }
 
     int uStep_, vStep_;
     bool reversed_;
@@ -197,7 +201,7 @@ private:
 void drawPlainLine(Surface& surface, PointF from, PointF to, const Ink& ink, int width) {
     Segment line(toPointF(nearestPixel(from)), toPointF(nearestPixel(to)));
     const PointF origin = line.low();
-    if (!clipToSurface(line, surface, [](double v) { return kel::roundToWhole(v); })) return;
+    if (!clipToSurface(line, surface, spreadOf(width), [](double v) { return kel::roundToWhole(v); })) return;
 
     const Frame frame(surface, line, width);
     for (Walk<std::int64_t> walk(line, origin);; walk.step()) {
@@ -588,7 +592,7 @@ constexpr double kSharedRun = 8;
 void drawSmoothLine(Surface& surface, PointF from, PointF to, const Ink& ink, int width, Rect reach,
                     CoveredPixels* covered) {
     Segment line(from, to);
-    if (!clipToSurface(line, surface, [](double v) { return v; })) return;
+    if (!clipToSurface(line, surface, spreadOf(width), [](double v) { return v; })) return;
     if (line.du == 0) line.du = 1;
 
     // The decision value is twice the distance from the line times the line's length, less an offset.
@@ -643,8 +647,9 @@ bool isWholeDiagonal(PointF from, PointF to) {
 
 void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, CoveredPixels* covered) {
     const Ink ink(surface.colors(), color);
-    if (ink.isClear() || width < 1 || isBeyondOneSide(surface, from, to)) return;
+    if (ink.isClear() || width < 1) return;
     width = limitLineWidth(surface, width);
+    if (isBeyondOneSide(surface, from, to, width)) return;
     const bool onSurface = isOnSurface(surface, from) && isOnSurface(surface, to);
     if (!onSurface && (!isNearSurface(from) || !isNearSurface(to))) {
         // The squares and sums of a walk from much farther off lose the part of the line that passes over the surface,
@@ -680,27 +685,30 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
         drawPlainLine(surface, from, to, ink, width);
 }
 
-bool isBeyondOneSide(const Surface& surface, PointF from, PointF to) {
-    // Across a line, the edge pixels take it up to half a pixel beyond their centres.
-    const auto isBeyond = [](double a, double b, double last, bool across) {
+bool isBeyondOneSide(const Surface& surface, PointF from, PointF to, int width) {
+    // Across a line, its cross-sections reach the edge pixels from as far as `clipToSurface` walks it.
+    const double reach = spreadOf(width) + 0.5;
+    const auto isBeyond = [&](double a, double b, double last, bool across) {
         if (std::isunordered(a, b)) return true;
-        if (across) return std::max(a, b) < -0.5 || std::min(a, b) >= last + 0.5;
+        if (across) return std::max(a, b) < -reach || std::min(a, b) >= last + reach;
         return std::max(a, b) < 0 || std::min(a, b) > last;
     };
     const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
     return isBeyond(from.x, to.x, surface.width() - 1, steep) || isBeyond(from.y, to.y, surface.height() - 1, !steep);
 }
 
-bool crossesSurface(const Surface& surface, PointF from, PointF to) {
-    if (isBeyondOneSide(surface, from, to)) return false;
+bool crossesSurface(const Surface& surface, PointF from, PointF to, int width) {
+    width = limitLineWidth(surface, width);
+    if (isBeyondOneSide(surface, from, to, width)) return false;
     if (isOnSurface(surface, from) && isOnSurface(surface, to)) return true;
     // A line that only touches the surface paints nothing there that shows.
     constexpr double kLeast = 1e-6;
-    // In halves of a pixel, the surface reaches one further across the line, as its walk does.
+    // In halves of a pixel, the surface reaches across the line as far as its walk does.
     const Rect b = surface.bounds();
     const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
-    const Rect halves = steep ? Rect{2 * b.left - 1, 2 * b.top, 2 * b.right + 1, 2 * b.bottom}
-                              : Rect{2 * b.left, 2 * b.top - 1, 2 * b.right, 2 * b.bottom + 1};
+    const int across = 2 * spreadOf(width) + 1;
+    const Rect halves = steep ? Rect{2 * b.left - across, 2 * b.top, 2 * b.right + across, 2 * b.bottom}
+                              : Rect{2 * b.left, 2 * b.top - across, 2 * b.right, 2 * b.bottom + across};
     const auto part = clipSegment(farOff(from) * 2, farOff(to) * 2, halves);
     return part && length(part->second - part->first) >= 2 * kLeast;
 }

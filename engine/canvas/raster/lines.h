@@ -14,13 +14,13 @@ class Surface;
 /// With `covered`, a line in its colour skips what it knows to be covered already, and tells it what it covers.
 void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, CoveredPixels* covered = nullptr);
 
-/// Whether both ends of a line lie beyond the same side of the surface, by half a pixel or more. A line with a NaN
-/// coordinate does.
-bool isBeyondOneSide(const Surface& surface, PointF from, PointF to);
+/// Whether both ends of a line of `width` lie beyond the same side of the surface, too far for it to paint there. A
+/// line with a NaN coordinate does.
+bool isBeyondOneSide(const Surface& surface, PointF from, PointF to, int width);
 
-/// Whether a line paints on the surface: some of it passes over its pixels, less than half a pixel across it from their
-/// centres.
-bool crossesSurface(const Surface& surface, PointF from, PointF to);
+/// Whether a line of `width` paints on the surface: some of it passes near enough to its pixels for its cross-sections
+/// to reach them.
+bool crossesSurface(const Surface& surface, PointF from, PointF to, int width);
 
 /// The width with which a line is painted.
 int limitLineWidth(const Surface& surface, int width);
