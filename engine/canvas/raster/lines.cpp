@@ -68,12 +68,14 @@ int spreadOf(int width) { return width / 2 + 1; }
 template <class Round>
 bool clipToSurface(Segment& line, const Surface& surface, int spread, Round round) {
     const double uMax = (line.steep ? surface.height() : surface.width()) - 1;
-    // Across the line, a point belongs to the pixel whose centre is within half a pixel of it.
-    const double vMin = -0.5 - spread,
-                 vMax = std::nextafter((line.steep ? surface.width() : surface.height()) - 0.5 + spread, 0.0);
-    const auto inside = [&](PointF p) { return p.x >= 0 && p.x <= uMax && p.y >= vMin && p.y <= vMax; };
-    if (inside(line.ends[0]) && inside(line.ends[1])) [[likely]]
+    const double vLast = (line.steep ? surface.width() : surface.height()) - 1;
+    const auto onSurface = [&](PointF p) { return p.x >= 0 && p.x <= uMax && p.y >= 0 && p.y <= vLast; };
+    if (onSurface(line.ends[0]) && onSurface(line.ends[1])) [[likely]]
         return true;
+
+    // Across the line, a point belongs to the pixel whose centre is within half a pixel of it.
+    const double vMin = -0.5 - spread, vMax = std::nextafter(vLast + 0.5 + spread, 0.0);
+    const auto inside = [&](PointF p) { return p.x >= 0 && p.x <= uMax && p.y >= vMin && p.y <= vMax; };
 
     // A division by zero gives no finite point, and so moves nothing.
     const auto move = [&](PointF& end, PointF to) {
@@ -649,8 +651,8 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
     const Ink ink(surface.colors(), color);
     if (ink.isClear() || width < 1) return;
     width = limitLineWidth(surface, width);
-    if (isBeyondOneSide(surface, from, to, width)) return;
     const bool onSurface = isOnSurface(surface, from) && isOnSurface(surface, to);
+    if (!onSurface && isBeyondOneSide(surface, from, to, width)) return;
     if (!onSurface && (!isNearSurface(from) || !isNearSurface(to))) {
         // The squares and sums of a walk from much farther off lose the part of the line that passes over the surface,
         // so the line is taken from where it comes near.
