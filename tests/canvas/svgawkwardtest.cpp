@@ -359,6 +359,32 @@ private:
     double value_;
 };
 
+/// Values that jump by `jump` pixels about `middle` from one step to the next, in a pattern of seven steps.
+class JumpingLine : public LineObj {
+public:
+    JumpingLine(double middle, double jump) : middle_(middle), jump_(jump) {}
+    double getY(double x) override {
+        constexpr double kPattern[] = {0, 1, -0.5, 0.8, -1, 0.3, -0.2};
+        return middle_ + jump_ * kPattern[static_cast<int>(x) % 7];
+    }
+
+private:
+    double middle_, jump_;
+};
+
+TEST(SvgAwkward, FillsBetweenLinesOnNoisyDataUpToEachSample) {
+    for (const bool swapXY : {false, true}) {
+        for (const double jump : {3.0, 40.0}) {
+            const auto canvas = vectorCanvas(200, 120);
+            JumpingLine noisy(60, jump), smooth(55, 0.5);
+            canvas->vFill(swapXY, &noisy, &smooth, kRed, kBlue, kRed, kBlue, 0, 0, swapXY ? 120 : 200,
+                          swapXY ? 200 : 120);
+            const MemBlock svg = canvas->outSVG();
+            EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << swapXY << ' ' << jump;
+        }
+    }
+}
+
 TEST(SvgAwkward, FillsBetweenLinesOnlyWhereThePictureHasRoom) {
     for (const int limit : {0, -50, -1'000'000'000}) {
         const auto canvas = vectorCanvas(200, 120);
