@@ -71,12 +71,13 @@ TEST(Gouraud, InterpolatesBrightnessFromBlackTowardsWhite) {
 TEST(Gouraud, TakesItsLeastBrightnessThroughoutWhereTheBrightnessIsNoPlane) {
     const struct {
         double b1, b2, b3;
-    } cases[] = {{1, INFINITY, 1}, {NAN, 0.5, 2}, {1, NAN, 0.5}};
+    } cases[] = {{1, INFINITY, 1}, {NAN, 0.5, 2}, {2, NAN, 0.5}, {0.5, 2, NAN}, {NAN, NAN, NAN}};
     for (const auto& c : cases) {
         const auto canvas = makeCanvas(40, 40);
         canvas->gouraudShading(-10, -10, c.b1, 150, 20, c.b2, -20, 150, c.b3, 0x804020);
         canvas->commitAllSuperPixels();
-        const Color least = std::isnan(c.b1) ? 0x000000 : c.b3 < 1 ? 0x402010 : 0x804020;
+        // The least of the values that are numbers, whichever corner has none.
+        const Color least = std::isnan(c.b2) && std::isnan(c.b3) ? 0x000000 : c.b1 == 1 ? 0x804020 : 0x402010;
         for (const Point p : {Point{0, 20}, Point{20, 0}, Point{20, 20}, Point{5, 30}})
             EXPECT_EQ(canvas->getPixel(p.x, p.y), least)
                 << c.b1 << " " << c.b2 << " " << c.b3 << " at " << p.x << ", " << p.y;

@@ -129,6 +129,33 @@ TEST(SmoothLine, RoundsEachPixelsCoverageToSixteenthsUpToOnePixelAway) {
     }
 }
 
+TEST(Line, PaintsTheEdgeRowsAndColumnsAsAnyOther) {
+    // Lines along the canvas's first or last row or column, or just beyond it but near enough to paint on it, drawn on
+    // a 20 x 10 canvas and again 5 pixels in from the edges of a 30 x 20 one.
+    const struct {
+        PointF from, to;
+        int width;
+    } lines[] = {
+        {{2, 9}, {17, 9.4}, 1},      {{17, 9.45}, {2, 8.7}, 1},  {{1, -0.4}, {18, 0.2}, 1}, {{18, -0.5}, {1, -0.1}, 1},
+        {{0.3, 1}, {-0.45, 8}, 1},   {{-0.2, 9}, {0, 0}, 1},     {{19.4, 1}, {19, 8}, 1},   {{19.2, 8}, {19.4, 2}, 1},
+        {{2, 10.2}, {17, 9.7}, 1},   {{1, -1.4}, {18, -0.8}, 3}, {{-1.3, 1}, {-0.6, 8}, 2}, {{20.1, 8}, {20.4, 1}, 3},
+        {{-1.5, 9}, {-0.2, 0.5}, 4},
+    };
+    for (const bool antiAlias : {false, true}) {
+        for (const auto& [from, to, width] : lines) {
+            const auto edge = makeCanvas(20, 10), inside = makeCanvas(30, 20);
+            edge->setAntiAlias(antiAlias, kAutoAntiAlias);
+            inside->setAntiAlias(antiAlias, kAutoAntiAlias);
+            edge->line(from.x, from.y, to.x, to.y, 0x0000FF, width);
+            inside->line(from.x + 5, from.y + 5, to.x + 5, to.y + 5, 0x0000FF, width);
+            for (int y = 0; y < 10; ++y)
+                for (int x = 0; x < 20; ++x)
+                    ASSERT_EQ(edge->getPixel(x, y), inside->getPixel(x + 5, y + 5))
+                        << from.x << ',' << from.y << " to " << to.x << ',' << to.y << " at " << x << ',' << y;
+        }
+    }
+}
+
 /// A colour that a brush gives to every pixel that it is asked for, which makes a line find each pixel's coverage on
 /// its own rather than share it along the line.
 int everyPixel(DrawArea& canvas, int color) {

@@ -154,11 +154,22 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          [](DrawArea& d) {
              d.rect(20, 15, 180, 110, 0, d.radialGradientColor(-999'900, 60, 1'000'000, 0, kRed, kBlue, true));
          }},
+        // Lines along the first or last row or column, within half a pixel of its centres.
+        {"a line along the last row", [](DrawArea& d) { d.line(6, 119, 190, 119.4, 0x000000, 1); }},
+        {"a thick line just left of the canvas", [](DrawArea& d) { d.line(-1.4, 119, 0, 10, 0x44C7B7, 3); }},
+        {"a line just below the canvas", [](DrawArea& d) { d.line(6, 120.3, 190, 119.7, 0x000000, 2); }},
+        {"a polyline along the first column",
+         [](DrawArea& d) {
+             d.lineTo(0.3, 10, -0.4, 60, kBlue, 1);
+             d.lineTo(-0.4, 60, 0, 110, kBlue, 1);
+         }},
         // Shaded triangles
         {"a shaded triangle with a corner at infinity",
          [](DrawArea& d) { d.gouraudShading(20, 20, 1, INFINITY, 60, 1, 60, 100, 0.5, kBlue); }},
         {"a shaded triangle whose brightness is not a number at a corner",
          [](DrawArea& d) { d.gouraudShading(20, 10, 0.5, 180, 30, NAN, 60, 110, 1.5, kBlue); }},
+        {"a shaded triangle whose brightness is not a number at its first corner",
+         [](DrawArea& d) { d.gouraudShading(20, 10, NAN, 180, 30, 1.5, 60, 110, 0.5, kBlue); }},
         {"a shaded triangle infinitely bright at a corner",
          [](DrawArea& d) { d.gouraudShading(20, 10, 1, 180, 30, INFINITY, 60, 110, 0.5, kBlue); }},
         {"a shaded triangle as bright as a double goes at a corner",
@@ -446,6 +457,32 @@ public:
 private:
     double value_;
 };
+
+/// Values that jump by `jump` pixels about `middle` from one step to the next, in a pattern of seven steps.
+class JumpingLine : public LineObj {
+public:
+    JumpingLine(double middle, double jump) : middle_(middle), jump_(jump) {}
+    double getY(double x) override {
+        constexpr double kPattern[] = {0, 1, -0.5, 0.8, -1, 0.3, -0.2};
+        return middle_ + jump_ * kPattern[static_cast<int>(x) % 7];
+    }
+
+private:
+    double middle_, jump_;
+};
+
+TEST(SvgAwkward, FillsBetweenLinesOnNoisyDataUpToEachSample) {
+    for (const bool swapXY : {false, true}) {
+        for (const double jump : {3.0, 40.0}) {
+            const auto canvas = vectorCanvas(200, 120);
+            JumpingLine noisy(60, jump), smooth(55, 0.5);
+            canvas->vFill(swapXY, &noisy, &smooth, kRed, kBlue, kRed, kBlue, 0, 0, swapXY ? 120 : 200,
+                          swapXY ? 200 : 120);
+            const MemBlock svg = canvas->outSVG();
+            EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << swapXY << ' ' << jump;
+        }
+    }
+}
 
 TEST(SvgAwkward, FillsBetweenLinesOnlyWhereThePictureHasRoom) {
     for (const int limit : {0, -50, -1'000'000'000}) {

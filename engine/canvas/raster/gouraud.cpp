@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/canvas/brightness.h"
@@ -14,6 +15,21 @@
 namespace zovella {
 namespace {
 
+/// The least and the greatest of a triangle's brightness values. One that is not a number has no place in their order,
+/// so that the triangle looks the same whichever corner it is given at; none are where all three are not numbers.
+std::pair<double, double> brightnessRange(double b1, double b2, double b3) {
+    double least = NAN, most = NAN;
+    for (const double b : {b1, b2, b3}) {
+        if (std::isnan(b)) continue;
+        least = std::isnan(least) ? b : std::min(least, b);
+        most = std::isnan(most) ? b : std::max(most, b);
+    }
+    return {least, most};
+}
+
+/// A brightness factor in `kUnitBrightness`; black where it is not a number.
+int inUnits(double brightness) { return kel::toInt(brightness * kUnitBrightness + 0.5); }
+
 /// The colours of a triangle's pixels.
 class Shader {
 public:
@@ -21,7 +37,7 @@ public:
     Shader(const Ink& ink, const ShadedVertex& v1, const ShadedVertex& v2, const ShadedVertex& v3, double area)
         : ink_(ink),
           least_(leastBrightness(v1.brightness, v2.brightness, v3.brightness)),
-          most_(kel::toInt(std::max({v1.brightness, v2.brightness, v3.brightness}) * kUnitBrightness + 0.5)) {
+          most_(inUnits(brightnessRange(v1.brightness, v2.brightness, v3.brightness).second)) {
         const PointF to2 = v2.position - v1.position, to3 = v3.position - v1.position;
         const double gain2 = v2.brightness - v1.brightness, gain3 = v3.brightness - v1.brightness;
         perColumn_ = (to3.y * gain2 - to2.y * gain3) / area;
@@ -181,9 +197,7 @@ void shadeCutToReach(Surface& surface, const ShadedVertex& v1, const ShadedVerte
 
 }  // namespace
 
-int leastBrightness(double b1, double b2, double b3) {
-    return kel::toInt(std::min({b1, b2, b3}) * kUnitBrightness + 0.5);
-}
+int leastBrightness(double b1, double b2, double b3) { return inUnits(brightnessRange(b1, b2, b3).first); }
 
 void shadeTriangle(Surface& surface, const ShadedVertex& v1, const ShadedVertex& v2, const ShadedVertex& v3,
                    Color color) {

@@ -13,8 +13,8 @@ struct ShadedVertex {
     double brightness = 1;  ///< 0 is black, 1 the colour itself, and more leads towards white
 };
 
-/// The least of a triangle's brightness values, in `kUnitBrightness`. The whole triangle takes it where its brightness
-/// values give no plane to follow, as where one of them is not a number.
+/// The least of a triangle's brightness values that are numbers, in `kUnitBrightness`; black where none is. The whole
+/// triangle takes it where its brightness values give no plane to follow, as where one of them is not a number.
 int leastBrightness(double b1, double b2, double b3);
 
 /// Fills a triangle whose brightness varies linearly between its corners. Triangles that share an edge neither overlap

@@ -95,7 +95,7 @@ CoveredPixels* LinePainter::coveredFor(Color color) {
 
 bool LinePainter::isPainted(PointF from, PointF to, int width) const {
     const Segment painted = asPainted(from, to, width);
-    return crossesSurface(surface_, painted.from, painted.to);
+    return crossesSurface(surface_, painted.from, painted.to, painted.width);
 }
 
 bool LinePainter::showsOnlyInDocument(PointF from, PointF to, int width) const {

@@ -59,15 +59,23 @@ struct Segment {
     bool reversed;   ///< the first end has the greater u
 };
 
-/// Moves the ends that lie outside the surface to where the line enters it. `round` is applied to each distance moved.
-/// Returns false for a line that misses the surface.
+/// The pixels beyond its centre pixel that a cross-section of a line of `width` may paint, on either side.
+int spreadOf(int width) { return width / 2 + 1; }
+
+/// Moves the ends that lie outside the surface to where the line enters it: along the line, the centres of the edge
+/// pixels; across it, as far as a cross-section that reaches `spread` pixels beyond its centre still paints on the
+/// surface. `round` is applied to each distance moved. Returns false for a line that misses the surface.
 template <class Round>
-bool clipToSurface(Segment& line, const Surface& surface, Round round) {
+bool clipToSurface(Segment& line, const Surface& surface, int spread, Round round) {
     const double uMax = (line.steep ? surface.height() : surface.width()) - 1;
-    const double vMax = (line.steep ? surface.width() : surface.height()) - 1;
-    const auto inside = [&](PointF p) { return p.x >= 0 && p.x <= uMax && p.y >= 0 && p.y <= vMax; };
-    if (inside(line.ends[0]) && inside(line.ends[1])) [[likely]]
+    const double vLast = (line.steep ? surface.width() : surface.height()) - 1;
+    const auto onSurface = [&](PointF p) { return p.x >= 0 && p.x <= uMax && p.y >= 0 && p.y <= vLast; };
+    if (onSurface(line.ends[0]) && onSurface(line.ends[1])) [[likely]]
         return true;
+
+    // Across the line, a point belongs to the pixel whose centre is within half a pixel of it.
+    const double vMin = -0.5 - spread, vMax = std::nextafter(vLast + 0.5 + spread, 0.0);
+    const auto inside = [&](PointF p) { return p.x >= 0 && p.x <= uMax && p.y >= vMin && p.y <= vMax; };
 
     // A division by zero gives no finite point, and so moves nothing.
     const auto move = [&](PointF& end, PointF to) {
@@ -75,10 +83,10 @@ bool clipToSurface(Segment& line, const Surface& surface, Round round) {
     };
     PointF &a = line.low(), &b = line.high();
     const double du = line.du, dv = line.dv, sign = line.vStep;
-    if (b.y < 0) move(b, {a.x + round(a.y * du / dv), 0});
+    if (b.y < vMin) move(b, {a.x + round((a.y - vMin) * du / dv), vMin});
     if (b.y > vMax) move(b, {a.x + round((vMax - a.y) * du / dv), vMax});
     if (b.x > uMax) move(b, {uMax, a.y + round(sign * (uMax - a.x) * dv / du)});
-    if (a.y < 0) move(a, {a.x - round(sign * a.y * du / dv), 0});
+    if (a.y < vMin) move(a, {a.x - round(sign * (a.y - vMin) * du / dv), vMin});
     if (a.y > vMax) move(a, {a.x + round((a.y - vMax) * du / dv), vMax});
     if (a.x < 0) move(a, {0, a.y - round(sign * a.x * dv / du)});
     return inside(a) && inside(b);
@@ -155,8 +163,8 @@ public:
     Number decision;
 
 private:
-    /// Clipped coordinates are neither negative nor large.
-    static int toPixel(double coordinate) { return static_cast<int>(coordinate + 0.5); }
+    /// Clipped coordinates are not large.
+    static int toPixel(double coordinate) { return static_cast<int>(std::floor(coordinate + 0.5)); }
 
     int uStep_, vStep_;
     bool reversed_;
@@ -197,7 +205,7 @@ private:
 void drawPlainLine(Surface& surface, PointF from, PointF to, const Ink& ink, int width) {
     Segment line(toPointF(nearestPixel(from)), toPointF(nearestPixel(to)));
     const PointF origin = line.low();
-    if (!clipToSurface(line, surface, [](double v) { return kel::roundToWhole(v); })) return;
+    if (!clipToSurface(line, surface, spreadOf(width), [](double v) { return kel::roundToWhole(v); })) return;
 
     const Frame frame(surface, line, width);
     for (Walk<std::int64_t> walk(line, origin);; walk.step()) {
@@ -652,7 +660,7 @@ constexpr double kSharedRun = 8;
 void drawSmoothLine(Surface& surface, PointF from, PointF to, const Ink& ink, int width, bool inside, bool onSurface,
                     CoveredPixels* covered) {
     Segment line(from, to);
-    if (!onSurface && !clipToSurface(line, surface, [](double v) { return v; })) return;
+    if (!onSurface && !clipToSurface(line, surface, spreadOf(width), [](double v) { return v; })) return;
     if (line.du == 0) line.du = 1;
 
     // The decision value is twice the distance from the line times the line's length, less an offset.
@@ -714,8 +722,9 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
     if (covered && width == 1 && color < kMetalBase && isKnownToKeep(surface, *covered, from, to, color)) return;
     const Ink ink(surface.colors(), color);
     const bool onSurface = isOnSurface(surface, from) && isOnSurface(surface, to);
-    if (ink.isClear() || width < 1 || (!onSurface && isBeyondOneSide(surface, from, to))) return;
+    if (ink.isClear() || width < 1) return;
     width = limitLineWidth(surface, width);
+    if (!onSurface && isBeyondOneSide(surface, from, to, width)) return;
     if (!onSurface && (!isNearSurface(from) || !isNearSurface(to))) {
         // The squares and sums of a walk from much farther off lose the part of the line that passes over the surface,
         // so the line is taken from where it comes near.
@@ -751,20 +760,32 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
         drawPlainLine(surface, from, to, ink, width);
 }
 
-bool isBeyondOneSide(const Surface& surface, PointF from, PointF to) {
-    const auto isBeyond = [](double a, double b, double last) {
-        return std::max(a, b) < 0 || std::min(a, b) > last || std::isunordered(a, b);
+bool isBeyondOneSide(const Surface& surface, PointF from, PointF to, int width) {
+    // Across a line, its cross-sections reach the edge pixels from as far as `clipToSurface` walks it.
+    const double reach = spreadOf(width) + 0.5;
+    const auto isBeyond = [&](double a, double b, double last, bool across) {
+        if (std::isunordered(a, b)) return true;
+        if (across) return std::max(a, b) < -reach || std::min(a, b) >= last + reach;
+        return std::max(a, b) < 0 || std::min(a, b) > last;
     };
-    return isBeyond(from.x, to.x, surface.width() - 1) || isBeyond(from.y, to.y, surface.height() - 1);
+    const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
+    return isBeyond(from.x, to.x, surface.width() - 1, steep) || isBeyond(from.y, to.y, surface.height() - 1, !steep);
 }
 
-bool crossesSurface(const Surface& surface, PointF from, PointF to) {
-    if (isBeyondOneSide(surface, from, to)) return false;
+bool crossesSurface(const Surface& surface, PointF from, PointF to, int width) {
+    width = limitLineWidth(surface, width);
+    if (isBeyondOneSide(surface, from, to, width)) return false;
     if (isOnSurface(surface, from) && isOnSurface(surface, to)) return true;
     // A line that only touches the surface paints nothing there that shows.
     constexpr double kLeast = 1e-6;
-    const auto part = clipSegment(farOff(from), farOff(to), surface.bounds());
-    return part && length(part->second - part->first) >= kLeast;
+    // In halves of a pixel, the surface reaches across the line as far as its walk does.
+    const Rect b = surface.bounds();
+    const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
+    const int across = 2 * spreadOf(width) + 1;
+    const Rect halves = steep ? Rect{2 * b.left - across, 2 * b.top, 2 * b.right + across, 2 * b.bottom}
+                              : Rect{2 * b.left, 2 * b.top - across, 2 * b.right, 2 * b.bottom + across};
+    const auto part = clipSegment(farOff(from) * 2, farOff(to) * 2, halves);
+    return part && length(part->second - part->first) >= 2 * kLeast;
 }
 
 int limitLineWidth(const Surface& surface, int width) {

@@ -14,14 +14,16 @@ class Surface;
 /// With `covered`, a line in its colour skips what it knows to be covered already, and tells it what it covers.
 void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, CoveredPixels* covered = nullptr);
 
-/// Whether both ends of a line lie beyond the same side of the surface. A line with a NaN coordinate does.
-bool isBeyondOneSide(const Surface& surface, PointF from, PointF to);
+/// Whether both ends of a line of `width` lie beyond the same side of the surface, too far for it to paint there. A
+/// line with a NaN coordinate does.
+bool isBeyondOneSide(const Surface& surface, PointF from, PointF to, int width);
 
 /// Whether a point lies within the pixel centres of the surface, where clipping leaves a line's end as it is.
 bool isOnSurface(const Surface& surface, PointF p);
 
-/// Whether a line paints on the surface: some of it passes over the centres of its pixels.
-bool crossesSurface(const Surface& surface, PointF from, PointF to);
+/// Whether a line of `width` paints on the surface: some of it passes near enough to its pixels for its cross-sections
+/// to reach them.
+bool crossesSurface(const Surface& surface, PointF from, PointF to, int width);
 
 /// The width with which a line is painted.
 int limitLineWidth(const Surface& surface, int width);

@@ -4,6 +4,7 @@
 #include <zovella/lineobj.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/kel/reduceline.h"
@@ -14,6 +15,8 @@ namespace {
 
 /// How far, in pixels, a simplified outline may stray.
 constexpr double kTolerance = 0.3;
+/// How far, in pixels, a sample may stray from the way between its neighbours before the outline goes through it.
+constexpr double kStray = 2;
 
 struct Sample {
     double values[2] = {NoValue, NoValue};
@@ -51,11 +54,15 @@ public:
 
     /// Adds the point of each line that lies halfway from `own` to `neighbour`.
     void add(double position, const Sample& neighbour, const Sample& own, const Sample& opposite) {
-        const double nearEnd = 0.5, farEnd = request_.limit - 0.5;
+        for (int i : {0, 1}) add(i, position, halfwayTo(neighbour.values[i], own.values[i], opposite.values[i]));
+    }
+    /// Adds each line's sample at the centre of its step, where it strays from the straight way between the points
+    /// halfway to its neighbours: the picture fills each step up to its sample.
+    void addCentre(double position, const Sample& previous, const Sample& own, const Sample& next) {
         for (int i : {0, 1}) {
-            const double value = halfwayTo(neighbour.values[i], own.values[i], opposite.values[i]);
-            sides_[i].positions.push_back(position);
-            sides_[i].values.push_back(std::clamp(value, nearEnd, farEnd) + request_.valueOffset);
+            const double before = halfwayTo(previous.values[i], own.values[i], next.values[i]),
+                         after = halfwayTo(next.values[i], own.values[i], previous.values[i]);
+            if (std::abs(own.values[i] - (before + after) / 2) > kStray) add(i, position, own.values[i]);
         }
     }
 
@@ -76,6 +83,12 @@ public:
     }
 
 private:
+    void add(int side, double position, double value) {
+        const double nearEnd = 0.5, farEnd = request_.limit - 0.5;
+        sides_[side].positions.push_back(position);
+        sides_[side].values.push_back(std::clamp(value, nearEnd, farEnd) + request_.valueOffset);
+    }
+
     const BandRequest& request_;
     Band sides_[2];
 };
@@ -98,6 +111,7 @@ std::vector<Band> traceBands(const BandRequest& request) {
         if (color != runColor && runColor != kClear) bands.push_back(run.finish(runColor));
         if (color != kClear) {
             if (color != runColor) run.add(centre - 0.5, previous, current, next);
+            run.addCentre(centre, previous, current, next);
             run.add(centre + 0.5, next, current, previous);
         }
         runColor = color;
