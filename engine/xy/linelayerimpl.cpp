@@ -140,7 +140,7 @@ void LineLayerImpl::paint() {
     const LineStroker stroker(*this, look_);
     for (int i = data().count() - 1; i >= 0; --i) {
         setMainColor(data()[i].style().dataColor);
-        stroker.paint(getLine(i)->points(), data()[i].style());
+        stroker.paint(*getLine(i), data()[i].style());
     }
     canvas()->commitAllSuperPixels();
     for (int i = data().count() - 1; i >= 0; --i) paintSymbolsAndLabels(data()[i]);

@@ -27,7 +27,7 @@ class LineStroker {
 public:
     LineStroker(const LayerImpl& layer, const LineLook& look);
 
-    void paint(std::span<const XYPoint> points, const DataSetStyle& style) const;
+    void paint(const MultiLine& line, const DataSetStyle& style) const;
 
 private:
     struct Pen {
@@ -35,11 +35,12 @@ private:
     };
     /// One data set's line. Segment i runs from point i to the next.
     struct Path {
-        std::span<const XYPoint> points;
+        const MultiLine& line;
+        std::span<const PointF> points;
         Pen pen, gapPen;
 
         std::size_t segmentCount() const { return points.size() - 1; }
-        const Pen& penOf(std::size_t segment) const { return points[segment].gap ? gapPen : pen; }
+        const Pen& penOf(std::size_t segment) const { return line.bridgesGap(segment) ? gapPen : pen; }
         bool isDrawn(std::size_t segment) const { return segment < segmentCount() && penOf(segment).width > 0; }
     };
 
@@ -47,7 +48,7 @@ private:
     void paintFacets(const Path& path, const DataSetStyle& style) const;
     void paintLit(const Path& path, int edgeColor) const;
     void paintLitSegment(const Path& path, std::size_t segment) const;
-    void paintEdges(std::span<const XYPoint> run, int color) const;
+    void paintEdges(std::span<const PointF> run, int color) const;
     bool isSideways(const Path& path, std::size_t segment) const;
     double brightnessAlong(PointF direction) const;
 

@@ -36,13 +36,14 @@ void SplineLayerImpl::shapeLine(int dataSet, MultiLine& line, std::span<const in
     if (line.points().size() < kMinSplinePoints) return;
 
     // The first curve decides for all that follow.
-    if (monotonicity_ == kMonotonicAuto) monotonicity_ = monotonicityOf(line.points());
+    const std::vector<XYPoint> controls = line.corners();
+    if (monotonicity_ == kMonotonicAuto) monotonicity_ = monotonicityOf(controls);
     const Point extent = frame().toCanvas(Point{chart()->getWidth(), chart()->getHeight()});
-    FlatSpline curve = flattenSpline(line.points(), {tension_, monotonicity_, {extent.x, extent.y}});
+    const FlatSpline curve = flattenSpline(controls, {tension_, monotonicity_, {extent.x, extent.y}});
 
     knots.resize(data()[dataSet].size(), kNoKnot);
     for (std::size_t i = 0; i < positions.size(); ++i) knots[positions[i]] = curve.knots[i];
-    line.setPoints(std::move(curve.points));
+    line.setPoints(curve.points);
 }
 
 int SplineLayerImpl::neighbourKnot(const Knots& knots, int position, int step) const {

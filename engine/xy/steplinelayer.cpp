@@ -12,7 +12,7 @@ public:
 
 private:
     void shapeLine(int, MultiLine& line, std::span<const int>) override {
-        line.setPoints(makeSteps(line.points(), place_));
+        line.setPoints(makeSteps(line.corners(), place_));
     }
 
     IntArray jointHotSpot(const LineJoint& joint) override {

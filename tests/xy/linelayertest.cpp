@@ -75,6 +75,20 @@ TEST(LineLayer, BridgesMissingValuesInTheGapColour) {
     }
 }
 
+TEST(LineLayer, BridgesEachRunOfMissingValuesOnItsOwn) {
+    // Items lie 200 / 7 apart from x = 50: a gap before the first, a run of two, data, and a gap of one.
+    const Values values{NoValue, 50, NoValue, NoValue, 50, 50, NoValue, 50};
+    for (const Kind kind : {kStraight, kSpline, kStep}) {
+        const Plot plot;
+        plot.chart->xAxis()->setLinearScale(0, 7, 7);
+        plot.add(kind, values)->setGapColor(kBlue);
+        EXPECT_EQ(plot.pixel(60, 150), kPaper) << kind;
+        EXPECT_EQ(plot.pixel(120, 150), kBlue) << kind;
+        EXPECT_EQ(plot.pixel(178, 150), kRed) << kind;
+        EXPECT_EQ(plot.pixel(220, 150), kBlue) << kind;
+    }
+}
+
 TEST(LineLayer, NeverStacksAndKeepsTheFirstDataSetOnTop) {
     const Plot plot;
     LineLayer* layer = plot.add(kStraight, {20, 20});
