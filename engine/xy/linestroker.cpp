@@ -20,15 +20,24 @@ LineStroker::LineStroker(const LayerImpl& layer, const LineLook& look)
         gapSideColor_ = layer.canvas()->halfColor(look.gapColor);
 }
 
+LineStroker::Stream::Stream(const LineStroker& stroker, const DataSetStyle& style, std::size_t corners)
+    : painter_(stroker.painter_),
+      pens_(stroker.pensOf(style)),
+      // As a line painted whole: its segments may skip what it has covered already.
+      batch_(DrawAreaImpl::of(*painter_.canvas()).lines(), corners > 0 ? corners - 1 : 0) {
+    painter_.initLineTo();
+}
+
+LineStroker::Pens LineStroker::pensOf(const DataSetStyle& style) const {
+    const int gapWidth = look_.gapWidth == LineLook::kSameWidth ? style.lineWidth : look_.gapWidth;
+    return {{style.dataColor, style.shadowColor, style.lineWidth},
+            {look_.gapColor, gapSideColor_, look_.gapColor == kTransparent ? 0 : gapWidth}};
+}
+
 void LineStroker::paint(const MultiLine& line, const DataSetStyle& style) const {
     painter_.initLineTo();
-    const int gapWidth = look_.gapWidth == LineLook::kSameWidth ? style.lineWidth : look_.gapWidth;
-    const std::span<const PointF> points = line.points();
-    const Path path{line,
-                    points,
-                    {style.dataColor, style.shadowColor, style.lineWidth},
-                    {look_.gapColor, gapSideColor_, look_.gapColor == kTransparent ? 0 : gapWidth}};
-    if (points.size() < 2 || (path.pen.width < 1 && path.gapPen.width < 1)) return;
+    const Path path{pensOf(style), line, line.points()};
+    if (path.points.size() < 2 || (path.pen.width < 1 && path.gapPen.width < 1)) return;
 
     if (slice_ == Point{})
         paintFlat(path);

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/canvas/effects.h"
+#include "engine/canvas/raster/linepainter.h"
 #include "engine/xy/datasetimpl.h"
 #include "engine/xy/layerframe.h"
 #include "engine/xy/layerpainter.h"
@@ -29,15 +30,22 @@ public:
 
     void paint(const MultiLine& line, const DataSetStyle& style) const;
 
+    /// Whether lines are painted flat, a segment at a time, so that their corners may come one by one to a `Stream`.
+    bool paintsFlat() const { return slice_ == Point{}; }
+    class Stream;
+
 private:
     struct Pen {
         int color, sideColor, width;
     };
+    struct Pens {
+        Pen pen, gapPen;
+    };
+    Pens pensOf(const DataSetStyle& style) const;
     /// One data set's line. Segment i runs from point i to the next.
-    struct Path {
+    struct Path : Pens {
         const MultiLine& line;
         std::span<const PointF> points;
-        Pen pen, gapPen;
 
         std::size_t segmentCount() const { return points.size() - 1; }
         const Pen& penOf(std::size_t segment) const { return line.bridgesGap(segment) ? gapPen : pen; }
@@ -59,6 +67,30 @@ private:
     LayerPainter painter_;
     std::optional<PhongLighting> lighting_;
     int gapSideColor_;
+};
+
+/// Paints a flat line as its corners come, in the order in which a `MultiLine` takes them.
+class LineStroker::Stream {
+public:
+    /// `corners` is at most how many will come.
+    Stream(const LineStroker& stroker, const DataSetStyle& style, std::size_t corners);
+
+    void addPoint(PointF corner, int /*position*/) {
+        const Pen& pen = gap_ ? pens_.gapPen : pens_.pen;
+        if (started_ && pen.width > 0) painter_.lineTo(last_, corner, pen.color, pen.width);
+        last_ = corner;
+        started_ = true;
+        gap_ = false;
+    }
+    /// Notes missing values after the last corner.
+    void addGap() { gap_ = started_; }
+
+private:
+    const LayerPainter& painter_;
+    Pens pens_;
+    LineBatch batch_;
+    PointF last_;
+    bool started_ = false, gap_ = false;
 };
 
 }  // namespace zovella

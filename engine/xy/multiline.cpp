@@ -47,6 +47,7 @@ std::vector<XYPoint> MultiLine::corners() const {
 }
 
 double MultiLine::getY(double x) {
+    makePoints();
     inGap_ = false;
     if (points_.empty()) return NoValue;
 

@@ -3,6 +3,7 @@
 #include <zovella/constants.h>
 #include <zovella/lineobj.h>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -27,7 +28,21 @@ public:
     void reset(std::size_t count) {
         points_.clear();
         gaps_.clear();
+        make_ = nullptr;
         kel::reserveLarge(points_, count);
+    }
+    /// Leaves no corners until they are first needed, when `make` adds them.
+    void deferPoints(std::function<void(MultiLine&)> make) {
+        reset(0);
+        make_ = std::move(make);
+    }
+    bool isDeferred() const { return static_cast<bool>(make_); }
+    /// Makes the corners that were deferred.
+    void makePoints() {
+        if (!make_) return;
+        const std::function<void(MultiLine&)> make = std::move(make_);
+        make_ = nullptr;
+        make(*this);
     }
     void addPoint(PointF p) { points_.push_back(p); }
     /// Notes missing values after the last corner.
@@ -50,6 +65,7 @@ public:
 private:
     std::vector<PointF> points_;
     std::vector<std::size_t> gaps_;
+    std::function<void(MultiLine&)> make_;
     Point origin_;
 };
 

@@ -20,6 +20,7 @@ private:
     static constexpr int kNoKnot = -1;
 
     void shapeLine(int dataSet, MultiLine& line, std::span<const int> positions) override;
+    bool reshapesLine() const override { return true; }
     IntArray itemHotSpot(const DataSetImpl& dataSet, int item) override;
     /// The knot that the curve reaches next from `position`, or without one its own.
     int neighbourKnot(const Knots& knots, int position, int step) const;

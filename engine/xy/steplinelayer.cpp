@@ -14,6 +14,7 @@ private:
     void shapeLine(int, MultiLine& line, std::span<const int>) override {
         line.setPoints(makeSteps(line.corners(), place_));
     }
+    bool reshapesLine() const override { return true; }
 
     IntArray jointHotSpot(const LineJoint& joint) override {
         const auto [x, y] = joint.centre;
