@@ -20,11 +20,13 @@ LineStroker::LineStroker(const LayerImpl& layer, const LineLook& look)
         gapSideColor_ = layer.canvas()->halfColor(look.gapColor);
 }
 
-LineStroker::Stream::Stream(const LineStroker& stroker, const DataSetStyle& style, std::size_t corners)
+LineStroker::Stream::Stream(const LineStroker& stroker, const Pens& pens, std::size_t corners)
     : painter_(stroker.painter_),
-      pens_(stroker.pensOf(style)),
+      lines_(DrawAreaImpl::of(*painter_.canvas()).lines()),
+      ink_(pens.pen),
+      gapInk_(pens.gapPen),
       // As a line painted whole: its segments may skip what it has covered already.
-      batch_(DrawAreaImpl::of(*painter_.canvas()).lines(), corners > 0 ? corners - 1 : 0) {
+      batch_(lines_, corners > 0 ? corners - 1 : 0) {
     painter_.initLineTo();
 }
 

@@ -73,11 +73,13 @@ private:
 class LineStroker::Stream {
 public:
     /// `corners` is at most how many will come.
-    Stream(const LineStroker& stroker, const DataSetStyle& style, std::size_t corners);
+    Stream(const LineStroker& stroker, const DataSetStyle& style, std::size_t corners)
+        : Stream(stroker, stroker.pensOf(style), corners) {}
 
     void addPoint(PointF corner, int /*position*/) {
-        const Pen& pen = gap_ ? pens_.gapPen : pens_.pen;
-        if (started_ && pen.width > 0) painter_.lineTo(last_, corner, pen.color, pen.width);
+        corner = painter_.toCanvas(corner);
+        if (Ink& ink = gap_ ? gapInk_ : ink_; started_ && ink.width > 0)
+            lines_.lineTo(last_, corner, colorOf(ink), ink.width);
         last_ = corner;
         started_ = true;
         gap_ = false;
@@ -86,10 +88,29 @@ public:
     void addGap() { gap_ = started_; }
 
 private:
+    /// A pen whose colour is resolved once, when it first paints: nothing changes the colours while a line is painted.
+    struct Ink {
+        explicit Ink(const Pen& pen) : color(pen.color), width(pen.width) {}
+
+        int color, width;
+        bool resolved = false;
+    };
+
+    Stream(const LineStroker& stroker, const Pens& pens, std::size_t corners);
+
+    int colorOf(Ink& ink) const {
+        if (!ink.resolved) {
+            ink.color = painter_.canvas()->getARGBColor(ink.color);
+            ink.resolved = true;
+        }
+        return ink.color;
+    }
+
     const LayerPainter& painter_;
-    Pens pens_;
+    LinePainter& lines_;
+    Ink ink_, gapInk_;
     LineBatch batch_;
-    PointF last_;
+    PointF last_;  ///< on the canvas
     bool started_ = false, gap_ = false;
 };
 
