@@ -161,6 +161,32 @@ TEST(SmoothLine, PaintsShortLinesInEveryDirectionAsEachPixelAlone) {
     }
 }
 
+TEST(SmoothLine, PaintsDenseShortLinesOverTheirOwnColourAsEachPixelAlone) {
+    // Short lines zigzagging across a ring, as a long noisy curve draws them: soon most of them lie over pixels that
+    // their colour holds already, or nearly holds, and some cross the clip. Half of the canvas starts in the colour.
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> noise(-4, 4);
+    for (const Color color : {0x00FF3333u, 0x80336699u}) {
+        const auto draw = [&](bool plain) {
+            std::mt19937 again = random;
+            const auto canvas = makeCanvas(60, 60);
+            canvas->rect(0, 0, 29, 59, int(rgbOf(color)), int(rgbOf(color)));
+            canvas->setClipRect(10, 10, 49, 49);
+            const int ink = plain ? int(color) : everyPixel(*canvas, int(color));
+            canvas->initLineTo();
+            PointF from{50, 30};
+            for (int i = 1; i <= 3000; ++i) {
+                const double angle = i * 0.004, radius = 20 + noise(again);
+                const PointF to{30 + radius * std::cos(angle), 30 + radius * std::sin(angle)};
+                canvas->lineTo(from.x, from.y, to.x, to.y, ink, 1);
+                from = to;
+            }
+            return pixelsOf(*canvas);
+        };
+        EXPECT_EQ(draw(true), draw(false)) << std::hex << color;
+    }
+}
+
 TEST(SmoothLine, LeavesWholeDiagonalsCrisp) {
     const auto canvas = makeCanvas(3, 3);
     canvas->line(0, 2, 2, 0, 0, 1);

@@ -461,6 +461,38 @@ Rect boxAround(PointF from, PointF to) {
             C::ceil(std::max(from.x, to.x)) + 1, C::ceil(std::max(from.y, to.y)) + 1};
 }
 
+/// Whether every pixel within the clip that a short thin line between two points on the surface may paint holds `rgb`
+/// already, which no coat of that colour changes. Each column along the line is looked at only as far as the line
+/// reaches across it, as `reachOf` bounds the whole line; a longer line is not looked at.
+bool holdsAlready(const Surface& surface, PointF from, PointF to, Color rgb) {
+    using C = SurfaceCoordinates;
+    constexpr int kLongest = 16;
+    const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
+    const double uA = steep ? from.y : from.x, vA = steep ? from.x : from.y;
+    const double uB = steep ? to.y : to.x, vB = steep ? to.x : to.y;
+    const int uLow = C::round(std::min(uA, uB)), uHigh = C::round(std::max(uA, uB));
+    if (uHigh - uLow > kLongest) return false;
+    // Most lines that change something show it at the pixel of one of their ends, which costs no division to find.
+    const PixelView view = surface.view();
+    const auto holdsNearest = [&](PointF p) { return view.at(C::round(p.x), C::round(p.y)) == rgb; };
+    if (!holdsNearest(from) || !holdsNearest(to)) return false;
+    const double slope = uB != uA ? (vB - vA) / (uB - uA) : 0;
+    // Across the line the distance grows by the secant of its angle, at most 1 + slope² / 2; the margin takes in ties
+    // and the walk's rounding.
+    const double across = kPaintedWithin * (1 + slope * slope / 2) + 1e-6;
+    const Rect r = surface.clip();
+    const Rect clip = steep ? Rect{r.top, r.left, r.bottom, r.right} : r;
+    const Color* pixels = view.pixels;
+    const std::ptrdiff_t uStride = steep ? surface.width() : 1, vStride = steep ? 1 : surface.width();
+    for (int u = std::max(uLow, clip.left); u <= std::min(uHigh, clip.right); ++u) {
+        const double at = vA + (u - uA) * slope;
+        const int low = std::max(C::ceil(at - across), clip.top), high = std::min(C::floor(at + across), clip.bottom);
+        for (int v = low; v <= high; ++v)
+            if (pixels[u * uStride + v * vStride] != rgb) return false;
+    }
+    return true;
+}
+
 /// What the distances reckoned step by step may differ by from the walk's.
 constexpr double kDistanceMargin = 1e-6;
 
@@ -724,6 +756,10 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
                         : onSurface                                ? reachOf<SurfaceCoordinates>(from, to, width)
                         : isNearSurface(from) && isNearSurface(to) ? reachOf(from, to, width)
                                                                    : Reach{kAnywhere, kAnywhere};
+    // In dense data most short segments lie where their colour already covers every pixel that they may paint.
+    if (!covered && onSurface && smooth && width == 1 && ink.isPlain() &&
+        holdsAlready(surface, from, to, rgbOf(ink.word())))
+        return;
     if (covered) {
         const Rect clip = surface.clip();
         if (!ink.isPlain() || (ink.word() & 0xFFFFFF) != covered->color()) {
