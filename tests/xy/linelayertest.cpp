@@ -118,9 +118,10 @@ TEST(LineLayer, PaintsTheSameWhetherOrNotItsCornersWereAskedFor) {
             layer->addDataSet(kel::view(Values(c.count, 40)), kGreen);
             layer->setGapColor(c.gapColor);
             plot.chart->layout();
-            if (askFirst)
+            if (askFirst) {
                 EXPECT_EQ(std::ssize(static_cast<MultiLine*>(layer->getLine())->points()),
                           std::ranges::count_if(values, [](double v) { return v != NoValue; }));
+            }
             return test::pixelsOf(*plot.chart->makeChart());
         };
         EXPECT_EQ(pixels(true), pixels(false)) << c.count << " " << c.gapColor;
