@@ -672,6 +672,8 @@ void paintThinLine(Surface& surface, Color* __restrict pixels, const Segment& se
             for (int left = skipped; left > 0;) {
                 if (walk.stepsLeft <= 0) return;
                 const int sure = std::min({walk.straightAhead(left + 1) - 1, left, walk.stepsLeft});
+                // Where the line ends within the stretch, there is nothing left to walk to.
+                if (sure == walk.stepsLeft && left > sure) return;
                 walk.straightSteps(sure);
                 if ((left -= sure) == 0) break;
                 if (walk.stepsLeft <= 0) return;
