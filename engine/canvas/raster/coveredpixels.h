@@ -42,7 +42,9 @@ public:
         if (!isOpaqueColor(word)) return;
         const std::uint64_t lanes = spreadChannels(word) + kBias - spread_;
         if ((lanes & kWhole) == kSettled) set(settled_, x, y);
-        // Each lane holds 257 less how far the channel lies below the colour's.
+        // Each lane holds 257 less how far the channel lies below the colour's: 242 to 257 for every faint coat.
+        constexpr std::uint64_t kFaintBias = 0x000E000E000E, kHigh = 0xFFF0FFF0FFF0, kFaint = 0x010001000100;
+        if (((lanes + kFaintBias) & kHigh) != kFaint) return;
         int below = 0;
         for (const int lane : {0, 16, 32}) {
             const int gap = 257 - static_cast<int>(lanes >> lane & 0xFFFF);

@@ -499,10 +499,9 @@ public:
             const int bands = opaque_ ? kBandCount : kBandCount - 1;
             int band = 0;
             while (band + 1 < bands && std::abs(distances[i]) < kBands[band + 1].within) ++band;
-            for (; band < bands && stretch > 0; ++band) {
-                const int start = from(band);
-                if (start < stretch) stretch = std::max(start, run(kBands[band].kept, position, u, uStep, stretch));
-            }
+            // A nearer band is reached no sooner.
+            for (int start = 0; band < bands && (start = from(band)) < stretch; ++band)
+                stretch = std::max(start, run(kBands[band].kept, position, u, uStep, stretch));
         }
         return stretch;
     }
