@@ -229,7 +229,8 @@ TEST(CoveredPixels, KnowsPixelsThatFaintCoatsLeaveShortOfTheColour) {
                     ASSERT_EQ(paintOverOpaque(Color(colour - below), over, transparency), Color(colour - below))
                         << level << ' ' << colour << ' ' << below << ' ' << transparency;
             if (colour > kBelow[level]) {
-                EXPECT_NE(paintOverOpaque(Color(colour - kBelow[level] - 1), over, faintest), colour - kBelow[level] - 1);
+                const Color beyond = Color(colour - kBelow[level] - 1);
+                EXPECT_NE(paintOverOpaque(beyond, over, faintest), beyond);
             }
             if (colour < 255) {
                 EXPECT_NE(paintOverOpaque(Color(colour + 1), over, 254), Color(colour + 1));
@@ -244,7 +245,7 @@ TEST(CoveredPixels, KnowsPixelsThatFaintCoatsLeaveShortOfTheColour) {
     const struct {
         Color word;
         std::size_t levels;
-    } words[] = {{rgb, 5}, {0x316699, 5}, {0x336696, 4}, {0x2D6699, 2}, {0x335E99, 1},
+    } words[] = {{rgb, 5},      {0x316699, 5}, {0x336696, 4}, {0x2D6699, 2},  {0x335E99, 1},
                  {0x245A99, 1}, {0x236699, 0}, {0x336A99, 0}, {0x80336699, 0}};
     for (const auto& w : words) {
         covered.mark(100, 20, w.word);
