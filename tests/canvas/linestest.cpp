@@ -390,6 +390,52 @@ TEST(Polyline, SkipsNoPixelThatAnotherColourPaintedOver) {
     }
 }
 
+TEST(Polyline, SkipsNoSegmentThatReachesPastTheBandItCovered) {
+    // Short segments settle a band, and then segments close along its axis start and end at sub-pixel places about its
+    // edges and the canvas's, where a batch tells from their ends alone whether they can change anything.
+    std::mt19937 random(5);
+    const auto uniform = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    const auto pick = [&](std::initializer_list<double> values) { return values.begin()[random() % values.size()]; };
+    for (int round = 0; round < 200; ++round) {
+        const int width = 20 + int(random() % 40), height = 10 + int(random() % 20);
+        const bool steep = round % 2 == 1;
+        const Color rgb = random() & 0xFFFFFF;
+        const int color = int(round % 4 < 2 ? rgb : withTransparency(rgb, 1 + random() % 254));
+        const double along = steep ? height : width, side = steep ? width : height;
+        const double start = uniform(-2, along / 2), end = uniform(along / 2, along + 2);
+        const double low = uniform(-2, side / 2), high = low + uniform(0.3, 5);
+        // Each segment as a start and a change, along the band and across it.
+        std::vector<std::array<double, 4>> segments;
+        for (int i = 0; i < 2000; ++i) {
+            const double length = uniform(-6, 6);
+            segments.push_back({uniform(start, end), uniform(low, high), length, length * uniform(-1, 1) / 64});
+        }
+        for (int i = 0; i < 2000; ++i) {
+            const double u = pick({start, end, std::round(start) + 0.5, std::round(end) - 0.5, 0, along - 1}) +
+                             uniform(-1.2, 1.2) * pick({0, 1, 1e-3, 1e-9});
+            // A pixel is painted up to 31/32 of a pixel away from the line.
+            const double v = pick({low, high, std::round(low), std::round(high), std::round(high) + 0.5, 0,
+                                   std::round(low) - 31.0 / 32, std::round(high) + 31.0 / 32}) +
+                             uniform(-1.2, 1.2) * pick({0, 1, 1e-2, 1e-3, 1e-9});
+            const double length = uniform(-12, 12) * pick({1, 0.05});
+            const double slope = pick({0, 1.0 / 64, -1.0 / 64, std::nextafter(1.0 / 64, 0.0), 1.0 / 32, 1.0 / 16});
+            segments.push_back({u, v, length, length * slope});
+        }
+        const auto [batched, alone] = batchedAndNot(width, height, int(random() & 0xFFFFFF), [&](DrawArea& d) {
+            d.initLineTo();
+            for (const auto& [u, v, du, dv] : segments) {
+                if (steep)
+                    d.lineTo(v, u, v + dv, u + du, color, 1);
+                else
+                    d.lineTo(u, v, u + du, v + dv, color, 1);
+            }
+        });
+        ASSERT_EQ(batched, alone) << "round " << round << std::hex << " colour " << color;
+    }
+}
+
 TEST(Polyline, PaintsTheSamePixelsWithOrWithoutABatchWhateverItCrosses) {
     // Backgrounds near the line's colour, translucent or graded; clips; NaN, far and whole ends; other colours, the
     // line's own colour more transparent, a dash pattern and other widths among its segments.
