@@ -242,6 +242,49 @@ TEST(CoveredPixels, KnowsPixelsThatNoTranslucentCoatChanges) {
     }
 }
 
+TEST(CoveredPixels, KnowsPixelsThatFaintCoatsLeaveShortOfTheColour) {
+    // How far below the colour's a channel may lie and stay under each of the faint coats and every fainter one.
+    constexpr int kBelow[] = {15, 7, 5, 3, 2};
+    static_assert(std::size(kBelow) == CoveredPixels::kFaintCoats.size());
+    for (std::size_t level = 0; level < std::size(kBelow); ++level) {
+        const Color faintest = CoveredPixels::kFaintCoats[level];
+        for (int colour = 0; colour < 256; ++colour) {
+            const std::uint64_t over = spreadChannels(Color(colour));
+            for (int below = 0; below <= std::min(colour, kBelow[level]); ++below)
+                for (Color transparency = faintest; transparency < 256; ++transparency)
+                    ASSERT_EQ(paintOverOpaque(Color(colour - below), over, transparency), Color(colour - below))
+                        << level << ' ' << colour << ' ' << below << ' ' << transparency;
+            if (colour > kBelow[level]) {
+                const Color beyond = Color(colour - kBelow[level] - 1);
+                EXPECT_NE(paintOverOpaque(beyond, over, faintest), beyond);
+            }
+            if (colour < 255) {
+                EXPECT_NE(paintOverOpaque(Color(colour + 1), over, 254), Color(colour + 1));
+            }
+        }
+    }
+
+    CoveredPixels covered;
+    const Color rgb = 0x336699;
+    covered.reset({130, 70}, rgb);
+    // The levels that keep each word: as far as the channel farthest below allows, and none for one above.
+    const struct {
+        Color word;
+        std::size_t levels;
+    } words[] = {{rgb, 5},      {0x316699, 5}, {0x336696, 4}, {0x2D6699, 2},  {0x335E99, 1},
+                 {0x245A99, 1}, {0x236699, 0}, {0x336A99, 0}, {0x80336699, 0}};
+    for (const auto& w : words) {
+        covered.mark(100, 20, w.word);
+        for (std::size_t level = 0; level < CoveredPixels::kFaintCoats.size(); ++level) {
+            EXPECT_EQ(covered.faintRun(int(level), true, 100, 20, 1, 5), level < w.levels ? 1 : 0)
+                << std::hex << w.word << ' ' << level;
+            EXPECT_EQ(covered.faintRun(int(level), false, 20, 100, -1, 5), level < w.levels ? 1 : 0);
+        }
+        covered.forget({99, 19, 101, 21});
+        EXPECT_EQ(covered.faintRun(0, true, 100, 20, 1, 5), 0);
+    }
+}
+
 TEST(CoveredPixels, MeasuresRunsAcrossWords) {
     CoveredPixels covered;
     covered.reset({130, 70}, 0);
@@ -434,6 +477,14 @@ TEST(Polyline, PaintsTheSamePixelsWithOrWithoutABatchWhateverItCrosses) {
         }
         return rgb;
     };
+    // Where faint coats of the colour stop short of it.
+    const auto fewBelow = [&](Color rgb) {
+        for (const int shift : {0, 8, 16}) {
+            const int channel = std::max(int(rgb >> shift & 0xFF) - int(random() % 17), 0);
+            rgb = (rgb & ~(0xFFu << shift)) | Color(channel) << shift;
+        }
+        return rgb;
+    };
     const auto end = [&](double size) {
         const double k = uniform(0, 1);
         if (k < 0.03) return std::nan("");
@@ -450,7 +501,11 @@ TEST(Polyline, PaintsTheSamePixelsWithOrWithoutABatchWhateverItCrosses) {
         const int width = 20 + int(random() % 80), height = 20 + int(random() % 60);
         const Color rgb = random() & 0xFFFFFF;
         const int color = int(chance(0.6) ? rgb : withTransparency(rgb, 1 + random() % 254));
-        const Color background = chance(0.3) ? rgb : chance(0.4) ? nearTo(rgb) : chance(0.3) ? kClear : random();
+        const Color background = chance(0.3)   ? rgb
+                                 : chance(0.4) ? nearTo(rgb)
+                                 : chance(0.3) ? fewBelow(rgb)
+                                 : chance(0.3) ? kClear
+                                               : random();
         const int lineWidth = chance(0.6) ? 1 : 2 + int(random() % 3);
         const Color graded[] = {chance(0.3) ? nearTo(rgb) : kClear, Color(random())};
         const Rect clip = chance(0.5) ? Rect{int(random() % 10) - 3, int(random() % 10) - 3, width - int(random() % 10),

@@ -29,6 +29,7 @@ void CoveredPixels::reset(Size size, Color rgb) {
     spread_ = spreadChannels(rgb);
     held_.reset(size);
     settled_.reset(size);
+    for (Bits& bits : faint_) bits.reset(size);
     settledAround_ = heldAround_ = {};
 }
 

@@ -523,17 +523,50 @@ public:
         for (int i = 0; i < 3 && stretch > 0; ++i) {
             const int position = v - 1 + i;
             if (position < frame_.clip.top || position > frame_.clip.bottom) continue;
-            const auto need = [&](double reach, bool opaque) {
-                const int from = firstWithin(distances[i], drifts[i], reach + kDistanceMargin, stretch);
-                if (from < stretch) stretch = std::max(from, covered_.run(opaque, steep_, position, u, uStep, stretch));
+            const auto from = [&](int band) {
+                return firstWithin(distances[i], drifts[i], kBands[band].within + kDistanceMargin, stretch);
             };
-            need(kPaintedWithin, false);
-            if (opaque_) need(kWholeWithin, true);
+            // Each band's pixels hold those of the bands after it, so where the pixel lies in a nearer band from the
+            // start, the farther ones ask nothing more of it.
+            const int bands = opaque_ ? kBandCount : kBandCount - 1;
+            int band = 0;
+            while (band + 1 < bands && std::abs(distances[i]) < kBands[band + 1].within) ++band;
+            // A nearer band is reached no sooner.
+            for (int start = 0; band < bands && (start = from(band)) < stretch; ++band)
+                stretch = std::max(start, run(kBands[band].kept, position, u, uStep, stretch));
         }
         return stretch;
     }
 
 private:
+    /// The pixels that stay under the coats of a band.
+    enum class Kept { kFaint0, kFaint1, kFaint2, kFaint3, kFaint4, kSettled, kHeld };
+    /// Nearer than `within` to the line a pixel takes a coat that leaves only the `kept` pixels as they are.
+    struct Band {
+        double within;
+        Kept kept;
+    };
+    /// Nearer than (15.5 - i) / 16 a pixel takes more than i sixteenths; the last band is an opaque colour's alone.
+    static constexpr Band kBands[] = {{kPaintedWithin, Kept::kFaint0}, {29.0 / 32, Kept::kFaint1},
+                                      {27.0 / 32, Kept::kFaint2},      {25.0 / 32, Kept::kFaint3},
+                                      {21.0 / 32, Kept::kFaint4},      {17.0 / 32, Kept::kSettled},
+                                      {kWholeWithin, Kept::kHeld}};
+    static constexpr int kBandCount = std::size(kBands);
+    static_assert([] {
+        const int faintest[] = {1, 2, 3, 5, 7};
+        for (int level = 0; level < 5; ++level)
+            if (CoveredPixels::kFaintCoats[level] != transparencyAt(255, faintest[level]) ||
+                kBands[level + 1].within != (15.5 - faintest[level]) / 16)
+                return false;
+        return true;
+    }());
+
+    int run(Kept kept, int position, int u, int uStep, int limit) const {
+        if (kept == Kept::kSettled || kept == Kept::kHeld)
+            return covered_.run(kept == Kept::kHeld, steep_, position, u, uStep, limit);
+        return covered_.faintRun(static_cast<int>(kept), steep_, position, u, uStep, limit);
+    }
+
     const CoveredPixels& covered_;
     const Frame& frame_;
     bool steep_;
@@ -670,6 +703,8 @@ void paintThinLine(Surface& surface, Color* __restrict pixels, const Segment& se
             for (int left = skipped; left > 0;) {
                 if (walk.stepsLeft <= 0) return;
                 const int sure = std::min({walk.straightAhead(left + 1) - 1, left, walk.stepsLeft});
+                // Where the line ends within the stretch, there is nothing left to walk to.
+                if (sure == walk.stepsLeft && left > sure) return;
                 walk.straightSteps(sure);
                 if ((left -= sure) == 0) break;
                 if (walk.stepsLeft <= 0) return;
