@@ -83,6 +83,11 @@ void LineLayerImpl::makeLine(int dataSet, MultiLine& line) const {
     feedPoints(data()[dataSet], *deferred_[dataSet], sink);
 }
 
+void LineLayerImpl::beforeDataChange() {
+    // A line shows the data as it was laid out.
+    for (MultiLine& line : lines_) line.makePoints();
+}
+
 // Legend and templates
 
 void LineLayerImpl::layoutLegend() {
@@ -119,11 +124,10 @@ bool LineLayerImpl::isDense() const {
 }
 
 template <class Sink>
-void LineLayerImpl::feedPoints(const DataSetImpl& dataSet, const ItemMapping& mapping, Sink& sink) const {
-    const bool reversed = isXReversed();
+void LineLayerImpl::feedPoints(const DataSetImpl& dataSet, const Placement& placement, Sink& sink) const {
     for (int position = 0, count = dataSet.size(); position < count; ++position) {
-        if (const std::optional<PointF> value = valueOf(dataSet, drawingPosition(position, count, reversed)))
-            sink.addPoint(mapping.exactPosition(*value), position);
+        if (const std::optional<PointF> value = valueOf(dataSet, drawingPosition(position, count, placement.reversed)))
+            sink.addPoint(placement.mapping.exactPosition(*value), position);
         else
             sink.addGap();
     }
@@ -132,25 +136,25 @@ void LineLayerImpl::feedPoints(const DataSetImpl& dataSet, const ItemMapping& ma
 void LineLayerImpl::layoutLine(const DataSetImpl& dataSet) {
     const int index = dataSet.index();
     MultiLine& line = lineOf(index);
-    const ItemMapping mapping(*this, dataSet);
+    const Placement placement{ItemMapping(*this, dataSet), isXReversed()};
     LineSink sink{line, look_.smooth};
     deferred_[index].reset();
     if (fastLineMode_ && isDense()) {
         line.reset(0);
         ColumnReducer reducer(sink);
-        feedPoints(dataSet, mapping, reducer);
+        feedPoints(dataSet, placement, reducer);
         reducer.finish();
     } else if (!look_.smooth && !reshapesLine()) {
         // Painting needs the points only one by one, and keeping millions of them would cost more than placing them.
-        deferred_[index] = mapping;
+        deferred_[index] = placement;
         line.deferPoints([this, index](MultiLine& points) { makeLine(index, points); });
     } else {
         line.reset(dataSet.size());
-        feedPoints(dataSet, mapping, sink);
+        feedPoints(dataSet, placement, sink);
     }
 
     // The origin recedes with the line, so that lines at different depths can be compared.
-    line.setOrigin(Point{frame().xOrigin, frame().yOrigin} + mapping.offset);
+    line.setOrigin(Point{frame().xOrigin, frame().yOrigin} + placement.mapping.offset);
     shapeLine(dataSet.index(), line, sink.positions);
 }
 

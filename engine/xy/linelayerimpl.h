@@ -29,6 +29,7 @@ public:
     void layoutLegend() override;
     void layoutChart() override;
     void paint() override;
+    void beforeDataChange() override;
 
     void formatAttr(ZVParser& parser, const char* field, const DataItem& item) override;
     std::optional<LegendKey> getCustomKey(const DataSetImpl& dataSet) const override;
@@ -60,8 +61,13 @@ private:
         return value.x != NoValue && value.y != NoValue ? std::optional(value) : std::nullopt;
     }
     bool isDense() const;
+    /// How the corners of a line are placed: the mapping of its data set, and whether the x axis runs backwards.
+    struct Placement {
+        ItemMapping mapping;
+        bool reversed;
+    };
     template <class Sink>
-    void feedPoints(const DataSetImpl& dataSet, const ItemMapping& mapping, Sink& sink) const;
+    void feedPoints(const DataSetImpl& dataSet, const Placement& placement, Sink& sink) const;
     /// The line of a data set, whose corners may be deferred.
     MultiLine& lineOf(int dataSet);
     /// Makes the deferred corners of a line.
@@ -76,8 +82,8 @@ private:
     bool fastLineMode_ = false;
     SymbolScale symbolScale_;
     std::deque<MultiLine> lines_;  ///< Callers keep pointers to them.
-    /// For each line whose corners are the data points, deferred until asked for, the mapping that places them.
-    std::vector<std::optional<ItemMapping>> deferred_;
+    /// For each line whose corners are the data points, deferred until asked for, how they were placed at layout.
+    std::vector<std::optional<Placement>> deferred_;
     std::vector<ItemMapping> mappings_;  ///< Of each data set, while hot spots are made.
 };
 

@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <random>
+#include <utility>
 
 #include "engine/kel/views.h"
 #include "engine/xy/multiline.h"
@@ -125,6 +127,26 @@ TEST(LineLayer, PaintsTheSameWhetherOrNotItsCornersWereAskedFor) {
             return test::pixelsOf(*plot.chart->makeChart());
         };
         EXPECT_EQ(pixels(true), pixels(false)) << c.count << " " << c.gapColor;
+    }
+}
+
+TEST(LineLayer, ShowsItsDataAsLaidOutWhenTheDataChangesBeforePainting) {
+    // Laid out, the line runs at y = 210 from x = 50 to 250; each change would move it off (100, 210) or (240, 210).
+    const Values raised(6, 80), shifted{3, 4, 5, 6, 7, 8}, longer(21, NoValue);
+    const std::pair<const char*, std::function<void(LineLayer&)>> cases[] = {
+        {"values", [&](LineLayer& layer) { layer.getDataSet(0)->setData(kel::view(raised)); }},
+        {"x values", [&](LineLayer& layer) { layer.setXData(kel::view(shifted)); }},
+        {"x range", [](LineLayer& layer) { layer.setXData(3, 8); }},
+        {"longer data set", [&](LineLayer& layer) { layer.addDataSet(kel::view(longer)); }},
+    };
+    for (const auto& [change, apply] : cases) {
+        const Plot plot;
+        LineLayer* layer = plot.add(kStraight, Values(6, 20));
+        layer->setXData(0, 5);
+        plot.chart->layout();
+        apply(*layer);
+        EXPECT_EQ(plot.pixel(100, 210), kRed) << change;
+        EXPECT_EQ(plot.pixel(240, 210), kRed) << change;
     }
 }
 
