@@ -228,7 +228,7 @@ TEST(CoveredPixels, KnowsPixelsThatNoTranslucentCoatChanges) {
 
     CoveredPixels covered;
     const Color rgb = 0x336699;
-    covered.reset({130, 70}, rgb);
+    covered.reset({130, 70}, rgb, false);
     const struct {
         Color word;
         bool settled, held;
@@ -266,7 +266,7 @@ TEST(CoveredPixels, KnowsPixelsThatFaintCoatsLeaveShortOfTheColour) {
 
     CoveredPixels covered;
     const Color rgb = 0x336699;
-    covered.reset({130, 70}, rgb);
+    covered.reset({130, 70}, rgb, true);
     // The levels that keep each word: as far as the channel farthest below allows, and none for one above.
     const struct {
         Color word;
@@ -287,7 +287,7 @@ TEST(CoveredPixels, KnowsPixelsThatFaintCoatsLeaveShortOfTheColour) {
 
 TEST(CoveredPixels, MeasuresRunsAcrossWords) {
     CoveredPixels covered;
-    covered.reset({130, 70}, 0);
+    covered.reset({130, 70}, 0, false);
     for (int i = 0; i < 130; ++i) {
         if (i < 70 && i != 64) covered.mark(3, i, 0);
         if (i != 0 && i != 128) covered.mark(i, 69, 0);
@@ -353,14 +353,16 @@ TEST(Polyline, PaintsTheSamePixelsWhenItsSegmentsSkipWhatTheyCovered) {
         }
         for (const auto& pen : pens) {
             // The batch skips what it covered and shares coverage along each segment; the brush does neither.
-            const auto draw = [&](bool batched) {
+            // A batch as long as the points, and one declared so dense that it follows faint coats too.
+            const auto draw = [&](std::size_t lines) {
+                const bool batched = lines > 0;
                 const auto canvas = makeCanvas(kWidth, kHeight);
                 for (int y = 0; y < kHeight; y += 9) canvas->hline(0, kWidth - 1, y, 0xC0C0C0);
                 canvas->line(kWidth / 2, 0, kWidth / 2, kHeight - 1, 0x000000, 1);
                 canvas->setClipRect(pen.clip.left, pen.clip.top, pen.clip.right, pen.clip.bottom);
                 const int dash = canvas->dashLineColor(0x00CC00);
                 const int ink = batched ? int(pen.color) : everyPixel(*canvas, int(pen.color));
-                const LineBatch batch(DrawAreaImpl::of(*canvas).lines(), batched ? points.size() : 0);
+                const LineBatch batch(DrawAreaImpl::of(*canvas).lines(), lines);
                 canvas->initLineTo();
                 for (std::size_t i = 1; i < points.size(); ++i) {
                     // Other colours, a brush among them, paint over what the line covered.
@@ -370,22 +372,29 @@ TEST(Polyline, PaintsTheSamePixelsWhenItsSegmentsSkipWhatTheyCovered) {
                 }
                 return pixelsOf(*canvas);
             };
-            EXPECT_EQ(draw(true), draw(false)) << d.name << ' ' << std::hex << pen.color << ' ' << pen.width;
+            const auto alone = draw(0);
+            for (const std::size_t lines : {points.size(), std::size_t(kWidth * kHeight)})
+                EXPECT_EQ(draw(lines), alone)
+                    << d.name << ' ' << std::hex << pen.color << ' ' << pen.width << ' ' << lines;
         }
     }
 }
 
-/// The pixels of a canvas of `width` x `height` on which `draw` paints, once with its lines in a batch and once
-/// without.
+/// The pixels of a canvas painted in a batch of few lines, in one of lines enough to follow faint coats, and alone.
+struct Batched {
+    std::vector<Color> few, many, alone;
+};
+
+/// What `draw` paints on a canvas of `width` x `height`, in batches and without.
 template <class Draw>
-std::pair<std::vector<Color>, std::vector<Color>> batchedAndNot(int width, int height, int color, Draw draw) {
-    const auto paint = [&](bool batched) {
+Batched batchedAndNot(int width, int height, int color, Draw draw) {
+    const auto paint = [&](std::size_t lines) {
         const auto canvas = makeCanvas(width, height, color);
-        const LineBatch batch(DrawAreaImpl::of(*canvas).lines(), batched ? LineBatch::kWorthwhile : 0);
+        const LineBatch batch(DrawAreaImpl::of(*canvas).lines(), lines);
         draw(*canvas);
         return pixelsOf(*canvas);
     };
-    return {paint(true), paint(false)};
+    return {paint(LineBatch::kWorthwhile), paint(std::size_t(width) * height), paint(0)};
 }
 
 TEST(Polyline, SkipsNoPixelThatAnotherColourPaintedOver) {
@@ -407,12 +416,13 @@ TEST(Polyline, SkipsNoPixelThatAnotherColourPaintedOver) {
          }},
     };
     for (const auto& c : cases) {
-        const auto [batched, alone] = batchedAndNot(24, 12, 0xFFFFFF, [&](DrawArea& d) {
+        const auto painted = batchedAndNot(24, 12, 0xFFFFFF, [&](DrawArea& d) {
             for (int y = 2; y <= 9; ++y) d.line(0, y, 23, y, 0, 1);
             c.paintOver(d, nan);
             for (int y = 2; y <= 9; ++y) d.line(0, y, 23, y, 0, 1);
         });
-        EXPECT_EQ(batched, alone) << c.name;
+        EXPECT_EQ(painted.few, painted.alone) << c.name;
+        EXPECT_EQ(painted.many, painted.alone) << c.name;
     }
 }
 
@@ -449,7 +459,7 @@ TEST(Polyline, SkipsNoSegmentThatReachesPastTheBandItCovered) {
             const double slope = pick({0, 1.0 / 64, -1.0 / 64, std::nextafter(1.0 / 64, 0.0), 1.0 / 32, 1.0 / 16});
             segments.push_back({u, v, length, length * slope});
         }
-        const auto [batched, alone] = batchedAndNot(width, height, int(random() & 0xFFFFFF), [&](DrawArea& d) {
+        const auto painted = batchedAndNot(width, height, int(random() & 0xFFFFFF), [&](DrawArea& d) {
             d.initLineTo();
             for (const auto& [u, v, du, dv] : segments) {
                 if (steep)
@@ -458,7 +468,8 @@ TEST(Polyline, SkipsNoSegmentThatReachesPastTheBandItCovered) {
                     d.lineTo(u, v, u + du, v + dv, color, 1);
             }
         });
-        ASSERT_EQ(batched, alone) << "round " << round << std::hex << " colour " << color;
+        ASSERT_EQ(painted.few, painted.alone) << "round " << round << std::hex << " colour " << color;
+        ASSERT_EQ(painted.many, painted.alone) << "round " << round << std::hex << " colour " << color;
     }
 }
 
@@ -524,7 +535,7 @@ TEST(Polyline, PaintsTheSamePixelsWithOrWithoutABatchWhateverItCrosses) {
             const bool near = std::abs(to.x) < 1e6 && std::abs(to.y) < 1e6;
             from = near ? to : PointF{uniform(0, width), uniform(0, height)};
         }
-        const auto [batched, alone] = batchedAndNot(width, height, int(background), [&](DrawArea& d) {
+        const auto painted = batchedAndNot(width, height, int(background), [&](DrawArea& d) {
             const int gradient = d.linearGradientColor(0, 0, width, height, int(graded[0]), int(graded[1]));
             if (graded[0] != kClear) d.rect(0, 0, width - 1, height - 1, gradient, gradient);
             d.setClipRect(clip.left, clip.top, clip.right, clip.bottom);
@@ -535,8 +546,9 @@ TEST(Polyline, PaintsTheSamePixelsWithOrWithoutABatchWhateverItCrosses) {
                 d.lineTo(g.from.x, g.from.y, g.to.x, g.to.y, ink, g.width);
             }
         });
-        ASSERT_EQ(batched, alone) << "round " << round << std::hex << " colour " << color << " on " << background
-                                  << std::dec << " width " << lineWidth;
+        for (const auto* batched : {&painted.few, &painted.many})
+            ASSERT_EQ(*batched, painted.alone) << "round " << round << std::hex << " colour " << color << " on "
+                                               << background << std::dec << " width " << lineWidth;
     }
 }
 

@@ -28,8 +28,12 @@ public:
     /// The faintest transparencies told apart: the coats of an opaque thin line at 1, 2, 3, 5 and 7 sixteenths.
     static constexpr std::array<Color, 5> kFaintCoats = {239, 223, 207, 175, 143};
 
-    /// Forgets every pixel, and follows `rgb`, an opaque colour, on a surface of `size`.
-    void reset(Size size, Color rgb);
+    /// Forgets every pixel, and follows `rgb`, an opaque colour, on a surface of `size`; with `faint`, also the pixels
+    /// that faint coats leave as they are.
+    void reset(Size size, Color rgb, bool faint);
+
+    /// Whether `faintRun` may be asked.
+    bool followsFaintCoats() const { return followsFaint_; }
 
     /// The colour followed; `kClear` before the first `reset`.
     Color color() const { return rgb_; }
@@ -44,7 +48,7 @@ public:
         if ((lanes & kWhole) == kSettled) set(settled_, x, y);
         // Each lane holds 257 less how far the channel lies below the colour's: 242 to 257 for every faint coat.
         constexpr std::uint64_t kFaintBias = 0x000E000E000E, kHigh = 0xFFF0FFF0FFF0, kFaint = 0x010001000100;
-        if (((lanes + kFaintBias) & kHigh) != kFaint) return;
+        if (!followsFaint_ || ((lanes + kFaintBias) & kHigh) != kFaint) return;
         int below = 0;
         for (const int lane : {0, 16, 32}) {
             const int gap = 257 - static_cast<int>(lanes >> lane & 0xFFFF);
@@ -78,7 +82,8 @@ public:
         return (opaque ? held_ : settled_).run(alongColumn, line, start, direction, limit);
     }
 
-    /// `run` for the pixels that a coat at least as faint as `kFaintCoats[level]` leaves as they are.
+    /// `run` for the pixels that a coat at least as faint as `kFaintCoats[level]` leaves as they are, where faint coats
+    /// are followed.
     int faintRun(int level, bool alongColumn, int line, int start, int direction, int limit) const {
         return faint_[level].run(alongColumn, line, start, direction, limit);
     }
@@ -87,7 +92,8 @@ public:
     void forget(Rect area) {
         settled_.clear(area);
         held_.clear(area);
-        for (Bits& bits : faint_) bits.clear(area);
+        if (followsFaint_)
+            for (Bits& bits : faint_) bits.clear(area);
         settledAround_ = heldAround_ = {};
     }
 
@@ -126,6 +132,7 @@ private:
 
     Color rgb_ = kClear;
     std::uint64_t spread_ = 0;
+    bool followsFaint_ = false;
     Bits held_;     ///< the pixels that hold the colour
     Bits settled_;  ///< the pixels that only an opaque coat changes
     /// The pixels that no coat at least as faint as each of `kFaintCoats` changes; each holds the ones after it.

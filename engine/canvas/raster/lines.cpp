@@ -517,25 +517,10 @@ public:
     /// How many cross-sections from the one centred on (u, v), at `distance` from the line, and on in steps of
     /// `uStep` that keep v, at most `limit`, change nothing.
     int measure(int u, int v, double distance, int uStep, int limit) const {
-        int stretch = limit;
         const double distances[] = {distance + pitch_, distance, pitch_ - distance};
         const double drifts[] = {drift_, drift_, -drift_};
-        for (int i = 0; i < 3 && stretch > 0; ++i) {
-            const int position = v - 1 + i;
-            if (position < frame_.clip.top || position > frame_.clip.bottom) continue;
-            const auto from = [&](int band) {
-                return firstWithin(distances[i], drifts[i], kBands[band].within + kDistanceMargin, stretch);
-            };
-            // Each band's pixels hold those of the bands after it, so where the pixel lies in a nearer band from the
-            // start, the farther ones ask nothing more of it.
-            const int bands = opaque_ ? kBandCount : kBandCount - 1;
-            int band = 0;
-            while (band + 1 < bands && std::abs(distances[i]) < kBands[band + 1].within) ++band;
-            // A nearer band is reached no sooner.
-            for (int start = 0; band < bands && (start = from(band)) < stretch; ++band)
-                stretch = std::max(start, run(kBands[band].kept, position, u, uStep, stretch));
-        }
-        return stretch;
+        return covered_.followsFaintCoats() ? measureFaint(u, v, distances, drifts, uStep, limit)
+                                            : measureSettled(u, v, distances, drifts, uStep, limit);
     }
 
 private:
@@ -546,7 +531,48 @@ private:
         double within;
         Kept kept;
     };
-    /// Nearer than (15.5 - i) / 16 a pixel takes more than i sixteenths; the last band is an opaque colour's alone.
+
+    /// `measure` for the pixels across the line, at `distances` from it that change by `drifts` a step, where only the
+    /// pixels that nothing but an opaque coat changes, and those that hold the colour, are followed.
+    [[gnu::always_inline]] int measureSettled(int u, int v, const double (&distances)[3], const double (&drifts)[3],
+                                              int uStep, int limit) const {
+        int stretch = limit;
+        for (int i = 0; i < 3 && stretch > 0; ++i) {
+            const int position = v - 1 + i;
+            if (position < frame_.clip.top || position > frame_.clip.bottom) continue;
+            const auto need = [&](double reach, bool opaque) {
+                const int from = firstWithin(distances[i], drifts[i], reach + kDistanceMargin, stretch);
+                if (from < stretch) stretch = std::max(from, covered_.run(opaque, steep_, position, u, uStep, stretch));
+            };
+            need(kPaintedWithin, false);
+            if (opaque_) need(kWholeWithin, true);
+        }
+        return stretch;
+    }
+
+    /// `measure` where the pixels that faint coats leave as they are are followed too.
+    [[gnu::always_inline]] int measureFaint(int u, int v, const double (&distances)[3], const double (&drifts)[3],
+                                            int uStep, int limit) const {
+        // Each band's pixels hold those of the bands after it; the last band is an opaque colour's alone.
+        const int bands = opaque_ ? kBandCount : kBandCount - 1;
+        int stretch = limit;
+        for (int i = 0; i < 3 && stretch > 0; ++i) {
+            const int position = v - 1 + i;
+            if (position < frame_.clip.top || position > frame_.clip.bottom) continue;
+            const auto from = [&](int band) {
+                return firstWithin(distances[i], drifts[i], kBands[band].within + kDistanceMargin, stretch);
+            };
+            // Where the pixel lies in a nearer band from the start, the farther ones ask nothing more of it.
+            int band = 0;
+            while (band + 1 < bands && std::abs(distances[i]) < kBands[band + 1].within) ++band;
+            // A nearer band is reached no sooner.
+            for (int start = 0; band < bands && (start = from(band)) < stretch; ++band)
+                stretch = std::max(start, run(kBands[band].kept, position, u, uStep, stretch));
+        }
+        return stretch;
+    }
+
+    /// Nearer than (15.5 - i) / 16 a pixel takes more than i sixteenths.
     static constexpr Band kBands[] = {{kPaintedWithin, Kept::kFaint0}, {29.0 / 32, Kept::kFaint1},
                                       {27.0 / 32, Kept::kFaint2},      {25.0 / 32, Kept::kFaint3},
                                       {21.0 / 32, Kept::kFaint4},      {17.0 / 32, Kept::kSettled},
