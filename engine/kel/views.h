@@ -36,8 +36,11 @@ constexpr double dataValue(double v) { return v == v ? v : NoValue; }
 
 /// A copy of a caller's data, with NaN as `NoValue`.
 inline std::vector<double> copyData(DoubleArray data) {
-    std::vector<double> copy = toVector(data);
-    for (double& v : copy) v = dataValue(v);
+    // Read once and written once: a long series is larger than the caches.
+    const auto source = elements(data);
+    std::vector<double> copy;
+    copy.reserve(source.size());
+    for (const double v : source) copy.push_back(dataValue(v));
     return copy;
 }
 

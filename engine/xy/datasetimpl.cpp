@@ -18,6 +18,7 @@ void DataSetImpl::setData(DoubleArray data) {
 }
 
 void DataSetImpl::setValues(std::vector<double> values) {
+    layer_.beforeDataChange();
     stored_ = std::move(values);
     firstStored_ = 0;
     size_ = static_cast<int>(stored_.size());
@@ -29,6 +30,7 @@ void DataSetImpl::setSingleValue(DoubleArray data, int index) {
     const auto shown = kel::elements(layer_.chart()->filterData(data));
     const std::ptrdiff_t item = shown.empty() ? -1 : index - (shown.data() - data.data);
     const bool isShown = item >= 0 && item < std::ssize(shown);
+    layer_.beforeDataChange();
     stored_.clear();
     if (isShown) stored_.push_back(kel::dataValue(shown[item]));
     firstStored_ = isShown ? static_cast<int>(item) : 0;

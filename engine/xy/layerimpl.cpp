@@ -47,6 +47,8 @@ void LayerImpl::moveFront(Layer* layer) { chart_->getPlotArea()->moveFront(this,
 void LayerImpl::moveBack(Layer* layer) { chart_->getPlotArea()->moveBack(this, layer); }
 
 DataSet* LayerImpl::addDataSet(DoubleArray data, int color, const char* name) {
+    // Spread over a range, the x positions depend on how many items the longest data set has.
+    beforeDataChange();
     DataSetImpl& dataSet = data_.add(*this);
     dataSet.setData(data);
     dataSet.style().dataColor = color;
@@ -64,7 +66,15 @@ DataSet* LayerImpl::addSingleValueDataSet(DoubleArray data, int index, int color
     return dataSet;
 }
 
-void LayerImpl::setXData(DoubleArray data) { data_.xPositions().setValues(kel::copyData(chart_->filterData(data))); }
+void LayerImpl::setXData(DoubleArray data) {
+    beforeDataChange();
+    data_.xPositions().setValues(kel::copyData(chart_->filterData(data)));
+}
+
+void LayerImpl::setXData(double minValue, double maxValue) {
+    beforeDataChange();
+    data_.xPositions().setRange(minValue, maxValue);
+}
 
 void LayerImpl::alignLayer(const Layer* layer, int dataSet) {
     alignedLayer_ = layer;

@@ -64,7 +64,7 @@ public:
     void setUseYAxis(const Axis* axis) override { yAxis_ = axis; }
     void setBaseLine(double baseLine) override { baseLine_ = baseLine; }
     void setXData(DoubleArray data) override;
-    void setXData(double minValue, double maxValue) override { data_.xPositions().setRange(minValue, maxValue); }
+    void setXData(double minValue, double maxValue) override;
     double getXPosition(int i) const final { return data_.x(i); }
     void alignLayer(const Layer* layer, int dataSet) override;
 
@@ -124,6 +124,8 @@ public:
     LegendBoxImpl& legend() const;
     LayerData& data() { return data_; }
     const LayerData& data() const { return data_; }
+    /// Called before the values or x positions of the data change, for what was laid out from them.
+    virtual void beforeDataChange() {}
     const LayerFrame& frame() const { return frame_; }
     int lineWidth() const { return lineWidth_; }
     int borderColor() const { return borderColor_; }

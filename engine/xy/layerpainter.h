@@ -43,9 +43,9 @@ public:
         vFill(line1, line2, colors, colors, area);
     }
 
-private:
     PointF toCanvas(PointF p) const { return swapped_ ? PointF{p.y, p.x} : p; }
 
+private:
     DrawArea* canvas_;
     bool swapped_;
     Point depth_;  ///< To the right and up on the canvas.

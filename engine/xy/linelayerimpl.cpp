@@ -64,8 +64,28 @@ void LineLayerImpl::setGapColor(int lineColor, int lineWidth) {
 
 MultiLine* LineLayerImpl::getLine(int dataSet) {
     if (!data().contains(dataSet)) return nullptr;
-    if (dataSet >= std::ssize(lines_)) lines_.resize(dataSet + 1);
-    return &lines_[dataSet];
+    MultiLine& line = lineOf(dataSet);
+    line.makePoints();
+    return &line;
+}
+
+MultiLine& LineLayerImpl::lineOf(int dataSet) {
+    if (dataSet >= std::ssize(lines_)) {
+        lines_.resize(dataSet + 1);
+        deferred_.resize(dataSet + 1);
+    }
+    return lines_[dataSet];
+}
+
+void LineLayerImpl::makeLine(int dataSet, MultiLine& line) const {
+    line.reset(data()[dataSet].size());
+    LineSink sink{line, false};
+    feedPoints(data()[dataSet], *deferred_[dataSet], sink);
+}
+
+void LineLayerImpl::beforeDataChange() {
+    // A line shows the data as it was laid out.
+    for (MultiLine& line : lines_) line.makePoints();
 }
 
 // Legend and templates
@@ -104,32 +124,37 @@ bool LineLayerImpl::isDense() const {
 }
 
 template <class Sink>
-void LineLayerImpl::feedPoints(const DataSetImpl& dataSet, Sink& sink) const {
-    const ItemMapping mapping(*this, dataSet);
-    const bool reversed = isXReversed();
+void LineLayerImpl::feedPoints(const DataSetImpl& dataSet, const Placement& placement, Sink& sink) const {
     for (int position = 0, count = dataSet.size(); position < count; ++position) {
-        if (const std::optional<PointF> value = valueOf(dataSet, drawingPosition(position, count, reversed)))
-            sink.addPoint(mapping.exactPosition(*value), position);
+        if (const std::optional<PointF> value = valueOf(dataSet, drawingPosition(position, count, placement.reversed)))
+            sink.addPoint(placement.mapping.exactPosition(*value), position);
         else
             sink.addGap();
     }
 }
 
 void LineLayerImpl::layoutLine(const DataSetImpl& dataSet) {
-    MultiLine& line = *getLine(dataSet.index());
+    const int index = dataSet.index();
+    MultiLine& line = lineOf(index);
+    const Placement placement{ItemMapping(*this, dataSet), isXReversed()};
     LineSink sink{line, look_.smooth};
+    deferred_[index].reset();
     if (fastLineMode_ && isDense()) {
         line.reset(0);
         ColumnReducer reducer(sink);
-        feedPoints(dataSet, reducer);
+        feedPoints(dataSet, placement, reducer);
         reducer.finish();
+    } else if (!look_.smooth && !reshapesLine()) {
+        // Painting needs the points only one by one, and keeping millions of them would cost more than placing them.
+        deferred_[index] = placement;
+        line.deferPoints([this, index](MultiLine& points) { makeLine(index, points); });
     } else {
         line.reset(dataSet.size());
-        feedPoints(dataSet, sink);
+        feedPoints(dataSet, placement, sink);
     }
 
     // The origin recedes with the line, so that lines at different depths can be compared.
-    line.setOrigin(Point{frame().xOrigin, frame().yOrigin} + ItemMapping(*this, dataSet).offset);
+    line.setOrigin(Point{frame().xOrigin, frame().yOrigin} + placement.mapping.offset);
     shapeLine(dataSet.index(), line, sink.positions);
 }
 
@@ -139,8 +164,14 @@ void LineLayerImpl::paint() {
     if (data().count() == 0) return;
     const LineStroker stroker(*this, look_);
     for (int i = data().count() - 1; i >= 0; --i) {
-        setMainColor(data()[i].style().dataColor);
-        stroker.paint(getLine(i)->points(), data()[i].style());
+        const DataSetImpl& dataSet = data()[i];
+        setMainColor(dataSet.style().dataColor);
+        if (lineOf(i).isDeferred() && stroker.paintsFlat()) {
+            LineStroker::Stream stream(stroker, dataSet.style(), dataSet.size());
+            feedPoints(dataSet, *deferred_[i], stream);
+        } else {
+            stroker.paint(*getLine(i), dataSet.style());
+        }
     }
     canvas()->commitAllSuperPixels();
     for (int i = data().count() - 1; i >= 0; --i) paintSymbolsAndLabels(data()[i]);

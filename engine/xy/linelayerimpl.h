@@ -29,6 +29,7 @@ public:
     void layoutLegend() override;
     void layoutChart() override;
     void paint() override;
+    void beforeDataChange() override;
 
     void formatAttr(ZVParser& parser, const char* field, const DataItem& item) override;
     std::optional<LegendKey> getCustomKey(const DataSetImpl& dataSet) const override;
@@ -40,6 +41,8 @@ protected:
     /// Turns the data points of a data set's line into the corners to draw. For a smooth line, `positions` has the
     /// `drawingPosition` of each point.
     virtual void shapeLine(int /*dataSet*/, MultiLine&, std::span<const int> /*positions*/) {}
+    /// Whether `shapeLine` changes the corners, which the line then has to keep.
+    virtual bool reshapesLine() const { return false; }
     /// The hot spot of an item that exists.
     virtual IntArray itemHotSpot(const DataSetImpl& dataSet, int item);
     /// The hot spot of a point that has a line to at least one side.
@@ -58,8 +61,17 @@ private:
         return value.x != NoValue && value.y != NoValue ? std::optional(value) : std::nullopt;
     }
     bool isDense() const;
+    /// How the corners of a line are placed: the mapping of its data set, and whether the x axis runs backwards.
+    struct Placement {
+        ItemMapping mapping;
+        bool reversed;
+    };
     template <class Sink>
-    void feedPoints(const DataSetImpl& dataSet, Sink& sink) const;
+    void feedPoints(const DataSetImpl& dataSet, const Placement& placement, Sink& sink) const;
+    /// The line of a data set, whose corners may be deferred.
+    MultiLine& lineOf(int dataSet);
+    /// Makes the deferred corners of a line.
+    void makeLine(int dataSet, MultiLine& line) const;
     void layoutLine(const DataSetImpl& dataSet);
     void paintSymbolsAndLabels(DataSetImpl& dataSet);
     void paintPointLabel(const LabelStyle& style, const DataItem& item, Point centre, Size symbol);
@@ -69,7 +81,9 @@ private:
     LineLook look_;
     bool fastLineMode_ = false;
     SymbolScale symbolScale_;
-    std::deque<MultiLine> lines_;        ///< Callers keep pointers to them.
+    std::deque<MultiLine> lines_;  ///< Callers keep pointers to them.
+    /// For each line whose corners are the data points, deferred until asked for, how they were placed at layout.
+    std::vector<std::optional<Placement>> deferred_;
     std::vector<ItemMapping> mappings_;  ///< Of each data set, while hot spots are made.
 };
 

@@ -20,13 +20,26 @@ LineStroker::LineStroker(const LayerImpl& layer, const LineLook& look)
         gapSideColor_ = layer.canvas()->halfColor(look.gapColor);
 }
 
-void LineStroker::paint(std::span<const XYPoint> points, const DataSetStyle& style) const {
+LineStroker::Stream::Stream(const LineStroker& stroker, const Pens& pens, std::size_t corners)
+    : painter_(stroker.painter_),
+      lines_(DrawAreaImpl::of(*painter_.canvas()).lines()),
+      ink_(pens.pen),
+      gapInk_(pens.gapPen),
+      // As a line painted whole: its segments may skip what it has covered already.
+      batch_(lines_, corners > 0 ? corners - 1 : 0) {
     painter_.initLineTo();
+}
+
+LineStroker::Pens LineStroker::pensOf(const DataSetStyle& style) const {
     const int gapWidth = look_.gapWidth == LineLook::kSameWidth ? style.lineWidth : look_.gapWidth;
-    const Path path{points,
-                    {style.dataColor, style.shadowColor, style.lineWidth},
-                    {look_.gapColor, gapSideColor_, look_.gapColor == kTransparent ? 0 : gapWidth}};
-    if (points.size() < 2 || (path.pen.width < 1 && path.gapPen.width < 1)) return;
+    return {{style.dataColor, style.shadowColor, style.lineWidth},
+            {look_.gapColor, gapSideColor_, look_.gapColor == kTransparent ? 0 : gapWidth}};
+}
+
+void LineStroker::paint(const MultiLine& line, const DataSetStyle& style) const {
+    painter_.initLineTo();
+    const Path path{pensOf(style), line, line.points()};
+    if (path.points.size() < 2 || (path.pen.width < 1 && path.gapPen.width < 1)) return;
 
     if (slice_ == Point{})
         paintFlat(path);
@@ -39,8 +52,12 @@ void LineStroker::paint(std::span<const XYPoint> points, const DataSetStyle& sty
 void LineStroker::paintFlat(const Path& path) const {
     // Nothing else paints between the segments of a line, so they may skip what the line has covered already.
     const LineBatch batch(DrawAreaImpl::of(*painter_.canvas()).lines(), path.segmentCount());
+    const std::span<const std::size_t> gaps = path.line.gaps();
+    auto nextGap = gaps.begin();
     for (std::size_t i = 0; i < path.segmentCount(); ++i) {
-        const Pen& pen = path.penOf(i);
+        const bool gap = nextGap != gaps.end() && *nextGap == i;
+        if (gap) ++nextGap;
+        const Pen& pen = gap ? path.gapPen : path.pen;
         if (pen.width > 0) painter_.lineTo(path.points[i], path.points[i + 1], pen.color, pen.width);
     }
 }
@@ -93,7 +110,7 @@ void LineStroker::paintLitSegment(const Path& path, std::size_t segment) const {
     painter_.exactStrip(from, brightnessAlong(to - before), to, brightnessAlong(after - from), pen.color);
 }
 
-void LineStroker::paintEdges(std::span<const XYPoint> run, int color) const {
+void LineStroker::paintEdges(std::span<const PointF> run, int color) const {
     for (const PointF offset : {toBack_, PointF{}}) {
         painter_.initLineTo();
         for (std::size_t i = 1; i < run.size(); ++i) painter_.lineTo(run[i - 1] + offset, run[i] + offset, color, 1);

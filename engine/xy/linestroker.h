@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/canvas/effects.h"
+#include "engine/canvas/raster/linepainter.h"
 #include "engine/xy/datasetimpl.h"
 #include "engine/xy/layerframe.h"
 #include "engine/xy/layerpainter.h"
@@ -27,19 +28,27 @@ class LineStroker {
 public:
     LineStroker(const LayerImpl& layer, const LineLook& look);
 
-    void paint(std::span<const XYPoint> points, const DataSetStyle& style) const;
+    void paint(const MultiLine& line, const DataSetStyle& style) const;
+
+    /// Whether lines are painted flat, a segment at a time, so that their corners may come one by one to a `Stream`.
+    bool paintsFlat() const { return slice_ == Point{}; }
+    class Stream;
 
 private:
     struct Pen {
         int color, sideColor, width;
     };
-    /// One data set's line. Segment i runs from point i to the next.
-    struct Path {
-        std::span<const XYPoint> points;
+    struct Pens {
         Pen pen, gapPen;
+    };
+    Pens pensOf(const DataSetStyle& style) const;
+    /// One data set's line. Segment i runs from point i to the next.
+    struct Path : Pens {
+        const MultiLine& line;
+        std::span<const PointF> points;
 
         std::size_t segmentCount() const { return points.size() - 1; }
-        const Pen& penOf(std::size_t segment) const { return points[segment].gap ? gapPen : pen; }
+        const Pen& penOf(std::size_t segment) const { return line.bridgesGap(segment) ? gapPen : pen; }
         bool isDrawn(std::size_t segment) const { return segment < segmentCount() && penOf(segment).width > 0; }
     };
 
@@ -47,7 +56,7 @@ private:
     void paintFacets(const Path& path, const DataSetStyle& style) const;
     void paintLit(const Path& path, int edgeColor) const;
     void paintLitSegment(const Path& path, std::size_t segment) const;
-    void paintEdges(std::span<const XYPoint> run, int color) const;
+    void paintEdges(std::span<const PointF> run, int color) const;
     bool isSideways(const Path& path, std::size_t segment) const;
     double brightnessAlong(PointF direction) const;
 
@@ -58,6 +67,51 @@ private:
     LayerPainter painter_;
     std::optional<PhongLighting> lighting_;
     int gapSideColor_;
+};
+
+/// Paints a flat line as its corners come, in the order in which a `MultiLine` takes them.
+class LineStroker::Stream {
+public:
+    /// `corners` is at most how many will come.
+    Stream(const LineStroker& stroker, const DataSetStyle& style, std::size_t corners)
+        : Stream(stroker, stroker.pensOf(style), corners) {}
+
+    void addPoint(PointF corner, int /*position*/) {
+        corner = painter_.toCanvas(corner);
+        if (Ink& ink = gap_ ? gapInk_ : ink_; started_ && ink.width > 0)
+            lines_.lineTo(last_, corner, colorOf(ink), ink.width);
+        last_ = corner;
+        started_ = true;
+        gap_ = false;
+    }
+    /// Notes missing values after the last corner.
+    void addGap() { gap_ = started_; }
+
+private:
+    /// A pen whose colour is resolved once, when it first paints: nothing changes the colours while a line is painted.
+    struct Ink {
+        explicit Ink(const Pen& pen) : color(pen.color), width(pen.width) {}
+
+        int color, width;
+        bool resolved = false;
+    };
+
+    Stream(const LineStroker& stroker, const Pens& pens, std::size_t corners);
+
+    int colorOf(Ink& ink) const {
+        if (!ink.resolved) {
+            ink.color = painter_.canvas()->getARGBColor(ink.color);
+            ink.resolved = true;
+        }
+        return ink.color;
+    }
+
+    const LayerPainter& painter_;
+    LinePainter& lines_;
+    Ink ink_, gapInk_;
+    LineBatch batch_;
+    PointF last_;  ///< on the canvas
+    bool started_ = false, gap_ = false;
 };
 
 }  // namespace zovella

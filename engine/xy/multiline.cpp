@@ -29,7 +29,25 @@ void addMiddleStep(std::vector<XYPoint>& steps, XYPoint to) {
 
 }  // namespace
 
+void MultiLine::setPoints(std::span<const XYPoint> points) {
+    reset(points.size());
+    for (const XYPoint& p : points) {
+        addPoint(p);
+        if (p.gap) addGap();
+    }
+}
+
+bool MultiLine::bridgesGap(std::size_t corner) const { return std::ranges::binary_search(gaps_, corner); }
+
+std::vector<XYPoint> MultiLine::corners() const {
+    std::vector<XYPoint> corners(points_.size());
+    for (std::size_t i = 0; i < points_.size(); ++i) corners[i] = {points_[i]};
+    for (const std::size_t gap : gaps_) corners[gap].gap = true;
+    return corners;
+}
+
 double MultiLine::getY(double x) {
+    makePoints();
     inGap_ = false;
     if (points_.empty()) return NoValue;
 
@@ -46,17 +64,17 @@ double MultiLine::getY(double x) {
     }
     if (next == points_.size()) return NoValue;
 
-    const XYPoint& q = points_[next];
+    const PointF q = points_[next];
     if (q.x == x) {
-        inGap_ = q.gap;
+        inGap_ = bridgesGap(next);
         return q.y - origin_.y;
     }
     if (next == 0) return NoValue;
 
-    const XYPoint& p = points_[next - 1];
+    const PointF p = points_[next - 1];
     const double t = (q.x - x) / (q.x - p.x);
     const double y = (1 - t) * q.y + t * p.y - origin_.y;
-    inGap_ = p.gap;
+    inGap_ = bridgesGap(next - 1);
     return std::isfinite(y) ? y : NoValue;
 }
 

@@ -106,7 +106,7 @@ bool isMonotonic(std::span<const XYPoint> points, double PointF::*coordinate) {
 }
 
 /// The fractional index that lies half way, by length, from the corner `first` to the corner `last`.
-double halfWay(std::span<const XYPoint> points, int first, int last) {
+double halfWay(std::span<const PointF> points, int first, int last) {
     if (last - first <= 1) return (first + last) * 0.5;
     const auto lengthAfter = [&](int i) { return length(points[i + 1] - points[i]); };
 
@@ -123,7 +123,7 @@ double halfWay(std::span<const XYPoint> points, int first, int last) {
     return last;
 }
 
-PointF pointAt(std::span<const XYPoint> points, double index) {
+PointF pointAt(std::span<const PointF> points, double index) {
     const double whole = std::floor(index);
     const PointF from = points[static_cast<std::size_t>(whole)];
     return index == whole ? from : from + (points[static_cast<std::size_t>(whole) + 1] - from) * (index - whole);
@@ -141,7 +141,7 @@ Monotonicity monotonicityOf(std::span<const XYPoint> points) {
     return inY ? kMonotonicY : kMonotonicNone;
 }
 
-std::vector<PointF> stretchAround(std::span<const XYPoint> points, int before, int centre, int after) {
+std::vector<PointF> stretchAround(std::span<const PointF> points, int before, int centre, int after) {
     const double start = halfWay(points, before, centre), end = halfWay(points, centre, after);
     std::vector<PointF> stretch{pointAt(points, start)};
     for (auto i = static_cast<int>(std::ceil(start)); i <= end; ++i) stretch.push_back(points[i]);

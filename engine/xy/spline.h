@@ -33,6 +33,6 @@ Monotonicity monotonicityOf(std::span<const XYPoint> points);
 
 /// The stretch of a polyline around the corner `centre` that reaches half way, by length, to the corners `before` and
 /// `after`. It has at least two points.
-std::vector<PointF> stretchAround(std::span<const XYPoint> points, int before, int centre, int after);
+std::vector<PointF> stretchAround(std::span<const PointF> points, int before, int centre, int after);
 
 }  // namespace zovella

@@ -20,6 +20,7 @@ private:
     static constexpr int kNoKnot = -1;
 
     void shapeLine(int dataSet, MultiLine& line, std::span<const int> positions) override;
+    bool reshapesLine() const override { return true; }
     IntArray itemHotSpot(const DataSetImpl& dataSet, int item) override;
     /// The knot that the curve reaches next from `position`, or without one its own.
     int neighbourKnot(const Knots& knots, int position, int step) const;
@@ -36,13 +37,14 @@ void SplineLayerImpl::shapeLine(int dataSet, MultiLine& line, std::span<const in
     if (line.points().size() < kMinSplinePoints) return;
 
     // The first curve decides for all that follow.
-    if (monotonicity_ == kMonotonicAuto) monotonicity_ = monotonicityOf(line.points());
+    const std::vector<XYPoint> controls = line.corners();
+    if (monotonicity_ == kMonotonicAuto) monotonicity_ = monotonicityOf(controls);
     const Point extent = frame().toCanvas(Point{chart()->getWidth(), chart()->getHeight()});
-    FlatSpline curve = flattenSpline(line.points(), {tension_, monotonicity_, {extent.x, extent.y}});
+    const FlatSpline curve = flattenSpline(controls, {tension_, monotonicity_, {extent.x, extent.y}});
 
     knots.resize(data()[dataSet].size(), kNoKnot);
     for (std::size_t i = 0; i < positions.size(); ++i) knots[positions[i]] = curve.knots[i];
-    line.setPoints(std::move(curve.points));
+    line.setPoints(curve.points);
 }
 
 int SplineLayerImpl::neighbourKnot(const Knots& knots, int position, int step) const {

@@ -12,8 +12,9 @@ public:
 
 private:
     void shapeLine(int, MultiLine& line, std::span<const int>) override {
-        line.setPoints(makeSteps(line.points(), place_));
+        line.setPoints(makeSteps(line.corners(), place_));
     }
+    bool reshapesLine() const override { return true; }
 
     IntArray jointHotSpot(const LineJoint& joint) override {
         const auto [x, y] = joint.centre;

@@ -207,6 +207,32 @@ TEST(SmoothLine, PaintsShortLinesInEveryDirectionAsEachPixelAlone) {
     }
 }
 
+TEST(SmoothLine, PaintsDenseShortLinesOverTheirOwnColourAsEachPixelAlone) {
+    // Short lines zigzagging across a ring, as a long noisy curve draws them: soon most of them lie over pixels that
+    // their colour holds already, or nearly holds, and some cross the clip. Half of the canvas starts in the colour.
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> noise(-4, 4);
+    for (const Color color : {0x00FF3333u, 0x80336699u}) {
+        const auto draw = [&](bool plain) {
+            std::mt19937 again = random;
+            const auto canvas = makeCanvas(60, 60);
+            canvas->rect(0, 0, 29, 59, int(rgbOf(color)), int(rgbOf(color)));
+            canvas->setClipRect(10, 10, 49, 49);
+            const int ink = plain ? int(color) : everyPixel(*canvas, int(color));
+            canvas->initLineTo();
+            PointF from{50, 30};
+            for (int i = 1; i <= 3000; ++i) {
+                const double angle = i * 0.004, radius = 20 + noise(again);
+                const PointF to{30 + radius * std::cos(angle), 30 + radius * std::sin(angle)};
+                canvas->lineTo(from.x, from.y, to.x, to.y, ink, 1);
+                from = to;
+            }
+            return pixelsOf(*canvas);
+        };
+        EXPECT_EQ(draw(true), draw(false)) << std::hex << color;
+    }
+}
+
 TEST(SmoothLine, LeavesWholeDiagonalsCrisp) {
     const auto canvas = makeCanvas(3, 3);
     canvas->line(0, 2, 2, 0, 0, 1);
@@ -248,7 +274,7 @@ TEST(CoveredPixels, KnowsPixelsThatNoTranslucentCoatChanges) {
 
     CoveredPixels covered;
     const Color rgb = 0x336699;
-    covered.reset({130, 70}, rgb);
+    covered.reset({130, 70}, rgb, false);
     const struct {
         Color word;
         bool settled, held;
@@ -262,9 +288,52 @@ TEST(CoveredPixels, KnowsPixelsThatNoTranslucentCoatChanges) {
     }
 }
 
+TEST(CoveredPixels, KnowsPixelsThatFaintCoatsLeaveShortOfTheColour) {
+    // How far below the colour's a channel may lie and stay under each of the faint coats and every fainter one.
+    constexpr int kBelow[] = {15, 7, 5, 3, 2};
+    static_assert(std::size(kBelow) == CoveredPixels::kFaintCoats.size());
+    for (std::size_t level = 0; level < std::size(kBelow); ++level) {
+        const Color faintest = CoveredPixels::kFaintCoats[level];
+        for (int colour = 0; colour < 256; ++colour) {
+            const std::uint64_t over = spreadChannels(Color(colour));
+            for (int below = 0; below <= std::min(colour, kBelow[level]); ++below)
+                for (Color transparency = faintest; transparency < 256; ++transparency)
+                    ASSERT_EQ(paintOverOpaque(Color(colour - below), over, transparency), Color(colour - below))
+                        << level << ' ' << colour << ' ' << below << ' ' << transparency;
+            if (colour > kBelow[level]) {
+                const Color beyond = Color(colour - kBelow[level] - 1);
+                EXPECT_NE(paintOverOpaque(beyond, over, faintest), beyond);
+            }
+            if (colour < 255) {
+                EXPECT_NE(paintOverOpaque(Color(colour + 1), over, 254), Color(colour + 1));
+            }
+        }
+    }
+
+    CoveredPixels covered;
+    const Color rgb = 0x336699;
+    covered.reset({130, 70}, rgb, true);
+    // The levels that keep each word: as far as the channel farthest below allows, and none for one above.
+    const struct {
+        Color word;
+        std::size_t levels;
+    } words[] = {{rgb, 5},      {0x316699, 5}, {0x336696, 4}, {0x2D6699, 2},  {0x335E99, 1},
+                 {0x245A99, 1}, {0x236699, 0}, {0x336A99, 0}, {0x80336699, 0}};
+    for (const auto& w : words) {
+        covered.mark(100, 20, w.word);
+        for (std::size_t level = 0; level < CoveredPixels::kFaintCoats.size(); ++level) {
+            EXPECT_EQ(covered.faintRun(int(level), true, 100, 20, 1, 5), level < w.levels ? 1 : 0)
+                << std::hex << w.word << ' ' << level;
+            EXPECT_EQ(covered.faintRun(int(level), false, 20, 100, -1, 5), level < w.levels ? 1 : 0);
+        }
+        covered.forget({99, 19, 101, 21});
+        EXPECT_EQ(covered.faintRun(0, true, 100, 20, 1, 5), 0);
+    }
+}
+
 TEST(CoveredPixels, MeasuresRunsAcrossWords) {
     CoveredPixels covered;
-    covered.reset({130, 70}, 0);
+    covered.reset({130, 70}, 0, false);
     for (int i = 0; i < 130; ++i) {
         if (i < 70 && i != 64) covered.mark(3, i, 0);
         if (i != 0 && i != 128) covered.mark(i, 69, 0);
@@ -330,14 +399,16 @@ TEST(Polyline, PaintsTheSamePixelsWhenItsSegmentsSkipWhatTheyCovered) {
         }
         for (const auto& pen : pens) {
             // The batch skips what it covered and shares coverage along each segment; the brush does neither.
-            const auto draw = [&](bool batched) {
+            // A batch as long as the points, and one declared so dense that it follows faint coats too.
+            const auto draw = [&](std::size_t lines) {
+                const bool batched = lines > 0;
                 const auto canvas = makeCanvas(kWidth, kHeight);
                 for (int y = 0; y < kHeight; y += 9) canvas->hline(0, kWidth - 1, y, 0xC0C0C0);
                 canvas->line(kWidth / 2, 0, kWidth / 2, kHeight - 1, 0x000000, 1);
                 canvas->setClipRect(pen.clip.left, pen.clip.top, pen.clip.right, pen.clip.bottom);
                 const int dash = canvas->dashLineColor(0x00CC00);
                 const int ink = batched ? int(pen.color) : everyPixel(*canvas, int(pen.color));
-                const LineBatch batch(DrawAreaImpl::of(*canvas).lines(), batched ? points.size() : 0);
+                const LineBatch batch(DrawAreaImpl::of(*canvas).lines(), lines);
                 canvas->initLineTo();
                 for (std::size_t i = 1; i < points.size(); ++i) {
                     // Other colours, a brush among them, paint over what the line covered.
@@ -347,22 +418,29 @@ TEST(Polyline, PaintsTheSamePixelsWhenItsSegmentsSkipWhatTheyCovered) {
                 }
                 return pixelsOf(*canvas);
             };
-            EXPECT_EQ(draw(true), draw(false)) << d.name << ' ' << std::hex << pen.color << ' ' << pen.width;
+            const auto alone = draw(0);
+            for (const std::size_t lines : {points.size(), std::size_t(kWidth * kHeight)})
+                EXPECT_EQ(draw(lines), alone)
+                    << d.name << ' ' << std::hex << pen.color << ' ' << pen.width << ' ' << lines;
         }
     }
 }
 
-/// The pixels of a canvas of `width` x `height` on which `draw` paints, once with its lines in a batch and once
-/// without.
+/// The pixels of a canvas painted in a batch of few lines, in one of lines enough to follow faint coats, and alone.
+struct Batched {
+    std::vector<Color> few, many, alone;
+};
+
+/// What `draw` paints on a canvas of `width` x `height`, in batches and without.
 template <class Draw>
-std::pair<std::vector<Color>, std::vector<Color>> batchedAndNot(int width, int height, int color, Draw draw) {
-    const auto paint = [&](bool batched) {
+Batched batchedAndNot(int width, int height, int color, Draw draw) {
+    const auto paint = [&](std::size_t lines) {
         const auto canvas = makeCanvas(width, height, color);
-        const LineBatch batch(DrawAreaImpl::of(*canvas).lines(), batched ? LineBatch::kWorthwhile : 0);
+        const LineBatch batch(DrawAreaImpl::of(*canvas).lines(), lines);
         draw(*canvas);
         return pixelsOf(*canvas);
     };
-    return {paint(true), paint(false)};
+    return {paint(LineBatch::kWorthwhile), paint(std::size_t(width) * height), paint(0)};
 }
 
 TEST(Polyline, SkipsNoPixelThatAnotherColourPaintedOver) {
@@ -384,12 +462,13 @@ TEST(Polyline, SkipsNoPixelThatAnotherColourPaintedOver) {
          }},
     };
     for (const auto& c : cases) {
-        const auto [batched, alone] = batchedAndNot(24, 12, 0xFFFFFF, [&](DrawArea& d) {
+        const auto painted = batchedAndNot(24, 12, 0xFFFFFF, [&](DrawArea& d) {
             for (int y = 2; y <= 9; ++y) d.line(0, y, 23, y, 0, 1);
             c.paintOver(d, nan);
             for (int y = 2; y <= 9; ++y) d.line(0, y, 23, y, 0, 1);
         });
-        EXPECT_EQ(batched, alone) << c.name;
+        EXPECT_EQ(painted.few, painted.alone) << c.name;
+        EXPECT_EQ(painted.many, painted.alone) << c.name;
     }
 }
 
@@ -426,7 +505,7 @@ TEST(Polyline, SkipsNoSegmentThatReachesPastTheBandItCovered) {
             const double slope = pick({0, 1.0 / 64, -1.0 / 64, std::nextafter(1.0 / 64, 0.0), 1.0 / 32, 1.0 / 16});
             segments.push_back({u, v, length, length * slope});
         }
-        const auto [batched, alone] = batchedAndNot(width, height, int(random() & 0xFFFFFF), [&](DrawArea& d) {
+        const auto painted = batchedAndNot(width, height, int(random() & 0xFFFFFF), [&](DrawArea& d) {
             d.initLineTo();
             for (const auto& [u, v, du, dv] : segments) {
                 if (steep)
@@ -435,7 +514,8 @@ TEST(Polyline, SkipsNoSegmentThatReachesPastTheBandItCovered) {
                     d.lineTo(u, v, u + du, v + dv, color, 1);
             }
         });
-        ASSERT_EQ(batched, alone) << "round " << round << std::hex << " colour " << color;
+        ASSERT_EQ(painted.few, painted.alone) << "round " << round << std::hex << " colour " << color;
+        ASSERT_EQ(painted.many, painted.alone) << "round " << round << std::hex << " colour " << color;
     }
 }
 
@@ -450,6 +530,14 @@ TEST(Polyline, PaintsTheSamePixelsWithOrWithoutABatchWhateverItCrosses) {
     const auto nearTo = [&](Color rgb) {
         for (const int shift : {0, 8, 16}) {
             const int channel = std::clamp(int(rgb >> shift & 0xFF) + int(random() % 3) - 1, 0, 255);
+            rgb = (rgb & ~(0xFFu << shift)) | Color(channel) << shift;
+        }
+        return rgb;
+    };
+    // Where faint coats of the colour stop short of it.
+    const auto fewBelow = [&](Color rgb) {
+        for (const int shift : {0, 8, 16}) {
+            const int channel = std::max(int(rgb >> shift & 0xFF) - int(random() % 17), 0);
             rgb = (rgb & ~(0xFFu << shift)) | Color(channel) << shift;
         }
         return rgb;
@@ -470,7 +558,11 @@ TEST(Polyline, PaintsTheSamePixelsWithOrWithoutABatchWhateverItCrosses) {
         const int width = 20 + int(random() % 80), height = 20 + int(random() % 60);
         const Color rgb = random() & 0xFFFFFF;
         const int color = int(chance(0.6) ? rgb : withTransparency(rgb, 1 + random() % 254));
-        const Color background = chance(0.3) ? rgb : chance(0.4) ? nearTo(rgb) : chance(0.3) ? kClear : random();
+        const Color background = chance(0.3)   ? rgb
+                                 : chance(0.4) ? nearTo(rgb)
+                                 : chance(0.3) ? fewBelow(rgb)
+                                 : chance(0.3) ? kClear
+                                               : random();
         const int lineWidth = chance(0.6) ? 1 : 2 + int(random() % 3);
         const Color graded[] = {chance(0.3) ? nearTo(rgb) : kClear, Color(random())};
         const Rect clip = chance(0.5) ? Rect{int(random() % 10) - 3, int(random() % 10) - 3, width - int(random() % 10),
@@ -489,7 +581,7 @@ TEST(Polyline, PaintsTheSamePixelsWithOrWithoutABatchWhateverItCrosses) {
             const bool near = std::abs(to.x) < 1e6 && std::abs(to.y) < 1e6;
             from = near ? to : PointF{uniform(0, width), uniform(0, height)};
         }
-        const auto [batched, alone] = batchedAndNot(width, height, int(background), [&](DrawArea& d) {
+        const auto painted = batchedAndNot(width, height, int(background), [&](DrawArea& d) {
             const int gradient = d.linearGradientColor(0, 0, width, height, int(graded[0]), int(graded[1]));
             if (graded[0] != kClear) d.rect(0, 0, width - 1, height - 1, gradient, gradient);
             d.setClipRect(clip.left, clip.top, clip.right, clip.bottom);
@@ -500,8 +592,9 @@ TEST(Polyline, PaintsTheSamePixelsWithOrWithoutABatchWhateverItCrosses) {
                 d.lineTo(g.from.x, g.from.y, g.to.x, g.to.y, ink, g.width);
             }
         });
-        ASSERT_EQ(batched, alone) << "round " << round << std::hex << " colour " << color << " on " << background
-                                  << std::dec << " width " << lineWidth;
+        for (const auto* batched : {&painted.few, &painted.many})
+            ASSERT_EQ(*batched, painted.alone) << "round " << round << std::hex << " colour " << color << " on "
+                                               << background << std::dec << " width " << lineWidth;
     }
 }
 

@@ -109,7 +109,7 @@ TEST(Spline, SpendsNoPointsOffTheCanvas) {
 }
 
 TEST(Spline, HotSpotStretchReachesHalfWayByLength) {
-    const auto line = lineOf({{0, 0}, {2, 0}, {20, 0}, {20, 8}});
+    const Points line{{0, 0}, {2, 0}, {20, 0}, {20, 8}};
     EXPECT_EQ(rounded(stretchAround(line, 0, 2, 3)), (Points{{10, 0}, {20, 0}, {20, 4}}));
 }
 

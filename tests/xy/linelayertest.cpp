@@ -9,8 +9,12 @@
 #include <zovella/textbox.h>
 #include <zovella/xychart.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
+#include <random>
+#include <utility>
 
 #include "engine/kel/views.h"
 #include "engine/xy/multiline.h"
@@ -72,6 +76,77 @@ TEST(LineLayer, BridgesMissingValuesInTheGapColour) {
         EXPECT_EQ(plot.pixel(120, 150), c.expected) << c.kind << " " << c.gapColor;
         EXPECT_EQ(plot.hotSpot(layer, 0, 1).contains(120, 150), c.expected != kPaper) << c.kind << " " << c.gapColor;
         EXPECT_TRUE(plot.hotSpot(layer, 0, 2).coords.empty());
+    }
+}
+
+TEST(LineLayer, BridgesEachRunOfMissingValuesOnItsOwn) {
+    // Items lie 200 / 7 apart from x = 50: a gap before the first, a run of two, data, and a gap of one.
+    const Values values{NoValue, 50, NoValue, NoValue, 50, 50, NoValue, 50};
+    for (const Kind kind : {kStraight, kSpline, kStep}) {
+        const Plot plot;
+        plot.chart->xAxis()->setLinearScale(0, 7, 7);
+        plot.add(kind, values)->setGapColor(kBlue);
+        EXPECT_EQ(plot.pixel(60, 150), kPaper) << kind;
+        EXPECT_EQ(plot.pixel(120, 150), kBlue) << kind;
+        EXPECT_EQ(plot.pixel(178, 150), kRed) << kind;
+        EXPECT_EQ(plot.pixel(220, 150), kBlue) << kind;
+    }
+}
+
+TEST(LineLayer, PaintsTheSameWhetherOrNotItsCornersWereAskedFor) {
+    const struct {
+        int count, gapColor;
+        bool reversed, swapped;
+    } cases[] = {
+        {40, kBlue, false, false},         {3000, kBlue, false, false},
+        {3000, kTransparent, true, false}, {3000, kSameAsMainColor, false, true},
+        {1, kBlue, false, false},
+    };
+    std::mt19937 random(7);
+    for (const auto& c : cases) {
+        Values values(c.count);
+        double walk = 50;
+        for (double& value : values) {
+            walk += std::uniform_real_distribution(-3.0, 3.0)(random);
+            value = random() % 10 == 0 ? NoValue : walk;
+        }
+        const auto pixels = [&](bool askFirst) {
+            const Plot plot;
+            plot.chart->yAxis()->setAutoScale();
+            plot.chart->xAxis()->setAutoScale();
+            plot.chart->xAxis()->setReverse(c.reversed);
+            plot.chart->swapXY(c.swapped);
+            LineLayer* layer = plot.add(kStraight, values);
+            layer->addDataSet(kel::view(Values(c.count, 40)), kGreen);
+            layer->setGapColor(c.gapColor);
+            plot.chart->layout();
+            if (askFirst) {
+                EXPECT_EQ(std::ssize(static_cast<MultiLine*>(layer->getLine())->points()),
+                          std::ranges::count_if(values, [](double v) { return v != NoValue; }));
+            }
+            return test::pixelsOf(*plot.chart->makeChart());
+        };
+        EXPECT_EQ(pixels(true), pixels(false)) << c.count << " " << c.gapColor;
+    }
+}
+
+TEST(LineLayer, ShowsItsDataAsLaidOutWhenTheDataChangesBeforePainting) {
+    // Laid out, the line runs at y = 210 from x = 50 to 250; each change would move it off (100, 210) or (240, 210).
+    const Values raised(6, 80), shifted{3, 4, 5, 6, 7, 8}, longer(21, NoValue);
+    const std::pair<const char*, std::function<void(LineLayer&)>> cases[] = {
+        {"values", [&](LineLayer& layer) { layer.getDataSet(0)->setData(kel::view(raised)); }},
+        {"x values", [&](LineLayer& layer) { layer.setXData(kel::view(shifted)); }},
+        {"x range", [](LineLayer& layer) { layer.setXData(3, 8); }},
+        {"longer data set", [&](LineLayer& layer) { layer.addDataSet(kel::view(longer)); }},
+    };
+    for (const auto& [change, apply] : cases) {
+        const Plot plot;
+        LineLayer* layer = plot.add(kStraight, Values(6, 20));
+        layer->setXData(0, 5);
+        plot.chart->layout();
+        apply(*layer);
+        EXPECT_EQ(plot.pixel(100, 210), kRed) << change;
+        EXPECT_EQ(plot.pixel(240, 210), kRed) << change;
     }
 }
 

@@ -24,11 +24,13 @@ bool forEachWord(Words* words, int first, int last, Visit visit) {
 
 }  // namespace
 
-void CoveredPixels::reset(Size size, Color rgb) {
+void CoveredPixels::reset(Size size, Color rgb, bool faint) {
     rgb_ = rgb;
     spread_ = spreadChannels(rgb);
+    followsFaint_ = faint;
     held_.reset(size);
     settled_.reset(size);
+    for (Bits& bits : faint_) bits.reset(faint ? size : Size{});
     settledAround_ = heldAround_ = {};
 }
 

@@ -30,9 +30,12 @@ public:
     /// Paints a segment, and fills the corner where it continues the previous one at the same width.
     void lineTo(PointF from, PointF to, Color color, int width);
 
-    /// Until `endBatch`, nothing may paint on the surface but this painter's lines, which then skip the pixels that
-    /// their colour has covered already. The pixels are the same either way.
-    void beginBatch() { batch_ = true; }
+    /// Until `endBatch`, nothing may paint on the surface but this painter's lines, about `lines` of them, which then
+    /// skip the pixels that their colour has covered already. The pixels are the same either way.
+    void beginBatch(std::size_t lines) {
+        batch_ = true;
+        lines_ = lines;
+    }
     void endBatch();
 
 private:
@@ -54,6 +57,7 @@ private:
     const std::unique_ptr<DrawSVG>& recorder_;
     std::optional<Segment> previous_;
     bool batch_ = false;
+    std::size_t lines_ = 0;
     CoveredPixels covered_;
 };
 
@@ -64,7 +68,7 @@ public:
     static constexpr std::size_t kWorthwhile = 1000;
 
     LineBatch(LinePainter& painter, std::size_t lines) : painter_(painter), active_(lines >= kWorthwhile) {
-        if (active_) painter.beginBatch();
+        if (active_) painter.beginBatch(lines);
     }
     LineBatch(const LineBatch&) = delete;
     LineBatch& operator=(const LineBatch&) = delete;

@@ -465,6 +465,38 @@ Rect boxAround(PointF from, PointF to) {
             C::ceil(std::max(from.x, to.x)) + 1, C::ceil(std::max(from.y, to.y)) + 1};
 }
 
+/// Whether every pixel within the clip that a short thin line between two points on the surface may paint holds `rgb`
+/// already, which no coat of that colour changes. Each column along the line is looked at only as far as the line
+/// reaches across it, as `reachOf` bounds the whole line; a longer line is not looked at.
+bool holdsAlready(const Surface& surface, PointF from, PointF to, Color rgb) {
+    using C = SurfaceCoordinates;
+    constexpr int kLongest = 16;
+    const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
+    const double uA = steep ? from.y : from.x, vA = steep ? from.x : from.y;
+    const double uB = steep ? to.y : to.x, vB = steep ? to.x : to.y;
+    const int uLow = C::round(std::min(uA, uB)), uHigh = C::round(std::max(uA, uB));
+    if (uHigh - uLow > kLongest) return false;
+    // Most lines that change something show it at the pixel of one of their ends, which costs no division to find.
+    const PixelView view = surface.view();
+    const auto holdsNearest = [&](PointF p) { return view.at(C::round(p.x), C::round(p.y)) == rgb; };
+    if (!holdsNearest(from) || !holdsNearest(to)) return false;
+    const double slope = uB != uA ? (vB - vA) / (uB - uA) : 0;
+    // Across the line the distance grows by the secant of its angle, at most 1 + slope² / 2; the margin takes in ties
+    // and the walk's rounding.
+    const double across = kPaintedWithin * (1 + slope * slope / 2) + 1e-6;
+    const Rect r = surface.clip();
+    const Rect clip = steep ? Rect{r.top, r.left, r.bottom, r.right} : r;
+    const Color* pixels = view.pixels;
+    const std::ptrdiff_t uStride = steep ? surface.width() : 1, vStride = steep ? 1 : surface.width();
+    for (int u = std::max(uLow, clip.left); u <= std::min(uHigh, clip.right); ++u) {
+        const double at = vA + (u - uA) * slope;
+        const int low = std::max(C::ceil(at - across), clip.top), high = std::min(C::floor(at + across), clip.bottom);
+        for (int v = low; v <= high; ++v)
+            if (pixels[u * uStride + v * vStride] != rgb) return false;
+    }
+    return true;
+}
+
 /// What the distances reckoned step by step may differ by from the walk's.
 constexpr double kDistanceMargin = 1e-6;
 
@@ -489,9 +521,26 @@ public:
     /// How many cross-sections from the one centred on (u, v), at `distance` from the line, and on in steps of
     /// `uStep` that keep v, at most `limit`, change nothing.
     int measure(int u, int v, double distance, int uStep, int limit) const {
-        int stretch = limit;
         const double distances[] = {distance + pitch_, distance, pitch_ - distance};
         const double drifts[] = {drift_, drift_, -drift_};
+        return covered_.followsFaintCoats() ? measureFaint(u, v, distances, drifts, uStep, limit)
+                                            : measureSettled(u, v, distances, drifts, uStep, limit);
+    }
+
+private:
+    /// The pixels that stay under the coats of a band.
+    enum class Kept { kFaint0, kFaint1, kFaint2, kFaint3, kFaint4, kSettled, kHeld };
+    /// Nearer than `within` to the line a pixel takes a coat that leaves only the `kept` pixels as they are.
+    struct Band {
+        double within;
+        Kept kept;
+    };
+
+    /// `measure` for the pixels across the line, at `distances` from it that change by `drifts` a step, where only the
+    /// pixels that nothing but an opaque coat changes, and those that hold the colour, are followed.
+    [[gnu::always_inline]] int measureSettled(int u, int v, const double (&distances)[3], const double (&drifts)[3],
+                                              int uStep, int limit) const {
+        int stretch = limit;
         for (int i = 0; i < 3 && stretch > 0; ++i) {
             const int position = v - 1 + i;
             if (position < frame_.clip.top || position > frame_.clip.bottom) continue;
@@ -505,7 +554,49 @@ public:
         return stretch;
     }
 
-private:
+    /// `measure` where the pixels that faint coats leave as they are are followed too.
+    [[gnu::always_inline]] int measureFaint(int u, int v, const double (&distances)[3], const double (&drifts)[3],
+                                            int uStep, int limit) const {
+        // Each band's pixels hold those of the bands after it; the last band is an opaque colour's alone.
+        const int bands = opaque_ ? kBandCount : kBandCount - 1;
+        int stretch = limit;
+        for (int i = 0; i < 3 && stretch > 0; ++i) {
+            const int position = v - 1 + i;
+            if (position < frame_.clip.top || position > frame_.clip.bottom) continue;
+            const auto from = [&](int band) {
+                return firstWithin(distances[i], drifts[i], kBands[band].within + kDistanceMargin, stretch);
+            };
+            // Where the pixel lies in a nearer band from the start, the farther ones ask nothing more of it.
+            int band = 0;
+            while (band + 1 < bands && std::abs(distances[i]) < kBands[band + 1].within) ++band;
+            // A nearer band is reached no sooner.
+            for (int start = 0; band < bands && (start = from(band)) < stretch; ++band)
+                stretch = std::max(start, run(kBands[band].kept, position, u, uStep, stretch));
+        }
+        return stretch;
+    }
+
+    /// Nearer than (15.5 - i) / 16 a pixel takes more than i sixteenths.
+    static constexpr Band kBands[] = {{kPaintedWithin, Kept::kFaint0}, {29.0 / 32, Kept::kFaint1},
+                                      {27.0 / 32, Kept::kFaint2},      {25.0 / 32, Kept::kFaint3},
+                                      {21.0 / 32, Kept::kFaint4},      {17.0 / 32, Kept::kSettled},
+                                      {kWholeWithin, Kept::kHeld}};
+    static constexpr int kBandCount = std::size(kBands);
+    static_assert([] {
+        const int faintest[] = {1, 2, 3, 5, 7};
+        for (int level = 0; level < 5; ++level)
+            if (CoveredPixels::kFaintCoats[level] != transparencyAt(255, faintest[level]) ||
+                kBands[level + 1].within != (15.5 - faintest[level]) / 16)
+                return false;
+        return true;
+    }());
+
+    int run(Kept kept, int position, int u, int uStep, int limit) const {
+        if (kept == Kept::kSettled || kept == Kept::kHeld)
+            return covered_.run(kept == Kept::kHeld, steep_, position, u, uStep, limit);
+        return covered_.faintRun(static_cast<int>(kept), steep_, position, u, uStep, limit);
+    }
+
     const CoveredPixels& covered_;
     const Frame& frame_;
     bool steep_;
@@ -642,6 +733,8 @@ void paintThinLine(Surface& surface, Color* __restrict pixels, const Segment& se
             for (int left = skipped; left > 0;) {
                 if (walk.stepsLeft <= 0) return;
                 const int sure = std::min({walk.straightAhead(left + 1) - 1, left, walk.stepsLeft});
+                // Where the line ends within the stretch, there is nothing left to walk to.
+                if (sure == walk.stepsLeft && left > sure) return;
                 walk.straightSteps(sure);
                 if ((left -= sure) == 0) break;
                 if (walk.stepsLeft <= 0) return;
@@ -740,6 +833,10 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
                         : onSurface                                ? reachOf<SurfaceCoordinates>(from, to, width)
                         : isNearSurface(from) && isNearSurface(to) ? reachOf(from, to, width)
                                                                    : Reach{kAnywhere, kAnywhere};
+    // In dense data most short segments lie where their colour already covers every pixel that they may paint.
+    if (!covered && onSurface && smooth && width == 1 && ink.isPlain() &&
+        holdsAlready(surface, from, to, rgbOf(ink.word())))
+        return;
     if (covered) {
         const Rect clip = surface.clip();
         if (!ink.isPlain() || (ink.word() & 0xFFFFFF) != covered->color()) {
