@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/canvas/color.h"
 
 namespace zovella {
@@ -33,6 +35,21 @@ constexpr Color paintOver(Color under, Color over) {
     const auto mix = [&](Color a, Color b) { return (a * underWeight + b * overWeight) / (underWeight + overWeight); };
     return makeColor(underT * overT / 255, mix(redOf(under), redOf(over)), mix(greenOf(under), greenOf(over)),
                      mix(blueOf(under), blueOf(over)));
+}
+
+/// The plain colour that `paintOver` lays on `under` to leave `result`, as near as the rounding lets it be found:
+/// `result` itself where `under` is opaque or clear, or where no colour laid over `under` leaves it.
+constexpr Color paintedOver(Color under, Color result) {
+    const int underT = transparencyOf(under), resultT = transparencyOf(result);
+    if (underT == 0 || underT == 255 || resultT >= underT) return result;
+    const int overT = std::min(254, (resultT * 255 + underT / 2) / underT);
+    const int overWeight = (255 - overT) * 255, underWeight = (255 - underT) * overT;
+    const auto unmix = [&](int r, int u) {
+        return static_cast<Color>(
+            std::clamp((r * (underWeight + overWeight) - u * underWeight + overWeight / 2) / overWeight, 0, 255));
+    };
+    return makeColor(static_cast<Color>(overT), unmix(redOf(result), redOf(under)),
+                     unmix(greenOf(result), greenOf(under)), unmix(blueOf(result), blueOf(under)));
 }
 
 }  // namespace zovella

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/canvas/codec/pngcodec.h"
+#include "engine/canvas/compositing.h"
 #include "engine/canvas/drawareaimpl.h"
 #include "engine/canvas/raster/surface.h"
 #include "engine/canvas/svg/drawsvg.h"
@@ -50,7 +51,11 @@ void RecordAsImage::finish() {
     const Rect searched = area_ ? area_->intersected(after.bounds()) : after.bounds();
     if (searched.empty()) return;
     const Point origin = area_ ? Point{area_->left, area_->top} : Point{};
-    // Pixels beyond what was kept differ.
+    // Pixels beyond what was kept were clear.
+    const auto under = [&](int x, int y) {
+        const int u = x - origin.x, v = y - origin.y;
+        return u >= before.width || v >= before.height ? kClear : before.at(u, v);
+    };
     const auto changed = [&](int x, int y) {
         const int u = x - origin.x, v = y - origin.y;
         return u >= before.width || v >= before.height || before.at(u, v) != after.at(x, y);
@@ -68,7 +73,10 @@ void RecordAsImage::finish() {
     for (int y = area->top; y <= area->bottom; ++y) {
         for (int x = area->left; x <= area->right; ++x) {
             const Color word = after.at(x, y);
-            if (changed(x, y) && !isSuperPixel(word)) changes.at(x - area->left, y - area->top) = word;
+            if (!changed(x, y) || isSuperPixel(word)) continue;
+            // The viewer lays the image over what the pixel showed before, which must not count twice.
+            const Color old = under(x, y);
+            changes.at(x - area->left, y - area->top) = isSuperPixel(old) ? word : paintedOver(old, word);
         }
     }
     before_ = {};

@@ -495,5 +495,62 @@ TEST(SvgAwkward, FillsBetweenLinesOnlyWhereThePictureHasRoom) {
     }
 }
 
+TEST(SvgAwkward, LaysTheImageOfADashedShapeOverWhatShowedThrough) {
+    const double x[] = {20, 180, 150.5, 30}, y[] = {20, 30, 100, 90.5};
+    const auto box = [](DrawArea& d) { d.rect(60, 30, 140, 90, kRed, 0x802080FF); };
+    const auto slanted = [&](DrawArea& d) {
+        d.polygon(DoubleArray{4, x}, DoubleArray{4, y}, d.dashLineColor(0x40FF0000, 0),
+                  d.dashLineColor(0x800000FF, 0x30FF00));
+    };
+    const struct {
+        const char* name;
+        unsigned background;
+        std::function<void(DrawArea&)> draw;
+    } cases[] = {
+        {"a translucent shape on a translucent background", 0x80FFFF00,
+         [&](DrawArea& d) {
+             box(d);
+             slanted(d);
+         }},
+        {"text on a translucent background", 0x80FFFF00,
+         [&](DrawArea& d) {
+             box(d);
+             d.text("Dashed", "arial.ttf", 0, 36, 0, 15, false, 100, 60, d.dashLineColor(0x400000FF, kDashLine), 5);
+         }},
+        {"a shape in a child canvas merged", 0xFFFFFF,
+         [](DrawArea& d) {
+             Owned<DrawArea> child(DrawArea::create());
+             child->enableVectorOutput();
+             child->setSize(120, 80, static_cast<int>(0xFF000000u));
+             child->circle(60, 40, 50, 30, child->dashLineColor(kRed, 0x0305),
+                           child->dashLineColor(0x600000FF, kDashLine));
+             d.rect(60, 30, 140, 90, kRed, 0x2080FF);
+             d.merge(child.get(), 30, 20, 7, 60);
+         }},
+        {"a shape in a dynamic layer, and one after it", 0xFFFFFF,
+         [&](DrawArea& d) {
+             box(d);
+             d.initDynamicLayer();
+             slanted(d);
+             (void)d.outSVG();
+             d.removeDynamicLayer();
+             d.circle(100, 60, 40, 30, d.dashLineColor(kRed, 0x0305), 0x8000FF00);
+         }},
+        {"a shape drawn after the document was written", 0x80FFFFFF,
+         [&](DrawArea& d) {
+             slanted(d);
+             (void)d.outSVG();
+             d.circle(100, 60, 40, 30, d.dashLineColor(kRed, 0x0305), d.dashLineColor(0x400000FF, 0));
+         }},
+    };
+    for (const auto& c : cases) {
+        Owned<DrawArea> canvas(DrawArea::create());
+        canvas->enableVectorOutput();
+        canvas->setSize(200, 120, static_cast<int>(c.background));
+        c.draw(*canvas);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace zovella

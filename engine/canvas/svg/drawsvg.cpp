@@ -22,6 +22,7 @@
 #include "engine/canvas/svg/svgdocument.h"
 #include "engine/canvas/svg/svgimage.h"
 #include "engine/canvas/svg/svglineimage.h"
+#include "engine/canvas/svg/svgpolyline.h"
 #include "engine/canvas/svg/svgreach.h"
 #include "engine/canvas/svg/svgseams.h"
 #include "engine/canvas/svg/svgshades.h"
@@ -35,61 +36,6 @@ namespace {
 
 /// The recorder's own short-lived brushes take this word and the three below it.
 constexpr Color kScratchColor = 0xFFFEFFF0;
-
-/// A polyline of more points than this is thinned to those that the picture can show, which keeps the document of a
-/// long series small and within what every viewer reads.
-constexpr std::size_t kThinnedFrom = 16'384;
-/// How near a thinned polyline passes to every point that it leaves out, in pixels.
-constexpr double kThinningTolerance = 0.2;
-/// Dashes whose strokes, laid side by side, would cover the picture this many times over lie so thickly where the line
-/// goes that they make a pattern of their own there: stripes where they line up, a band where they don't. Such a line
-/// is held as the image of its pixels; its dashes would only make the document larger without end.
-constexpr double kDashesDenseFrom = 1;
-/// The dashes of a long line are held to that from this size of their path on, and again at each doubling of it. At
-/// the size after that, a path passes what every viewer reads in one attribute, and the line is held as an image
-/// anyway.
-constexpr std::size_t kDashesCheckedFrom = 1 << 20, kMostDashes = 4 << 20;
-
-/// Line segments that have joined so far.
-struct Polyline {
-    SVGId id = kNoSVGId;
-    std::vector<PointF> points;
-    Color color = kClear;
-    int width = 1;
-    bool crisp = false;
-    /// Written when the line starts, because its colour may have been freed by the time it ends.
-    SVGBuilder paint;
-    bool dashed = false;
-    DashLayout dashes;
-    double steps = 0;  ///< How far the raster's dash pattern has gone along the line, from where it began.
-    /// What `points` become once there are too many of them, and how many there were.
-    std::optional<kel::ThinnedLine> thinned = {};
-    std::size_t count = 1;
-    PointF end = points.back();
-    /// A line dashed in a plain dash colour goes on over its bends in pieces of one slope each. They wait here, with
-    /// every point since the line began, until the line ends or has too many points for a stroke of each slope.
-    std::optional<SVGBrush::Dashes> plainDashes = {};
-    std::string earlierPieces = {};
-    std::vector<PointF> pointsOfPieces = {};
-    /// Where the raster's dash pattern stood at the start of each piece's segment, where it told.
-    std::vector<std::optional<int>> placesOfPieces = {};
-    /// The line once it has too many points: written as its dashes, while `image` paints it, until its dashes turn out
-    /// to be too many and it is held as the image.
-    std::optional<SVGDashRuns> dashRuns = {};
-    std::unique_ptr<SVGLineImage> image = {};
-    std::size_t nextDashCheck = kDashesCheckedFrom;
-
-    void add(PointF point) {
-        ++count;
-        end = point;
-        if (thinned) return thinned->add(point);
-        points.push_back(point);
-        if (points.size() <= kThinnedFrom) return;
-        thinned.emplace(points.front(), kThinningTolerance);
-        for (std::size_t i = 1; i < points.size(); ++i) thinned->add(points[i]);
-        points.clear();
-    }
-};
 
 /// Translucent faces of one transparency recorded in a row, none over another. They are painted opaque in a group of
 /// that opacity, as the canvas paints them: otherwise the veil that shades each face would lie on it at full strength,
@@ -110,29 +56,6 @@ struct PixelRun {
 
 void writeStrokeWidth(SVGBuilder& out, int width) {
     if (width != 1) out.integer("stroke-width", width);
-}
-
-/// How much wider a thinned line of `count` points, `along` pixels long as written, looks than its stroke: segments
-/// much shorter than a pixel overlap, and the picture paints the soft edge of each over the others, until from about 22
-/// segments a pixel on the line is solid half a pixel beyond either side. Up to about 6 a pixel, the soft edges stay as
-/// soft as one segment's.
-double widthOfOverlaps(std::size_t count, double along) {
-    constexpr double kSoftUpTo = 6, kSolidFrom = 22;
-    const double perPixel = static_cast<double>(count) / std::max(along, 1.0);
-    return std::clamp((perPixel - kSoftUpTo) / (kSolidFrom - kSoftUpTo), 0.0, 1.0);
-}
-
-double lengthOf(std::span<const PointF> points) {
-    double along = 0;
-    for (std::size_t i = 1; i < points.size(); ++i) along += length(points[i] - points[i - 1]);
-    return along;
-}
-
-/// The raster lays a dash pattern out pixel by pixel along the longer axis, not along the line itself.
-double dashScaleOf(PointF from, PointF to) {
-    const PointF extent = to - from;
-    const double steps = std::max(std::abs(extent.x), std::abs(extent.y));
-    return steps > 0 && std::isfinite(steps) ? std::hypot(extent.x, extent.y) / steps : 1;
 }
 
 class DrawSVGImpl final : public DrawSVG {
@@ -217,10 +140,10 @@ private:
     void commitPixels();
     void commitCurrentLine();
     /// The elements of a line, which may be empty.
-    std::string writtenLine(Polyline& line);
+    std::string writtenLine(SVGPolyline& line);
     /// Goes on with a dashed line as its dashes, from its first point on.
-    void writeAsDashes(Polyline& line);
-    void addDashed(Polyline& line, PointF from, PointF to, std::optional<int> place = std::nullopt);
+    void writeAsDashes(SVGPolyline& line);
+    void addDashed(SVGPolyline& line, PointF from, PointF to, std::optional<int> place = std::nullopt);
     /// The length in steps of the pattern of a plain dash colour; nothing for other colours.
     std::optional<double> dashPeriodOf(Color color);
     void commitBody();
@@ -259,7 +182,7 @@ private:
     DrawArea& canvas_;
     SVGDocument document_;
     SVGShape shape_;
-    std::optional<Polyline> pending_;
+    std::optional<SVGPolyline> pending_;
     std::optional<PixelRun> run_;
     /// The pixels that the drawing so far became, until they are written into the document.
     std::optional<Image> raster_;
@@ -447,12 +370,12 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, std::op
     if (!joins || movesOn || (pending_->dashed && pending_->dashes.scale != dashScaleOf(start, end))) {
         const double steps = joins && !movesOn ? pending_->steps : period ? *dashPlace : 0;
         const DashLayout dashes = {dashScaleOf(start, end), steps};
-        std::optional<Polyline> earlier;
+        std::optional<SVGPolyline> earlier;
         if (joins && pending_->plainDashes)
             earlier = std::move(pending_);
         else
             document();
-        pending_ = Polyline{getUniqueId(), {start}, color, width, crisp_, {}, false, dashes, steps};
+        pending_ = SVGPolyline{getUniqueId(), {start}, color, width, crisp_, {}, false, dashes, steps};
         pending_->dashed = paints().shade(pending_->paint, pending_->id, color, kClear, pending_->dashes);
         if (earlier) {
             pending_->plainDashes = earlier->plainDashes;
@@ -480,7 +403,7 @@ std::optional<double> DrawSVGImpl::dashPeriodOf(Color color) {
     return period > 0 ? std::optional<double>(period) : std::nullopt;
 }
 
-void DrawSVGImpl::writeAsDashes(Polyline& line) {
+void DrawSVGImpl::writeAsDashes(SVGPolyline& line) {
     const std::vector<PointF> points = std::exchange(line.pointsOfPieces, {});
     const std::vector<std::optional<int>> places = std::exchange(line.placesOfPieces, {});
     line.dashRuns.emplace(line.plainDashes->pattern, kThinningTolerance);
@@ -494,7 +417,7 @@ void DrawSVGImpl::writeAsDashes(Polyline& line) {
     paints().shade(line.paint, line.id, line.plainDashes->color, kClear);
 }
 
-void DrawSVGImpl::addDashed(Polyline& line, PointF from, PointF to, std::optional<int> place) {
+void DrawSVGImpl::addDashed(SVGPolyline& line, PointF from, PointF to, std::optional<int> place) {
     // The canvas painted the segment between the pixels' corners, where the document has their middles.
     constexpr PointF kToCanvas = {-0.5, -0.5};
     if (line.image) line.image->add(from + kToCanvas, to + kToCanvas);
@@ -514,7 +437,7 @@ void DrawSVGImpl::addDashed(Polyline& line, PointF from, PointF to, std::optiona
     }
 }
 
-std::string DrawSVGImpl::writtenLine(Polyline& line) {
+std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
     if (line.image && !line.dashRuns) return line.image->element();
     SVGBuilder element;
     double width = line.width;
@@ -555,7 +478,7 @@ std::string DrawSVGImpl::writtenLine(Polyline& line) {
 
 void DrawSVGImpl::commitCurrentLine() {
     if (!pending_) return;
-    Polyline line = *std::move(pending_);
+    SVGPolyline line = *std::move(pending_);
     pending_.reset();
     append(line.earlierPieces + writtenLine(line));
 }

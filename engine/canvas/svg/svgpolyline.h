@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/canvas/color.h"
+#include "engine/canvas/svg/svgbrush.h"
+#include "engine/canvas/svg/svgbuilder.h"
+#include "engine/canvas/svg/svgdashruns.h"
+#include "engine/canvas/svg/svglineimage.h"
+#include "engine/canvas/svg/svgpaints.h"
+#include "engine/kel/geometry.h"
+#include "engine/kel/reduceline.h"
+
+namespace zovella {
+
+/// A polyline of more points than this is thinned to those that the picture can show, which keeps the document of a
+/// long series small and within what every viewer reads.
+constexpr std::size_t kThinnedFrom = 16'384;
+/// How near a thinned polyline passes to every point that it leaves out, in pixels.
+constexpr double kThinningTolerance = 0.2;
+/// Dashes whose strokes, laid side by side, would cover the picture this many times over lie so thickly where the line
+/// goes that they make a pattern of their own there: stripes where they line up, a band where they don't. Such a line
+/// is held as the image of its pixels; its dashes would only make the document larger without end.
+constexpr double kDashesDenseFrom = 1;
+/// The dashes of a long line are held to that from this size of their path on, and again at each doubling of it. At
+/// the size after that, a path passes what every viewer reads in one attribute, and the line is held as an image
+/// anyway.
+constexpr std::size_t kDashesCheckedFrom = 1 << 20, kMostDashes = 4 << 20;
+
+/// Line segments that have joined so far.
+struct SVGPolyline {
+    SVGId id = kNoSVGId;
+    std::vector<PointF> points;
+    Color color = kClear;
+    int width = 1;
+    bool crisp = false;
+    /// Written when the line starts, because its colour may have been freed by the time it ends.
+    SVGBuilder paint;
+    bool dashed = false;
+    DashLayout dashes;
+    double steps = 0;  ///< How far the raster's dash pattern has gone along the line, from where it began.
+    /// What `points` become once there are too many of them, and how many there were.
+    std::optional<kel::ThinnedLine> thinned = {};
+    std::size_t count = 1;
+    PointF end = points.back();
+    /// A line dashed in a plain dash colour goes on over its bends in pieces of one slope each. They wait here, with
+    /// every point since the line began, until the line ends or has too many points for a stroke of each slope.
+    std::optional<SVGBrush::Dashes> plainDashes = {};
+    std::string earlierPieces = {};
+    std::vector<PointF> pointsOfPieces = {};
+    /// Where the raster's dash pattern stood at the start of each piece's segment, where it told.
+    std::vector<std::optional<int>> placesOfPieces = {};
+    /// The line once it has too many points: written as its dashes, while `image` paints it, until its dashes turn out
+    /// to be too many and it is held as the image.
+    std::optional<SVGDashRuns> dashRuns = {};
+    std::unique_ptr<SVGLineImage> image = {};
+    std::size_t nextDashCheck = kDashesCheckedFrom;
+
+    void add(PointF point) {
+        ++count;
+        end = point;
+        if (thinned) return thinned->add(point);
+        points.push_back(point);
+        if (points.size() <= kThinnedFrom) return;
+        thinned.emplace(points.front(), kThinningTolerance);
+        for (std::size_t i = 1; i < points.size(); ++i) thinned->add(points[i]);
+        points.clear();
+    }
+};
+
+/// How much wider a thinned line of `count` points, `along` pixels long as written, looks than its stroke: segments
+/// much shorter than a pixel overlap, and the picture paints the soft edge of each over the others, until from about 22
+/// segments a pixel on the line is solid half a pixel beyond either side. Up to about 6 a pixel, the soft edges stay as
+/// soft as one segment's.
+double widthOfOverlaps(std::size_t count, double along);
+
+/// How far a polyline runs through its points.
+double lengthOf(std::span<const PointF> points);
+
+/// The raster lays a dash pattern out pixel by pixel along the longer axis, not along the line itself.
+double dashScaleOf(PointF from, PointF to);
+
+}  // namespace zovella
