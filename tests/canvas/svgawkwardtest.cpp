@@ -198,6 +198,11 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          [](DrawArea& d) {
              d.text("Dashed", "arial.ttf", 0, 36, 0, 15, false, 100, 60, d.dashLineColor(kBlue, kDashLine), kCenter);
          }},
+        // Sheared faces and merged children.
+        {"a slanted surface with a dashed face and edge",
+         [](DrawArea& d) {
+             d.surface(20, 100, 120, 80, 50, 60, d.dashLineColor(kRed, 0x0303), d.dashLineColor(kBlue, 0));
+         }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 120);
