@@ -1,6 +1,7 @@
 // The operations of DrawAreaImpl that paint pixels, lines, shapes and fills.
 
 #include <cmath>
+#include <optional>
 
 #include "engine/canvas/brush/brushes.h"
 #include "engine/canvas/drawareaimpl.h"
@@ -9,6 +10,7 @@
 #include "engine/canvas/raster/coverage.h"
 #include "engine/canvas/raster/floodfill.h"
 #include "engine/canvas/raster/gouraud.h"
+#include "engine/canvas/recordasimage.h"
 #include "engine/canvas/svg/drawsvg.h"
 #include "engine/kel/angle.h"
 #include "engine/kel/convert.h"
@@ -160,11 +162,20 @@ void DrawAreaImpl::surfaceEx(double x1, double y1, double x2, double y2, int dep
     const double xs[] = {x1, x1 + depthX, x2 + depthX, x2}, ys[] = {y1, y1 - depthY, y2 - depthY, y2};
     const Color edgeWord = colors_.resolve(edgeColor), fillWord = colors_.resolve(fillColor);
     const PixelMap shear = shearAlongDepth({x1, y1}, {x2, y2}, {depthX, depthY}, shadeAlongDepth);
+    // A dash seen through the shear still starts afresh at each row's first pixel, which no pattern of a document
+    // follows: the document holds the pixels.
+    std::optional<RecordAsImage> pixels;
+    if (recorder_ && (recorder_->paints().isDashed(edgeWord) || recorder_->paints().isDashed(fillWord)))
+        pixels.emplace(*this);
 
     const MappedColor edge(*this, edgeWord, shear);
-    if (fillWord == edgeWord) return shapes_.polygon(xs, ys, edge.word(), edge.word());
-    const MappedColor face(*this, fillWord, shear);
-    shapes_.polygon(xs, ys, edge.word(), face.word());
+    if (fillWord == edgeWord) {
+        shapes_.polygon(xs, ys, edge.word(), edge.word());
+    } else {
+        const MappedColor face(*this, fillWord, shear);
+        shapes_.polygon(xs, ys, edge.word(), face.word());
+    }
+    if (pixels) pixels->finish();
 }
 
 void DrawAreaImpl::sector(int cx, int cy, int rx, int ry, double a1, double a2, int edgeColor, int fillColor) {

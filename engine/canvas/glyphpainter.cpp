@@ -163,6 +163,9 @@ SVGTextSpan makeSpan(std::span<const Glyph> records, Point origin, int color) {
     for (const Glyph& record : records) {
         const char32_t shown = static_cast<char32_t>(record.shown());
         const double x = record.penAt(origin).x;
+        const Rect ink = Rect::at(record.penAt(origin) + Point{record.glyph->left, -record.glyph->top},
+                                  {record.glyph->width(), record.glyph->rows});
+        if (!ink.empty()) span.ink = span.ink.empty() ? ink : span.ink.united(ink);
         if (isMark(record) && coversNext(record)) {
             marksBefore.emplace_back(shown, x);
             continue;

@@ -209,6 +209,20 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          [](DrawArea& d) {
              d.text("Dashed", "arial.ttf", 0, 36, 0, 15, false, 100, 60, d.dashLineColor(kBlue, kDashLine), kCenter);
          }},
+        // Sheared faces and merged children.
+        {"a slanted surface with a dashed face and edge",
+         [](DrawArea& d) {
+             d.surface(20, 100, 120, 80, 50, 60, d.dashLineColor(kRed, 0x0303), d.dashLineColor(kBlue, 0));
+         }},
+        {"a child whose drawing reaches past its box",
+         [](DrawArea& d) {
+             Owned<DrawArea> child(DrawArea::create());
+             child->enableVectorOutput();
+             child->setSize(60, 40, 0xFFFFFF);
+             child->rect(-100, 10, 150, 200, kRed, 0x8080FF);
+             child->text("Beyond", "arial.ttf", 0, 20, 0, 0, false, 45, 5, kBlue, kTopLeft);
+             d.merge(child.get(), 70, 40, kTopLeft, 0);
+         }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 120);

@@ -34,6 +34,9 @@
 namespace zovella {
 namespace {
 
+/// Half the width of a shape's outline, which its edges centre on.
+constexpr double kHalfStroke = 0.5;
+
 /// The recorder's own short-lived brushes take this word and the three below it.
 constexpr Color kScratchColor = 0xFFFEFFF0;
 
@@ -53,6 +56,13 @@ struct PixelRun {
     Color color = kClear;
     SVGBuilder paint;  ///< Written at once, as a line's is.
 };
+
+/// How far past its ends, across and along, a square-capped stroke of `width` reaches.
+double capReach(PointF from, PointF to, int width) {
+    const PointF along = to - from;
+    const double extent = length(along);
+    return extent > 0 ? width / 2.0 * (std::abs(along.x) + std::abs(along.y)) / extent : width / 2.0;
+}
 
 void writeStrokeWidth(SVGBuilder& out, int width) {
     if (width != 1) out.integer("stroke-width", width);
@@ -276,6 +286,7 @@ void DrawSVGImpl::fillPixels(Rect area, Color color) {
         }
     }
     document();
+    document_.noteReach(toPointF({area.left, area.top}), toPointF({area.right + 1, area.bottom + 1}), 0);
     run_ = PixelRun{getUniqueId(), area, color, {}};
     paints().shade(run_->paint, run_->id, kClear, color);
 }
@@ -340,6 +351,7 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width) {
     const auto part = clipSegment(farOff(toDocument(from)), farOff(toDocument(to)), reach());
     if (!part) return;
     const auto [start, end] = *part;
+    document_.noteReach(start, end, capReach(start, end, width));
     const SVGId id = getUniqueId();
     SVGBuilder element;
     element.tag("line", id).coor("x1", start.x).coor("y1", start.y).coor("x2", end.x).coor("y2", end.y);
@@ -359,6 +371,7 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, std::op
         if (!part) return;
         std::tie(start, end) = *part;
     }
+    document_.noteReach(start, end, capReach(start, end, width));
     const bool joins = pending_ && pending_->color == color && pending_->width == width && pending_->crisp == crisp_ &&
                        pending_->end == start;
     if (joins && (pending_->dashRuns || pending_->image)) return addDashed(*pending_, start, end, dashPlace);
@@ -497,6 +510,11 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         edges = cut;
     }
 
+    for (const SVGEdge& edge : edges) {
+        document_.noteReach(edge.from, edge.to, kHalfStroke);
+        if (edge.arc)
+            document_.noteReach(edge.arc->centre, edge.arc->centre, std::max(edge.arc->rx, edge.arc->ry) + kHalfStroke);
+    }
     SVGId id = kNoSVGId;
     if ((filled || oneColor) && !edges.empty()) {
         id = getUniqueId();
@@ -556,6 +574,8 @@ void DrawSVGImpl::drawRoundedRect(Rect box, CornerRadii radii, SideColors sides,
     } else if (paints().isDashed(sides.left) && radii == CornerRadii{} && box.bottom - box.top >= 2) {
         // A single stroke would run its dashes on round the corners and show the fill in its gaps.
         if (fillColor != kClear) recordBox(box, radii, -0.5, kClear, fillColor);
+        document_.noteReach(toDocument(toPointF({box.left, box.top})), toDocument(toPointF({box.right, box.bottom})),
+                            kHalfStroke);
         appendShape(dashedBorder(paints(), box, visibleArea(), sides.left), crisp_);
     } else {
         recordBox(box, radii, sides.left == kClear ? -0.5 : 0, sides.left, fillColor);
@@ -572,6 +592,7 @@ void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color li
     const PointF topLeft = clampedTo(toDocument({box.left - outset, box.top - outset}), reach);
     const PointF bottomRight = clampedTo(toDocument({box.right + outset, box.bottom + outset}), reach);
     const PointF extent = bottomRight - topLeft;
+    document_.noteReach(topLeft, bottomRight, lineColor == kClear ? 0 : kHalfStroke);
     const int radius = radii.topLeft;
     const SVGId id = getUniqueId();
     SVGBuilder element;
@@ -722,6 +743,12 @@ void DrawSVGImpl::text(std::span<const SVGTextSpan> spans, Color color) {
         count = 1;
         while (count < spans.size() && spans[count].stretch == spans.front().stretch) ++count;
         const std::span group = spans.first(count);
+        // Viewers draw the glyphs of their own fonts, which cover about the pixels that the picture's cover.
+        for (const SVGTextSpan& span : group) {
+            const Rect ink = span.ink;
+            if (!ink.empty())
+                document_.noteReach(toPointF({ink.left, ink.top}), toPointF({ink.right + 1, ink.bottom + 1}), 0);
+        }
         const SVGId id = getUniqueId();
         SVGBuilder element;
         // A span with a fill of its own shows by itself as well as through the "use", and so would look too heavy.
@@ -737,6 +764,7 @@ void DrawSVGImpl::text(std::span<const SVGTextSpan> spans, Color color) {
 void DrawSVGImpl::merge(DrawSVG* source, Point topLeft, Size size, int transparency) {
     if (paused_ || !source || size.width < 0 || size.height < 0) return;
     const std::string symbol = document().defineSymbol(static_cast<DrawSVGImpl*>(source)->document());
+    document_.noteReach(toPointF(topLeft), toPointF(topLeft) + toPointF({size.width, size.height}), 0);
     SVGBuilder use;
     use.tag("use").xywh(topLeft.x, topLeft.y, size.width, size.height).href(symbol);
     if (transparency != 0) {
@@ -756,6 +784,9 @@ void DrawSVGImpl::merge(DrawSVG* source, PointF origin, double angle) {
     const Size size = drawing.viewport();
     SVGBuilder use;
     use.tag("use").xywh(origin.x, origin.y, size.width, size.height).href(document().defineSymbol(drawing));
+    // Turned, the child reaches at most its diagonal from its corner.
+    const PointF extent = toPointF({size.width, size.height});
+    document_.noteReach(origin, origin + extent, angle == 0 ? 0 : length(extent) + 1);
     if (angle != 0) {
         // The canvas turns a child about the middle of the pixel at its corner, where pixels are centred.
         const PointF pivot = toDocument(origin);
@@ -775,6 +806,7 @@ void DrawSVGImpl::merge(PixelView pixels, Point topLeft, Size size) {
     if (size.height < 0) size.height = pixels.height;
     kel::ostrstream png;
     if (!encodePNG(png, pixels)) return;
+    document_.noteReach(toPointF(topLeft), toPointF(topLeft) + toPointF({size.width, size.height}), 0);
     SVGBuilder element;
     makeImageTag(element, topLeft, size, png.block());
     document().append(element.toString());
@@ -784,6 +816,7 @@ void DrawSVGImpl::embed(MemBlock imageFile, Point topLeft) {
     if (paused_) return;
     const Size size = getImageSize(imageFile);
     if (size.width == 0 || size.height == 0) return;
+    document_.noteReach(toPointF(topLeft), toPointF(topLeft) + toPointF({size.width, size.height}), 0);
     SVGBuilder element;
     makeImageTag(element, topLeft, size, imageFile);
     document().append(element.toString());

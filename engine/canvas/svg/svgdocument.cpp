@@ -50,6 +50,29 @@ void SVGDocument::append(Fragments& list, std::string_view text, SVGId symbol) {
     list.back().text += text;
 }
 
+void SVGDocument::noteReach(PointF a, PointF b, double margin) {
+    // A coordinate that isn't a number may lie anywhere.
+    const auto low = [&](double u, double v) {
+        return std::isunordered(u, v) ? -kNothingYet : std::min(u, v) - margin;
+    };
+    const auto high = [&](double u, double v) {
+        return std::isunordered(u, v) ? kNothingYet : std::max(u, v) + margin;
+    };
+    PointF least = {low(a.x, b.x), low(a.y, b.y)}, most = {high(a.x, b.x), high(a.y, b.y)};
+    // Nothing shows beyond the clip rectangle whose group is open.
+    if (clip_ != kNoSVGId) {
+        least = {std::max(least.x, clipLeast_.x), std::max(least.y, clipLeast_.y)};
+        most = {std::min(most.x, clipMost_.x), std::min(most.y, clipMost_.y)};
+        if (!(least.x < most.x && least.y < most.y)) return;
+    }
+    least_ = {std::min(least_.x, least.x), std::min(least_.y, least.y)};
+    most_ = {std::max(most_.x, most.x), std::max(most_.y, most.y)};
+}
+
+bool SVGDocument::mayOverflow() const {
+    return least_.x < 0 || least_.y < 0 || most_.x > size_.width || most_.y > size_.height;
+}
+
 void SVGDocument::openClipGroup() {
     if (clip_ != kNoSVGId) append(SVGBuilder().tag("g").url("clip-path", idText(clip_)).content().text());
 }
@@ -73,6 +96,8 @@ void SVGDocument::setClipRect(Rect clip) {
     if (clip.left <= 0 && clip.top <= 0 && clip.right >= size_.width - 1 && clip.bottom >= size_.height - 1) return;
 
     clip_ = getUniqueId();
+    clipLeast_ = toPointF({clip.left, clip.top});
+    clipMost_ = toPointF({clip.right, clip.bottom}) + PointF{1, 1};
     const auto extent = [](double first, double last) { return std::max(last + 1 - first, 0.0); };
     SVGBuilder path;
     path.tag("clipPath", clip_).tag("rect");
@@ -93,6 +118,12 @@ void SVGDocument::resize(Size size) {
         if (list->empty()) continue;
         list->insert(list->begin(), {group.text(), kNoSVGId});
         append(*list, "</g>", kNoSVGId);
+    }
+    const PointF scale = {static_cast<double>(size.width) / size_.width,
+                          static_cast<double>(size.height) / size_.height};
+    if (least_.x <= most_.x) {
+        least_ = {least_.x * scale.x, least_.y * scale.y};
+        most_ = {most_.x * scale.x, most_.y * scale.y};
     }
     size_ = size;
 }
@@ -124,6 +155,8 @@ void SVGDocument::clear(Size size) {
     clip_ = kNoSVGId;
     size_ = size;
     background_ = outside_ = {};
+    least_ = {kNothingYet, kNothingYet};
+    most_ = {-kNothingYet, -kNothingYet};
 }
 
 void SVGDocument::outDropShadow(SVGBuilder& out) const {
@@ -196,11 +229,16 @@ std::string SVGDocument::defineSymbol(const SVGDocument& source) {
 
     SVGBuilder opening;
     writeViewBox(opening.tag("defs").tag("symbol", name), source.viewport()).av("preserveAspectRatio", "none");
+    // Some viewers show all of a symbol's drawing, even beyond the box of the "use" that places it; an inner
+    // viewport hides what lies past the canvas in every viewer.
+    const bool overflows = source.mayOverflow();
+    if (overflows)
+        opening.tag("svg").integer("width", source.viewport().width).integer("height", source.viewport().height);
     Fragments copy = {{opening.content().text() + source.openingOfBody(), symbol}};
     source.outContent([&](std::string_view text, SVGId nested) {
         if (!symbols_.contains(nested)) append(copy, text, nested == kNoSVGId ? symbol : nested);
     });
-    append(copy, "</symbol></defs>", symbol);
+    append(copy, overflows ? "</svg></symbol></defs>" : "</symbol></defs>", symbol);
 
     for (Fragment& fragment : copy) {
         symbols_.insert(fragment.symbol);

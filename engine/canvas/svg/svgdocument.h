@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -43,6 +44,10 @@ public:
         append(body_, elements, kNoSVGId);
         ++appendCount_;
     }
+    /// Notes that what has been appended covers the box between `a` and `b`, widened by `margin` on every side.
+    void noteReach(PointF a, PointF b, double margin);
+    /// Whether what has been drawn may show beyond the document's size, where the canvas's pixels end.
+    bool mayOverflow() const;
     /// How often `append` has been called.
     std::size_t appendCount() const { return appendCount_; }
     /// Defines `source`'s drawing as a symbol, unless that has been done, and gives the symbol's id.
@@ -98,10 +103,14 @@ private:
     CornerRadii corners_;
     Shadow shadow_;
 
-    Fragments insideCorners_;  ///< What had been drawn when the corners were rounded.
-    Fragments body_;           ///< What has been drawn since.
-    SVGId clip_ = kNoSVGId;    ///< The clip path whose group is open at the end of `body_`.
+    Fragments insideCorners_;      ///< What had been drawn when the corners were rounded.
+    Fragments body_;               ///< What has been drawn since.
+    SVGId clip_ = kNoSVGId;        ///< The clip path whose group is open at the end of `body_`.
+    PointF clipLeast_, clipMost_;  ///< The corners of its rectangle.
     std::unordered_set<SVGId> symbols_;
+    /// The corners of the box that the drawing covers; none while nothing is drawn.
+    PointF least_ = {kNothingYet, kNothingYet}, most_ = {-kNothingYet, -kNothingYet};
+    static constexpr double kNothingYet = std::numeric_limits<double>::infinity();
     std::size_t appendCount_ = 0;
 };
 
