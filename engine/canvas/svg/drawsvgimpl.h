@@ -1,0 +1,186 @@
+#pragma once
+
+#include <zovella/drawarea.h>
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/canvas/image.h"
+#include "engine/canvas/svg/drawsvg.h"
+#include "engine/canvas/svg/svgdocument.h"
+#include "engine/canvas/svg/svgpolyline.h"
+#include "engine/canvas/svg/svgreach.h"
+#include "engine/canvas/svg/svgseams.h"
+
+namespace zovella {
+
+/// Translucent faces of one transparency recorded in a row, none over another. They are painted opaque in a group of
+/// that opacity, as the canvas paints them: otherwise the veil that shades each face would lie on it at full strength,
+/// and the strips by which faces reach over their neighbours' edges would show twice.
+struct TranslucentBody {
+    /// None for faces whose opacity changes over them: the group takes it from a mask of the faces in their opacity.
+    std::optional<Color> transparency;
+    std::string text, mask;
+};
+
+/// Pixels of one row, or of one column, painted in one colour.
+struct PixelRun {
+    SVGId id = kNoSVGId;
+    Rect area;
+    Color color = kClear;
+    SVGBuilder paint;  ///< Written at once, as a line's is.
+};
+
+/// The recorder behind every canvas with vector output.
+class DrawSVGImpl final : public DrawSVG {
+public:
+    DrawSVGImpl(DrawArea& canvas, std::shared_ptr<SVGPaints> paints) : canvas_(canvas), document_(std::move(paints)) {}
+
+    std::unique_ptr<DrawSVG> createChild(DrawArea* child) override {
+        return std::make_unique<DrawSVGImpl>(*child, document_.paints());
+    }
+
+    void setSize(int width, int height, Color bgColor) override {
+        document().setSize({width, height});
+        document_.setBgColor(bgColor);
+        clip_.reset();
+    }
+
+    void startOver(Size size, Color bgColor) override {
+        dropUnwritten();
+        document_.restart(size);
+        document_.setBgColor(bgColor);
+        if (clip_) document_.setClipRect(*clip_);
+    }
+    bool extend(Size size, Color bgColor) override;
+    void setClipRect(Rect clip) override {
+        document().setClipRect(clip);
+        clip_ = clip;
+    }
+    void resize(int width, int height) override {
+        document().resize({std::max(width, 1), std::max(height, 1)});
+        clip_.reset();
+    }
+    void clipRoundedCorners(CornerRadii radii, Color outerColor) override {
+        document().clipRoundedCorners(radii, outerColor);
+    }
+    void addDropShadow(Color color, int dx, int dy, int radius, Color outerColor) override {
+        document_.addDropShadow(paints().resolve(color), {dx, dy}, radius, outerColor);
+    }
+
+    SVGPaints& paints() override { return *document_.paints(); }
+    void pause(bool paused) override {
+        document();
+        paused_ = paused;
+    }
+    bool isPaused() const override { return paused_; }
+    SVGShape& shape() override { return shape_; }
+
+    void setCrispEdges(bool crisp) override { crisp_ = crisp; }
+    void fillPixels(Rect area, Color color) override;
+    void line(PointF from, PointF to, Color color, int width) override;
+    void lineTo(PointF from, PointF to, Color color, int width, std::optional<int> dashPlace) override;
+    void fill(const SVGShape& outline, Color fillColor, bool skipEdges) override {
+        if (!paused_) recordShape(outline, fillColor, skipEdges);
+    }
+    void polygon(DoubleArray x, DoubleArray y, Color lineColor, Color fillColor) override;
+    void drawRoundedRect(Rect box, CornerRadii radii, SideColors sides, Color fillColor) override;
+    void gouraudShading(PointF p1, double g1, PointF p2, double g2, PointF p3, double g3, Color color) override;
+    void vFill(bool transpose, LineObj* line1, LineObj* line2, Color color1, Color color2, Color flaggedColor1,
+               Color flaggedColor2, int positionOffset, int valueOffset, int count, int limit) override;
+    void text(std::span<const SVGTextSpan> spans, Color color) override;
+
+    void merge(DrawSVG* source, Point topLeft, Size size, int transparency) override;
+    void merge(DrawSVG* source, PointF origin, double angle) override;
+    void merge(PixelView pixels, Point topLeft, Size size) override;
+    void embed(MemBlock imageFile, Point topLeft) override;
+    void load(MemBlock image) override;
+    void replaceByPixels(PixelView pixels) override;
+    void keepDrawing() override;
+    void returnToKeptDrawing(PixelView pixels, bool forget) override;
+
+    void outSVG(kel::ostream& out) override { document().write(out); }
+
+private:
+    /// The document, with everything that has been drawn so far in it. That includes the line still being joined and
+    /// the row of pixels still growing, which would otherwise be missing from output taken before anything else ends
+    /// them.
+    SVGDocument& document() {
+        commitPixels();
+        commitCurrentLine();
+        commitBody();
+        return document_;
+    }
+    void commitPixels();
+    void commitCurrentLine();
+    /// The elements of a line, which may be empty.
+    std::string writtenLine(SVGPolyline& line);
+    /// Goes on with a dashed line as its dashes, from its first point on.
+    void writeAsDashes(SVGPolyline& line);
+    void addDashed(SVGPolyline& line, PointF from, PointF to, std::optional<int> place = std::nullopt);
+    /// The length in steps of the pattern of a plain dash colour; nothing for other colours.
+    std::optional<double> dashPeriodOf(Color color);
+    void commitBody();
+    /// Adds elements to the drawing, or to the translucent body while a face of it is being recorded.
+    void append(std::string_view elements);
+    /// Makes a translucent face part of the body being recorded, or begins another body with it.
+    void joinBody(std::span<const PointF> corners, std::optional<Color> transparency);
+    /// Forgets what is not yet in the document, for a drawing about to be replaced.
+    void dropUnwritten() {
+        run_.reset();
+        pending_.reset();
+        raster_.reset();
+        body_.reset();
+    }
+    /// Where shapes are kept, in document coordinates.
+    Rect reach() const { return reachAround(document_.size()); }
+
+    /// Adds the shape in `element` to the drawing and paints it. `rowStart` is where the picture begins each row of
+    /// its fill.
+    void record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp = false,
+                double rowStart = 0);
+    void appendShape(std::string_view elements, bool crisp);
+    /// These give the id of the path, if there is one.
+    SVGId recordShape(const SVGShape& outline, Color fillColor, bool skipEdges);
+    SVGId recordPolygon(std::span<const double> x, std::span<const double> y, Color lineColor, Color fillColor);
+    /// Records a triangle of a shaded solid, closing the seams between it and those recorded just before it. Flat faces
+    /// are few and large, and where they meet their colours differ anyway.
+    SVGId recordFace(std::span<const PointF> corners, Color fillColor);
+    /// Records a face in one brightness of `color` throughout.
+    void recordEvenFace(std::span<const PointF> corners, Color color, double brightness);
+    void recordBox(Rect box, CornerRadii radii, double outset, Color lineColor, Color fillColor);
+    /// The pixels that the picture can draw on: the canvas within the clip.
+    Rect visibleArea() const;
+    SVGShape outlineOfSides(Rect box, CornerRadii radii, SideColors sides);
+
+    DrawArea& canvas_;
+    SVGDocument document_;
+    SVGShape shape_;
+    std::optional<SVGPolyline> pending_;
+    std::optional<PixelRun> run_;
+    /// The pixels that the drawing so far became, until they are written into the document.
+    std::optional<Image> raster_;
+    std::optional<Rect> clip_;  ///< As the canvas last set it; none while it is the whole canvas.
+    bool crisp_ = false;
+    SVGSeams seams_;
+    std::size_t faceEnd_ = 0;  ///< What the document's append count was after the last face.
+    std::optional<TranslucentBody> body_;
+    std::optional<SVGOverlaps> bodyOverlaps_;
+    bool recordingBody_ = false;
+    bool paused_ = false;
+
+    /// The drawing as it was when a dynamic layer began.
+    struct Kept {
+        SVGDocument document;
+        std::optional<Image> raster;
+        SVGSeams seams;
+        std::size_t faceEnd;
+    };
+    std::optional<Kept> kept_;
+};
+
+}  // namespace zovella

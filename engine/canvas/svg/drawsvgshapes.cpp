@@ -1,0 +1,254 @@
+// The operations of DrawSVGImpl that record shapes, boxes and shaded faces.
+
+#include "engine/canvas/svg/drawsvgimpl.h"
+#include "engine/canvas/svg/svgsliver.h"
+
+#include <zovella/drawarea.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/canvas/brightness.h"
+#include "engine/canvas/raster/gouraud.h"
+#include "engine/canvas/svg/svgbrush.h"
+#include "engine/canvas/svg/svgdashruns.h"
+#include "engine/canvas/svg/svgdocument.h"
+#include "engine/canvas/svg/svgpolyline.h"
+#include "engine/canvas/svg/svgreach.h"
+#include "engine/canvas/svg/svgseams.h"
+#include "engine/canvas/svg/svgshades.h"
+#include "engine/kel/clipping.h"
+#include "engine/kel/convert.h"
+#include "engine/kel/views.h"
+
+namespace zovella {
+namespace {
+
+/// Half the width of a shape's outline, which its edges centre on.
+constexpr double kHalfStroke = 0.5;
+
+/// The recorder's own short-lived brushes take this word and the three below it.
+constexpr Color kScratchColor = 0xFFFEFFF0;
+
+}  // namespace
+
+SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool skipEdges) {
+    std::span<const SVGEdge> edges = outline.edges();
+    if (edges.empty()) return kNoSVGId;
+
+    const bool filled = fillColor != kClear, oneColor = outline.hasOneColor();
+    const bool closed = filled || sameInDocument(edges.back().to, edges.front().from);
+    const Rect reach = this->reach();
+    const bool withinReach = isPlacedAsItIs(edges, reach);
+    std::vector<SVGEdge> cut;
+    if (!withinReach) {
+        cut = edgesWithin(edges, reach, closed);
+        edges = cut;
+    }
+
+    for (const SVGEdge& edge : edges) {
+        document_.noteReach(edge.from, edge.to, kHalfStroke);
+        if (edge.arc)
+            document_.noteReach(edge.arc->centre, edge.arc->centre, std::max(edge.arc->rx, edge.arc->ry) + kHalfStroke);
+    }
+    SVGId id = kNoSVGId;
+    if ((filled || oneColor) && !edges.empty()) {
+        id = getUniqueId();
+        SVGBuilder path;
+        writePath(path, id, edges, closed);
+        // A row begins with the first pixel that lies wholly inside the shape.
+        const auto leftmost = std::ranges::min(edges, {}, [](const SVGEdge& edge) { return edge.from.x; });
+        record(path, id, oneColor && !skipEdges ? edges.front().color : kClear, fillColor, outline.crisp(),
+               std::floor(leftmost.from.x + 0.5));
+    }
+    if (oneColor || skipEdges) return id;
+
+    if (!withinReach) {
+        cut = edgesWithin(outline.edges(), reach, false);
+        edges = cut;
+    }
+    for (const SVGEdge& edge : edges) {
+        const SVGId edgeId = getUniqueId();
+        SVGBuilder path;
+        writePath(path, edgeId, {&edge, 1}, false);
+        record(path, edgeId, edge.color, kClear, outline.crisp());
+    }
+    return id;
+}
+
+SVGId DrawSVGImpl::recordPolygon(std::span<const double> x, std::span<const double> y, Color lineColor,
+                                 Color fillColor) {
+    const std::size_t count = std::min(x.size(), y.size());
+    SVGShape outline;
+    for (std::size_t i = 0, previous = count - 1; i < count; previous = i++) {
+        outline.lineEdge({x[previous], y[previous]}, {x[i], y[i]}, lineColor);
+    }
+    return recordShape(outline, fillColor, false);
+}
+
+SVGId DrawSVGImpl::recordFace(std::span<const PointF> corners, Color fillColor) {
+    if (!recordingBody_ && document().appendCount() != faceEnd_) seams_.clear();
+    const std::vector<PointF> face = seams_.reachOver(corners, recordingBody_ || paints().isOpaque(fillColor));
+    std::vector<double> x, y;
+    for (const PointF corner : face) {
+        x.push_back(corner.x);
+        y.push_back(corner.y);
+    }
+    const SVGId id = recordPolygon(x, y, kClear, fillColor);
+    faceEnd_ = document_.appendCount();
+    return id;
+}
+
+void DrawSVGImpl::drawRoundedRect(Rect box, CornerRadii radii, SideColors sides, Color fillColor) {
+    if (paused_) return;
+    if (!sides.uniform()) {
+        if (fillColor != kClear) recordBox(box, radii, 0, kClear, fillColor);
+        recordShape(outlineOfSides(box, radii, sides), fillColor, false);
+    } else if (sides.left == fillColor) {
+        // Without a stroke, the fill must cover the pixels of the border itself, or stay clear of them.
+        recordBox(box, radii, 0.5, kClear, fillColor);
+    } else if (paints().isDashed(sides.left) && radii == CornerRadii{} && box.bottom - box.top >= 2) {
+        // A single stroke would run its dashes on round the corners and show the fill in its gaps.
+        if (fillColor != kClear) recordBox(box, radii, -0.5, kClear, fillColor);
+        document_.noteReach(toDocument(toPointF({box.left, box.top})), toDocument(toPointF({box.right, box.bottom})),
+                            kHalfStroke);
+        appendShape(dashedBorder(paints(), box, visibleArea(), sides.left), crisp_);
+    } else {
+        recordBox(box, radii, sides.left == kClear ? -0.5 : 0, sides.left, fillColor);
+    }
+}
+
+Rect DrawSVGImpl::visibleArea() const {
+    const Rect canvas = {0, 0, document_.size().width - 1, document_.size().height - 1};
+    return clip_ ? canvas.intersected(*clip_) : canvas;
+}
+
+void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color lineColor, Color fillColor) {
+    const Rect reach = this->reach();
+    const PointF topLeft = clampedTo(toDocument({box.left - outset, box.top - outset}), reach);
+    const PointF bottomRight = clampedTo(toDocument({box.right + outset, box.bottom + outset}), reach);
+    const PointF extent = bottomRight - topLeft;
+    document_.noteReach(topLeft, bottomRight, lineColor == kClear ? 0 : kHalfStroke);
+    const int radius = radii.topLeft;
+    const SVGId id = getUniqueId();
+    SVGBuilder element;
+    if (lineColor != kClear && (extent.x <= 0 || extent.y <= 0)) {
+        // Viewers draw no rectangle without an inside, outline and all, where the picture draws its border as a line.
+        (element.tag("path", id) << " d='M").coor(topLeft) << " L";
+        (element.coor(bottomRight) << "'").close();
+    } else if (radii == CornerRadii{radius, radius, radius, radius}) {
+        element.tag("rect", id).xywh(topLeft.x, topLeft.y, std::max(extent.x, 0.0), std::max(extent.y, 0.0));
+        if (radius > 0) element.integer("rx", radius);
+    } else {
+        roundedRectPath(element, id, topLeft, bottomRight, radii);
+    }
+    // A square box is filled inside its border, and a rounded one from its edge; the picture's rows begin at the clip.
+    const int rowStart = radii == CornerRadii{} ? std::max(box.left + 1, visibleArea().left) : box.left;
+    record(element, id, lineColor, fillColor, crisp_, rowStart);
+}
+
+SVGShape DrawSVGImpl::outlineOfSides(Rect box, CornerRadii radii, SideColors sides) {
+    SVGShape outline;
+    outline.reset(crisp_);
+    Color blendColor = kScratchColor;
+    for (const BoxSide& side : clockwiseSides(box, radii, sides)) {
+        outline.lineEdge(toPointF(side.from), toPointF(side.to), side.color);
+        const BoxCorner& corner = side.corner;
+        if (corner.radius <= 0) continue;
+
+        Color color = side.color;
+        if (corner.blends()) {
+            color = blendColor--;
+            paints().gradientColor(color, toPointF({0, corner.outerY}), toPointF({0, corner.centre.y}),
+                                   paints().resolve(corner.outerColor), paints().resolve(corner.innerColor));
+        }
+        outline.arcEdge(toPointF(corner.centre), corner.radius, corner.radius, toPointF(corner.start),
+                        toPointF(corner.end), color);
+    }
+    return outline;
+}
+
+void DrawSVGImpl::polygon(DoubleArray x, DoubleArray y, Color lineColor, Color fillColor) {
+    if (paused_) return;
+    const std::span xs = kel::elements(x), ys = kel::elements(y);
+    const SVGBrush* brush = paints().getBrush(fillColor);
+    const std::optional<Color> transparency = paints().sharedTransparency(fillColor);
+    if (lineColor != kClear || !brush || !brush->paintsInLayers() || !transparency || *transparency == 0 ||
+        *transparency == 255) {
+        recordPolygon(xs, ys, lineColor, fillColor);
+        return;
+    }
+    // A veil over a translucent colour would shade what lies under the face as well, unless the group lends the
+    // face its opacity, as with the faces of a shaded solid.
+    std::vector<PointF> face, scratch;
+    for (std::size_t i = 0; i < std::min(xs.size(), ys.size()); ++i) face.push_back({xs[i], ys[i]});
+    clipPolygon(face, reach(), scratch);
+    joinBody(face, transparency);
+    recordingBody_ = true;
+    recordPolygon(xs, ys, kClear, fillColor);
+    faceEnd_ = document_.appendCount();
+    recordingBody_ = false;
+}
+
+void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, PointF p3, double g3, Color color) {
+    if (paused_) return;
+    constexpr double kLeastArea = 0.001, kLeastSlope = 1e-9;
+    const PointF d2 = p2 - p1, d3 = p3 - p1;
+    const double determinant = cross(d2, d3);
+    // The picture draws no triangle whose area isn't a number, as when a corner lies at infinity.
+    if (!std::isfinite(determinant) || !(std::abs(determinant) >= kLeastArea)) return;
+
+    const PointF slope = {(d3.y * (g2 - g1) - d2.y * (g3 - g1)) / determinant,
+                          (d2.x * (g3 - g1) - d3.x * (g2 - g1)) / determinant};
+    const double atOrigin = g1 - slope.x * p1.x - slope.y * p1.y;
+    auto [darkest, brightest] = std::minmax({g1, g2, g3});
+    if (!std::isfinite(slope.x) || !std::isfinite(slope.y) || !std::isfinite(atOrigin))
+        darkest = brightest = leastBrightness(g1, g2, g3) / double{kUnitBrightness};
+    // Shades beyond black or beyond white look alike.
+    const bool even = darkest == brightest || brightest <= kBlackBrightness || darkest >= kWhiteBrightness ||
+                      (std::abs(slope.x) < kLeastSlope && std::abs(slope.y) < kLeastSlope) ||
+                      isSliver(brightest - darkest, slope);
+    const PointF corners[] = {p1, p2, p3};
+    if (const std::optional<Color> transparency = paints().sharedTransparency(color);
+        transparency ? *transparency > 0 && *transparency < 255 : paints().hasEveryForm(color)) {
+        // Faces are compared where they are written, which also keeps the sums of far-off corners finite.
+        std::vector<PointF> face(std::begin(corners), std::end(corners)), scratch;
+        clipPolygon(face, reach(), scratch);
+        joinBody(face, transparency);
+    } else {
+        commitBody();
+    }
+    recordingBody_ = body_.has_value();
+    if (even) {
+        recordEvenFace(corners, color, (darkest + brightest) / 2);
+    } else if (const std::optional<double> step = brightnessStep({g1, g2, g3}, slope, darkest, brightest)) {
+        // Shades that change within a fraction of a pixel can't be placed as a gradient, and look as a step.
+        const ShadedCorners shaded = {{{p1, g1}, {p2, g2}, {p3, g3}}};
+        recordEvenFace(partOfFace(shaded, *step, false), color, darkest);
+        recordEvenFace(partOfFace(shaded, *step, true), color, brightest);
+    } else {
+        const SVGId triangle = recordFace(corners, color);
+        SVGBuilder overlay;
+        paints().shadeBrightness(overlay, triangle, slope, atOrigin);
+        append(overlay.toString());
+        faceEnd_ = document_.appendCount();
+    }
+    recordingBody_ = false;
+}
+
+void DrawSVGImpl::recordEvenFace(std::span<const PointF> corners, Color color, double brightness) {
+    if (corners.size() < 3) return;
+    if (!paints().getBrush(color) && (brightness <= kBlackBrightness || brightness >= kWhiteBrightness)) {
+        // The veil would hide the colour, but not along the edges, where both are smoothed.
+        color = adjustBrightness(paints().resolve(color), kel::toInt(brightness * kUnitBrightness));
+    } else if (brightness != 1) {
+        paints().adjustBrightness(kScratchColor, color, brightness);
+        color = kScratchColor;
+    }
+    recordFace(corners, color);
+}
+
+}  // namespace zovella
