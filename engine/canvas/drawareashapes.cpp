@@ -1,6 +1,8 @@
 // The operations of DrawAreaImpl that paint pixels, lines, shapes and fills.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "engine/canvas/brush/brushes.h"
@@ -216,8 +218,24 @@ void DrawAreaImpl::gouraudShading(double x1, double y1, double b1, double x2, do
                                   double y3, double b3, int color) {
     const Color base = colors_.resolve(color);
     if (base == kClear) return;
-    if (recorder_) recorder_->gouraudShading({x1, y1}, b1, {x2, y2}, b2, {x3, y3}, b3, base);
+    if (!recorder_ || !recorder_->paints().isDashed(base)) {
+        if (recorder_) recorder_->gouraudShading({x1, y1}, b1, {x2, y2}, b2, {x3, y3}, b3, base);
+        return shadeTriangle(surface_, {{x1, y1}, b1}, {{x2, y2}, b2}, {{x3, y3}, b3}, base);
+    }
+    // The dash starts afresh at each row's first pixel, so its stripes follow the triangle's left edges, which no
+    // pattern of a document does: the document holds the pixels.
+    const auto [left, right] = std::minmax({x1, x2, x3});
+    const auto [top, bottom] = std::minmax({y1, y2, y3});
+    // Smoothing reaches a pixel past the corners; with a corner that isn't a number, any pixel may change.
+    constexpr std::int64_t kSmoothing = 2;
+    const auto outward = [](double v, std::int64_t by) { return kel::saturate(kel::floorToInt(v) + by); };
+    const Rect reach = std::isunordered(left + right, top + bottom)
+                           ? surface_.bounds()
+                           : Rect{outward(left, -kSmoothing), outward(top, -kSmoothing), outward(right, kSmoothing),
+                                  outward(bottom, kSmoothing)};
+    RecordAsImage pixels(surface_, recorder_.get(), reach);
     shadeTriangle(surface_, {{x1, y1}, b1}, {{x2, y2}, b2}, {{x3, y3}, b3}, base);
+    pixels.finish();
 }
 
 void DrawAreaImpl::fill(int x, int y, int color, int borderColor) {

@@ -223,6 +223,20 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              child->text("Beyond", "arial.ttf", 0, 20, 0, 0, false, 45, 5, kBlue, kTopLeft);
              d.merge(child.get(), 70, 40, kTopLeft, 0);
          }},
+        // Shaded triangles in a dashed colour, whose stripes follow their left edges.
+        {"a shaded triangle in a dashed colour",
+         [](DrawArea& d) {
+             d.gouraudShading(20, 10, 0.4, 190, 30, 1, 50, 115, 0.8, d.dashLineColor(kRed, 0x0303));
+             d.commitAllSuperPixels();
+         }},
+        {"shaded triangles that meet, in a dashed colour and a clip",
+         [](DrawArea& d) {
+             d.setClipRect(30, 20, 170, 100);
+             const int dashed = d.dashLineColor(0x80008000, 0x05020101);
+             d.gouraudShading(10, 10, 0.5, 190, 10, 1, 10, 110, 0.8, dashed);
+             d.gouraudShading(190, 10, 1, 190, 110, 0.6, 10, 110, 0.8, dashed);
+             d.commitAllSuperPixels();
+         }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 120);
