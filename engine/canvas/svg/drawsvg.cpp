@@ -104,6 +104,7 @@ void DrawSVGImpl::appendShape(std::string_view elements, bool crisp) {
 
 void DrawSVGImpl::fillPixels(Rect area, Color color) {
     if (paused_ || area.empty() || color == kClear) return;
+    document_.noteReach(toPointF({area.left, area.top}), toPointF({area.right + 1, area.bottom + 1}), 0);
     if (run_ && run_->color == color) {
         Rect& grown = run_->area;
         if (grown.top == area.top && grown.bottom == area.bottom && grown.right + 1 == area.left) {
@@ -112,7 +113,6 @@ void DrawSVGImpl::fillPixels(Rect area, Color color) {
         }
     }
     document();
-    document_.noteReach(toPointF({area.left, area.top}), toPointF({area.right + 1, area.bottom + 1}), 0);
     run_ = PixelRun{getUniqueId(), area, color, {}};
     paints().shade(run_->paint, run_->id, kClear, color);
 }
