@@ -156,7 +156,8 @@ TEST_F(PolarChartTest, LinesBridgeMissingPointsInTheGapColour) {
 
 TEST_F(PolarChartTest, LongLinesJoinTheirPointsInOrderAcrossMissingOnes) {
     // Enough points for the line to place them a block at a time, some missing where blocks meet; the picture is that
-    // of the segments between the points as the chart places them, drawn one after another.
+    // of the segments between the points as the chart places them, drawn one after another, in pens that the canvas
+    // resolves at each segment: palette and dashed colours, and widths whose corners join.
     constexpr int kCount = 700;
     Values radii(kCount), angles(kCount);
     for (int i = 0; i < kCount; ++i) {
@@ -170,35 +171,49 @@ TEST_F(PolarChartTest, LongLinesJoinTheirPointsInOrderAcrossMissingOnes) {
             if (r[i] != NoValue) items.push_back(i);
         return items;
     };
-    for (const bool closed : {false, true}) {
-        for (const bool firstMissing : {false, true}) {
-            Values r = radii;
-            if (firstMissing) r.front() = NoValue;
-            const auto draw = [&](bool byLayer) {
-                reset();
-                chart->setAntiAlias(true, 0);
-                PolarLineLayer* layer = chart->addLineLayer(view(r), byLayer ? kRed : kTransparent);
-                layer->setAngles(view(angles));
-                layer->setGapColor(byLayer ? kBlue : kTransparent, 1);
-                layer->setCloseLoop(closed);
-                DrawArea* canvas = chart->makeChart();
-                if (!byLayer) {
-                    const PolarPlacement placement = dynamic_cast<PolarChartImpl&>(*chart).placement();
-                    const std::vector<int> items = plotted(r);
-                    std::vector<int> path = items;
-                    if (closed) path.push_back(items.front());
-                    canvas->initLineTo();
-                    for (std::size_t k = 1; k < path.size(); ++k) {
-                        const int a = path[k - 1], b = path[k];
-                        const bool gap = k < items.size() ? b != a + 1 : !(items.front() == 0 && a == kCount - 1);
-                        const PointF from = placement.at(r[a], angles[a]), to = placement.at(r[b], angles[b]);
-                        canvas->lineTo(from.x, from.y, to.x, to.y, gap ? kBlue : kRed, 1);
+    enum Ink { kRedInk, kBlueInk, kPaletteInk, kDashedInk };
+    const struct {
+        Ink pen, gapPen;
+        int width;
+    } pens[] = {{kRedInk, kBlueInk, 1}, {kDashedInk, kPaletteInk, 2}, {kPaletteInk, kDashedInk, 3}};
+    for (const auto& [pen, gapPen, width] : pens) {
+        for (const bool closed : {false, true}) {
+            for (const bool firstMissing : {false, true}) {
+                Values r = radii;
+                if (firstMissing) r.front() = NoValue;
+                const auto draw = [&](bool byLayer) {
+                    reset();
+                    chart->setAntiAlias(true, 0);
+                    const auto colorOf = [&](Ink ink) {
+                        if (ink == kDashedInk) return chart->dashLineColor(kGreen, kDotLine);
+                        return ink == kPaletteInk ? kDataColor + 2 : ink == kRedInk ? kRed : kBlue;
+                    };
+                    const int color = colorOf(pen), gapColor = colorOf(gapPen);
+                    PolarLineLayer* layer = chart->addLineLayer(view(r), byLayer ? color : kTransparent);
+                    layer->setAngles(view(angles));
+                    layer->setLineWidth(width);
+                    layer->setGapColor(byLayer ? gapColor : kTransparent, width);
+                    layer->setCloseLoop(closed);
+                    DrawArea* canvas = chart->makeChart();
+                    if (!byLayer) {
+                        const PolarPlacement placement = dynamic_cast<PolarChartImpl&>(*chart).placement();
+                        const std::vector<int> items = plotted(r);
+                        std::vector<int> path = items;
+                        if (closed) path.push_back(items.front());
+                        canvas->initLineTo();
+                        for (std::size_t k = 1; k < path.size(); ++k) {
+                            const int a = path[k - 1], b = path[k];
+                            const bool gap = k < items.size() ? b != a + 1 : !(items.front() == 0 && a == kCount - 1);
+                            const PointF from = placement.at(r[a], angles[a]), to = placement.at(r[b], angles[b]);
+                            canvas->lineTo(from.x, from.y, to.x, to.y, gap ? gapColor : color, width);
+                        }
                     }
-                }
-                return test::pixelsOf(*canvas);
-            };
-            EXPECT_EQ(draw(true), draw(false))
-                << (closed ? "closed" : "open") << (firstMissing ? ", first missing" : "");
+                    return test::pixelsOf(*canvas);
+                };
+                EXPECT_EQ(draw(true), draw(false))
+                    << "pens " << pen << "/" << gapPen << ", width " << width << (closed ? ", closed" : ", open")
+                    << (firstMissing ? ", first missing" : "");
+            }
         }
     }
 }
