@@ -17,37 +17,18 @@ Size sizeOf(const DrawArea& canvas) { return {canvas.getWidth(), canvas.getHeigh
 class PolarLineLayerImpl::Strokes {
 public:
     explicit Strokes(const PolarLineLayerImpl& layer)
-        : canvas_(DrawAreaImpl::of(layer.canvas())),
-          lines_(canvas_.lines()),
+        : lines_(DrawAreaImpl::of(layer.canvas()).lines()),
           pen_{layer.color(), layer.lineWidth()},
           gapPen_{layer.gapColor_, layer.gapWidth_} {
         lines_.forgetSegment();
     }
 
     /// Continues the joined line, in the gap's pen where the segment bridges missing data.
-    void operator()(PointF from, PointF to, bool gap) {
-        Pen& pen = gap ? gapPen_ : pen_;
-        lines_.lineTo(from, to, colorOf(pen), pen.width);
-    }
+    void operator()(PointF from, PointF to, bool gap) { lines_.lineTo(from, to, gap ? gapPen_ : pen_); }
 
 private:
-    /// A pen whose colour is resolved once, when it first paints: nothing changes the colours while a line is painted.
-    struct Pen {
-        int color, width;
-        bool resolved = false;
-    };
-
-    int colorOf(Pen& pen) {
-        if (!pen.resolved) {
-            pen.color = canvas_.getARGBColor(pen.color);
-            pen.resolved = true;
-        }
-        return pen.color;
-    }
-
-    DrawAreaImpl& canvas_;
     LinePainter& lines_;
-    Pen pen_, gapPen_;
+    LinePen pen_, gapPen_;
 };
 
 void PolarLineLayerImpl::stroke(std::span<const PolarPoint> path) const {

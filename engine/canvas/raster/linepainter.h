@@ -13,6 +13,13 @@ namespace zovella {
 class DrawSVG;
 class Surface;
 
+/// A pen for the segments of one polyline, whose colour is resolved once, when it first paints: nothing changes the
+/// colours while a line is painted.
+struct LinePen {
+    int color, width;
+    bool resolved = false;
+};
+
 /// Paints lines and polylines, and mirrors them to the vector recorder.
 class LinePainter {
 public:
@@ -29,6 +36,7 @@ public:
 
     /// Paints a segment, and fills the corner where it continues the previous one at the same width.
     void lineTo(PointF from, PointF to, Color color, int width);
+    void lineTo(PointF from, PointF to, LinePen& pen);
 
     /// Until `endBatch`, nothing may paint on the surface but this painter's lines, which then skip the pixels that
     /// their colour has covered already. The pixels are the same either way.
