@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zovella/angularaxis.h>
 #include <zovella/axis.h>
+#include <zovella/chart.h>
 #include <zovella/drawarea.h>
 #include <zovella/legendbox.h>
 #include <zovella/owned.h>
@@ -14,7 +15,9 @@
 #include "engine/polar/polarchartimpl.h"
 #include "engine/polar/polarpath.h"
 #include "tests/support/areas.h"
+#include "tests/support/bytes.h"
 #include "tests/support/picture.h"
+#include "tests/support/svgcheck.h"
 
 namespace zovella {
 namespace {
@@ -157,7 +160,8 @@ TEST_F(PolarChartTest, LinesBridgeMissingPointsInTheGapColour) {
 TEST_F(PolarChartTest, LongLinesJoinTheirPointsInOrderAcrossMissingOnes) {
     // Enough points for the line to place them a block at a time, some missing where blocks meet; the picture is that
     // of the segments between the points as the chart places them, drawn one after another, in pens that the canvas
-    // resolves at each segment: palette and dashed colours, and widths whose corners join.
+    // resolves at each segment: palette, dashed, metal and translucent colours, and widths whose corners join. So is
+    // the vector document, but for the numbers in its ids.
     constexpr int kCount = 700;
     Values radii(kCount), angles(kCount);
     for (int i = 0; i < kCount; ++i) {
@@ -171,22 +175,35 @@ TEST_F(PolarChartTest, LongLinesJoinTheirPointsInOrderAcrossMissingOnes) {
             if (r[i] != NoValue) items.push_back(i);
         return items;
     };
-    enum Ink { kRedInk, kBlueInk, kPaletteInk, kDashedInk };
+    enum Ink { kRedInk, kBlueInk, kPaletteInk, kDashedInk, kMetalInk, kTranslucentInk };
     const struct {
         Ink pen, gapPen;
         int width;
-    } pens[] = {{kRedInk, kBlueInk, 1}, {kDashedInk, kPaletteInk, 2}, {kPaletteInk, kDashedInk, 3}};
-    for (const auto& [pen, gapPen, width] : pens) {
+        bool vector;
+    } pens[] = {{kRedInk, kBlueInk, 1, false},
+                {kDashedInk, kPaletteInk, 2, false},
+                {kPaletteInk, kDashedInk, 3, false},
+                {kMetalInk, kDashedInk, 1, true},
+                {kTranslucentInk, kMetalInk, 2, true}};
+    for (const auto& [pen, gapPen, width, vector] : pens) {
         for (const bool closed : {false, true}) {
             for (const bool firstMissing : {false, true}) {
                 Values r = radii;
                 if (firstMissing) r.front() = NoValue;
                 const auto draw = [&](bool byLayer) {
                     reset();
+                    if (vector) chart->enableVectorOutput();
                     chart->setAntiAlias(true, 0);
                     const auto colorOf = [&](Ink ink) {
-                        if (ink == kDashedInk) return chart->dashLineColor(kGreen, kDotLine);
-                        return ink == kPaletteInk ? kDataColor + 2 : ink == kRedInk ? kRed : kBlue;
+                        switch (ink) {
+                            case kDashedInk: return chart->dashLineColor(kGreen, kDotLine);
+                            case kPaletteInk: return kDataColor + 2;
+                            case kMetalInk: return Chart::metalColor(kGreen);
+                            case kTranslucentInk: return 0x40FF0000;
+                            case kRedInk: return kRed;
+                            case kBlueInk: break;
+                        }
+                        return kBlue;
                     };
                     const int color = colorOf(pen), gapColor = colorOf(gapPen);
                     PolarLineLayer* layer = chart->addLineLayer(view(r), byLayer ? color : kTransparent);
@@ -208,7 +225,8 @@ TEST_F(PolarChartTest, LongLinesJoinTheirPointsInOrderAcrossMissingOnes) {
                             canvas->lineTo(from.x, from.y, to.x, to.y, gap ? gapColor : color, width);
                         }
                     }
-                    return test::pixelsOf(*canvas);
+                    return std::pair{test::pixelsOf(*canvas),
+                                     vector ? renumberIds(test::bytesOf(canvas->outSVG())) : std::string()};
                 };
                 EXPECT_EQ(draw(true), draw(false))
                     << "pens " << pen << "/" << gapPen << ", width " << width << (closed ? ", closed" : ", open")
