@@ -74,12 +74,9 @@ void LinePainter::lineTo(PointF from, PointF to, Color color, int width) {
     previous_ = segment;
 }
 
-void LinePainter::lineTo(PointF from, PointF to, LinePen& pen) {
-    if (!pen.resolved) {
-        pen.color = surface_.colors().resolve(pen.color);
-        pen.resolved = true;
-    }
-    lineTo(from, to, pen.color, pen.width);
+void LinePainter::resolve(LinePen& pen) const {
+    pen.color = surface_.colors().resolve(pen.color);
+    pen.resolved = true;
 }
 
 void LinePainter::endBatch() {
