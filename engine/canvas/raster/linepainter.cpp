@@ -61,14 +61,22 @@ void LinePainter::assumeSegment(PointF from, PointF to, int width) { previous_ =
 void LinePainter::lineTo(PointF from, PointF to, Color color, int width) {
     color = surface_.colors().resolve(color);
     if (color == kClear || width < 1) return;
+    // A thin segment has no corners at either end; unrecorded, it is only painted, with nothing left to do after.
+    if (width < 2 && !recorder_) {
+        forgetSegment();
+        return drawLine(surface_, from, to, color, width, coveredFor(color));
+    }
     drawLine(surface_, from, to, color, width, coveredFor(color));
     if (recorder_) recorder_->lineTo(from, to, color, width);
-
-    // A thin segment has no corners at either end.
     if (width < 2) return forgetSegment();
     const Segment segment = asPainted(from, to, width);
     if (previous_ && previous_->width == width && previous_->to == segment.from) fillCorner(*previous_, segment, color);
     previous_ = segment;
+}
+
+void LinePainter::resolve(LinePen& pen) const {
+    pen.color = surface_.colors().resolve(pen.color);
+    pen.resolved = true;
 }
 
 void LinePainter::endBatch() {
