@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "engine/canvas/drawareaimpl.h"
 #include "engine/canvas/shape.h"
 
 namespace zovella {
@@ -12,15 +13,31 @@ Size sizeOf(const DrawArea& canvas) { return {canvas.getWidth(), canvas.getHeigh
 
 }  // namespace
 
+/// Paints the segments of the joined line straight with the canvas's line painter, which also records them.
+class PolarLineLayerImpl::Strokes {
+public:
+    explicit Strokes(const PolarLineLayerImpl& layer)
+        : lines_(DrawAreaImpl::of(layer.canvas()).lines()),
+          pen_{layer.color(), layer.lineWidth()},
+          gapPen_{layer.gapColor_, layer.gapWidth_} {
+        lines_.forgetSegment();
+    }
+
+    /// Continues the joined line, in the gap's pen where the segment bridges missing data.
+    void operator()(PointF from, PointF to, bool gap) { lines_.lineTo(from, to, gap ? gapPen_ : pen_); }
+
+private:
+    LinePainter& lines_;
+    LinePen pen_, gapPen_;
+};
+
 void PolarLineLayerImpl::stroke(std::span<const PolarPoint> path) const {
-    DrawArea& target = canvas();
-    target.initLineTo();
-    for (std::size_t k = 1; k < path.size(); ++k) strokeSegment(target, path[k - 1].at, path[k].at, path[k - 1].gap);
+    Strokes strokeSegment(*this);
+    for (std::size_t k = 1; k < path.size(); ++k) strokeSegment(path[k - 1].at, path[k].at, path[k - 1].gap);
 }
 
 void PolarLineLayerImpl::onPaint() {
-    DrawArea& target = canvas();
-    target.initLineTo();
+    Strokes strokeSegment(*this);
     // Points are placed a block at a time, apart from the segments between them, so that placing one does not wait
     // for the segment before it to be painted.
     struct Placed {
@@ -37,7 +54,7 @@ void PolarLineLayerImpl::onPaint() {
                 first = item;
                 start = at;
             } else {
-                strokeSegment(target, previous, at, item != last + 1);
+                strokeSegment(previous, at, item != last + 1);
             }
             previous = at;
             last = item;
@@ -49,7 +66,7 @@ void PolarLineLayerImpl::onPaint() {
         if (placed == block.size()) strokeBlock();
     });
     strokeBlock();
-    if (closeLoop_ && first != last) strokeSegment(target, previous, start, !closesThroughData(first, last));
+    if (closeLoop_ && first != last) strokeSegment(previous, start, !closesThroughData(first, last));
 }
 
 // An area's key shows its fill, as an XY area's does: a key with a line width is a line once any key has a symbol.

@@ -21,11 +21,9 @@ protected:
     void stroke(std::span<const PolarPoint> path) const;
 
 private:
+    class Strokes;
+
     void onPaint() override;
-    /// Continues the joined line, in the gap's pen where the segment bridges missing data.
-    void strokeSegment(DrawArea& target, PointF from, PointF to, bool gap) const {
-        target.lineTo(from.x, from.y, to.x, to.y, gap ? gapColor_ : color(), gap ? gapWidth_ : lineWidth());
-    }
 
     bool closeLoop_ = true;
     int gapColor_ = kTransparent, gapWidth_ = -1;

@@ -23,8 +23,8 @@ LineStroker::LineStroker(const LayerImpl& layer, const LineLook& look)
 LineStroker::Stream::Stream(const LineStroker& stroker, const Pens& pens, std::size_t corners)
     : painter_(stroker.painter_),
       lines_(DrawAreaImpl::of(*painter_.canvas()).lines()),
-      ink_(pens.pen),
-      gapInk_(pens.gapPen),
+      ink_{pens.pen.color, pens.pen.width},
+      gapInk_{pens.gapPen.color, pens.gapPen.width},
       // As a line painted whole: its segments may skip what it has covered already.
       batch_(lines_, corners > 0 ? corners - 1 : 0) {
     painter_.initLineTo();

@@ -78,8 +78,7 @@ public:
 
     void addPoint(PointF corner, int /*position*/) {
         corner = painter_.toCanvas(corner);
-        if (Ink& ink = gap_ ? gapInk_ : ink_; started_ && ink.width > 0)
-            lines_.lineTo(last_, corner, colorOf(ink), ink.width);
+        if (LinePen& ink = gap_ ? gapInk_ : ink_; started_ && ink.width > 0) lines_.lineTo(last_, corner, ink);
         last_ = corner;
         started_ = true;
         gap_ = false;
@@ -88,27 +87,11 @@ public:
     void addGap() { gap_ = started_; }
 
 private:
-    /// A pen whose colour is resolved once, when it first paints: nothing changes the colours while a line is painted.
-    struct Ink {
-        explicit Ink(const Pen& pen) : color(pen.color), width(pen.width) {}
-
-        int color, width;
-        bool resolved = false;
-    };
-
     Stream(const LineStroker& stroker, const Pens& pens, std::size_t corners);
-
-    int colorOf(Ink& ink) const {
-        if (!ink.resolved) {
-            ink.color = painter_.canvas()->getARGBColor(ink.color);
-            ink.resolved = true;
-        }
-        return ink.color;
-    }
 
     const LayerPainter& painter_;
     LinePainter& lines_;
-    Ink ink_, gapInk_;
+    LinePen ink_, gapInk_;
     LineBatch batch_;
     PointF last_;  ///< on the canvas
     bool started_ = false, gap_ = false;

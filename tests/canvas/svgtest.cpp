@@ -1111,10 +1111,10 @@ TEST(SvgBands, BreakAtCrossingsGapsAndFlags) {
 TEST(SvgText, EscapesWhatXmlCannotHold) {
     const auto canvas = vectorCanvas();
     const SVGTextSpan spans[] = {
-        {"O'Font", 12, 1, true, true, 4, 0x40FF0000, U"a<&\1\u00E9\U0001F600", {3, 10, 17, 24, 31, 38}},
-        {"Plain", 9, 1, false, false, 4, -1, {0xD83D, 0xDE00, 0xD83D, 0xFFFF}, {50, 51, 60, 70}},
+        {"O'Font", 12, 1, true, true, 4, 0x40FF0000, U"a<&\1\u00E9\U0001F600", {3, 10, 17, 24, 31, 38}, {}},
+        {"Plain", 9, 1, false, false, 4, -1, {0xD83D, 0xDE00, 0xD83D, 0xFFFF}, {50, 51, 60, 70}, {}},
         // Viewers draw these as boxes, as spaces or as nothing, while the picture shows nothing.
-        {"Plain", 9, 1, false, false, 4, -1, U"\t\r\n\x7F\x85\uFEFFz", {80, 81, 82, 83, 84, 85, 86}},
+        {"Plain", 9, 1, false, false, 4, -1, U"\t\r\n\x7F\x85\uFEFFz", {80, 81, 82, 83, 84, 85, 86}, {}},
     };
     recorderOf(*canvas).text(spans, kBlue);
     EXPECT_EQ(

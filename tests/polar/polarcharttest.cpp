@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zovella/angularaxis.h>
 #include <zovella/axis.h>
+#include <zovella/chart.h>
 #include <zovella/drawarea.h>
 #include <zovella/legendbox.h>
 #include <zovella/owned.h>
@@ -14,7 +15,9 @@
 #include "engine/polar/polarchartimpl.h"
 #include "engine/polar/polarpath.h"
 #include "tests/support/areas.h"
+#include "tests/support/bytes.h"
 #include "tests/support/picture.h"
+#include "tests/support/svgcheck.h"
 
 namespace zovella {
 namespace {
@@ -156,7 +159,9 @@ TEST_F(PolarChartTest, LinesBridgeMissingPointsInTheGapColour) {
 
 TEST_F(PolarChartTest, LongLinesJoinTheirPointsInOrderAcrossMissingOnes) {
     // Enough points for the line to place them a block at a time, some missing where blocks meet; the picture is that
-    // of the segments between the points as the chart places them, drawn one after another.
+    // of the segments between the points as the chart places them, drawn one after another, in pens that the canvas
+    // resolves at each segment: palette, dashed, metal and translucent colours, and widths whose corners join. So is
+    // the vector document, but for the numbers in its ids.
     constexpr int kCount = 700;
     Values radii(kCount), angles(kCount);
     for (int i = 0; i < kCount; ++i) {
@@ -170,35 +175,63 @@ TEST_F(PolarChartTest, LongLinesJoinTheirPointsInOrderAcrossMissingOnes) {
             if (r[i] != NoValue) items.push_back(i);
         return items;
     };
-    for (const bool closed : {false, true}) {
-        for (const bool firstMissing : {false, true}) {
-            Values r = radii;
-            if (firstMissing) r.front() = NoValue;
-            const auto draw = [&](bool byLayer) {
-                reset();
-                chart->setAntiAlias(true, 0);
-                PolarLineLayer* layer = chart->addLineLayer(view(r), byLayer ? kRed : kTransparent);
-                layer->setAngles(view(angles));
-                layer->setGapColor(byLayer ? kBlue : kTransparent, 1);
-                layer->setCloseLoop(closed);
-                DrawArea* canvas = chart->makeChart();
-                if (!byLayer) {
-                    const PolarPlacement placement = dynamic_cast<PolarChartImpl&>(*chart).placement();
-                    const std::vector<int> items = plotted(r);
-                    std::vector<int> path = items;
-                    if (closed) path.push_back(items.front());
-                    canvas->initLineTo();
-                    for (std::size_t k = 1; k < path.size(); ++k) {
-                        const int a = path[k - 1], b = path[k];
-                        const bool gap = k < items.size() ? b != a + 1 : !(items.front() == 0 && a == kCount - 1);
-                        const PointF from = placement.at(r[a], angles[a]), to = placement.at(r[b], angles[b]);
-                        canvas->lineTo(from.x, from.y, to.x, to.y, gap ? kBlue : kRed, 1);
+    enum Ink { kRedInk, kBlueInk, kPaletteInk, kDashedInk, kMetalInk, kTranslucentInk };
+    const struct {
+        Ink pen, gapPen;
+        int width;
+        bool vector;
+    } pens[] = {{kRedInk, kBlueInk, 1, false},
+                {kDashedInk, kPaletteInk, 2, false},
+                {kPaletteInk, kDashedInk, 3, false},
+                {kMetalInk, kDashedInk, 1, true},
+                {kTranslucentInk, kMetalInk, 2, true}};
+    for (const auto& [pen, gapPen, width, vector] : pens) {
+        for (const bool closed : {false, true}) {
+            for (const bool firstMissing : {false, true}) {
+                Values r = radii;
+                if (firstMissing) r.front() = NoValue;
+                const auto draw = [&](bool byLayer) {
+                    reset();
+                    if (vector) chart->enableVectorOutput();
+                    chart->setAntiAlias(true, 0);
+                    const auto colorOf = [&](Ink ink) {
+                        switch (ink) {
+                            case kDashedInk: return chart->dashLineColor(kGreen, kDotLine);
+                            case kPaletteInk: return kDataColor + 2;
+                            case kMetalInk: return Chart::metalColor(kGreen);
+                            case kTranslucentInk: return 0x40FF0000;
+                            case kRedInk: return kRed;
+                            case kBlueInk: break;
+                        }
+                        return kBlue;
+                    };
+                    const int color = colorOf(pen), gapColor = colorOf(gapPen);
+                    PolarLineLayer* layer = chart->addLineLayer(view(r), byLayer ? color : kTransparent);
+                    layer->setAngles(view(angles));
+                    layer->setLineWidth(width);
+                    layer->setGapColor(byLayer ? gapColor : kTransparent, width);
+                    layer->setCloseLoop(closed);
+                    DrawArea* canvas = chart->makeChart();
+                    if (!byLayer) {
+                        const PolarPlacement placement = dynamic_cast<PolarChartImpl&>(*chart).placement();
+                        const std::vector<int> items = plotted(r);
+                        std::vector<int> path = items;
+                        if (closed) path.push_back(items.front());
+                        canvas->initLineTo();
+                        for (std::size_t k = 1; k < path.size(); ++k) {
+                            const int a = path[k - 1], b = path[k];
+                            const bool gap = k < items.size() ? b != a + 1 : !(items.front() == 0 && a == kCount - 1);
+                            const PointF from = placement.at(r[a], angles[a]), to = placement.at(r[b], angles[b]);
+                            canvas->lineTo(from.x, from.y, to.x, to.y, gap ? gapColor : color, width);
+                        }
                     }
-                }
-                return test::pixelsOf(*canvas);
-            };
-            EXPECT_EQ(draw(true), draw(false))
-                << (closed ? "closed" : "open") << (firstMissing ? ", first missing" : "");
+                    return std::pair{test::pixelsOf(*canvas),
+                                     vector ? renumberIds(test::bytesOf(canvas->outSVG())) : std::string()};
+                };
+                EXPECT_EQ(draw(true), draw(false))
+                    << "pens " << pen << "/" << gapPen << ", width " << width << (closed ? ", closed" : ", open")
+                    << (firstMissing ? ", first missing" : "");
+            }
         }
     }
 }

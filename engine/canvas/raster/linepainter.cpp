@@ -62,6 +62,11 @@ void LinePainter::assumeSegment(PointF from, PointF to, int width) { previous_ =
 void LinePainter::lineTo(PointF from, PointF to, Color color, int width) {
     color = surface_.colors().resolve(color);
     if (color == kClear || width < 1) return;
+    // A thin segment unrecorded is only painted, with nothing left to do after.
+    if (width < 2 && !recorder_) {
+        forgetSegment();
+        return drawLine(surface_, from, to, color, width, coveredFor(color));
+    }
     // A dashed line's pattern goes on from pixel to pixel only while they touch, so the corners of a thick line and
     // ends that its walk leaves a pixel apart start it afresh or move it on; the recorder follows where it stood.
     ColorBrush* const brush = recorder_ ? surface_.colors().brushOf(color) : nullptr;
@@ -78,6 +83,11 @@ void LinePainter::lineTo(PointF from, PointF to, Color color, int width) {
     const Segment segment = asPainted(from, to, width);
     if (previous_ && previous_->width == width && previous_->to == segment.from) fillCorner(*previous_, segment, color);
     previous_ = segment;
+}
+
+void LinePainter::resolve(LinePen& pen) const {
+    pen.color = surface_.colors().resolve(pen.color);
+    pen.resolved = true;
 }
 
 void LinePainter::endBatch() {

@@ -13,6 +13,13 @@ namespace zovella {
 class DrawSVG;
 class Surface;
 
+/// A pen for the segments of one polyline, whose colour is resolved once, when it first paints: nothing changes the
+/// colours while a line is painted.
+struct LinePen {
+    int color, width;
+    bool resolved = false;
+};
+
 /// Paints lines and polylines, and mirrors them to the vector recorder.
 class LinePainter {
 public:
@@ -29,6 +36,11 @@ public:
 
     /// Paints a segment, and fills the corner where it continues the previous one at the same width.
     void lineTo(PointF from, PointF to, Color color, int width);
+    void lineTo(PointF from, PointF to, LinePen& pen) {
+        if (!pen.resolved) [[unlikely]]
+            resolve(pen);
+        lineTo(from, to, pen.color, pen.width);
+    }
 
     /// Until `endBatch`, nothing may paint on the surface but this painter's lines, about `lines` of them, which then
     /// skip the pixels that their colour has covered already. The pixels are the same either way.
@@ -44,6 +56,7 @@ private:
         int width;
     };
 
+    void resolve(LinePen& pen) const;
     Segment asPainted(PointF from, PointF to, int width) const;
     /// Whether the raster paints any of a line.
     bool isPainted(PointF from, PointF to, int width) const;

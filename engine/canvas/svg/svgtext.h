@@ -22,7 +22,7 @@ struct SVGTextSpan {
     int color = kAutoColor;     ///< `kAutoColor` inherits the colour of the whole text.
     std::u32string characters;  ///< In the order in which they are shown, from left to right, a mark after its letter.
     std::vector<double> x;      ///< Where the pen of each character stands on the canvas; a mark's is its letter's.
-    Rect ink;                   ///< The pixels that the picture's glyphs cover.
+    Rect ink = {};              ///< The pixels that the picture's glyphs cover.
     /// For a viewer without the font: "serif", "sans-serif" or "monospace".
     std::string genericFamily = "sans-serif";
 };
