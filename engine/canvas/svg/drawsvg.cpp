@@ -181,8 +181,8 @@ public:
 
     void setCrispEdges(bool crisp) override { crisp_ = crisp; }
     void fillPixels(Rect area, Color color) override;
-    void line(PointF from, PointF to, Color color, int width) override;
-    void lineTo(PointF from, PointF to, Color color, int width, std::optional<int> dashPlace) override;
+    void line(PointF from, PointF to, Color color, int width, std::optional<CountedPixel> dashStart) override;
+    void lineTo(PointF from, PointF to, Color color, int width, std::optional<CountedPixel> dashStart) override;
     void fill(const SVGShape& outline, Color fillColor, bool skipEdges) override {
         if (!paused_) recordShape(outline, fillColor, skipEdges);
     }
@@ -223,6 +223,8 @@ private:
     void addDashed(Polyline& line, PointF from, PointF to, std::optional<int> place = std::nullopt);
     /// The length in steps of the pattern of a plain dash colour; nothing for other colours.
     std::optional<double> dashPeriodOf(Color color);
+    /// How far into the pattern of `color` the raster stood at `start` of the line to `end`, by the pixel where it began.
+    std::optional<int> dashPlaceAt(PointF start, PointF end, Color color, std::optional<CountedPixel> dashStart);
     void commitBody();
     /// Adds elements to the drawing, or to the translucent body while a face of it is being recorded.
     void append(std::string_view elements);
@@ -411,7 +413,7 @@ void DrawSVGImpl::returnToKeptDrawing(PixelView pixels, bool forget) {
     if (forget) kept_.reset();
 }
 
-void DrawSVGImpl::line(PointF from, PointF to, Color color, int width) {
+void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, std::optional<CountedPixel> dashStart) {
     if (paused_) return;
     // The picture draws a line towards an infinite end as towards one very far off.
     const auto part = clipSegment(farOff(toDocument(from)), farOff(toDocument(to)), reach());
@@ -421,11 +423,12 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width) {
     SVGBuilder element;
     element.tag("line", id).coor("x1", start.x).coor("y1", start.y).coor("x2", end.x).coor("y2", end.y);
     writeStrokeWidth(element, width);
-    paints().shade(element.close(), id, color, kClear, {dashScaleOf(start, end)});
+    const std::optional<int> place = dashPlaceAt(start, end, color, dashStart);
+    paints().shade(element.close(), id, color, kClear, {dashScaleOf(start, end), static_cast<double>(place.value_or(0))});
     appendShape(element.toString(), crisp_);
 }
 
-void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, std::optional<int> dashPlace) {
+void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, std::optional<CountedPixel> dashStart) {
     if (paused_) return;
     // A long series comes this way point by point, and nearly always within reach.
     PointF start = toDocument(from), end = toDocument(to);
@@ -436,6 +439,7 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, std::op
         if (!part) return;
         std::tie(start, end) = *part;
     }
+    const std::optional<int> dashPlace = dashPlaceAt(start, end, color, dashStart);
     const bool joins = pending_ && pending_->color == color && pending_->width == width && pending_->crisp == crisp_ &&
                        pending_->end == start;
     if (joins && (pending_->dashRuns || pending_->image)) return addDashed(*pending_, start, end, dashPlace);
@@ -478,6 +482,19 @@ std::optional<double> DrawSVGImpl::dashPeriodOf(Color color) {
     const std::optional<SVGBrush::Dashes> dashes = brush ? brush->dashes() : std::nullopt;
     const int period = dashes ? dashLengthsOf(static_cast<std::uint32_t>(dashes->pattern)).period() : 0;
     return period > 0 ? std::optional<double>(period) : std::nullopt;
+}
+
+std::optional<int> DrawSVGImpl::dashPlaceAt(PointF start, PointF end, Color color,
+                                            std::optional<CountedPixel> dashStart) {
+    if (!dashStart) return std::nullopt;
+    const std::optional<double> period = dashPeriodOf(color);
+    if (!period) return dashStart->place;
+    // The raster's walk of a line that comes from off the canvas begins where the line enters it.
+    const bool steep = std::abs(end.y - start.y) > std::abs(end.x - start.x);
+    const PointF first = toDocument(toPointF(dashStart->pixel));
+    const double before = std::abs(std::floor(steep ? first.y : first.x) - std::floor(steep ? start.y : start.x));
+    const double place = std::fmod(dashStart->place - before, *period);
+    return static_cast<int>(place < 0 ? place + *period : place);
 }
 
 void DrawSVGImpl::writeAsDashes(Polyline& line) {
