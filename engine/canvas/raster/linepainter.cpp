@@ -56,7 +56,8 @@ void LinePainter::line(PointF from, PointF to, Color color, int width) {
     if (brush) brush->takeFirstPlace();
     drawLine(surface_, from, to, color, width, coveredFor(color));
     if (recorder_ && color != kClear && width >= 1 && isPainted(from, to, width))
-        recorder_->line(from, to, color, limitLineWidth(surface_, width), brush ? brush->takeFirstPlace() : std::nullopt);
+        recorder_->line(from, to, color, limitLineWidth(surface_, width),
+                        brush ? brush->takeFirstPlace() : std::nullopt);
 }
 
 void LinePainter::assumeSegment(PointF from, PointF to, int width) { previous_ = asPainted(from, to, width); }

@@ -72,7 +72,7 @@ struct Polyline {
     std::string earlierPieces = {};
     std::vector<PointF> pointsOfPieces = {};
     /// Where the raster's dash pattern stood at the start of each piece's segment, where it told.
-    std::vector<std::optional<int>> placesOfPieces = {};
+    std::vector<std::optional<double>> placesOfPieces = {};
     /// The line once it has too many points: written as its dashes, while `image` paints it, until its dashes turn out
     /// to be too many and it is held as the image.
     std::optional<SVGDashRuns> dashRuns = {};
@@ -220,11 +220,12 @@ private:
     std::string writtenLine(Polyline& line);
     /// Goes on with a dashed line as its dashes, from its first point on.
     void writeAsDashes(Polyline& line);
-    void addDashed(Polyline& line, PointF from, PointF to, std::optional<int> place = std::nullopt);
+    void addDashed(Polyline& line, PointF from, PointF to, std::optional<double> place = std::nullopt);
     /// The length in steps of the pattern of a plain dash colour; nothing for other colours.
     std::optional<double> dashPeriodOf(Color color);
-    /// How far into the pattern of `color` the raster stood at `start` of the line to `end`, by the pixel where it began.
-    std::optional<int> dashPlaceAt(PointF start, PointF end, Color color, std::optional<CountedPixel> dashStart);
+    /// How far into the pattern of `color` the raster stood at `start` of the line to `end`, by the pixel where it
+    /// began.
+    std::optional<double> dashPlaceAt(PointF start, PointF end, Color color, std::optional<CountedPixel> dashStart);
     void commitBody();
     /// Adds elements to the drawing, or to the translucent body while a face of it is being recorded.
     void append(std::string_view elements);
@@ -423,8 +424,9 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, std::opti
     SVGBuilder element;
     element.tag("line", id).coor("x1", start.x).coor("y1", start.y).coor("x2", end.x).coor("y2", end.y);
     writeStrokeWidth(element, width);
-    const std::optional<int> place = dashPlaceAt(start, end, color, dashStart);
-    paints().shade(element.close(), id, color, kClear, {dashScaleOf(start, end), static_cast<double>(place.value_or(0))});
+    const std::optional<double> place = dashPlaceAt(start, end, color, dashStart);
+    paints().shade(element.close(), id, color, kClear,
+                   {dashScaleOf(start, end), static_cast<double>(place.value_or(0))});
     appendShape(element.toString(), crisp_);
 }
 
@@ -439,7 +441,7 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, std::op
         if (!part) return;
         std::tie(start, end) = *part;
     }
-    const std::optional<int> dashPlace = dashPlaceAt(start, end, color, dashStart);
+    const std::optional<double> dashPlace = dashPlaceAt(start, end, color, dashStart);
     const bool joins = pending_ && pending_->color == color && pending_->width == width && pending_->crisp == crisp_ &&
                        pending_->end == start;
     if (joins && (pending_->dashRuns || pending_->image)) return addDashed(*pending_, start, end, dashPlace);
@@ -484,22 +486,23 @@ std::optional<double> DrawSVGImpl::dashPeriodOf(Color color) {
     return period > 0 ? std::optional<double>(period) : std::nullopt;
 }
 
-std::optional<int> DrawSVGImpl::dashPlaceAt(PointF start, PointF end, Color color,
-                                            std::optional<CountedPixel> dashStart) {
+std::optional<double> DrawSVGImpl::dashPlaceAt(PointF start, PointF end, Color color,
+                                               std::optional<CountedPixel> dashStart) {
     if (!dashStart) return std::nullopt;
     const std::optional<double> period = dashPeriodOf(color);
     if (!period) return dashStart->place;
     // The raster's walk of a line that comes from off the canvas begins where the line enters it.
     const bool steep = std::abs(end.y - start.y) > std::abs(end.x - start.x);
     const PointF first = toDocument(toPointF(dashStart->pixel));
-    const double before = std::abs(std::floor(steep ? first.y : first.x) - std::floor(steep ? start.y : start.x));
-    const double place = std::fmod(dashStart->place - before, *period);
-    return static_cast<int>(place < 0 ? place + *period : place);
+    const double from = steep ? start.y : start.x, at = steep ? first.y : first.x;
+    if (std::floor(from) == std::floor(at)) return dashStart->place;
+    const double place = std::fmod(dashStart->place - std::abs(at - from), *period);
+    return place < 0 ? place + *period : place;
 }
 
 void DrawSVGImpl::writeAsDashes(Polyline& line) {
     const std::vector<PointF> points = std::exchange(line.pointsOfPieces, {});
-    const std::vector<std::optional<int>> places = std::exchange(line.placesOfPieces, {});
+    const std::vector<std::optional<double>> places = std::exchange(line.placesOfPieces, {});
     line.dashRuns.emplace(line.plainDashes->pattern, kThinningTolerance);
     line.image = std::make_unique<SVGLineImage>(document_.size(), clip_, !line.crisp, *line.plainDashes, line.width);
     line.thinned.emplace(points.front(), kThinningTolerance);
@@ -511,7 +514,7 @@ void DrawSVGImpl::writeAsDashes(Polyline& line) {
     paints().shade(line.paint, line.id, line.plainDashes->color, kClear);
 }
 
-void DrawSVGImpl::addDashed(Polyline& line, PointF from, PointF to, std::optional<int> place) {
+void DrawSVGImpl::addDashed(Polyline& line, PointF from, PointF to, std::optional<double> place) {
     // The canvas painted the segment between the pixels' corners, where the document has their middles.
     constexpr PointF kToCanvas = {-0.5, -0.5};
     if (line.image) line.image->add(from + kToCanvas, to + kToCanvas);

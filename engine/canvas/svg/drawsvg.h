@@ -64,8 +64,8 @@ public:
 
     /// Fills whole pixels, as the raster's spans and single pixels do. Pieces that continue a row join it.
     virtual void fillPixels(Rect area, Color color) = 0;
-    /// `dashStart`, where the raster knows it, is the first pixel of the line that it painted in a dash colour, with how
-    /// far into the pattern it lay.
+    /// `dashStart`, where the raster knows it, is the first pixel of the line that it painted in a dash colour, with
+    /// how far into the pattern it lay.
     virtual void line(PointF from, PointF to, Color color, int width, std::optional<CountedPixel> dashStart) = 0;
     /// Like `line`, but segments that join become one polyline.
     virtual void lineTo(PointF from, PointF to, Color color, int width, std::optional<CountedPixel> dashStart) = 0;
