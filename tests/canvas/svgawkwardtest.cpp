@@ -578,6 +578,53 @@ TEST(SvgAwkward, LaysTheImageOfADashedShapeOverWhatShowedThrough) {
         c.draw(*canvas);
         EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart) << c.name;
     }
+TEST(SvgAwkward, DashesALineThatComesFromOffTheCanvasWhereThePictureDoes) {
+    // The picture's pattern begins where the line enters the canvas, however far off its start lies.
+    const struct {
+        const char* name;
+        PointF from, to;
+    } lines[] = {
+        {"from the left, shallow", {-297.3, 40.2}, {150.6, 70.8}},
+        {"from the right", {523.4, 100.1}, {30.2, 20.7}},
+        {"from the top, steep", {60.2, -403.7}, {120.9, 140.3}},
+        {"from the bottom, near a diagonal", {170.6, 606.2}, {20.3, 10.6}},
+        {"across both sides", {-252.5, 130.3}, {450.7, 5.2}},
+        {"from beyond the document's reach", {-5000.2, 75.4}, {180.3, 60.1}},
+    };
+    // The second pattern, of 7 on and 6 off, is out of step with round distances.
+    for (const auto& line : lines)
+        for (const int pattern : {kDashLine, 0x07060000})
+            for (const int width : {1, 2, 3, 4})
+                for (const bool joined : {false, true}) {
+                    const auto canvas = vectorCanvas(200, 150);
+                    const int dashed = canvas->dashLineColor(0xD02020, pattern);
+                    if (joined) {
+                        canvas->initLineTo();
+                        canvas->lineTo(line.from.x, line.from.y, line.to.x, line.to.y, dashed, width);
+                    } else {
+                        canvas->line(line.from.x, line.from.y, line.to.x, line.to.y, dashed, width);
+                    }
+                    EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart)
+                        << line.name << ", pattern " << std::hex << pattern << std::dec << ", width " << width
+                        << (joined ? ", joined" : "");
+                }
+}
+
+TEST(SvgAwkward, DashesAPatternThatBeginsWithItsGapOrEndsWithoutOne) {
+    // Lengths of dash, gap, dash and gap, a byte each.
+    for (const int pattern : {0x00060402, 0x03050400, 0x000A0300})
+        for (const bool joined : {false, true}) {
+            const auto canvas = vectorCanvas(200, 150);
+            const int dashed = canvas->dashLineColor(0x2020D0, pattern);
+            if (joined) {
+                canvas->initLineTo();
+                canvas->lineTo(10.2, 40.3, 190.7, 110.4, dashed, 2);
+            } else {
+                canvas->line(10.2, 40.3, 190.7, 110.4, dashed, 2);
+            }
+            EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart)
+                << std::hex << "pattern " << pattern << (joined ? ", joined" : "");
+        }
 }
 
 }  // namespace

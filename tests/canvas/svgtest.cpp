@@ -753,7 +753,7 @@ TEST(SvgPaints, MirrorTheBrushes) {
              SVGPaints& paints = recorderOf(d).paints();
              paints.transformedColor(0xFFFE0100, gradient(d), {2, 1, 1, 1, 1, 0});
              paints.transformedColor(0xFFFE0101, 0xFFFE0100, {1, 1, 0, -1, 1, 2});
-             recorderOf(d).line({0, 0}, {9, 9}, 0xFFFE0101, 1);
+             recorderOf(d).line({0, 0}, {9, 9}, 0xFFFE0101, 1, std::nullopt);
          },
          "<linearGradient id='b1' xlink:href='#b0' "
          "gradientTransform='matrix(1,-1,-1,2,-0.5,1) matrix(0.5,0.5,-0.5,0.5,1.5,-1)'/>"},

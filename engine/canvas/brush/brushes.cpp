@@ -166,7 +166,7 @@ public:
         const bool connected = std::abs(std::int64_t{x} - last_.x) <= 1 && std::abs(std::int64_t{y} - last_.y) <= 1;
         if (!connected || phase_ >= period_) phase_ = 0;
         last_ = pixel;
-        if (!firstPlace_) firstPlace_ = static_cast<int>(phase_);
+        if (!firstPlace_) firstPlace_ = CountedPixel{pixel, static_cast<int>(phase_)};
         return phase_ < firstGap_ || (phase_ >= secondDash_ && phase_ < secondGap_) ? color_ : kClear;
     }
 
@@ -174,7 +174,7 @@ public:
         for (Color& color : out) color = getColor(x++, y);
     }
 
-    std::optional<int> takeFirstPlace() override { return std::exchange(firstPlace_, std::nullopt); }
+    std::optional<CountedPixel> takeFirstPlace() override { return std::exchange(firstPlace_, std::nullopt); }
 
 private:
     Color color_;
@@ -182,7 +182,7 @@ private:
     unsigned firstGap_, secondDash_, secondGap_, period_;
     unsigned phase_;
     Point last_;
-    std::optional<int> firstPlace_;
+    std::optional<CountedPixel> firstPlace_;
 };
 
 class TransformedBrush final : public ColorBrush {

@@ -6,8 +6,15 @@
 #include <span>
 
 #include "engine/canvas/color.h"
+#include "engine/kel/geometry.h"
 
 namespace zovella {
+
+/// A pixel that a brush which counts pixels was asked for, and its place in the count.
+struct CountedPixel {
+    Point pixel;
+    int place;
+};
 
 /// Computes a colour for each pixel. A brush registered on a canvas stands behind a dynamic colour. It may answer with
 /// any colour word; the canvas resolves palette and dynamic colours further.
@@ -23,8 +30,8 @@ public:
     }
 
     /// A brush that counts the pixels it is asked for, as a dashed line's does, forgets which it was first asked for
-    /// since the last call and returns that pixel's place in its count; other brushes return nothing.
-    virtual std::optional<int> takeFirstPlace() { return std::nullopt; }
+    /// since the last call and returns that pixel with its place in its count; other brushes return nothing.
+    virtual std::optional<CountedPixel> takeFirstPlace() { return std::nullopt; }
 };
 
 /// A brush that follows the value scale of a colour axis along x or y. All but `getColor(x, y)` serves vector output.

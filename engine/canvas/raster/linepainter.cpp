@@ -52,9 +52,12 @@ void fillBevel(Surface& surface, PointF apex, Point sign, int size, Color color)
 
 void LinePainter::line(PointF from, PointF to, Color color, int width) {
     color = surface_.colors().resolve(color);
+    ColorBrush* const brush = recorder_ ? surface_.colors().brushOf(color) : nullptr;
+    if (brush) brush->takeFirstPlace();
     drawLine(surface_, from, to, color, width, coveredFor(color));
     if (recorder_ && color != kClear && width >= 1 && isPainted(from, to, width))
-        recorder_->line(from, to, color, limitLineWidth(surface_, width));
+        recorder_->line(from, to, color, limitLineWidth(surface_, width),
+                        brush ? brush->takeFirstPlace() : std::nullopt);
 }
 
 void LinePainter::assumeSegment(PointF from, PointF to, int width) { previous_ = asPainted(from, to, width); }
@@ -73,9 +76,7 @@ void LinePainter::lineTo(PointF from, PointF to, Color color, int width) {
     if (brush) brush->takeFirstPlace();
     drawLine(surface_, from, to, color, width, coveredFor(color));
     if (recorder_ && !showsOnlyInDocument(from, to, width)) {
-        // Where the start lies off the surface, the walk begins elsewhere along the segment.
-        const std::optional<int> place = brush && isOnSurface(surface_, from) ? brush->takeFirstPlace() : std::nullopt;
-        recorder_->lineTo(from, to, color, width, place);
+        recorder_->lineTo(from, to, color, width, brush ? brush->takeFirstPlace() : std::nullopt);
     }
 
     // A thin segment has no corners at either end.

@@ -171,7 +171,7 @@ void DrawSVGImpl::returnToKeptDrawing(PixelView pixels, bool forget) {
     if (forget) kept_.reset();
 }
 
-void DrawSVGImpl::line(PointF from, PointF to, Color color, int width) {
+void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, std::optional<CountedPixel> dashStart) {
     if (paused_) return;
     // The picture draws a line towards an infinite end as towards one very far off.
     const auto part = clipSegment(farOff(toDocument(from)), farOff(toDocument(to)), reach());
@@ -182,11 +182,13 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width) {
     SVGBuilder element;
     element.tag("line", id).coor("x1", start.x).coor("y1", start.y).coor("x2", end.x).coor("y2", end.y);
     writeStrokeWidth(element, width);
-    paints().shade(element.close(), id, color, kClear, {dashScaleOf(start, end)});
+    const std::optional<double> place = dashPlaceAt(start, end, color, dashStart);
+    paints().shade(element.close(), id, color, kClear,
+                   {dashScaleOf(start, end), static_cast<double>(place.value_or(0))});
     appendShape(element.toString(), crisp_);
 }
 
-void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, std::optional<int> dashPlace) {
+void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, std::optional<CountedPixel> dashStart) {
     if (paused_) return;
     // A long series comes this way point by point, and nearly always within reach.
     PointF start = toDocument(from), end = toDocument(to);
@@ -198,6 +200,7 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, std::op
         std::tie(start, end) = *part;
     }
     document_.noteReach(start, end, capReach(start, end, width));
+    const std::optional<double> dashPlace = dashPlaceAt(start, end, color, dashStart);
     const bool joins = pending_ && pending_->color == color && pending_->width == width && pending_->crisp == crisp_ &&
                        pending_->end == start;
     if (joins && (pending_->dashRuns || pending_->image)) return addDashed(*pending_, start, end, dashPlace);
@@ -242,9 +245,23 @@ std::optional<double> DrawSVGImpl::dashPeriodOf(Color color) {
     return period > 0 ? std::optional<double>(period) : std::nullopt;
 }
 
+std::optional<double> DrawSVGImpl::dashPlaceAt(PointF start, PointF end, Color color,
+                                               std::optional<CountedPixel> dashStart) {
+    if (!dashStart) return std::nullopt;
+    const std::optional<double> period = dashPeriodOf(color);
+    if (!period) return dashStart->place;
+    // The raster's walk of a line that comes from off the canvas begins where the line enters it.
+    const bool steep = std::abs(end.y - start.y) > std::abs(end.x - start.x);
+    const PointF first = toDocument(toPointF(dashStart->pixel));
+    const double from = steep ? start.y : start.x, at = steep ? first.y : first.x;
+    if (std::floor(from) == std::floor(at)) return dashStart->place;
+    const double place = std::fmod(dashStart->place - std::abs(at - from), *period);
+    return place < 0 ? place + *period : place;
+}
+
 void DrawSVGImpl::writeAsDashes(SVGPolyline& line) {
     const std::vector<PointF> points = std::exchange(line.pointsOfPieces, {});
-    const std::vector<std::optional<int>> places = std::exchange(line.placesOfPieces, {});
+    const std::vector<std::optional<double>> places = std::exchange(line.placesOfPieces, {});
     line.dashRuns.emplace(line.plainDashes->pattern, kThinningTolerance);
     line.image = std::make_unique<SVGLineImage>(document_.size(), clip_, !line.crisp, *line.plainDashes, line.width);
     line.thinned.emplace(points.front(), kThinningTolerance);
@@ -256,7 +273,7 @@ void DrawSVGImpl::writeAsDashes(SVGPolyline& line) {
     paints().shade(line.paint, line.id, line.plainDashes->color, kClear);
 }
 
-void DrawSVGImpl::addDashed(SVGPolyline& line, PointF from, PointF to, std::optional<int> place) {
+void DrawSVGImpl::addDashed(SVGPolyline& line, PointF from, PointF to, std::optional<double> place) {
     // The canvas painted the segment between the pixels' corners, where the document has their middles.
     constexpr PointF kToCanvas = {-0.5, -0.5};
     if (line.image) line.image->add(from + kToCanvas, to + kToCanvas);

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/canvas/boxoutline.h"
+#include "engine/canvas/brush/colorbrush.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/svg/svgpaints.h"
 #include "engine/canvas/svg/svgshape.h"
@@ -63,10 +64,11 @@ public:
 
     /// Fills whole pixels, as the raster's spans and single pixels do. Pieces that continue a row join it.
     virtual void fillPixels(Rect area, Color color) = 0;
-    virtual void line(PointF from, PointF to, Color color, int width) = 0;
-    /// Like `line`, but segments that join become one polyline. `dashPlace`, where the raster knows it, is how far
-    /// into its dash pattern the segment's first pixel lay.
-    virtual void lineTo(PointF from, PointF to, Color color, int width, std::optional<int> dashPlace) = 0;
+    /// `dashStart`, where the raster knows it, is the first pixel of the line that it painted in a dash colour, with
+    /// how far into the pattern it lay.
+    virtual void line(PointF from, PointF to, Color color, int width, std::optional<CountedPixel> dashStart) = 0;
+    /// Like `line`, but segments that join become one polyline.
+    virtual void lineTo(PointF from, PointF to, Color color, int width, std::optional<CountedPixel> dashStart) = 0;
     /// The recorder's reusable outline: `reset` it, add edges and pass it to `fill`.
     virtual SVGShape& shape() = 0;
     /// Fills an outline and, unless `skipEdges` is set, strokes each edge in its colour.

@@ -82,8 +82,8 @@ public:
 
     void setCrispEdges(bool crisp) override { crisp_ = crisp; }
     void fillPixels(Rect area, Color color) override;
-    void line(PointF from, PointF to, Color color, int width) override;
-    void lineTo(PointF from, PointF to, Color color, int width, std::optional<int> dashPlace) override;
+    void line(PointF from, PointF to, Color color, int width, std::optional<CountedPixel> dashStart) override;
+    void lineTo(PointF from, PointF to, Color color, int width, std::optional<CountedPixel> dashStart) override;
     void fill(const SVGShape& outline, Color fillColor, bool skipEdges) override {
         if (!paused_) recordShape(outline, fillColor, skipEdges);
     }
@@ -121,9 +121,12 @@ private:
     std::string writtenLine(SVGPolyline& line);
     /// Goes on with a dashed line as its dashes, from its first point on.
     void writeAsDashes(SVGPolyline& line);
-    void addDashed(SVGPolyline& line, PointF from, PointF to, std::optional<int> place = std::nullopt);
+    void addDashed(SVGPolyline& line, PointF from, PointF to, std::optional<double> place = std::nullopt);
     /// The length in steps of the pattern of a plain dash colour; nothing for other colours.
     std::optional<double> dashPeriodOf(Color color);
+    /// How far into the pattern of `color` the raster stood at `start` of the line to `end`, by the pixel where it
+    /// began.
+    std::optional<double> dashPlaceAt(PointF start, PointF end, Color color, std::optional<CountedPixel> dashStart);
     void commitBody();
     /// Adds elements to the drawing, or to the translucent body while a face of it is being recorded.
     void append(std::string_view elements);

@@ -15,12 +15,18 @@ void writeDashes(SVGBuilder& out, int dash, DashLayout layout) {
     if (on1 + on2 == 0 || off1 + off2 == 0) return;
     const double scale = layout.scale;
     const auto length = [&](double steps) -> SVGBuilder& { return out.add(steps * scale); };
-    if (const double into = std::fmod(layout.offset, on1 + off1 + on2 + off2); into > 0) {
+    // Written as one dash and one gap, a pattern that begins with its gap, or whose last gap is empty, starts where
+    // its dash does.
+    const bool twoParts = !(on1 && off1 && on2 && off2);
+    const int start = !twoParts ? 0 : on1 == 0 ? off1 : off2 == 0 ? on1 + off1 : 0;
+    const int period = on1 + off1 + on2 + off2;
+    if (double into = std::fmod(layout.offset - start, period); into != 0) {
+        if (into < 0) into += period;
         out << " stroke-dashoffset='";
         length(into) << "'";
     }
     out.av("stroke-linecap", "butt") << " stroke-dasharray='";
-    if (on1 && off1 && on2 && off2) {
+    if (!twoParts) {
         length(on1) << ",";
         length(off1) << ",";
         length(on2) << ",";

@@ -22,7 +22,7 @@ SVGDashRuns::SVGDashRuns(int pattern, double tolerance) : tolerance_(tolerance) 
     for (const int length : {on1, off1, on2, off2}) parts_[i++] = end += length;
 }
 
-void SVGDashRuns::add(PointF from, PointF to, std::optional<int> place) {
+void SVGDashRuns::add(PointF from, PointF to, std::optional<double> place) {
     const double period = parts_[3];
     if (place) steps_ = *place;
     const PointF extent = to - from;

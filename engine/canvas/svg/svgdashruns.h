@@ -32,7 +32,7 @@ public:
     SVGDashRuns(int pattern, double tolerance);
 
     /// `place`, where known, is how far into the pattern the raster's walk of the segment began.
-    void add(PointF from, PointF to, std::optional<int> place = std::nullopt);
+    void add(PointF from, PointF to, std::optional<double> place = std::nullopt);
     /// The path data of every dash, the one still being drawn included; empty when nothing is drawn.
     std::string pathData();
     /// The length of the dashes as written, for telling how densely the line's points lay.

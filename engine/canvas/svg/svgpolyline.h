@@ -54,7 +54,7 @@ struct SVGPolyline {
     std::string earlierPieces = {};
     std::vector<PointF> pointsOfPieces = {};
     /// Where the raster's dash pattern stood at the start of each piece's segment, where it told.
-    std::vector<std::optional<int>> placesOfPieces = {};
+    std::vector<std::optional<double>> placesOfPieces = {};
     /// The line once it has too many points: written as its dashes, while `image` paints it, until its dashes turn out
     /// to be too many and it is held as the image.
     std::optional<SVGDashRuns> dashRuns = {};
