@@ -578,6 +578,8 @@ TEST(SvgAwkward, LaysTheImageOfADashedShapeOverWhatShowedThrough) {
         c.draw(*canvas);
         EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart) << c.name;
     }
+}
+
 TEST(SvgAwkward, DashesALineThatComesFromOffTheCanvasWhereThePictureDoes) {
     // The picture's pattern begins where the line enters the canvas, however far off its start lies.
     const struct {
