@@ -199,8 +199,11 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, std::op
         if (!part) return;
         std::tie(start, end) = *part;
     }
-    document_.noteReach(start, end, capReach(start, end, width));
-    const std::optional<double> dashPlace = dashPlaceAt(start, end, color, dashStart);
+    // Most segments of a long line lie within what it has reached so far, which a square cap's widest reach tells.
+    constexpr double kWidestCap = 0.70711;
+    if (!document_.holdsReach(start, end, width * kWidestCap))
+        document_.noteReach(start, end, capReach(start, end, width));
+    const std::optional<double> dashPlace = dashStart ? dashPlaceAt(start, end, color, dashStart) : std::nullopt;
     const bool joins = pending_ && pending_->color == color && pending_->width == width && pending_->crisp == crisp_ &&
                        pending_->end == start;
     if (joins && (pending_->dashRuns || pending_->image)) return addDashed(*pending_, start, end, dashPlace);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -46,6 +47,12 @@ public:
     }
     /// Notes that what has been appended covers the box between `a` and `b`, widened by `margin` on every side.
     void noteReach(PointF a, PointF b, double margin);
+    /// Whether a stroke from `a` to `b` that reaches `margin` past them lies within what is noted already, so that
+    /// noting it would change nothing.
+    bool holdsReach(PointF a, PointF b, double margin) const {
+        return std::min(a.x, b.x) - margin >= least_.x && std::max(a.x, b.x) + margin <= most_.x &&
+               std::min(a.y, b.y) - margin >= least_.y && std::max(a.y, b.y) + margin <= most_.y;
+    }
     /// Whether what has been drawn may show beyond the document's size, where the canvas's pixels end.
     bool mayOverflow() const;
     /// How often `append` has been called.
