@@ -512,6 +512,44 @@ TEST(SvgAwkward, FillsBetweenLinesOnNoisyDataUpToEachSample) {
     }
 }
 
+/// Values that jump anywhere across `reach` pixels at every step, raised by `lift`, with every `gapEvery`th one
+/// missing.
+class JumpyLine : public LineObj {
+public:
+    JumpyLine(unsigned seed, double reach, int gapEvery, double lift = 0)
+        : seed_(seed), reach_(reach), lift_(lift), gapEvery_(gapEvery) {}
+    double getY(double x) override {
+        const int step = static_cast<int>(x);
+        if (gapEvery_ > 0 && step % gapEvery_ == gapEvery_ - 1) return NoValue;
+        std::mt19937 random(seed_ * 7919 + static_cast<unsigned>(step));
+        return std::uniform_real_distribution(0.0, reach_)(random) + lift_;
+    }
+
+private:
+    unsigned seed_;
+    double reach_, lift_;
+    int gapEvery_;
+};
+
+TEST(SvgAwkward, FillsBetweenJumpyLinesAsThePictureDoes) {
+    // A few steps or many, in both directions, cut by the clip or not, with gaps or without, as slivers or wide.
+    for (unsigned seed = 0; seed < 48; ++seed) {
+        const bool swapXY = seed % 2 != 0, clipped = seed % 3 == 0;
+        const int count = seed % 4 == 0 ? 120 : 3 + static_cast<int>(seed % 7), gapEvery = seed % 5 == 1 ? 3 : 0;
+        const int extent = swapXY ? 200 : 150;
+        const auto canvas = vectorCanvas(200, 150);
+        if (clipped) canvas->setClipRect(30, 20, 150, 110);
+        const bool sliver = seed % 8 >= 4;
+        JumpyLine first(seed, extent, gapEvery),
+            second(sliver ? seed : seed + 1000, extent, gapEvery, sliver ? 1.5 : 0);
+        canvas->vFill(swapXY, &first, &second, kRed, kBlue, 0x208020, 0x802080, 40 + static_cast<int>(seed), 0, count,
+                      extent);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(holdsOnlyPlaceableNumbers(test::bytesOf(svg))) << seed;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << seed;
+    }
+}
+
 TEST(SvgAwkward, FillsBetweenLinesOnlyWhereThePictureHasRoom) {
     for (const int limit : {0, -50, -1'000'000'000}) {
         const auto canvas = vectorCanvas(200, 120);

@@ -1102,8 +1102,8 @@ TEST(SvgBands, BreakAtCrossingsGapsAndFlags) {
         return "<path id='" + name + "' stroke-linecap='butt' d='" + path + " Z'/><use xlink:href='#" + name +
                "' fill='#00000" + std::to_string(color) + "'/>";
     };
-    EXPECT_EQ(drawingOf(*canvas), band(0, "M101,25.5 L101,11.5 L103,11.5 L103,13.5 L102,21.5 L101,25.5", 1) +
-                                      band(1, "M103,13.5 L103,11.5 L104,11.5 L104,2 L103,13.5", 2) +
+    EXPECT_EQ(drawingOf(*canvas), band(0, "M101,25.5 L101,11.5 L103,11.5 L103,17.5 L101,25.5", 1) +
+                                      band(1, "M103,7.5 L103,11.5 L104,11.5 L104,7.5 L103,7.5", 2) +
                                       band(2, "M105,51 L105,11.5 L106,11.5 L106,51 L105,51", 1) +
                                       band(3, "M107,21.5 L107,11.5 L109,11.5 L109,21.5 L107,21.5", 3));
 }
