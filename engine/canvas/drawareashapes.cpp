@@ -251,12 +251,23 @@ void DrawAreaImpl::fill(int x, int y, int color) {
 void DrawAreaImpl::vFill(bool swapXY, LineObj* line1, LineObj* line2, int colorDown, int colorUp, int altColorDown,
                          int altColorUp, int offset, int valueOffset, int count, int extent) {
     if (count < 1 || !line1 || !line2) return;
-    if (recorder_) {
+    const auto isDashed = [&](int color) { return recorder_->paints().isDashed(static_cast<Color>(color)); };
+    // Each column (or row) of the band starts its dash afresh where its pixels begin, which no pattern of a document
+    // follows: the document holds the pixels of the positions that the band may paint.
+    std::optional<RecordAsImage> pixels;
+    if (recorder_ && (isDashed(colorDown) || isDashed(colorUp) || isDashed(altColorDown) || isDashed(altColorUp))) {
+        const int first = kel::saturate(std::int64_t{offset} + 1),
+                  last = kel::saturate(std::int64_t{offset} + count - 1);
+        const Rect all = surface_.bounds();
+        pixels.emplace(surface_, recorder_.get(),
+                       swapXY ? Rect{all.left, first, all.right, last} : Rect{first, all.top, last, all.bottom});
+    } else if (recorder_) {
         recorder_->vFill(swapXY, line1, line2, colorDown, colorUp, altColorDown, altColorUp, offset, valueOffset, count,
                          extent);
     }
     fillBand(surface_, *line1, *line2, {Color(colorDown), Color(colorUp)}, {Color(altColorDown), Color(altColorUp)},
              {swapXY, offset, valueOffset, count, extent});
+    if (pixels) pixels->finish();
 }
 
 }  // namespace zovella

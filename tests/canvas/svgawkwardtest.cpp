@@ -667,5 +667,32 @@ TEST(SvgAwkward, DashesAPatternThatBeginsWithItsGapOrEndsWithoutOne) {
         }
 }
 
+/// A line given by its samples, one a step.
+class SampledLine : public LineObj {
+public:
+    explicit SampledLine(std::vector<double> values) : values_(std::move(values)) {}
+    double getY(double x) override {
+        return x >= 0 && x < static_cast<double>(values_.size()) ? values_[static_cast<std::size_t>(x)] : NoValue;
+    }
+
+private:
+    std::vector<double> values_;
+};
+
+TEST(SvgAwkward, FillsBetweenLinesInADashColourAsThePictureDoes) {
+    // Each column, or row, starts the dash afresh where its pixels begin.
+    for (unsigned seed = 0; seed < 8; ++seed) {
+        const bool swapXY = seed % 2 != 0, clipped = seed % 4 >= 2;
+        const int extent = swapXY ? 200 : 150, count = seed < 4 ? 6 : 120;
+        const auto canvas = vectorCanvas(200, 150);
+        if (clipped) canvas->setClipRect(30, 20, 150, 110);
+        JumpyLine first(seed, extent, 0), second(seed + 1000, extent, 0);
+        const int dashed = canvas->dashLineColor(0xA85679, seed % 3 == 0 ? kDashLine : 0x21064E9E);
+        canvas->vFill(swapXY, &first, &second, dashed, kBlue, dashed, kBlue, 40 + static_cast<int>(seed), 0, count,
+                      extent);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart) << seed;
+    }
+}
+
 }  // namespace
 }  // namespace zovella
