@@ -694,5 +694,34 @@ TEST(SvgAwkward, FillsBetweenLinesInADashColourAsThePictureDoes) {
     }
 }
 
+TEST(SvgAwkward, FillsTowardsANeighbourBeyondTheLimitAsFarAsThePictureDoes) {
+    // A border whose neighbour lies far past the limit runs, steep, to the edge of the canvas.
+    const struct {
+        const char* name;
+        std::vector<double> first, second;
+        int valueOffset, limit;
+    } cases[] = {
+        {"to minus infinity",
+         {180.8, 96, 202.6, 197.2, 46.8, -INFINITY, 10.3, 128.2, 178.9},
+         {1e300, 68.6, 198.8, 204.8, 150.9, 19.3, 85.5, -1.7, 39.3},
+         121,
+         49},
+        {"to far off",
+         {180.8, 96, 202.6, 197.2, 46.8, -1e300, 10.3, 128.2, 178.9},
+         {1e300, 68.6, 198.8, 204.8, 150.9, 19.3, 85.5, -1.7, 39.3},
+         121,
+         49},
+    };
+    for (const auto& c : cases)
+        for (const bool swapXY : {false, true}) {
+            const auto canvas = vectorCanvas(200, 150);
+            SampledLine first(c.first), second(c.second);
+            canvas->vFill(swapXY, &first, &second, kRed, 0x58E29B, kRed, 0x58E29B, 16, c.valueOffset,
+                          static_cast<int>(c.first.size()), c.limit);
+            EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart)
+                << c.name << (swapXY ? ", across" : "");
+        }
+}
+
 }  // namespace
 }  // namespace zovella

@@ -359,6 +359,7 @@ void DrawSVGImpl::vFill(bool transpose, LineObj* line1, LineObj* line2, Color co
         .positionOffset = positionOffset,
         .valueOffset = valueOffset,
         .limit = limit,
+        .valueExtent = transpose ? canvas_.getWidth() : canvas_.getHeight(),
     };
     for (Band& band : traceBands(request)) {
         if (transpose) band.positions.swap(band.values);

@@ -9,6 +9,7 @@
 #include <span>
 #include <utility>
 
+#include "engine/kel/geometry.h"
 #include "engine/kel/reduceline.h"
 #include "engine/kel/views.h"
 
@@ -79,9 +80,9 @@ struct Border {
 };
 
 /// The border of `own`, the line at `side`, which faces the other line's sample; values are kept between `nearEnd`
-/// and `farEnd`.
-Border borderOf(int side, const Sample& previous, const Sample& own, const Sample& next, double nearEnd,
-                double farEnd) {
+/// and `farEnd`, and the edge within `reach`.
+Border borderOf(int side, const Sample& previous, const Sample& own, const Sample& next, double nearEnd, double farEnd,
+                Interval reach) {
     double v = own.values[side];
     const double facing = own.values[1 - side];
     const double before = previous.values[side] == NoValue ? v : previous.values[side];
@@ -96,7 +97,7 @@ Border borderOf(int side, const Sample& previous, const Sample& own, const Sampl
         slope = 0;
     }
     const auto [low, high] = std::minmax({v, before, after});
-    return {v, slope, std::clamp(low, nearEnd, farEnd), std::clamp(high, nearEnd, farEnd)};
+    return {v, slope, std::clamp(low, reach.low, reach.high), std::clamp(high, reach.low, reach.high)};
 }
 
 /// The two sides of a band that is being traced.
@@ -107,8 +108,11 @@ public:
     /// Adds the step at `centre`, the first of its run when `first`.
     void addStep(double centre, const Sample& previous, const Sample& own, const Sample& next, bool first) {
         const double nearEnd = 0.5, farEnd = request_.limit - 0.5;
-        const std::array<Border, 2> borders = {borderOf(0, previous, own, next, nearEnd, farEnd),
-                                               borderOf(1, previous, own, next, nearEnd, farEnd)};
+        // The picture's edge towards a neighbour beyond the limit goes on past it, as far as the canvas reaches.
+        const Interval reach = {std::min(nearEnd, -static_cast<double>(request_.valueOffset)),
+                                std::max(farEnd, static_cast<double>(request_.valueExtent) - request_.valueOffset)};
+        const std::array<Border, 2> borders = {borderOf(0, previous, own, next, nearEnd, farEnd, reach),
+                                               borderOf(1, previous, own, next, nearEnd, farEnd, reach)};
         if (strays(borders, previous, own, next)) {
             follow(centre, borders, own.values[1] >= own.values[0] ? 1 : -1);
             followed_ = true;

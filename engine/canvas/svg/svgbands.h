@@ -16,7 +16,8 @@ struct BandRequest {
     int firstStep = 1, endStep = 0;  ///< The steps wanted, without `endStep`.
     int count = 0;                   ///< The number of samples that the lines have.
     int positionOffset = 0, valueOffset = 0;
-    int limit = 0;  ///< Values are kept between 0 and this.
+    int limit = 0;        ///< Values are kept between 0 and this.
+    int valueExtent = 0;  ///< The canvas's size across the steps, in pixels.
 };
 
 /// A polygon of one colour, in canvas coordinates.
