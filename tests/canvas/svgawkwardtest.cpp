@@ -723,5 +723,21 @@ TEST(SvgAwkward, FillsTowardsANeighbourBeyondTheLimitAsFarAsThePictureDoes) {
         }
 }
 
+TEST(SvgAwkward, DrawsNothingOfALineWhosePatternHasNoDash) {
+    // Lengths of dash, gap, dash and gap, a byte each: gaps alone.
+    for (const int pattern : {0x00010009, 0x00040000, 0x000B000E})
+        for (const bool walk : {false, true}) {
+            const auto canvas = vectorCanvas(200, 150);
+            const int dashed = canvas->dashLineColor(0xCDBA99, pattern);
+            // A walk long enough to be written as its dashes.
+            if (walk)
+                drawWalk(*canvas, 3000, {}, dashed);
+            else
+                canvas->line(37.4, 116.2, 115.4, 10.9, dashed, 2);
+            EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart)
+                << std::hex << pattern << (walk ? ", walk" : "");
+        }
+}
+
 }  // namespace
 }  // namespace zovella

@@ -9,6 +9,12 @@
 namespace zovella {
 namespace {
 
+/// Whether the dash pattern `dash`, where there is one, has no dash, so that its picture paints nothing.
+bool dashesNothing(int dash) {
+    const auto [on1, off1, on2, off2] = dashLengthsOf(dash);
+    return dash != 0 && on1 + on2 == 0;
+}
+
 /// A pattern of one dash may use either pair of lengths.
 void writeDashes(SVGBuilder& out, int dash, DashLayout layout) {
     const auto [on1, off1, on2, off2] = dashLengthsOf(dash);
@@ -56,7 +62,8 @@ void SVGShading::shade(Color color, std::string_view transform) {
     const Color plain = inForm(paints_.resolve(color), form_);
     out_.tag("use").href(idText(shape_));
     if (fill_) out_.paint("fill", plain);
-    if (stroke_ && !isInvisible(plain)) writeDashes(out_.paint("stroke", plain), dash_, dashes_);
+    if (stroke_ && !isInvisible(plain) && !dashesNothing(dash_))
+        writeDashes(out_.paint("stroke", plain), dash_, dashes_);
     out_.close();
 }
 
@@ -73,7 +80,7 @@ void SVGShading::shadeRef(const char* element, SVGId server, std::string_view tr
     }
     out_.tag("use").href(idText(shape_));
     if (fill_) out_.url("fill", idText(server));
-    if (stroke_) writeDashes(out_.url("stroke", idText(server)), dash_, dashes_);
+    if (stroke_ && !dashesNothing(dash_)) writeDashes(out_.url("stroke", idText(server)), dash_, dashes_);
     out_.close();
 }
 
