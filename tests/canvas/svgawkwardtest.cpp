@@ -739,5 +739,23 @@ TEST(SvgAwkward, DrawsNothingOfALineWhosePatternHasNoDash) {
         }
 }
 
+TEST(SvgAwkward, HoldsAMergedChildInItsBoxWhereOnlyTheCapOfASlantedStrokeReachesPast) {
+    // Strokes of width 4 up and along the child's top end half a unit inside it; a slanted one after them, within
+    // what they reach but for its corners, reaches past.
+    for (const bool slanted : {false, true}) {
+        const auto canvas = vectorCanvas(200, 150);
+        Owned<DrawArea> child(DrawArea::create());
+        child->enableVectorOutput();
+        child->setSize(100, 60, 0xFFFFFF);
+        child->initLineTo();
+        child->lineTo(20, 50, 20, 2, kRed, 4);
+        child->lineTo(20, 2, 90, 2, kRed, 4);
+        child->lineTo(90, 2, slanted ? 85 : 90, 7, kRed, 4);
+        canvas->merge(child.get(), 50, 40, kTopLeft, 0);
+        const std::string svg = test::bytesOf(canvas->outSVG());
+        EXPECT_EQ(svg.find("<svg width='100' height='60'") != std::string::npos, slanted) << slanted;
+    }
+}
+
 }  // namespace
 }  // namespace zovella
