@@ -76,6 +76,8 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
         {"a line from infinity towards a corner",
          [](DrawArea& d) { d.line(5e-324, 5e-324, INFINITY, -14, 0x25A832, 3); }},
         {"a line from infinity, level", [](DrawArea& d) { d.line(INFINITY, 152, 0, 56, 0x01C491, 3); }},
+        // An end infinitely high but farther still to the right lies, very far off, to the right.
+        {"a line to a far end infinitely high", [](DrawArea& d) { d.line(107.2, 0, 1e300, -INFINITY, 0x431FAE, 2); }},
         {"a polygon with a corner far off at a level",
          [](DrawArea& d) {
              const double x[] = {150, 150, -1e300}, y[] = {30, 90, 90};

@@ -877,11 +877,13 @@ bool crossesSurface(const Surface& surface, PointF from, PointF to, int width) {
     constexpr double kLeast = 1e-6;
     // In halves of a pixel, the surface reaches across the line as far as its walk does.
     const Rect b = surface.bounds();
-    const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
+    // The walk's axis is that of the line it draws, towards an infinite end as towards one very far off.
+    const PointF start = farOff(from), end = farOff(to);
+    const bool steep = std::abs(end.y - start.y) > std::abs(end.x - start.x);
     const int across = 2 * spreadOf(width) + 1;
     const Rect halves = steep ? Rect{2 * b.left - across, 2 * b.top, 2 * b.right + across, 2 * b.bottom}
                               : Rect{2 * b.left, 2 * b.top - across, 2 * b.right, 2 * b.bottom + across};
-    const auto part = clipSegment(farOff(from) * 2, farOff(to) * 2, halves);
+    const auto part = clipSegment(start * 2, end * 2, halves);
     return part && length(part->second - part->first) >= 2 * kLeast;
 }
 
