@@ -17,7 +17,7 @@ struct BandRequest {
     int count = 0;                   ///< The number of samples that the lines have.
     int positionOffset = 0, valueOffset = 0;
     int limit = 0;        ///< Values are kept between 0 and this.
-    int valueExtent = 0;  ///< The canvas's size across the steps, in pixels.
+    int valueExtent = 0;  ///< The canvas's size along the values, in pixels.
 };
 
 /// A polygon of one colour, in canvas coordinates.

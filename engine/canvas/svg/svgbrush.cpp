@@ -9,7 +9,8 @@
 namespace zovella {
 namespace {
 
-/// Whether the dash pattern `dash`, where there is one, has no dash, so that its picture paints nothing.
+/// Whether the dash pattern `dash`, where there is one, has gaps alone. Its picture paints nothing, where a stroke
+/// written without the pattern would show solid.
 bool dashesNothing(int dash) {
     const auto [on1, off1, on2, off2] = dashLengthsOf(dash);
     return dash != 0 && on1 + on2 == 0;
