@@ -203,9 +203,17 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, std::op
     constexpr double kWidestCap = 0.70711;
     if (!document_.holdsReach(start, end, width * kWidestCap))
         document_.noteReach(start, end, capReach(start, end, width));
-    const std::optional<double> dashPlace = dashStart ? dashPlaceAt(start, end, color, dashStart) : std::nullopt;
     const bool joins = pending_ && pending_->color == color && pending_->width == width && pending_->crisp == crisp_ &&
                        pending_->end == start;
+    // A solid line has no pattern to follow, so a segment that joins it asks no more than this.
+    if (joins && !pending_->dashed) [[likely]]
+        return pending_->add(end);
+    addSegment(start, end, color, width, dashStart, joins);
+}
+
+void DrawSVGImpl::addSegment(PointF start, PointF end, Color color, int width, std::optional<CountedPixel> dashStart,
+                             bool joins) {
+    const std::optional<double> dashPlace = dashStart ? dashPlaceAt(start, end, color, dashStart) : std::nullopt;
     if (joins && (pending_->dashRuns || pending_->image)) return addDashed(*pending_, start, end, dashPlace);
     // The raster's pattern may have moved on at the joint, or started afresh after a corner.
     const std::optional<double> period = dashPlace ? dashPeriodOf(color) : std::nullopt;

@@ -119,6 +119,9 @@ private:
     void commitCurrentLine();
     /// The elements of a line, which may be empty.
     std::string writtenLine(SVGPolyline& line);
+    /// `lineTo` for a segment that begins a line or goes on with a dashed one, in document coordinates, within reach.
+    /// `joins` tells that it starts where the line being joined ends, in its colour, width and edges.
+    void addSegment(PointF start, PointF end, Color color, int width, std::optional<CountedPixel> dashStart, bool joins);
     /// Goes on with a dashed line as its dashes, from its first point on.
     void writeAsDashes(SVGPolyline& line);
     void addDashed(SVGPolyline& line, PointF from, PointF to, std::optional<double> place = std::nullopt);
