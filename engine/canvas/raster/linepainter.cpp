@@ -75,9 +75,11 @@ void LinePainter::lineTo(PointF from, PointF to, Color color, int width) {
     ColorBrush* const brush = recorder_ ? surface_.colors().brushOf(color) : nullptr;
     if (brush) brush->takeFirstPlace();
     drawLine(surface_, from, to, color, width, coveredFor(color));
-    if (recorder_ && !showsOnlyInDocument(from, to, width)) {
+    // Nearly every segment of a long series lies on the surface, and is asked no more.
+    const double right = surface_.width() - 1, bottom = surface_.height() - 1;
+    const auto isOnSurface = [&](PointF p) { return p.x >= 0 && p.x <= right && p.y >= 0 && p.y <= bottom; };
+    if (recorder_ && ((isOnSurface(from) && isOnSurface(to)) || !showsOnlyInDocument(from, to, width)))
         recorder_->lineTo(from, to, color, width, brush ? brush->takeFirstPlace() : std::nullopt);
-    }
 
     // A thin segment has no corners at either end.
     if (width < 2) return forgetSegment();
@@ -115,11 +117,6 @@ bool LinePainter::isPainted(PointF from, PointF to, int width) const {
 }
 
 bool LinePainter::showsOnlyInDocument(PointF from, PointF to, int width) const {
-    // Nearly every segment of a long series lies on the surface, and is asked no more.
-    const double right = surface_.width() - 1, bottom = surface_.height() - 1;
-    const auto isOnSurface = [&](PointF p) { return p.x >= 0 && p.x <= right && p.y >= 0 && p.y <= bottom; };
-    if (isOnSurface(from) && isOnSurface(to)) [[likely]]
-        return false;
     // A stroke whose middle stays off the surface still reaches onto it in the document, where the picture paints
     // nothing of it. Segments farther off stay, as they join the polyline that they belong to.
     if (isPainted(from, to, width)) return false;

@@ -60,7 +60,8 @@ private:
     Segment asPainted(PointF from, PointF to, int width) const;
     /// Whether the raster paints any of a line.
     bool isPainted(PointF from, PointF to, int width) const;
-    /// Whether a line that the raster doesn't paint would show in the document.
+    /// Whether a line that the raster doesn't paint would show in the document. Asked only of a line with an end off
+    /// the surface.
     bool showsOnlyInDocument(PointF from, PointF to, int width) const;
     /// What a line of `color` may know of the pixels that it covers, within a batch.
     CoveredPixels* coveredFor(Color color);

@@ -171,7 +171,7 @@ void DrawSVGImpl::returnToKeptDrawing(PixelView pixels, bool forget) {
     if (forget) kept_.reset();
 }
 
-void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, std::optional<CountedPixel> dashStart) {
+void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std::optional<CountedPixel>& dashStart) {
     if (paused_) return;
     // The picture draws a line towards an infinite end as towards one very far off.
     const auto part = clipSegment(farOff(toDocument(from)), farOff(toDocument(to)), reach());
@@ -188,7 +188,7 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, std::opti
     appendShape(element.toString(), crisp_);
 }
 
-void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, std::optional<CountedPixel> dashStart) {
+void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const std::optional<CountedPixel>& dashStart) {
     if (paused_) return;
     // A long series comes this way point by point, and nearly always within reach.
     PointF start = toDocument(from), end = toDocument(to);
@@ -203,9 +203,17 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, std::op
     constexpr double kWidestCap = 0.70711;
     if (!document_.holdsReach(start, end, width * kWidestCap))
         document_.noteReach(start, end, capReach(start, end, width));
-    const std::optional<double> dashPlace = dashStart ? dashPlaceAt(start, end, color, dashStart) : std::nullopt;
     const bool joins = pending_ && pending_->color == color && pending_->width == width && pending_->crisp == crisp_ &&
                        pending_->end == start;
+    // A solid line has no pattern to follow, so a segment that joins it asks no more than this.
+    if (joins && !pending_->dashed) [[likely]]
+        return pending_->add(end);
+    addSegment(start, end, color, width, dashStart, joins);
+}
+
+void DrawSVGImpl::addSegment(PointF start, PointF end, Color color, int width,
+                             const std::optional<CountedPixel>& dashStart, bool joins) {
+    const std::optional<double> dashPlace = dashStart ? dashPlaceAt(start, end, color, dashStart) : std::nullopt;
     if (joins && (pending_->dashRuns || pending_->image)) return addDashed(*pending_, start, end, dashPlace);
     // The raster's pattern may have moved on at the joint, or started afresh after a corner.
     const std::optional<double> period = dashPlace ? dashPeriodOf(color) : std::nullopt;
@@ -249,7 +257,7 @@ std::optional<double> DrawSVGImpl::dashPeriodOf(Color color) {
 }
 
 std::optional<double> DrawSVGImpl::dashPlaceAt(PointF start, PointF end, Color color,
-                                               std::optional<CountedPixel> dashStart) {
+                                               const std::optional<CountedPixel>& dashStart) {
     if (!dashStart) return std::nullopt;
     const std::optional<double> period = dashPeriodOf(color);
     if (!period) return dashStart->place;

@@ -66,9 +66,10 @@ public:
     virtual void fillPixels(Rect area, Color color) = 0;
     /// `dashStart`, where the raster knows it, is the first pixel of the line that it painted in a dash colour, with
     /// how far into the pattern it lay.
-    virtual void line(PointF from, PointF to, Color color, int width, std::optional<CountedPixel> dashStart) = 0;
+    virtual void line(PointF from, PointF to, Color color, int width, const std::optional<CountedPixel>& dashStart) = 0;
     /// Like `line`, but segments that join become one polyline.
-    virtual void lineTo(PointF from, PointF to, Color color, int width, std::optional<CountedPixel> dashStart) = 0;
+    virtual void lineTo(PointF from, PointF to, Color color, int width,
+                        const std::optional<CountedPixel>& dashStart) = 0;
     /// The recorder's reusable outline: `reset` it, add edges and pass it to `fill`.
     virtual SVGShape& shape() = 0;
     /// Fills an outline and, unless `skipEdges` is set, strokes each edge in its colour.

@@ -82,8 +82,8 @@ public:
 
     void setCrispEdges(bool crisp) override { crisp_ = crisp; }
     void fillPixels(Rect area, Color color) override;
-    void line(PointF from, PointF to, Color color, int width, std::optional<CountedPixel> dashStart) override;
-    void lineTo(PointF from, PointF to, Color color, int width, std::optional<CountedPixel> dashStart) override;
+    void line(PointF from, PointF to, Color color, int width, const std::optional<CountedPixel>& dashStart) override;
+    void lineTo(PointF from, PointF to, Color color, int width, const std::optional<CountedPixel>& dashStart) override;
     void fill(const SVGShape& outline, Color fillColor, bool skipEdges) override {
         if (!paused_) recordShape(outline, fillColor, skipEdges);
     }
@@ -119,6 +119,10 @@ private:
     void commitCurrentLine();
     /// The elements of a line, which may be empty.
     std::string writtenLine(SVGPolyline& line);
+    /// `lineTo` for a segment that begins a line or goes on with a dashed one, in document coordinates, within reach.
+    /// `joins` tells that it starts where the line being joined ends, in its colour, width and edges.
+    void addSegment(PointF start, PointF end, Color color, int width, const std::optional<CountedPixel>& dashStart,
+                    bool joins);
     /// Goes on with a dashed line as its dashes, from its first point on.
     void writeAsDashes(SVGPolyline& line);
     void addDashed(SVGPolyline& line, PointF from, PointF to, std::optional<double> place = std::nullopt);
@@ -126,7 +130,8 @@ private:
     std::optional<double> dashPeriodOf(Color color);
     /// How far into the pattern of `color` the raster stood at `start` of the line to `end`, by the pixel where it
     /// began.
-    std::optional<double> dashPlaceAt(PointF start, PointF end, Color color, std::optional<CountedPixel> dashStart);
+    std::optional<double> dashPlaceAt(PointF start, PointF end, Color color,
+                                      const std::optional<CountedPixel>& dashStart);
     void commitBody();
     /// Adds elements to the drawing, or to the translucent body while a face of it is being recorded.
     void append(std::string_view elements);

@@ -144,11 +144,6 @@ bool isPlacedAsItIs(std::span<const SVGEdge> edges, Rect reach) {
     });
 }
 
-Rect reachAround(Size size) {
-    const int margin = 4 * std::max({size.width, size.height, 1});
-    return {-margin, -margin, size.width + margin, size.height + margin};
-}
-
 bool isFinite(PointF p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 PointF clampedTo(PointF p, Rect reach) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -14,7 +15,10 @@ namespace zovella {
 
 /// The part of the document in which a canvas of `size` records its shapes: the canvas with four times its longer side
 /// around it.
-Rect reachAround(Size size);
+inline Rect reachAround(Size size) {
+    const int margin = 4 * std::max({size.width, size.height, 1});
+    return {-margin, -margin, size.width + margin, size.height + margin};
+}
 
 bool isFinite(PointF p);
 /// False for a point that isn't finite.
