@@ -237,6 +237,29 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              d.gouraudShading(190, 10, 1, 190, 110, 0.6, 10, 110, 0.8, dashed);
              d.commitAllSuperPixels();
          }},
+        // Polylines that run back over themselves, where the picture paints each pass over the ones before.
+        {"a thick line up a column and back down",
+         [](DrawArea& d) {
+             d.lineTo(100, 115, 100.0001, 5, kRed, 2);
+             d.lineTo(100.0001, 5, 100, 115, kRed, 2);
+         }},
+        {"a crisp thick line along a row and most of the way back",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             d.lineTo(5, 60, 195, 60, kBlue, 4);
+             d.lineTo(195, 60, 40, 60, kBlue, 4);
+         }},
+        {"a slanted line four times over its path",
+         [](DrawArea& d) {
+             for (int pass = 0; pass < 4; ++pass)
+                 pass % 2 ? d.lineTo(30.3, 100, 180.3, 0, kRed, 1) : d.lineTo(180.3, 0, 30.3, 100, kRed, 1);
+         }},
+        {"a translucent line between rows, three times over",
+         [](DrawArea& d) {
+             d.lineTo(10, 60.5, 190, 60.5, 0x60000000, 1);
+             d.lineTo(190, 60.5, 10, 60.5, 0x60000000, 1);
+             d.lineTo(10, 60.5, 190, 60.5, 0x60000000, 1);
+         }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 120);

@@ -206,6 +206,7 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, std::op
     const std::optional<double> dashPlace = dashStart ? dashPlaceAt(start, end, color, dashStart) : std::nullopt;
     const bool joins = pending_ && pending_->color == color && pending_->width == width && pending_->crisp == crisp_ &&
                        pending_->end == start;
+    if (joins && !pending_->dashed && !pending_->thinned) noteRunBack(*pending_, start, end);
     if (joins && (pending_->dashRuns || pending_->image)) return addDashed(*pending_, start, end, dashPlace);
     // The raster's pattern may have moved on at the joint, or started afresh after a corner.
     const std::optional<double> period = dashPlace ? dashPeriodOf(color) : std::nullopt;
@@ -239,6 +240,33 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, std::op
     pending_->pointsOfPieces.push_back(end);
     pending_->placesOfPieces.push_back(dashPlace);
     if (pending_->pointsOfPieces.size() > kThinnedFrom) writeAsDashes(*pending_);
+}
+
+void DrawSVGImpl::noteRunBack(SVGPolyline& line, PointF start, PointF end) {
+    const double back = lengthRunBack(line.lastFrom, start, end);
+    if (back == 0) return;
+    const bool again = line.passes > 1 && ((line.passedOver[0] == start && line.passedOver[1] == end) ||
+                                           (line.passedOver[0] == end && line.passedOver[1] == start));
+    line.passes = again ? line.passes + 1 : 2;
+    line.passedOver = {start, end};
+    // The raster paints each pass over the ones before. An even width's extra pixel lies on the left of each, so passes
+    // both ways are a pixel wider than one; the soft edges of n passes on one another are (n - 1) / (n + 1) wider.
+    double width = line.width;
+    if (line.width % 2 == 0)
+        width += 1;
+    else if (!line.crisp)
+        width += (line.passes - 1.0) / (line.passes + 1.0);
+    else
+        return;
+    const double along = length(end - start);
+    const PointF over = back < along ? start + (end - start) * (back / along) : end;
+    document_.noteReach(start, over, capReach(start, over, line.width + 1));
+    const SVGId id = getUniqueId();
+    SVGBuilder element;
+    element.tag("line", id).coor("x1", start.x).coor("y1", start.y).coor("x2", over.x).coor("y2", over.y);
+    element.av("stroke-width", width, 4);
+    paints().shade(element.close(), id, line.color, kClear);
+    line.passesBack += element.toString();
 }
 
 std::optional<double> DrawSVGImpl::dashPeriodOf(Color color) {
@@ -330,7 +358,7 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
         }
         (element << "'").close();
     }
-    element << line.paint.toString();
+    element << line.paint.toString() << line.passesBack;
     // The property reaches the shape through the group and the "use" that paints it alike.
     return line.crisp ? "<g shape-rendering='crispEdges'>" + element.toString() + "</g>" : element.toString();
 }

@@ -115,6 +115,9 @@ private:
         commitBody();
         return document_;
     }
+    /// Where the segment from `start` to `end` runs back over the last stretch of `line`, paints the passes over one
+    /// another there as the picture does.
+    void noteRunBack(SVGPolyline& line, PointF start, PointF end);
     void commitPixels();
     void commitCurrentLine();
     /// The elements of a line, which may be empty.

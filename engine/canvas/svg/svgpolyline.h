@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -48,6 +49,12 @@ struct SVGPolyline {
     std::optional<kel::ThinnedLine> thinned = {};
     std::size_t count = 1;
     PointF end = points.back();
+    PointF lastFrom = end;  ///< Where the last segment that went anywhere began.
+    /// The last segment that ran back over the one before it, how many passes lie there, and the strokes that show
+    /// them, written after the line.
+    std::array<PointF, 2> passedOver = {};
+    int passes = 1;
+    std::string passesBack = {};
     /// A line dashed in a plain dash colour goes on over its bends in pieces of one slope each. They wait here, with
     /// every point since the line began, until the line ends or has too many points for a stroke of each slope.
     std::optional<SVGBrush::Dashes> plainDashes = {};
@@ -63,6 +70,7 @@ struct SVGPolyline {
 
     void add(PointF point) {
         ++count;
+        if (point != end) lastFrom = end;
         end = point;
         if (thinned) return thinned->add(point);
         points.push_back(point);
@@ -78,6 +86,10 @@ struct SVGPolyline {
 /// segments a pixel on the line is solid half a pixel beyond either side. Up to about 6 a pixel, the soft edges stay as
 /// soft as one segment's.
 double widthOfOverlaps(std::size_t count, double along);
+
+/// How far a segment from `end` to `to` runs back over the one from `lastFrom` to `end`, in pixels: none where it turns
+/// anywhere else.
+double lengthRunBack(PointF lastFrom, PointF end, PointF to);
 
 /// How far a polyline runs through its points.
 double lengthOf(std::span<const PointF> points);
