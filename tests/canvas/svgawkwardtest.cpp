@@ -249,10 +249,17 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              d.lineTo(5, 60, 195, 60, kBlue, 4);
              d.lineTo(195, 60, 40, 60, kBlue, 4);
          }},
-        {"a slanted line four times over its path",
+        {"a line to an infinite corner and back, twice",
          [](DrawArea& d) {
-             for (int pass = 0; pass < 4; ++pass)
-                 pass % 2 ? d.lineTo(30.3, 100, 180.3, 0, kRed, 1) : d.lineTo(180.3, 0, 30.3, 100, kRed, 1);
+             for (int pass = 0; pass < 2; ++pass) {
+                 d.lineTo(150, 10, -INFINITY, INFINITY, kRed, 1);
+                 d.lineTo(-INFINITY, INFINITY, 150, 10, kRed, 1);
+             }
+         }},
+        {"the outline of a polygon without area, to an infinite corner and back twice",
+         [](DrawArea& d) {
+             const double x[] = {150, -INFINITY, 150, -INFINITY}, y[] = {10, INFINITY, 10, INFINITY};
+             d.polygon(DoubleArray{4, x}, DoubleArray{4, y}, 0x7F1919, 0xFF3333);
          }},
         {"a translucent line between rows, three times over",
          [](DrawArea& d) {

@@ -29,7 +29,7 @@ namespace zovella {
 namespace {
 
 /// How far past its ends, across and along, a square-capped stroke of `width` reaches.
-double capReach(PointF from, PointF to, int width) {
+double capReach(PointF from, PointF to, double width) {
     const PointF along = to - from;
     const double extent = length(along);
     return extent > 0 ? width / 2.0 * (std::abs(along.x) + std::abs(along.y)) / extent : width / 2.0;
@@ -206,7 +206,10 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, std::op
     const std::optional<double> dashPlace = dashStart ? dashPlaceAt(start, end, color, dashStart) : std::nullopt;
     const bool joins = pending_ && pending_->color == color && pending_->width == width && pending_->crisp == crisp_ &&
                        pending_->end == start;
-    if (joins && !pending_->dashed && !pending_->thinned) noteRunBack(*pending_, start, end);
+    if (joins && !pending_->dashed && !pending_->thinned) {
+        if (const auto stroke = pending_->passesBack.note(pending_->lastFrom, start, end, width, !crisp_))
+            pending_->passesBack.elements += passBackStroke(start, *stroke, color);
+    }
     if (joins && (pending_->dashRuns || pending_->image)) return addDashed(*pending_, start, end, dashPlace);
     // The raster's pattern may have moved on at the joint, or started afresh after a corner.
     const std::optional<double> period = dashPlace ? dashPeriodOf(color) : std::nullopt;
@@ -242,31 +245,14 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, std::op
     if (pending_->pointsOfPieces.size() > kThinnedFrom) writeAsDashes(*pending_);
 }
 
-void DrawSVGImpl::noteRunBack(SVGPolyline& line, PointF start, PointF end) {
-    const double back = lengthRunBack(line.lastFrom, start, end);
-    if (back == 0) return;
-    const bool again = line.passes > 1 && ((line.passedOver[0] == start && line.passedOver[1] == end) ||
-                                           (line.passedOver[0] == end && line.passedOver[1] == start));
-    line.passes = again ? line.passes + 1 : 2;
-    line.passedOver = {start, end};
-    // The raster paints each pass over the ones before. An even width's extra pixel lies on the left of each, so passes
-    // both ways are a pixel wider than one; the soft edges of n passes on one another are (n - 1) / (n + 1) wider.
-    double width = line.width;
-    if (line.width % 2 == 0)
-        width += 1;
-    else if (!line.crisp)
-        width += (line.passes - 1.0) / (line.passes + 1.0);
-    else
-        return;
-    const double along = length(end - start);
-    const PointF over = back < along ? start + (end - start) * (back / along) : end;
-    document_.noteReach(start, over, capReach(start, over, line.width + 1));
+std::string DrawSVGImpl::passBackStroke(PointF start, PassesBack::Stroke stroke, Color color) {
+    document_.noteReach(start, stroke.to, capReach(start, stroke.to, stroke.width));
     const SVGId id = getUniqueId();
     SVGBuilder element;
-    element.tag("line", id).coor("x1", start.x).coor("y1", start.y).coor("x2", over.x).coor("y2", over.y);
-    element.av("stroke-width", width, 4);
-    paints().shade(element.close(), id, line.color, kClear);
-    line.passesBack += element.toString();
+    element.tag("line", id).coor("x1", start.x).coor("y1", start.y).coor("x2", stroke.to.x).coor("y2", stroke.to.y);
+    element.av("stroke-width", stroke.width, 4);
+    paints().shade(element.close(), id, color, kClear);
+    return element.toString();
 }
 
 std::optional<double> DrawSVGImpl::dashPeriodOf(Color color) {
@@ -358,7 +344,7 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
         }
         (element << "'").close();
     }
-    element << line.paint.toString() << line.passesBack;
+    element << line.paint.toString() << line.passesBack.elements;
     // The property reaches the shape through the group and the "use" that paints it alike.
     return line.crisp ? "<g shape-rendering='crispEdges'>" + element.toString() + "</g>" : element.toString();
 }

@@ -11,6 +11,10 @@ double widthOfOverlaps(std::size_t count, double along) {
     return std::clamp((perPixel - kSoftUpTo) / (kSolidFrom - kSoftUpTo), 0.0, 1.0);
 }
 
+namespace {
+
+/// How far a segment from `end` to `to` runs back over the one from `lastFrom` to `end`, in pixels: none where it turns
+/// anywhere else.
 double lengthRunBack(PointF lastFrom, PointF end, PointF to) {
     const PointF last = end - lastFrom, next = to - end;
     if (dot(last, next) >= 0) return 0;
@@ -19,6 +23,28 @@ double lengthRunBack(PointF lastFrom, PointF end, PointF to) {
     const double lastLength = length(last), nextLength = length(next);
     if (std::abs(cross(last, next)) > kApart * std::max(lastLength, nextLength)) return 0;
     return std::min(lastLength, nextLength);
+}
+
+}  // namespace
+
+std::optional<PassesBack::Stroke> PassesBack::note(PointF lastFrom, PointF start, PointF end, int width, bool soft) {
+    const double back = lengthRunBack(lastFrom, start, end);
+    if (back == 0) return std::nullopt;
+    const bool again =
+        passes_ > 1 && ((over_[0] == start && over_[1] == end) || (over_[0] == end && over_[1] == start));
+    passes_ = again ? passes_ + 1 : 2;
+    over_ = {start, end};
+    // The raster paints each pass over the ones before. An even width's extra pixel lies on the left of each, so passes
+    // both ways are a pixel wider than one; the soft edges of n passes on one another are (n - 1) / (n + 1) wider.
+    double stroke = width;
+    if (width % 2 == 0)
+        stroke += 1;
+    else if (soft)
+        stroke += (passes_ - 1.0) / (passes_ + 1.0);
+    else
+        return std::nullopt;
+    const double along = length(end - start);
+    return Stroke{back < along ? start + (end - start) * (back / along) : end, stroke};
 }
 
 double lengthOf(std::span<const PointF> points) {

@@ -33,6 +33,25 @@ constexpr double kDashesDenseFrom = 1;
 /// anyway.
 constexpr std::size_t kDashesCheckedFrom = 1 << 20, kMostDashes = 4 << 20;
 
+/// The stretches that a line runs back over, and how many passes of it lie on the last of them.
+class PassesBack {
+public:
+    struct Stroke {
+        PointF to;     ///< From the segment's start, as far as it runs over the segment before.
+        double width;  ///< That shows every pass there as the picture paints them.
+    };
+    /// Where the segment from `start` to `end` runs back over the one from `lastFrom` to `start`, the stroke that the
+    /// passes there take, for a line of `width` drawn with soft edges or without.
+    std::optional<Stroke> note(PointF lastFrom, PointF start, PointF end, int width, bool soft);
+
+    /// The strokes that show them, written after the line.
+    std::string elements = {};
+
+private:
+    std::array<PointF, 2> over_ = {};
+    int passes_ = 1;
+};
+
 /// Line segments that have joined so far.
 struct SVGPolyline {
     SVGId id = kNoSVGId;
@@ -50,11 +69,7 @@ struct SVGPolyline {
     std::size_t count = 1;
     PointF end = points.back();
     PointF lastFrom = end;  ///< Where the last segment that went anywhere began.
-    /// The last segment that ran back over the one before it, how many passes lie there, and the strokes that show
-    /// them, written after the line.
-    std::array<PointF, 2> passedOver = {};
-    int passes = 1;
-    std::string passesBack = {};
+    PassesBack passesBack = {};
     /// A line dashed in a plain dash colour goes on over its bends in pieces of one slope each. They wait here, with
     /// every point since the line began, until the line ends or has too many points for a stroke of each slope.
     std::optional<SVGBrush::Dashes> plainDashes = {};
@@ -86,10 +101,6 @@ struct SVGPolyline {
 /// segments a pixel on the line is solid half a pixel beyond either side. Up to about 6 a pixel, the soft edges stay as
 /// soft as one segment's.
 double widthOfOverlaps(std::size_t count, double along);
-
-/// How far a segment from `end` to `to` runs back over the one from `lastFrom` to `end`, in pixels: none where it turns
-/// anywhere else.
-double lengthRunBack(PointF lastFrom, PointF end, PointF to);
 
 /// How far a polyline runs through its points.
 double lengthOf(std::span<const PointF> points);
