@@ -206,10 +206,7 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, std::op
     const std::optional<double> dashPlace = dashStart ? dashPlaceAt(start, end, color, dashStart) : std::nullopt;
     const bool joins = pending_ && pending_->color == color && pending_->width == width && pending_->crisp == crisp_ &&
                        pending_->end == start;
-    if (joins && !pending_->dashed && !pending_->thinned) {
-        if (const auto stroke = pending_->passesBack.note(pending_->lastFrom, start, end, width, !crisp_))
-            pending_->passesBack.elements += passBackStroke(start, *stroke, color);
-    }
+    if (joins && !pending_->thinned && !pending_->dashed) notePassBack(*pending_, end);
     if (joins && (pending_->dashRuns || pending_->image)) return addDashed(*pending_, start, end, dashPlace);
     // The raster's pattern may have moved on at the joint, or started afresh after a corner.
     const std::optional<double> period = dashPlace ? dashPeriodOf(color) : std::nullopt;
@@ -243,6 +240,18 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, std::op
     pending_->pointsOfPieces.push_back(end);
     pending_->placesOfPieces.push_back(dashPlace);
     if (pending_->pointsOfPieces.size() > kThinnedFrom) writeAsDashes(*pending_);
+}
+
+void DrawSVGImpl::notePassBack(SVGPolyline& line, PointF to) {
+    // Where the last segment that went anywhere began; a point repeated more often than this ends the search.
+    constexpr std::size_t kRepeatsSought = 8;
+    const std::vector<PointF>& points = line.points;
+    const PointF start = points.back();
+    std::size_t i = points.size() - 1;
+    while (i > 0 && points.size() - i <= kRepeatsSought && points[i - 1] == start) --i;
+    if (i == 0 || points[i - 1] == start) return;
+    if (const auto stroke = line.passesBack.note(points[i - 1], start, to, line.width, !line.crisp))
+        line.passesBack.elements += passBackStroke(start, *stroke, line.color);
 }
 
 std::string DrawSVGImpl::passBackStroke(PointF start, PassesBack::Stroke stroke, Color color) {

@@ -115,6 +115,8 @@ private:
         commitBody();
         return document_;
     }
+    /// Paints the passes of `line` over one another where its next segment, to `to`, runs back over its last one.
+    void notePassBack(SVGPolyline& line, PointF to);
     /// The element of a stroke that shows the passes of a line back over itself from `start`.
     std::string passBackStroke(PointF start, PassesBack::Stroke stroke, Color color);
     void commitPixels();

@@ -14,15 +14,17 @@ double widthOfOverlaps(std::size_t count, double along) {
 namespace {
 
 /// How far a segment from `end` to `to` runs back over the one from `lastFrom` to `end`, in pixels: none where it turns
-/// anywhere else.
+/// anywhere else, or back by less than a pixel, which the stroke's square ends and joins already cover.
 double lengthRunBack(PointF lastFrom, PointF end, PointF to) {
     const PointF last = end - lastFrom, next = to - end;
     if (dot(last, next) >= 0) return 0;
+    const double shorter = std::min(dot(last, last), dot(next, next));
+    if (shorter < 1) return 0;
     // The two passes lie on one another while the shorter keeps this near the longer's line.
     constexpr double kApart = 0.25;
-    const double lastLength = length(last), nextLength = length(next);
-    if (std::abs(cross(last, next)) > kApart * std::max(lastLength, nextLength)) return 0;
-    return std::min(lastLength, nextLength);
+    const double across = cross(last, next);
+    if (across * across > kApart * kApart * std::max(dot(last, last), dot(next, next))) return 0;
+    return std::sqrt(shorter);
 }
 
 }  // namespace

@@ -68,8 +68,6 @@ struct SVGPolyline {
     std::optional<kel::ThinnedLine> thinned = {};
     std::size_t count = 1;
     PointF end = points.back();
-    PointF lastFrom = end;  ///< Where the last segment that went anywhere began.
-    PassesBack passesBack = {};
     /// A line dashed in a plain dash colour goes on over its bends in pieces of one slope each. They wait here, with
     /// every point since the line began, until the line ends or has too many points for a stroke of each slope.
     std::optional<SVGBrush::Dashes> plainDashes = {};
@@ -82,10 +80,10 @@ struct SVGPolyline {
     std::optional<SVGDashRuns> dashRuns = {};
     std::unique_ptr<SVGLineImage> image = {};
     std::size_t nextDashCheck = kDashesCheckedFrom;
+    PassesBack passesBack = {};
 
     void add(PointF point) {
         ++count;
-        if (point != end) lastFrom = end;
         end = point;
         if (thinned) return thinned->add(point);
         points.push_back(point);
