@@ -30,7 +30,7 @@ double lengthRunBack(PointF lastFrom, PointF end, PointF to) {
 }  // namespace
 
 std::optional<PassesBack::Stroke> PassesBack::note(PointF lastFrom, PointF start, PointF end, int width, bool soft) {
-    const double back = lengthRunBack(lastFrom, start, end);
+    const double back = strokes_ < kMostStrokes ? lengthRunBack(lastFrom, start, end) : 0;
     if (back == 0) return std::nullopt;
     const bool again =
         passes_ > 1 && ((over_[0] == start && over_[1] == end) || (over_[0] == end && over_[1] == start));
@@ -45,6 +45,7 @@ std::optional<PassesBack::Stroke> PassesBack::note(PointF lastFrom, PointF start
         stroke += (passes_ - 1.0) / (passes_ + 1.0);
     else
         return std::nullopt;
+    ++strokes_;
     const double along = length(end - start);
     return Stroke{back < along ? start + (end - start) * (back / along) : end, stroke};
 }

@@ -48,8 +48,13 @@ public:
     std::string elements = {};
 
 private:
+    /// A line that turns back over itself more often than this is a dense one, which its stroke already shows as a
+    /// band; more strokes would only make the document larger.
+    static constexpr int kMostStrokes = 64;
+
     std::array<PointF, 2> over_ = {};
     int passes_ = 1;
+    int strokes_ = 0;
 };
 
 /// Line segments that have joined so far.
