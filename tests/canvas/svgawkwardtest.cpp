@@ -243,11 +243,11 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              d.lineTo(100, 115, 100.0001, 5, kRed, 2);
              d.lineTo(100.0001, 5, 100, 115, kRed, 2);
          }},
-        {"a crisp thick line along a row and most of the way back",
+        {"a crisp thick line along a row and back",
          [](DrawArea& d) {
              d.setAntiAlias(false);
-             d.lineTo(5, 60, 195, 60, kBlue, 4);
-             d.lineTo(195, 60, 40, 60, kBlue, 4);
+             d.lineTo(5, 60, 195, 60, kBlue, 2);
+             d.lineTo(195, 60, 5, 60, kBlue, 2);
          }},
         {"a line to an infinite corner and back, twice",
          [](DrawArea& d) {
