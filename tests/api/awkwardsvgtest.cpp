@@ -8,6 +8,7 @@
 #include <zovella/chart.h>
 #include <zovella/linelayer.h>
 #include <zovella/meter.h>
+#include <zovella/multichart.h>
 #include <zovella/owned.h>
 #include <zovella/piechart.h>
 #include <zovella/polarchart.h>
@@ -24,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "api/finance/financechart.h"
+#include "api/wrappers/chart.h"
 #include "engine/kel/views.h"
 #include "tests/support/bytes.h"
 #include "tests/support/svgcheck.h"
@@ -63,6 +66,7 @@ DoubleArray view(const std::vector<double>& values) { return kel::view(values); 
 struct AwkwardChart {
     Owned<BaseChart> chart;
     std::vector<std::vector<double>> data;
+    std::vector<AwkwardChart> parts = {};  ///< The charts that a multi-chart shows, which it does not own.
 };
 
 AwkwardChart xyChart(AwkwardData& any, int kind) {
@@ -84,7 +88,10 @@ AwkwardChart xyChart(AwkwardData& any, int kind) {
         case 5: chart.addScatterLayer(view(series()), view(series())); break;
         case 6: {
             const auto& high = series(3);
-            chart.addCandleStickLayer(view(high), view(series(3)), view(series(3)), view(series(3)));
+            const auto& low = series(3);
+            const auto& open = series(3);
+            // A day that closes where it opened has a candle without a body.
+            chart.addCandleStickLayer(view(high), view(low), view(open), view(any.pick(2) == 0 ? open : series(3)));
             break;
         }
         case 7: chart.addHLOCLayer(view(series(3)), view(series(3)), view(series(3)), view(series(3))); break;
@@ -165,7 +172,19 @@ AwkwardChart threeDChart(AwkwardData& any, int kind) {
     return result;
 }
 
+AwkwardChart multiChart(AwkwardData& any) {
+    MultiChart* chart = MultiChart::create(2 * kWidth, kHeight);
+    AwkwardChart result{Owned<BaseChart>(chart), {}};
+    chart->enableVectorOutput();
+    for (int x : {0, kWidth}) {
+        AwkwardChart& part = result.parts.emplace_back(xyChart(any, any.pick(10)));
+        chart->addChart(x, 0, part.chart.get());
+    }
+    return result;
+}
+
 AwkwardChart otherChart(AwkwardData& any, int kind) {
+    if (kind == 2) return multiChart(any);
     AwkwardChart result;
     const std::vector<double>& values = result.data.emplace_back(any.series());
     if (kind == 0) {
@@ -191,7 +210,47 @@ AwkwardChart anyChart(AwkwardData& any) {
         case 2: return polarChart(any, any.pick(5));
         case 3: return meter(any, any.pick(2) == 0);
         case 4: return threeDChart(any, any.pick(2));
-        default: return otherChart(any, any.pick(2));
+        default: return otherChart(any, any.pick(3));
+    }
+}
+
+/// A finance chart's panes over awkward prices: candles or bars, some of them opening at their close, with volumes, a
+/// moving average and a pane of momentum.
+TEST(AwkwardSvg, ShowsAFinanceChartAsItsPicture) {
+    for (unsigned seed = 0; seed < 40; ++seed) {
+        AwkwardData any(seed);
+        const std::vector<double> high = any.series();
+        const auto another = [&] {
+            std::vector<double> values = any.series(high.size());
+            values.resize(high.size());
+            return values;
+        };
+        const std::vector<double> low = another(), open = another();
+        std::vector<double> close = another(), volume = another(), times;
+        for (std::size_t i = 0; i < high.size(); ++i) {
+            if (any.pick(3) == 0) close[i] = open[i];
+            times.push_back(abc::Chart::chartTime(2021, 1, 1) + 86400.0 * static_cast<double>(i));
+        }
+        abc::FinanceChart chart(kWidth);
+        chart.enableVectorOutput();
+        chart.setData(view(times), view(high), view(low), view(open), view(close), view(volume), 0);
+        chart.addMainChart(120);
+        any.pick(2) == 0 ? void(chart.addCandleStick(0x00FF00, 0xFF0000)) : void(chart.addHLOC(0x008000, 0xC00000));
+        chart.addSimpleMovingAvg(2, 0x663300);
+        chart.addVolBars(40, 0x99FF99, 0xFF9999, 0x808080);
+        chart.addMomentum(50, 1, 0x0000FF);
+        // The chart's pixels, on a canvas that the likeness reads.
+        const abc::DrawArea* picture = chart.makeChart();
+        ASSERT_NE(picture, nullptr) << "seed " << seed;
+        std::vector<int> pixels;
+        for (int y = 0; y < picture->getHeight(); ++y)
+            for (int x = 0; x < picture->getWidth(); ++x) pixels.push_back(picture->getPixel(x, y));
+        const Owned<DrawArea> canvas(DrawArea::create());
+        canvas->load(IntArray{static_cast<int>(pixels.size()), pixels.data()}, picture->getWidth());
+        const std::string svg = test::bytesOf(chart.makeChart(kSVG));
+        ASSERT_TRUE(isSoundSvg(svg)) << "seed " << seed;
+        EXPECT_TRUE(holdsOnlyPlaceableNumbers(svg)) << "seed " << seed;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.8) << "seed " << seed;
     }
 }
 

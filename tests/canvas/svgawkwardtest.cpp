@@ -239,6 +239,36 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              d.gouraudShading(190, 10, 1, 190, 110, 0.6, 10, 110, 0.8, dashed);
              d.commitAllSuperPixels();
          }},
+        // Polylines that run back over themselves, where the picture paints each pass over the ones before.
+        {"a thick line up a column and back down",
+         [](DrawArea& d) {
+             d.lineTo(100, 115, 100.0001, 5, kRed, 2);
+             d.lineTo(100.0001, 5, 100, 115, kRed, 2);
+         }},
+        {"a crisp thick line along a row and back",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             d.lineTo(5, 60, 195, 60, kBlue, 2);
+             d.lineTo(195, 60, 5, 60, kBlue, 2);
+         }},
+        {"a line to an infinite corner and back, twice",
+         [](DrawArea& d) {
+             for (int pass = 0; pass < 2; ++pass) {
+                 d.lineTo(150, 10, -INFINITY, INFINITY, kRed, 1);
+                 d.lineTo(-INFINITY, INFINITY, 150, 10, kRed, 1);
+             }
+         }},
+        {"the outline of a polygon without area, to an infinite corner and back twice",
+         [](DrawArea& d) {
+             const double x[] = {150, -INFINITY, 150, -INFINITY}, y[] = {10, INFINITY, 10, INFINITY};
+             d.polygon(DoubleArray{4, x}, DoubleArray{4, y}, 0x7F1919, 0xFF3333);
+         }},
+        {"a translucent line between rows, three times over",
+         [](DrawArea& d) {
+             d.lineTo(10, 60.5, 190, 60.5, 0x60000000, 1);
+             d.lineTo(190, 60.5, 10, 60.5, 0x60000000, 1);
+             d.lineTo(10, 60.5, 190, 60.5, 0x60000000, 1);
+         }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 120);

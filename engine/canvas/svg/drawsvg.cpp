@@ -29,7 +29,7 @@ namespace zovella {
 namespace {
 
 /// How far past its ends, across and along, a square-capped stroke of `width` reaches.
-double capReach(PointF from, PointF to, int width) {
+double capReach(PointF from, PointF to, double width) {
     const PointF along = to - from;
     const double extent = length(along);
     return extent > 0 ? width / 2.0 * (std::abs(along.x) + std::abs(along.y)) / extent : width / 2.0;
@@ -206,8 +206,10 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
     const bool joins = pending_ && pending_->color == color && pending_->width == width && pending_->crisp == crisp_ &&
                        pending_->end == start;
     // A solid line has no pattern to follow, so a segment that joins it asks no more than this.
-    if (joins && !pending_->dashed) [[likely]]
+    if (joins && !pending_->dashed) [[likely]] {
+        if (!pending_->thinned) notePassBack(*pending_, end);
         return pending_->add(end);
+    }
     addSegment(start, end, color, width, dashStart, joins);
 }
 
@@ -247,6 +249,28 @@ void DrawSVGImpl::addSegment(PointF start, PointF end, Color color, int width,
     pending_->pointsOfPieces.push_back(end);
     pending_->placesOfPieces.push_back(dashPlace);
     if (pending_->pointsOfPieces.size() > kThinnedFrom) writeAsDashes(*pending_);
+}
+
+void DrawSVGImpl::notePassBack(SVGPolyline& line, PointF to) {
+    // Where the last segment that went anywhere began; a point repeated more often than this ends the search.
+    constexpr std::size_t kRepeatsSought = 8;
+    const std::vector<PointF>& points = line.points;
+    const PointF start = points.back();
+    std::size_t i = points.size() - 1;
+    while (i > 0 && points.size() - i <= kRepeatsSought && points[i - 1] == start) --i;
+    if (i == 0 || points[i - 1] == start) return;
+    if (const auto stroke = line.passesBack.note(points[i - 1], start, to, line.width, !line.crisp))
+        line.passesBack.elements += passBackStroke(start, *stroke, line.color);
+}
+
+std::string DrawSVGImpl::passBackStroke(PointF start, PassesBack::Stroke stroke, Color color) {
+    document_.noteReach(start, stroke.to, capReach(start, stroke.to, stroke.width));
+    const SVGId id = getUniqueId();
+    SVGBuilder element;
+    element.tag("line", id).coor("x1", start.x).coor("y1", start.y).coor("x2", stroke.to.x).coor("y2", stroke.to.y);
+    element.av("stroke-width", stroke.width, 4);
+    paints().shade(element.close(), id, color, kClear);
+    return element.toString();
 }
 
 std::optional<double> DrawSVGImpl::dashPeriodOf(Color color) {
@@ -338,7 +362,7 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
         }
         (element << "'").close();
     }
-    element << line.paint.toString();
+    element << line.paint.toString() << line.passesBack.elements;
     // The property reaches the shape through the group and the "use" that paints it alike.
     return line.crisp ? "<g shape-rendering='crispEdges'>" + element.toString() + "</g>" : element.toString();
 }

@@ -115,6 +115,10 @@ private:
         commitBody();
         return document_;
     }
+    /// Paints the passes of `line` over one another where its next segment, to `to`, runs back over its last one.
+    void notePassBack(SVGPolyline& line, PointF to);
+    /// The element of a stroke that shows the passes of a line back over itself from `start`.
+    std::string passBackStroke(PointF start, PassesBack::Stroke stroke, Color color);
     void commitPixels();
     void commitCurrentLine();
     /// The elements of a line, which may be empty.
@@ -154,6 +158,8 @@ private:
     void appendShape(std::string_view elements, bool crisp);
     /// These give the id of the path, if there is one.
     SVGId recordShape(const SVGShape& outline, Color fillColor, bool skipEdges);
+    /// Paints the passes of an outline in one plain colour back over its own edges as the picture does.
+    void recordPassesBack(std::span<const SVGEdge> edges, bool closed);
     SVGId recordPolygon(std::span<const double> x, std::span<const double> y, Color lineColor, Color fillColor);
     /// Records a triangle of a shaded solid, closing the seams between it and those recorded just before it. Flat faces
     /// are few and large, and where they meet their colours differ anyway.

@@ -63,6 +63,7 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         const auto leftmost = std::ranges::min(edges, {}, [](const SVGEdge& edge) { return edge.from.x; });
         record(path, id, oneColor && !skipEdges ? edges.front().color : kClear, fillColor, outline.crisp(),
                std::floor(leftmost.from.x + 0.5));
+        if (oneColor && !skipEdges && !outline.crisp()) recordPassesBack(edges, closed);
     }
     if (oneColor || skipEdges) return id;
 
@@ -77,6 +78,33 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         record(path, edgeId, edge.color, kClear, outline.crisp());
     }
     return id;
+}
+
+void DrawSVGImpl::recordPassesBack(std::span<const SVGEdge> edges, bool closed) {
+    const Color color = edges.front().color;
+    if (isInvisible(color) || paints().getBrush(color)) return;
+    // The picture draws each edge of an outline by itself, so an edge back along the one before paints over it.
+    PassesBack passes;
+    // Where the last edge that went anywhere began; a closed outline's last edge leads into its first.
+    std::optional<PointF> lastFrom;
+    const auto goesOn = [](const SVGEdge& edge) { return !edge.arc && edge.from != edge.to; };
+    if (const auto last = std::ranges::find_if(edges.rbegin(), edges.rend(), goesOn);
+        closed && last != edges.rend() && !last->arc && last->to == edges.front().from)
+        lastFrom = last->from;
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const SVGEdge& edge = edges[i];
+        if (edge.arc || (i > 0 && edges[i - 1].to != edge.from)) {
+            lastFrom.reset();
+            continue;
+        }
+        if (edge.from == edge.to) continue;
+        if (lastFrom) {
+            if (const auto stroke = passes.note(*lastFrom, edge.from, edge.to, 1, true))
+                passes.elements += passBackStroke(edge.from, *stroke, color);
+        }
+        lastFrom = edge.from;
+    }
+    if (!passes.elements.empty()) append(passes.elements);
 }
 
 SVGId DrawSVGImpl::recordPolygon(std::span<const double> x, std::span<const double> y, Color lineColor,

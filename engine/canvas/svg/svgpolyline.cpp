@@ -11,6 +11,45 @@ double widthOfOverlaps(std::size_t count, double along) {
     return std::clamp((perPixel - kSoftUpTo) / (kSolidFrom - kSoftUpTo), 0.0, 1.0);
 }
 
+namespace {
+
+/// How far a segment from `end` to `to` runs back over the one from `lastFrom` to `end`, in pixels: none where it turns
+/// anywhere else, or back by less than a pixel, which the stroke's square ends and joins already cover.
+double lengthRunBack(PointF lastFrom, PointF end, PointF to) {
+    const PointF last = end - lastFrom, next = to - end;
+    if (dot(last, next) >= 0) return 0;
+    const double shorter = std::min(dot(last, last), dot(next, next));
+    if (shorter < 1) return 0;
+    // The two passes lie on one another while the shorter keeps this near the longer's line.
+    constexpr double kApart = 0.25;
+    const double across = cross(last, next);
+    if (across * across > kApart * kApart * std::max(dot(last, last), dot(next, next))) return 0;
+    return std::sqrt(shorter);
+}
+
+}  // namespace
+
+std::optional<PassesBack::Stroke> PassesBack::note(PointF lastFrom, PointF start, PointF end, int width, bool soft) {
+    const double back = strokes_ < kMostStrokes ? lengthRunBack(lastFrom, start, end) : 0;
+    if (back == 0) return std::nullopt;
+    const bool again =
+        passes_ > 1 && ((over_[0] == start && over_[1] == end) || (over_[0] == end && over_[1] == start));
+    passes_ = again ? passes_ + 1 : 2;
+    over_ = {start, end};
+    // The raster paints each pass over the ones before. An even width's extra pixel lies on the left of each, so passes
+    // both ways are a pixel wider than one; the soft edges of n passes on one another are (n - 1) / (n + 1) wider.
+    double stroke = width;
+    if (width % 2 == 0)
+        stroke += 1;
+    else if (soft)
+        stroke += (passes_ - 1.0) / (passes_ + 1.0);
+    else
+        return std::nullopt;
+    ++strokes_;
+    const double along = length(end - start);
+    return Stroke{back < along ? start + (end - start) * (back / along) : end, stroke};
+}
+
 double lengthOf(std::span<const PointF> points) {
     double along = 0;
     for (std::size_t i = 1; i < points.size(); ++i) along += length(points[i] - points[i - 1]);

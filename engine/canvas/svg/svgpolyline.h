@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -32,6 +33,30 @@ constexpr double kDashesDenseFrom = 1;
 /// anyway.
 constexpr std::size_t kDashesCheckedFrom = 1 << 20, kMostDashes = 4 << 20;
 
+/// The stretches that a line runs back over, and how many passes of it lie on the last of them.
+class PassesBack {
+public:
+    struct Stroke {
+        PointF to;     ///< From the segment's start, as far as it runs over the segment before.
+        double width;  ///< That shows every pass there as the picture paints them.
+    };
+    /// Where the segment from `start` to `end` runs back over the one from `lastFrom` to `start`, the stroke that the
+    /// passes there take, for a line of `width` drawn with soft edges or without.
+    std::optional<Stroke> note(PointF lastFrom, PointF start, PointF end, int width, bool soft);
+
+    /// The strokes that show them, written after the line.
+    std::string elements = {};
+
+private:
+    /// A line that turns back over itself more often than this is a dense one, which its stroke already shows as a
+    /// band; more strokes would only make the document larger.
+    static constexpr int kMostStrokes = 64;
+
+    std::array<PointF, 2> over_ = {};
+    int passes_ = 1;
+    int strokes_ = 0;
+};
+
 /// Line segments that have joined so far.
 struct SVGPolyline {
     SVGId id = kNoSVGId;
@@ -60,6 +85,7 @@ struct SVGPolyline {
     std::optional<SVGDashRuns> dashRuns = {};
     std::unique_ptr<SVGLineImage> image = {};
     std::size_t nextDashCheck = kDashesCheckedFrom;
+    PassesBack passesBack = {};
 
     void add(PointF point) {
         ++count;
