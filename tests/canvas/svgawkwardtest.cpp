@@ -237,6 +237,9 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              d.gouraudShading(190, 10, 1, 190, 110, 0.6, 10, 110, 0.8, dashed);
              d.commitAllSuperPixels();
          }},
+        // Shades and colours that reach far off the canvas.
+        {"a shaded triangle whose only bright corner lies far off",
+         [](DrawArea& d) { d.gouraudShading(1e300, 82, 2, 192, 6, 0, 32, 124, 0, 0x083AD3); }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 120);
