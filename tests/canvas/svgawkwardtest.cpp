@@ -240,6 +240,8 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
         // Shades and colours that reach far off the canvas.
         {"a shaded triangle whose only bright corner lies far off",
          [](DrawArea& d) { d.gouraudShading(1e300, 82, 2, 192, 6, 0, 32, 124, 0, 0x083AD3); }},
+        {"a line from far to the right and infinitely far up",
+         [](DrawArea& d) { d.line(1e300, -INFINITY, 20, 0, kBlue, 2); }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 120);
