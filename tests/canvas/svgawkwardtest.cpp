@@ -242,6 +242,10 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          [](DrawArea& d) { d.gouraudShading(1e300, 82, 2, 192, 6, 0, 32, 124, 0, 0x083AD3); }},
         {"a line from far to the right and infinitely far up",
          [](DrawArea& d) { d.line(1e300, -INFINITY, 20, 0, kBlue, 2); }},
+        {"a sheared face in rings too wide to place",
+         [](DrawArea& d) {
+             d.surface(40, 115, 40, 5, 100, -60, 0x000000, d.radialGradientColor(100, 60, INT_MAX, 20, kRed, kBlue, true));
+         }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 120);

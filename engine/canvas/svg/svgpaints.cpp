@@ -177,6 +177,8 @@ void SVGPaints::dashLineColor(Color word, Color color, int dash) {
 void SVGPaints::brushedTextureColor(Color word, Color color) { adjustBrightness(word, color, 1); }
 
 void SVGPaints::transformedColor(Color word, Color brush, const AffineMap& map) {
+    // A pattern of pixels holds its brush only over the canvas, which the map may look beyond.
+    if (pixelWords_.contains(resolve(brush))) return paintAsPixels(word);
     addBrush(word, std::make_shared<SVGTransformedBrush>(brush, map));
 }
 
@@ -245,6 +247,7 @@ void SVGPaints::paintAsPixels(Color word) {
         for (int x = 0; x < pixels.width(); ++x) pixels.at(x, y) = canvas_.getARGBColor(static_cast<int>(word), x, y);
     }
     patternColor(word, pixels.view(), {0, 0});
+    pixelWords_.insert(word);
 }
 
 void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray stops, bool periodic) {
@@ -324,6 +327,7 @@ void SVGPaints::zColor(Color word, TransformableGradient* gradient) {
 }
 
 void SVGPaints::release(Color word) {
+    pixelWords_.erase(word);
     if (const auto entry = brushes_.extract(word)) entry.mapped()->detach();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/canvas/affinemap.h"
 #include "engine/canvas/color.h"
@@ -140,6 +141,8 @@ private:
     SVGId brightnessRamp_ = kNoSVGId;
     using StripesKey = std::tuple<Color, int, double>;
     std::map<StripesKey, SVGId> stripes_;
+    /// The words that `paintAsPixels` has made patterns of.
+    std::unordered_set<Color> pixelWords_;
 };
 
 }  // namespace zovella
