@@ -257,11 +257,13 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
         recordEvenFace(partOfFace(shaded, *step, false), color, darkest);
         recordEvenFace(partOfFace(shaded, *step, true), color, brightest);
     } else {
-        const SVGId triangle = recordFace(corners, color);
-        SVGBuilder overlay;
-        paints().shadeBrightness(overlay, triangle, slope, atOrigin);
-        append(overlay.toString());
-        faceEnd_ = document_.appendCount();
+        // A face wholly beyond the reach is not recorded, and leaves nothing to shade.
+        if (const SVGId triangle = recordFace(corners, color); triangle != kNoSVGId) {
+            SVGBuilder overlay;
+            paints().shadeBrightness(overlay, triangle, slope, atOrigin);
+            append(overlay.toString());
+            faceEnd_ = document_.appendCount();
+        }
     }
     recordingBody_ = false;
 }
