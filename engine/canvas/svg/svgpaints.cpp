@@ -281,7 +281,8 @@ void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, In
     const std::span<const int> list = kel::elements(stops);
     addPlainServer(word, kRadialGradient, sharedTransparencyOf(list), rampSqueeze(*radii),
                    [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
-                       writeRadialRamp(out, id, centre, *radii, periodic, stopsInForm(stops, form), writeColorStops);
+                       writeRadialRamp(out, id, centre, *radii, periodic, stopsInForm(stops, form),
+                                       periodic && !std::isinf(radii->x) ? writeRingStops : writeColorStops);
                    });
 }
 
