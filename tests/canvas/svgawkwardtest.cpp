@@ -245,10 +245,13 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
         {"a translucent shaded triangle beyond what the document reaches",
          [](DrawArea& d) { d.gouraudShading(1100, 10, 0.5, 1200, 10, 1, 1150, 100, 1.5, 0x60FF0000); }},
         {"rings that repeat, stretched into bands",
-         [](DrawArea& d) { d.rect(0, 0, 199, 119, 0x000000, d.radialGradientColor(152, 6, 50, 1000000, kRed, kBlue, true)); }},
+         [](DrawArea& d) {
+             d.rect(0, 0, 199, 119, 0x000000, d.radialGradientColor(152, 6, 50, 1000000, kRed, kBlue, true));
+         }},
         {"a sheared face in rings too wide to place",
          [](DrawArea& d) {
-             d.surface(40, 115, 40, 5, 100, -60, 0x000000, d.radialGradientColor(100, 60, INT_MAX, 20, kRed, kBlue, true));
+             d.surface(40, 115, 40, 5, 100, -60, 0x000000,
+                       d.radialGradientColor(100, 60, INT_MAX, 20, kRed, kBlue, true));
          }},
     };
     for (const auto& c : cases) {

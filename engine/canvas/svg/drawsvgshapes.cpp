@@ -37,9 +37,8 @@ constexpr Color kScratchColor = 0xFFFEFFF0;
 
 /// Whether every corner lies where the picture follows a triangle's edges as given.
 bool isNearCanvas(std::span<const PointF> corners) {
-    return std::ranges::all_of(corners, [](PointF p) {
-        return std::abs(p.x) <= kMaxCoordinate && std::abs(p.y) <= kMaxCoordinate;
-    });
+    return std::ranges::all_of(
+        corners, [](PointF p) { return std::abs(p.x) <= kMaxCoordinate && std::abs(p.y) <= kMaxCoordinate; });
 }
 
 /// The height at the document's origin of the plane through `corners` at heights `heights` that rises by `slope`. A
