@@ -248,6 +248,11 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          [](DrawArea& d) {
              d.rect(0, 0, 199, 119, 0x000000, d.radialGradientColor(152, 6, 50, 1000000, kRed, kBlue, true));
          }},
+        {"thick lines across a gradient that repeats every few pixels",
+         [](DrawArea& d) {
+             const int stripes = d.linearGradientColor(0, 0, 9, 0, kRed, kBlue, true);
+             for (int x = 10; x < 190; x += 13) d.line(x, 5, x + 3, 115, stripes, 4);
+         }},
         {"a sheared face in rings too wide to place",
          [](DrawArea& d) {
              d.surface(40, 115, 40, 5, 100, -60, 0x000000,

@@ -386,6 +386,10 @@ SVGBrush* SVGPaints::getBrush(Color color) const {
     return found == brushes_.end() ? nullptr : found->second.get();
 }
 
+bool SVGPaints::variesPerPixel(Color color) const {
+    return dynamic_cast<const SVGPlainServerBrush*>(getBrush(color)) != nullptr;
+}
+
 bool SVGPaints::isDashed(Color color) const {
     const SVGBrush* brush = getBrush(color);
     return brush && brush->dashes();

@@ -110,6 +110,8 @@ public:
     SVGBrush* getBrush(Color color) const;
     /// Whether `color` is a plain colour dashed along whatever it paints.
     bool isDashed(Color color) const;
+    /// Whether `color` gives each pixel a colour of its own, from a gradient or a tile of pixels.
+    bool variesPerPixel(Color color) const;
     /// Whether a shape filled with `color` hides all that lies under it. `depth` counts the brushes passed through.
     bool isOpaque(Color color, int depth = 0) const;
     /// The transparency that every colour painted with `color` has, when they share one that `shade` can lend a group.
