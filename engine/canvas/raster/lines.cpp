@@ -875,10 +875,10 @@ bool crossesSurface(const Surface& surface, PointF from, PointF to, int width) {
     if (isOnSurface(surface, from) && isOnSurface(surface, to)) return true;
     // A line that only touches the surface paints nothing there that shows.
     constexpr double kLeast = 1e-6;
-    // In halves of a pixel, the surface reaches across the line as far as its walk does.
     // An infinite end counts where the walk puts it, which also decides the line's main axis.
     from = farOff(from);
     to = farOff(to);
+    // In halves of a pixel, the surface reaches across the line as far as its walk does.
     const Rect b = surface.bounds();
     const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
     const int across = 2 * spreadOf(width) + 1;
