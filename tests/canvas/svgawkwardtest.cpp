@@ -248,6 +248,10 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          [](DrawArea& d) {
              d.rect(0, 0, 199, 119, 0x000000, d.radialGradientColor(152, 6, 50, 1000000, kRed, kBlue, true));
          }},
+        {"bands that repeat where the picture rounds their radius",
+         [](DrawArea& d) {
+             d.rect(0, 0, 199, 119, 0x000000, d.radialGradientColor(145, 6, 79, 1000000, kRed, kBlue, true));
+         }},
         {"thick lines across a gradient that repeats every few pixels",
          [](DrawArea& d) {
              const int stripes = d.linearGradientColor(0, 0, 9, 0, kRed, kBlue, true);

@@ -135,11 +135,12 @@ PointF rampEnd(PointF from, PointF to) {
 
 /// The radii at which the picture's radial ramp reaches its rim, as `rampEnd` gives a linear one's end; both infinite
 /// where no pixel leaves the centre's colour. None where only one radius is too large to change the colour, which no
-/// ellipse of a viewer's is.
-std::optional<PointF> rampRadii(int rx, int ry) {
-    const auto radius = [](int given) {
+/// ellipse of a viewer's is. Rings that `repeat` start again where the picture's rounding puts their edges, and take
+/// the reach even where it lies less than half a pixel from the radius given.
+std::optional<PointF> rampRadii(int rx, int ry, bool repeat) {
+    const auto radius = [&](int given) {
         const double reach = radialReach(given);
-        return std::abs(reach - given) < 0.5 ? given : reach;
+        return std::abs(reach - given) < 0.5 && !repeat ? given : reach;
     };
     const PointF radii = {radius(rx), radius(ry)};
     if (std::isinf(radii.x) != std::isinf(radii.y)) return {};
@@ -272,7 +273,7 @@ void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, Co
 }
 
 void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, IntArray stops, bool periodic) {
-    const std::optional<PointF> radii = rampRadii(rx, ry);
+    const std::optional<PointF> radii = rampRadii(rx, ry, periodic);
     if (!radii || !isPlaceable(toPointF(centre))) return paintAsPixels(word);
     if (rx < 1 || ry < 1) {
         addServer(word, kRadialGradient);
@@ -306,7 +307,7 @@ void SVGPaints::linearLightingColor(Color word, IntArray stops, Color base, Poin
 }
 
 void SVGPaints::radialLightingColor(Color word, IntArray stops, Color base, Point centre, int rx, int ry) {
-    const std::optional<PointF> radii = rampRadii(rx, ry);
+    const std::optional<PointF> radii = rampRadii(rx, ry, false);
     if (!radii || !isPlaceable(toPointF(centre))) return paintAsPixels(word);
     const SVGId id = addServer(word, kRadialGradient, base, rampSqueeze(*radii));
     if (rx < 1 || ry < 1) return;
