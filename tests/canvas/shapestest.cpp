@@ -222,6 +222,18 @@ TEST(Shapes, FillTowardsAnInfiniteCornerAsTowardsTheFarthestPointThatTheyReach) 
     }
 }
 
+TEST(Shapes, FillAlongASideBetweenFarCornersWhereThatSidePasses) {
+    // The side from the corner at -1e300 runs along the diagonal far below the canvas, so the fill lies below and left
+    // of the near corner's diagonal side.
+    for (const bool antiAlias : {false, true}) {
+        const auto canvas = makeCanvas(8, 8);
+        canvas->setAntiAlias(antiAlias, kAutoAntiAlias);
+        polygon(*canvas, {-1e300, 8, 7}, {-1e300, 2 + 2147483648.0, 2}, kTransparent, kRed);
+        EXPECT_EQ(canvas->getPixel(1, 5), kRed) << "anti-aliased " << antiAlias;
+        EXPECT_EQ(canvas->getPixel(6, 0), 0xFFFFFF) << "anti-aliased " << antiAlias;
+    }
+}
+
 TEST(Shapes, SurviveAnyArgumentsAndKeepToTheClip) {
     const int ints[] = {0, 1, -1, 3, 7, 12, 500, 1 << 24, INT_MAX, INT_MIN};
     const double reals[] = {0, 1e-300, -1, 2.5, 7, 11.3, 180, 1e9, -1e12, 1e200, NoValue, -NoValue, INFINITY, NAN};

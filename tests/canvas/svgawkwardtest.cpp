@@ -269,6 +269,31 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              d.lineTo(190, 60.5, 10, 60.5, 0x60000000, 1);
              d.lineTo(10, 60.5, 190, 60.5, 0x60000000, 1);
          }},
+        // Shades and colours that reach far off the canvas.
+        {"a shaded triangle whose only bright corner lies far off",
+         [](DrawArea& d) { d.gouraudShading(1e300, 82, 2, 192, 6, 0, 32, 124, 0, 0x083AD3); }},
+        {"a line from far to the right and infinitely far up",
+         [](DrawArea& d) { d.line(1e300, -INFINITY, 20, 0, kBlue, 2); }},
+        {"a translucent shaded triangle beyond what the document reaches",
+         [](DrawArea& d) { d.gouraudShading(1100, 10, 0.5, 1200, 10, 1, 1150, 100, 1.5, 0x60FF0000); }},
+        {"rings that repeat, stretched into bands",
+         [](DrawArea& d) {
+             d.rect(0, 0, 199, 119, 0x000000, d.radialGradientColor(152, 6, 50, 1000000, kRed, kBlue, true));
+         }},
+        {"bands that repeat where the picture rounds their radius",
+         [](DrawArea& d) {
+             d.rect(0, 0, 199, 119, 0x000000, d.radialGradientColor(145, 6, 79, 1000000, kRed, kBlue, true));
+         }},
+        {"thick lines across a gradient that repeats every few pixels",
+         [](DrawArea& d) {
+             const int stripes = d.linearGradientColor(0, 0, 9, 0, kRed, kBlue, true);
+             for (int x = 10; x < 190; x += 13) d.line(x, 5, x + 3, 115, stripes, 4);
+         }},
+        {"a sheared face in rings too wide to place",
+         [](DrawArea& d) {
+             d.surface(40, 115, 40, 5, 100, -60, 0x000000,
+                       d.radialGradientColor(100, 60, INT_MAX, 20, kRed, kBlue, true));
+         }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 120);

@@ -1,13 +1,19 @@
 #include "engine/canvas/raster/linepainter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "engine/canvas/colortable.h"
 #include "engine/canvas/raster/coordinates.h"
 #include "engine/canvas/raster/lines.h"
 #include "engine/canvas/raster/surface.h"
+#include "engine/canvas/recordasimage.h"
 #include "engine/canvas/svg/drawsvg.h"
+#include "engine/canvas/svg/svgpaints.h"
 #include "engine/kel/clipping.h"
+#include "engine/kel/convert.h"
 #include "engine/kel/numeric.h"
 
 namespace zovella {
@@ -48,16 +54,31 @@ void fillBevel(Surface& surface, PointF apex, Point sign, int size, Color color)
     }
 }
 
+/// The pixels of `surface` that a line of `width` from `from` to `to` may paint.
+Rect lineReach(const Surface& surface, PointF from, PointF to, int width) {
+    if (std::isunordered(from.x + from.y, to.x + to.y)) return surface.bounds();
+    from = farOff(from);
+    to = farOff(to);
+    const std::int64_t spread = width / 2 + 2;
+    const auto low = [&](double a, double b) { return kel::saturate(kel::floorToInt(std::min(a, b)) - spread); };
+    const auto high = [&](double a, double b) { return kel::saturate(kel::floorToInt(std::max(a, b)) + spread); };
+    return Rect{low(from.x, to.x), low(from.y, to.y), high(from.x, to.x), high(from.y, to.y)}.intersected(
+        surface.bounds());
+}
+
 }  // namespace
 
 void LinePainter::line(PointF from, PointF to, Color color, int width) {
     color = surface_.colors().resolve(color);
+    std::optional<RecordAsImage> image;
+    if (isHeldAsImage(color, width)) image.emplace(surface_, recorder_.get(), lineReach(surface_, from, to, width));
     ColorBrush* const brush = recorder_ ? surface_.colors().brushOf(color) : nullptr;
     if (brush) brush->takeFirstPlace();
     drawLine(surface_, from, to, color, width, coveredFor(color));
     if (recorder_ && color != kClear && width >= 1 && isPainted(from, to, width))
         recorder_->line(from, to, color, limitLineWidth(surface_, width),
                         brush ? brush->takeFirstPlace() : std::nullopt);
+    if (image) image->finish();
 }
 
 void LinePainter::assumeSegment(PointF from, PointF to, int width) { previous_ = asPainted(from, to, width); }
@@ -70,6 +91,8 @@ void LinePainter::lineTo(PointF from, PointF to, Color color, int width) {
         forgetSegment();
         return drawLine(surface_, from, to, color, width, coveredFor(color));
     }
+    std::optional<RecordAsImage> image;
+    if (isHeldAsImage(color, width)) image.emplace(surface_, recorder_.get(), lineReach(surface_, from, to, width));
     // A dashed line's pattern goes on from pixel to pixel only while they touch, so the corners of a thick line and
     // ends that its walk leaves a pixel apart start it afresh or move it on; the recorder follows where it stood.
     ColorBrush* const brush = recorder_ ? surface_.colors().brushOf(color) : nullptr;
@@ -86,6 +109,13 @@ void LinePainter::lineTo(PointF from, PointF to, Color color, int width) {
     const Segment segment = asPainted(from, to, width);
     if (previous_ && previous_->width == width && previous_->to == segment.from) fillCorner(*previous_, segment, color);
     previous_ = segment;
+    if (image) image->finish();
+}
+
+bool LinePainter::isHeldAsImage(Color color, int width) const {
+    // A thick line takes its brush's colour once across its width, at its middle, where a stroke in a document takes
+    // one at each pixel, which shows where a gradient or a tile changes quickly.
+    return width >= 2 && isDynamicColor(color) && recorder_ && recorder_->paints().variesPerPixel(color);
 }
 
 void LinePainter::resolve(LinePen& pen) const {

@@ -58,6 +58,8 @@ private:
 
     void resolve(LinePen& pen) const;
     Segment asPainted(PointF from, PointF to, int width) const;
+    /// Whether a line of `color` and `width` is recorded as the image of its pixels.
+    bool isHeldAsImage(Color color, int width) const;
     /// Whether the raster paints any of a line.
     bool isPainted(PointF from, PointF to, int width) const;
     /// Whether a line that the raster doesn't paint would show in the document. Asked only of a line with an end off

@@ -1,5 +1,6 @@
 #include "engine/canvas/raster/smoothshape.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -19,11 +20,11 @@ constexpr double kNoise = 0.001;
 double snap(double v) { return snapToWhole(v, kNoise); }
 
 /// Where the line of an edge crosses row 0. An end far off would lose to rounding where the edge passes the surface, so
-/// it is found from the other end then.
+/// it is found from the nearer end then.
 double xAtRowZero(PointF from, PointF to, double dxPerRow) {
     constexpr double kFar = 1 << 20;
-    const auto isFar = [](PointF p) { return !(std::abs(p.x) < kFar && std::abs(p.y) < kFar); };
-    const PointF end = isFar(from) && !isFar(to) ? to : from;
+    const auto farness = [](PointF p) { return std::max(std::abs(p.x), std::abs(p.y)); };
+    const PointF end = !(farness(from) < kFar) && farness(to) < farness(from) ? to : from;
     return end.x - dxPerRow * end.y;
 }
 

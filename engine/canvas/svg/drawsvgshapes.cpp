@@ -6,12 +6,14 @@
 #include <zovella/drawarea.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/canvas/brightness.h"
+#include "engine/canvas/raster/coordinates.h"
 #include "engine/canvas/raster/gouraud.h"
 #include "engine/canvas/svg/svgbrush.h"
 #include "engine/canvas/svg/svgdashruns.h"
@@ -32,6 +34,25 @@ constexpr double kHalfStroke = 0.5;
 
 /// The recorder's own short-lived brushes take this word and the three below it.
 constexpr Color kScratchColor = 0xFFFEFFF0;
+
+/// Whether every corner lies where the picture follows a triangle's edges as given.
+bool isNearCanvas(std::span<const PointF> corners) {
+    return std::ranges::all_of(
+        corners, [](PointF p) { return std::abs(p.x) <= kMaxCoordinate && std::abs(p.y) <= kMaxCoordinate; });
+}
+
+/// The height at the document's origin of the plane through `corners` at heights `heights` that rises by `slope`. A
+/// corner far off would take the plane's precision with it, so the height is then found from the corner nearest the
+/// canvas, as the picture shades it.
+double planeAtOrigin(std::span<const PointF, 3> corners, std::array<double, 3> heights, PointF slope) {
+    std::size_t anchor = 0;
+    if (!isNearCanvas(corners)) {
+        const auto farness = [&](std::size_t i) { return std::max(std::abs(corners[i].x), std::abs(corners[i].y)); };
+        for (std::size_t i = 1; i < corners.size(); ++i)
+            if (farness(i) < farness(anchor)) anchor = i;
+    }
+    return heights[anchor] - slope.x * corners[anchor].x - slope.y * corners[anchor].y;
+}
 
 }  // namespace
 
@@ -231,15 +252,20 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
 
     const PointF slope = {(d3.y * (g2 - g1) - d2.y * (g3 - g1)) / determinant,
                           (d2.x * (g3 - g1) - d3.x * (g2 - g1)) / determinant};
-    const double atOrigin = g1 - slope.x * p1.x - slope.y * p1.y;
-    auto [darkest, brightest] = std::minmax({g1, g2, g3});
-    if (!std::isfinite(slope.x) || !std::isfinite(slope.y) || !std::isfinite(atOrigin))
-        darkest = brightest = leastBrightness(g1, g2, g3) / double{kUnitBrightness};
-    // Shades beyond black or beyond white look alike.
-    const bool even = darkest == brightest || brightest <= kBlackBrightness || darkest >= kWhiteBrightness ||
-                      (std::abs(slope.x) < kLeastSlope && std::abs(slope.y) < kLeastSlope) ||
-                      isSliver(brightest - darkest, slope);
     const PointF corners[] = {p1, p2, p3};
+    const double atOrigin = planeAtOrigin(corners, {g1, g2, g3}, slope);
+    auto [darkest, brightest] = std::minmax({g1, g2, g3});
+    const bool level = std::abs(slope.x) < kLeastSlope && std::abs(slope.y) < kLeastSlope;
+    if (!std::isfinite(slope.x) || !std::isfinite(slope.y) || !std::isfinite(atOrigin)) {
+        darkest = brightest = leastBrightness(g1, g2, g3) / double{kUnitBrightness};
+    } else if (level && darkest != brightest && !isNearCanvas(corners)) {
+        // A plane that barely rises may still reach a bright corner far off; what shows is its height here.
+        const PointF middle = toPointF({document_.size().width, document_.size().height}) * 0.5;
+        darkest = brightest = std::clamp(atOrigin + dot(slope, middle), darkest, brightest);
+    }
+    // Shades beyond black or beyond white look alike.
+    const bool even = darkest == brightest || brightest <= kBlackBrightness || darkest >= kWhiteBrightness || level ||
+                      isSliver(brightest - darkest, slope);
     if (const std::optional<Color> transparency = paints().sharedTransparency(color);
         transparency ? *transparency > 0 && *transparency < 255 : paints().hasEveryForm(color)) {
         // Faces are compared where they are written, which also keeps the sums of far-off corners finite.
@@ -258,11 +284,13 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
         recordEvenFace(partOfFace(shaded, *step, false), color, darkest);
         recordEvenFace(partOfFace(shaded, *step, true), color, brightest);
     } else {
-        const SVGId triangle = recordFace(corners, color);
-        SVGBuilder overlay;
-        paints().shadeBrightness(overlay, triangle, slope, atOrigin);
-        append(overlay.toString());
-        faceEnd_ = document_.appendCount();
+        // A face wholly beyond the reach is not recorded, and leaves nothing to shade.
+        if (const SVGId triangle = recordFace(corners, color); triangle != kNoSVGId) {
+            SVGBuilder overlay;
+            paints().shadeBrightness(overlay, triangle, slope, atOrigin);
+            append(overlay.toString());
+            faceEnd_ = document_.appendCount();
+        }
     }
     recordingBody_ = false;
 }

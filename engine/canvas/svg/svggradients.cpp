@@ -1,8 +1,11 @@
 #include "engine/canvas/svg/svggradients.h"
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 #include "engine/canvas/brightness.h"
+#include "engine/canvas/brush/shadetables.h"
 #include "engine/canvas/svg/svgshape.h"
 
 namespace zovella {
@@ -56,8 +59,10 @@ void openRadialGradient(SVGBuilder& out, SVGId id, Point centre, double rx, doub
     const double radius = std::min(rx, ry);
     if (periodic) {
         // The picture's rings repeat every 256 table positions, one more than its radius spans, and about the middle
-        // of the centre's pixel; padded gradients keep the plain form, which shows no difference.
-        const PointF middle = inCircle(toDocument(toPointF(centre)));
+        // of the centre's pixel; padded gradients keep the plain form, which shows no difference. It takes the whole
+        // positions below each pixel's distance along each axis, which moves the rings half a position away from the
+        // centre on one side and towards it on the other, as a centre half a position further along would.
+        const PointF middle = inCircle(toDocument(toPointF(centre)) + PointF{rx, ry} * (0.5 / 255));
         out.tag(kRadialGradient, id).coor("cx", middle.x).coor("cy", middle.y).coor("r", radius * 256.0 / 255);
     } else {
         const PointF middle = inCircle(toPointF(centre));
@@ -81,6 +86,32 @@ std::string radialSqueeze(double rx, double ry) {
 
 void writeColorStop(SVGBuilder& out, double position, Color color) {
     writeStop(out, offsetAt(position), color, opacityOf(color));
+}
+
+void writeRingStops(SVGBuilder& out, std::span<const int> stops) {
+    // Each pixel takes the entry nearest its position, so entry i shows from i - 0.5 to i + 0.5 and the first entry
+    // comes back from 255.5 on; the stops follow the table in straight pieces that stray from it by at most a level.
+    const GradientTable table = makeGradientTable(stops);
+    const auto strays = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from + 1; i < to; ++i) {
+            const double share = static_cast<double>(i - from) / static_cast<double>(to - from);
+            for (const int shift : {0, 8, 16, 24}) {
+                const auto channel = [&](std::size_t at) { return static_cast<double>(table[at] >> shift & 0xFF); };
+                if (std::abs(channel(from) + (channel(to) - channel(from)) * share - channel(i)) > 1) return true;
+            }
+        }
+        return false;
+    };
+    constexpr std::size_t kLast = std::tuple_size_v<GradientTable> - 1;
+    writeColorStop(out, 0, table[0]);
+    for (std::size_t from = 0; from < kLast;) {
+        std::size_t to = from + 1;
+        while (to < kLast && !strays(from, to + 1)) ++to;
+        writeColorStop(out, static_cast<double>(to), table[to]);
+        from = to;
+    }
+    writeColorStop(out, kLast + 0.5, table[kLast]);
+    writeColorStop(out, kLast + 0.5, table[0]);
 }
 
 void writeColorStops(SVGBuilder& out, std::span<const int> stops) {

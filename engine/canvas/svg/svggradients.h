@@ -23,6 +23,9 @@ void writeColorStop(SVGBuilder& out, double position, Color color);
 
 /// Pairs of a position and a plain colour.
 void writeColorStops(SVGBuilder& out, std::span<const int> stops);
+/// The same for rings that repeat, drawn with the positions that the picture rounds them to, about a centre moved as
+/// `openRadialGradient` moves it.
+void writeRingStops(SVGBuilder& out, std::span<const int> stops);
 
 /// Pairs of a position and a brightness in 1/1024. They become a white or black veil over the colour that is lit.
 void writeLightingStops(SVGBuilder& out, std::span<const int> stops);

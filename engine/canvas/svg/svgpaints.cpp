@@ -135,11 +135,12 @@ PointF rampEnd(PointF from, PointF to) {
 
 /// The radii at which the picture's radial ramp reaches its rim, as `rampEnd` gives a linear one's end; both infinite
 /// where no pixel leaves the centre's colour. None where only one radius is too large to change the colour, which no
-/// ellipse of a viewer's is.
-std::optional<PointF> rampRadii(int rx, int ry) {
-    const auto radius = [](int given) {
+/// ellipse of a viewer's is. Rings that `repeat` start again where the picture's rounding puts their edges, and take
+/// the reach even where it lies less than half a pixel from the radius given.
+std::optional<PointF> rampRadii(int rx, int ry, bool repeat) {
+    const auto radius = [&](int given) {
         const double reach = radialReach(given);
-        return std::abs(reach - given) < 0.5 ? given : reach;
+        return std::abs(reach - given) < 0.5 && !repeat ? given : reach;
     };
     const PointF radii = {radius(rx), radius(ry)};
     if (std::isinf(radii.x) != std::isinf(radii.y)) return {};
@@ -177,6 +178,8 @@ void SVGPaints::dashLineColor(Color word, Color color, int dash) {
 void SVGPaints::brushedTextureColor(Color word, Color color) { adjustBrightness(word, color, 1); }
 
 void SVGPaints::transformedColor(Color word, Color brush, const AffineMap& map) {
+    // A pattern of pixels holds its brush only over the canvas, which the map may look beyond.
+    if (pixelWords_.contains(resolve(brush))) return paintAsPixels(word);
     addBrush(word, std::make_shared<SVGTransformedBrush>(brush, map));
 }
 
@@ -245,6 +248,7 @@ void SVGPaints::paintAsPixels(Color word) {
         for (int x = 0; x < pixels.width(); ++x) pixels.at(x, y) = canvas_.getARGBColor(static_cast<int>(word), x, y);
     }
     patternColor(word, pixels.view(), {0, 0});
+    pixelWords_.insert(word);
 }
 
 void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray stops, bool periodic) {
@@ -269,7 +273,7 @@ void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, Co
 }
 
 void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, IntArray stops, bool periodic) {
-    const std::optional<PointF> radii = rampRadii(rx, ry);
+    const std::optional<PointF> radii = rampRadii(rx, ry, periodic);
     if (!radii || !isPlaceable(toPointF(centre))) return paintAsPixels(word);
     if (rx < 1 || ry < 1) {
         addServer(word, kRadialGradient);
@@ -278,7 +282,8 @@ void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, In
     const std::span<const int> list = kel::elements(stops);
     addPlainServer(word, kRadialGradient, sharedTransparencyOf(list), rampSqueeze(*radii),
                    [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
-                       writeRadialRamp(out, id, centre, *radii, periodic, stopsInForm(stops, form), writeColorStops);
+                       writeRadialRamp(out, id, centre, *radii, periodic, stopsInForm(stops, form),
+                                       periodic && !std::isinf(radii->x) ? writeRingStops : writeColorStops);
                    });
 }
 
@@ -302,7 +307,7 @@ void SVGPaints::linearLightingColor(Color word, IntArray stops, Color base, Poin
 }
 
 void SVGPaints::radialLightingColor(Color word, IntArray stops, Color base, Point centre, int rx, int ry) {
-    const std::optional<PointF> radii = rampRadii(rx, ry);
+    const std::optional<PointF> radii = rampRadii(rx, ry, false);
     if (!radii || !isPlaceable(toPointF(centre))) return paintAsPixels(word);
     const SVGId id = addServer(word, kRadialGradient, base, rampSqueeze(*radii));
     if (rx < 1 || ry < 1) return;
@@ -324,6 +329,7 @@ void SVGPaints::zColor(Color word, TransformableGradient* gradient) {
 }
 
 void SVGPaints::release(Color word) {
+    pixelWords_.erase(word);
     if (const auto entry = brushes_.extract(word)) entry.mapped()->detach();
 }
 
@@ -379,6 +385,10 @@ SVGBrush* SVGPaints::getBrush(Color color) const {
     if (!isDynamicColor(word)) return nullptr;
     const auto found = brushes_.find(word);
     return found == brushes_.end() ? nullptr : found->second.get();
+}
+
+bool SVGPaints::variesPerPixel(Color color) const {
+    return dynamic_cast<const SVGPlainServerBrush*>(getBrush(color)) != nullptr;
 }
 
 bool SVGPaints::isDashed(Color color) const {

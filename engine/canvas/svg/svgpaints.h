@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/canvas/affinemap.h"
 #include "engine/canvas/color.h"
@@ -109,6 +110,8 @@ public:
     SVGBrush* getBrush(Color color) const;
     /// Whether `color` is a plain colour dashed along whatever it paints.
     bool isDashed(Color color) const;
+    /// Whether `color` gives each pixel a colour of its own, from a gradient or a tile of pixels.
+    bool variesPerPixel(Color color) const;
     /// Whether a shape filled with `color` hides all that lies under it. `depth` counts the brushes passed through.
     bool isOpaque(Color color, int depth = 0) const;
     /// The transparency that every colour painted with `color` has, when they share one that `shade` can lend a group.
@@ -140,6 +143,8 @@ private:
     SVGId brightnessRamp_ = kNoSVGId;
     using StripesKey = std::tuple<Color, int, double>;
     std::map<StripesKey, SVGId> stripes_;
+    /// The words that `paintAsPixels` has made patterns of.
+    std::unordered_set<Color> pixelWords_;
 };
 
 }  // namespace zovella
