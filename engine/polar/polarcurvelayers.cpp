@@ -19,7 +19,8 @@ public:
     explicit Strokes(const PolarLineLayerImpl& layer)
         : lines_(DrawAreaImpl::of(layer.canvas()).lines()),
           pen_{layer.color(), layer.lineWidth()},
-          gapPen_{layer.gapColor_, layer.gapWidth_} {
+          gapPen_{layer.gapColor_, layer.gapWidth_},
+          run_(lines_, static_cast<std::size_t>(layer.itemCount())) {
         lines_.forgetSegment();
     }
 
@@ -29,6 +30,7 @@ public:
 private:
     LinePainter& lines_;
     LinePen pen_, gapPen_;
+    LineRun run_;
 };
 
 void PolarLineLayerImpl::stroke(std::span<const PolarPoint> path) const {

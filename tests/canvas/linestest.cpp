@@ -233,6 +233,73 @@ TEST(SmoothLine, PaintsDenseShortLinesOverTheirOwnColourAsEachPixelAlone) {
     }
 }
 
+TEST(Polyline, PaintsARunOfSegmentsCloseBesideEachOtherAsEachPixelAlone) {
+    // A noisy curve of many points zigzags across its band nearly along one line at a time, so that most segments lie
+    // close beside one found over the colour already; some cross the clip or lie beside it, and now and then one in
+    // another colour, a brush or a thick one paints over the band.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> noise(-5, 5);
+    for (const Color color : {0x00FF3333u, 0x80336699u}) {
+        const auto draw = [&](bool run) {
+            std::mt19937 again = random;
+            const auto canvas = makeCanvas(70, 70);
+            canvas->rect(0, 0, 34, 69, int(rgbOf(color)), int(rgbOf(color)));
+            canvas->setClipRect(8, 12, 61, 57);
+            const int ink = run ? int(color) : everyPixel(*canvas, int(color));
+            const int dash = canvas->dashLineColor(0x00CC00);
+            constexpr int kPoints = 6000;
+            const LineRun lines(DrawAreaImpl::of(*canvas).lines(), run ? kPoints : 0);
+            canvas->initLineTo();
+            PointF from{60, 35};
+            for (int i = 1; i <= kPoints; ++i) {
+                const double angle = i * 6.2832 / kPoints, radius = 22 + noise(again);
+                const PointF to{35 + radius * std::sin(angle), 35 - radius * std::cos(angle)};
+                const int other = i % 997 == 0 ? 0x0000FF : i % 1499 == 0 ? dash : -1;
+                canvas->lineTo(from.x, from.y, to.x, to.y, other >= 0 ? other : ink, i % 1201 == 0 ? 3 : 1);
+                from = to;
+            }
+            return pixelsOf(*canvas);
+        };
+        EXPECT_EQ(draw(true), draw(false)) << std::hex << color;
+    }
+}
+
+TEST(Polyline, RunRepaintsASegmentThatReachesPastTheLineFoundOverItsColour) {
+    // Rows 0 to 5 hold the colour but for one pixel, so that the first level line along row 5 is found over it; the
+    // second reaches a pixel that does not hold it, or follows a change that the first does not know of.
+    constexpr Color kInk = 0x00FF3333;
+    const struct {
+        const char* name;
+        double firstEnd;
+        PointF from, to;
+        Point white;
+        void (*between)(DrawArea&);
+    } cases[] = {
+        {"a little across", 9, {3, 5.25}, {9, 5.25}, {-1, -1}, [](DrawArea&) {}},
+        {"turned", 9, {3, 5}, {9, 5.3}, {-1, -1}, [](DrawArea&) {}},
+        {"longer", 8, {2, 5}, {10.4, 5}, {10, 5}, [](DrawArea&) {}},
+        {"clip widened", 13.4, {2, 5}, {13.4, 5}, {12, 5}, [](DrawArea& d) { d.setClipRect(0, 0, 15, 9); }},
+        {"another colour", 9, {2, 5}, {9, 5}, {-1, -1}, [](DrawArea& d) { d.lineTo(2, 5, 9, 5, 0x0000FF, 1); }},
+        {"thick", 9, {2, 5}, {9, 5}, {-1, -1}, [](DrawArea& d) { d.lineTo(2, 5, 9, 5, 0x0000FF, 3); }},
+    };
+    for (const auto& c : cases) {
+        const auto draw = [&](bool run) {
+            const auto canvas = makeCanvas(16, 10);
+            canvas->rect(0, 0, 15, 5, int(kInk), int(kInk));
+            canvas->pixel(c.white.x, c.white.y, 0xFFFFFF);
+            canvas->setClipRect(0, 0, 11, 9);
+            const LineRun lines(DrawAreaImpl::of(*canvas).lines(), run ? LineBatch::kWorthwhile : 0);
+            canvas->initLineTo();
+            canvas->lineTo(2, 5, c.firstEnd, 5, int(kInk), 1);
+            c.between(*canvas);
+            canvas->lineTo(c.from.x, c.from.y, c.to.x, c.to.y, int(kInk), 1);
+            return pixelsOf(*canvas);
+        };
+        const auto alone = draw(false);
+        EXPECT_EQ(draw(true), alone) << c.name;
+    }
+}
+
 TEST(SmoothLine, LeavesWholeDiagonalsCrisp) {
     const auto canvas = makeCanvas(3, 3);
     canvas->line(0, 2, 2, 0, 0, 1);

@@ -68,8 +68,11 @@ void LinePainter::lineTo(PointF from, PointF to, Color color, int width) {
     // A thin segment unrecorded is only painted, with nothing left to do after.
     if (width < 2 && !recorder_) {
         forgetSegment();
+        if (run_) return drawInRun(from, to, color);
         return drawLine(surface_, from, to, color, width, coveredFor(color));
     }
+    // What a run knows holds only under thin lines of its colour.
+    if (run_) held_.forget();
     // A dashed line's pattern goes on from pixel to pixel only while they touch, so the corners of a thick line and
     // ends that its walk leaves a pixel apart start it afresh or move it on; the recorder follows where it stood.
     ColorBrush* const brush = recorder_ ? surface_.colors().brushOf(color) : nullptr;
@@ -107,6 +110,18 @@ CoveredPixels* LinePainter::coveredFor(Color color) {
         covered_.reset({surface_.width(), surface_.height()}, color & 0xFFFFFF, lines_ * 2 >= pixels);
     }
     return covered_.color() == kClear ? nullptr : &covered_;
+}
+
+void LinePainter::drawInRun(PointF from, PointF to, Color color) {
+    // A line of another colour may change the pixels that were found to hold the last one's.
+    if (color >= kMetalBase || rgbOf(color) != held_.color()) {
+        held_.forget();
+    } else if (const double right = surface_.width() - 1, bottom = surface_.height() - 1;
+               surface_.antiAlias() && from.x >= 0 && from.x <= right && from.y >= 0 && from.y <= bottom && to.x >= 0 &&
+               to.x <= right && to.y >= 0 && to.y <= bottom && held_.isWithin(surface_, from, to, rgbOf(color))) {
+        return;
+    }
+    drawLine(surface_, from, to, color, 1, nullptr, &held_);
 }
 
 bool LinePainter::isPainted(PointF from, PointF to, int width) const {
