@@ -210,57 +210,34 @@ TEST(SmoothLine, PaintsShortLinesInEveryDirectionAsEachPixelAlone) {
 TEST(SmoothLine, PaintsDenseShortLinesOverTheirOwnColourAsEachPixelAlone) {
     // Short lines zigzagging across a ring, as a long noisy curve draws them: soon most of them lie over pixels that
     // their colour holds already, or nearly holds, and some cross the clip. Half of the canvas starts in the colour.
+    // In a run, most of them lie close beside one found over the colour already; now and then one in another colour,
+    // a brush or a thick one paints over the ring.
     std::mt19937 random(5);
     std::uniform_real_distribution<double> noise(-4, 4);
+    enum Painted { kPlain, kInRun, kByBrush };
     for (const Color color : {0x00FF3333u, 0x80336699u}) {
-        const auto draw = [&](bool plain) {
+        const auto draw = [&](Painted painted) {
             std::mt19937 again = random;
             const auto canvas = makeCanvas(60, 60);
             canvas->rect(0, 0, 29, 59, int(rgbOf(color)), int(rgbOf(color)));
             canvas->setClipRect(10, 10, 49, 49);
-            const int ink = plain ? int(color) : everyPixel(*canvas, int(color));
+            const int ink = painted == kByBrush ? everyPixel(*canvas, int(color)) : int(color);
+            const int dash = canvas->dashLineColor(0x00CC00);
+            const LineRun run(DrawAreaImpl::of(*canvas).lines(), painted == kInRun ? LineBatch::kWorthwhile : 0);
             canvas->initLineTo();
             PointF from{50, 30};
             for (int i = 1; i <= 3000; ++i) {
                 const double angle = i * 0.004, radius = 20 + noise(again);
                 const PointF to{30 + radius * std::cos(angle), 30 + radius * std::sin(angle)};
-                canvas->lineTo(from.x, from.y, to.x, to.y, ink, 1);
+                const int other = i % 997 == 0 ? 0x0000FF : i % 1499 == 0 ? dash : ink;
+                canvas->lineTo(from.x, from.y, to.x, to.y, other, i % 1201 == 0 ? 3 : 1);
                 from = to;
             }
             return pixelsOf(*canvas);
         };
-        EXPECT_EQ(draw(true), draw(false)) << std::hex << color;
-    }
-}
-
-TEST(Polyline, PaintsARunOfSegmentsCloseBesideEachOtherAsEachPixelAlone) {
-    // A noisy curve of many points zigzags across its band nearly along one line at a time, so that most segments lie
-    // close beside one found over the colour already; some cross the clip or lie beside it, and now and then one in
-    // another colour, a brush or a thick one paints over the band.
-    std::mt19937 random(7);
-    std::uniform_real_distribution<double> noise(-5, 5);
-    for (const Color color : {0x00FF3333u, 0x80336699u}) {
-        const auto draw = [&](bool run) {
-            std::mt19937 again = random;
-            const auto canvas = makeCanvas(70, 70);
-            canvas->rect(0, 0, 34, 69, int(rgbOf(color)), int(rgbOf(color)));
-            canvas->setClipRect(8, 12, 61, 57);
-            const int ink = run ? int(color) : everyPixel(*canvas, int(color));
-            const int dash = canvas->dashLineColor(0x00CC00);
-            constexpr int kPoints = 6000;
-            const LineRun lines(DrawAreaImpl::of(*canvas).lines(), run ? kPoints : 0);
-            canvas->initLineTo();
-            PointF from{60, 35};
-            for (int i = 1; i <= kPoints; ++i) {
-                const double angle = i * 6.2832 / kPoints, radius = 22 + noise(again);
-                const PointF to{35 + radius * std::sin(angle), 35 - radius * std::cos(angle)};
-                const int other = i % 997 == 0 ? 0x0000FF : i % 1499 == 0 ? dash : -1;
-                canvas->lineTo(from.x, from.y, to.x, to.y, other >= 0 ? other : ink, i % 1201 == 0 ? 3 : 1);
-                from = to;
-            }
-            return pixelsOf(*canvas);
-        };
-        EXPECT_EQ(draw(true), draw(false)) << std::hex << color;
+        const auto alone = draw(kByBrush);
+        EXPECT_EQ(draw(kPlain), alone) << std::hex << color;
+        EXPECT_EQ(draw(kInRun), alone) << std::hex << color;
     }
 }
 
