@@ -19,19 +19,26 @@ inline constexpr double kPaintedWithin = 31.0 / 32;
 /// What it knows holds only while nothing paints on the surface but lines of its colour, and the clip stays.
 class HeldLine {
 public:
-    /// Remembers a short thin line between two points on the surface, in the frame in which it is walked, as found to
-    /// lie over pixels of `rgb` in every column from `uLow` to `uHigh` as far across as `across`, within `clip`. `give`
-    /// is how far the bounds of each column may move, either way, before one more pixel would fall within them.
+    /// Tells of a short thin line between two points on the surface, in the frame in which it is walked, found to lie
+    /// over pixels of `rgb` in every column from `uLow` to `uHigh` as far across as `across`, within `clip`. `give`
+    /// is how far the bounds of each column may move, either way, before one more pixel would fall within them. The
+    /// line is remembered unless the one remembered spans more columns and has not been found too far off since.
     void remember(Color rgb, bool steep, double vAtZero, double slope, double across, int uLow, int uHigh, double give,
                   Rect clip) {
+        if (!stale_ && rgb == known_.rgb && uHigh - uLow < known_.uHigh - known_.uLow) return;
         known_ = {rgb, steep, vAtZero, slope, across, uLow, uHigh, give, clip};
+        stale_ = false;
     }
 
     /// Whether a thin line between two points on the surface paints only pixels that the line remembered was found
-    /// to lie over, without a look at them.
-    bool isWithin(const Surface& surface, PointF from, PointF to, Color rgb) const {
+    /// to lie over, without a look at them. One that lies in another frame or too far off makes the next line found
+    /// be remembered in its place.
+    bool isWithin(const Surface& surface, PointF from, PointF to, Color rgb) {
         const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
-        if (steep != known_.steep || rgb != known_.rgb) return false;
+        if (steep != known_.steep || rgb != known_.rgb) {
+            stale_ = true;
+            return false;
+        }
         const double uA = steep ? from.y : from.x, vA = steep ? from.x : from.y;
         const double uB = steep ? to.y : to.x, vB = steep ? to.x : to.y;
         const int uLow = SurfaceCoordinates::round(std::min(uA, uB)),
@@ -43,8 +50,12 @@ public:
         const auto apartAt = [&](int u) { return std::abs(vA + (u - uA) * slope - known_.at(u)); };
         const double across = kPaintedWithin * (1 + slope * slope / 2) + 1e-6;
         constexpr double kMargin = 1e-6;
-        return std::max(apartAt(uLow), apartAt(uHigh)) + std::abs(across - known_.across) + kMargin < known_.give &&
-               surface.clip() == known_.clip;
+        const bool within =
+            std::max(apartAt(uLow), apartAt(uHigh)) + std::abs(across - known_.across) + kMargin < known_.give &&
+            surface.clip() == known_.clip;
+        // A line that lies farther off may well be followed by more, which a line found anew serves better.
+        stale_ = !within;
+        return within;
     }
 
     /// The colour of the line remembered; `kClear` for none.
@@ -68,6 +79,7 @@ private:
     };
 
     Known known_;
+    bool stale_ = true;
 };
 
 }  // namespace zovella

@@ -114,12 +114,11 @@ CoveredPixels* LinePainter::coveredFor(Color color) {
 
 void LinePainter::drawInRun(PointF from, PointF to, Color color) {
     // A line of another colour may change the pixels that were found to hold the last one's.
-    if (color >= kMetalBase || rgbOf(color) != held_.color()) {
-        held_.forget();
-    } else if (const double right = surface_.width() - 1, bottom = surface_.height() - 1;
-               surface_.antiAlias() && from.x >= 0 && from.x <= right && from.y >= 0 && from.y <= bottom && to.x >= 0 &&
-               to.x <= right && to.y >= 0 && to.y <= bottom && held_.isWithin(surface_, from, to, rgbOf(color))) {
-        return;
+    if (color >= kMetalBase || rgbOf(color) != held_.color()) held_.forget();
+    const double right = surface_.width() - 1, bottom = surface_.height() - 1;
+    const auto isOnSurface = [&](PointF p) { return p.x >= 0 && p.x <= right && p.y >= 0 && p.y <= bottom; };
+    if (surface_.antiAlias() && isOnSurface(from) && isOnSurface(to)) {
+        if (held_.isWithin(surface_, from, to, rgbOf(color))) return;
     }
     drawLine(surface_, from, to, color, 1, nullptr, &held_);
 }
