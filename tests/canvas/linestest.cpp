@@ -223,7 +223,8 @@ TEST(SmoothLine, PaintsDenseShortLinesOverTheirOwnColourAsEachPixelAlone) {
             canvas->setClipRect(10, 10, 49, 49);
             const int ink = painted == kByBrush ? everyPixel(*canvas, int(color)) : int(color);
             const int dash = canvas->dashLineColor(0x00CC00);
-            const LineRun run(DrawAreaImpl::of(*canvas).lines(), painted == kInRun ? LineBatch::kWorthwhile : 0);
+            // A run of as many lines as it takes for the painter to ask.
+            const LineRun run(DrawAreaImpl::of(*canvas).lines(), painted == kInRun ? 4 * 60 * 60 : 0);
             canvas->initLineTo();
             PointF from{50, 30};
             for (int i = 1; i <= 3000; ++i) {

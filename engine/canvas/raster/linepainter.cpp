@@ -112,6 +112,14 @@ CoveredPixels* LinePainter::coveredFor(Color color) {
     return covered_.color() == kClear ? nullptr : &covered_;
 }
 
+void LinePainter::beginRun(std::size_t lines) {
+    // Asking costs each segment that does not lie close beside the line found more than it saves until there are
+    // about four lines to every pixel: at two a polar line of 1,000,000 points drew 3 % slower with it, at six one of
+    // 3,000,000 points 10 % sooner.
+    constexpr std::size_t kLinesToAPixel = 4;
+    run_ = lines >= kLinesToAPixel * std::size_t(surface_.width()) * std::size_t(surface_.height());
+}
+
 void LinePainter::drawInRun(PointF from, PointF to, Color color) {
     // A line of another colour may change the pixels that were found to hold the last one's.
     if (color >= kMetalBase || rgbOf(color) != held_.color()) held_.forget();

@@ -51,11 +51,11 @@ public:
     }
     void endBatch();
 
-    /// Until `endRun`, nothing may paint on the surface but this painter's lines, and its clip stays. A short thin
-    /// segment then first asks whether it lies close beside the last one found over pixels that hold its colour, which
-    /// costs no look at the pixels. Unlike a batch, nothing is marked as it is painted. The pixels are the same either
-    /// way.
-    void beginRun() { run_ = true; }
+    /// Until `endRun`, nothing may paint on the surface but this painter's lines, about `lines` of them, and its clip
+    /// stays. Where they are dense enough, a short thin segment then first asks whether it lies close beside the last
+    /// line found over pixels that hold its colour, which costs no look at the pixels. Unlike a batch, nothing is
+    /// marked as it is painted. The pixels are the same either way.
+    void beginRun(std::size_t lines);
     void endRun() {
         run_ = false;
         held_.forget();
@@ -113,7 +113,7 @@ private:
 class LineRun {
 public:
     LineRun(LinePainter& painter, std::size_t lines) : painter_(painter), active_(lines >= LineBatch::kWorthwhile) {
-        if (active_) painter.beginRun();
+        if (active_) painter.beginRun(lines);
     }
     LineRun(const LineRun&) = delete;
     LineRun& operator=(const LineRun&) = delete;
