@@ -68,7 +68,7 @@ void LinePainter::lineTo(PointF from, PointF to, Color color, int width) {
     // A thin segment unrecorded is only painted, with nothing left to do after.
     if (width < 2 && !recorder_) {
         forgetSegment();
-        if (run_) return drawInRun(from, to, color);
+        if (run_ && !batch_) return drawInRun(from, to, color);
         return drawLine(surface_, from, to, color, width, coveredFor(color));
     }
     // What a run knows holds only under thin lines of its colour.

@@ -54,7 +54,7 @@ public:
     /// Until `endRun`, nothing may paint on the surface but this painter's lines, about `lines` of them, and its clip
     /// stays. Where they are dense enough, a short thin segment then first asks whether it lies close beside the last
     /// line found over pixels that hold its colour, which costs no look at the pixels. Unlike a batch, nothing is
-    /// marked as it is painted. The pixels are the same either way.
+    /// marked as it is painted, and within a batch the batch's way holds. The pixels are the same either way.
     void beginRun(std::size_t lines);
     void endRun() {
         run_ = false;
