@@ -1,6 +1,5 @@
 #include "engine/polar/polarcurvelayers.h"
 
-#include <array>
 #include <span>
 
 #include "engine/canvas/drawareaimpl.h"
@@ -19,7 +18,8 @@ public:
     explicit Strokes(const PolarLineLayerImpl& layer)
         : lines_(DrawAreaImpl::of(layer.canvas()).lines()),
           pen_{layer.color(), layer.lineWidth()},
-          gapPen_{layer.gapColor_, layer.gapWidth_} {
+          gapPen_{layer.gapColor_, layer.gapWidth_},
+          run_(lines_, static_cast<std::size_t>(layer.itemCount())) {
         lines_.forgetSegment();
     }
 
@@ -29,6 +29,7 @@ public:
 private:
     LinePainter& lines_;
     LinePen pen_, gapPen_;
+    LineRun run_;
 };
 
 void PolarLineLayerImpl::stroke(std::span<const PolarPoint> path) const {
@@ -38,34 +39,20 @@ void PolarLineLayerImpl::stroke(std::span<const PolarPoint> path) const {
 
 void PolarLineLayerImpl::onPaint() {
     Strokes strokeSegment(*this);
-    // Points are placed a block at a time, apart from the segments between them, so that placing one does not wait
-    // for the segment before it to be painted.
-    struct Placed {
-        int item;
-        PointF at;
-    };
-    std::array<Placed, 256> block;
-    std::size_t placed = 0;
     int first = -1, last = -1;
     PointF start, previous;
-    const auto strokeBlock = [&] {
-        for (const auto& [item, at] : std::span(block).first(placed)) {
+    forEachBlockOfPoints([&](std::span<const int> items, std::span<const PointF> places) {
+        for (std::size_t k = 0; k < items.size(); ++k) {
             if (last < 0) {
-                first = item;
-                start = at;
+                first = items[k];
+                start = places[k];
             } else {
-                strokeSegment(previous, at, item != last + 1);
+                strokeSegment(previous, places[k], items[k] != last + 1);
             }
-            previous = at;
-            last = item;
+            previous = places[k];
+            last = items[k];
         }
-        placed = 0;
-    };
-    forEachPoint([&](int item, PointF at) {
-        block[placed++] = {item, at};
-        if (placed == block.size()) strokeBlock();
     });
-    strokeBlock();
     if (closeLoop_ && first != last) strokeSegment(previous, start, !closesThroughData(first, last));
 }
 

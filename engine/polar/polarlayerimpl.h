@@ -2,9 +2,11 @@
 
 #include <zovella/polarlayer.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,30 @@ protected:
         if (!placement_) return;
         for (int item = 0, count = itemCount(); item < count; ++item)
             if (isPlotted(item)) visit(item, placement_->at(radiusAt(item), angleAt(item)));
+    }
+    /// `forEachPoint` a block at a time: calls `visit(items, places)` with spans of as many items and their places.
+    template <class Visit>
+    void forEachBlockOfPoints(Visit visit) const {
+        if (!placement_) return;
+        constexpr std::size_t kBlock = PolarPlacement::kMostAtOnce;
+        std::array<int, kBlock> items;
+        std::array<double, kBlock> radii, angles;
+        std::array<PointF, kBlock> places;
+        std::size_t taken = 0;
+        const auto placeTaken = [&] {
+            placement_->place(std::span(radii).first(taken), std::span(angles).first(taken),
+                              std::span(places).first(taken));
+            visit(std::span<const int>(items).first(taken), std::span<const PointF>(places).first(taken));
+            taken = 0;
+        };
+        for (int item = 0, count = itemCount(); item < count; ++item) {
+            if (!isPlotted(item)) continue;
+            items[taken] = item;
+            radii[taken] = radiusAt(item);
+            angles[taken] = angleAt(item);
+            if (++taken == kBlock) placeTaken();
+        }
+        if (taken > 0) placeTaken();
     }
     /// Whether the way back from the last plotted item to the first runs through data rather than a gap.
     bool closesThroughData(int first, int last) const { return first == 0 && last == std::ssize(radii_) - 1; }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
 #include <utility>
 
 #include "engine/axis/angularscale.h"
@@ -15,6 +19,23 @@ public:
         : center_(center), radial_(std::move(radial)), angular_(angular) {}
 
     PointF at(double r, double a) const { return polarPoint(center_, radial_.exactCoor(r), angular_.angleOf(a)); }
+
+    /// `at` for each of the points of `radii` and `angles`, which are as many as `out`. The arithmetic of all of them
+    /// is done before any sine, so that it stays in registers rather than around each call.
+    void place(std::span<const double> radii, std::span<const double> angles, std::span<PointF> out) const {
+        std::array<double, kMostAtOnce> pixels, radians;
+        const std::size_t count = std::min(out.size(), kMostAtOnce);
+        for (std::size_t i = 0; i < count; ++i) {
+            pixels[i] = radial_.exactCoor(radii[i]);
+            radians[i] = kel::toRadians(angular_.angleOf(angles[i]));
+        }
+        const PointF center = toPointF(center_);
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = center + PointF{std::sin(radians[i]), -std::cos(radians[i])} * pixels[i];
+    }
+
+    /// The most points that `place` places at once.
+    static constexpr std::size_t kMostAtOnce = 256;
 
 private:
     Point center_;

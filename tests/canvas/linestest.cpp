@@ -210,26 +210,71 @@ TEST(SmoothLine, PaintsShortLinesInEveryDirectionAsEachPixelAlone) {
 TEST(SmoothLine, PaintsDenseShortLinesOverTheirOwnColourAsEachPixelAlone) {
     // Short lines zigzagging across a ring, as a long noisy curve draws them: soon most of them lie over pixels that
     // their colour holds already, or nearly holds, and some cross the clip. Half of the canvas starts in the colour.
+    // In a run, most of them lie close beside one found over the colour already; now and then one in another colour,
+    // a brush or a thick one paints over the ring.
     std::mt19937 random(5);
     std::uniform_real_distribution<double> noise(-4, 4);
+    enum Painted { kPlain, kInRun, kByBrush };
     for (const Color color : {0x00FF3333u, 0x80336699u}) {
-        const auto draw = [&](bool plain) {
+        const auto draw = [&](Painted painted) {
             std::mt19937 again = random;
             const auto canvas = makeCanvas(60, 60);
             canvas->rect(0, 0, 29, 59, int(rgbOf(color)), int(rgbOf(color)));
             canvas->setClipRect(10, 10, 49, 49);
-            const int ink = plain ? int(color) : everyPixel(*canvas, int(color));
+            const int ink = painted == kByBrush ? everyPixel(*canvas, int(color)) : int(color);
+            const int dash = canvas->dashLineColor(0x00CC00);
+            // A run of as many lines as it takes for the painter to ask.
+            const LineRun run(DrawAreaImpl::of(*canvas).lines(), painted == kInRun ? 4 * 60 * 60 : 0);
             canvas->initLineTo();
             PointF from{50, 30};
             for (int i = 1; i <= 3000; ++i) {
                 const double angle = i * 0.004, radius = 20 + noise(again);
                 const PointF to{30 + radius * std::cos(angle), 30 + radius * std::sin(angle)};
-                canvas->lineTo(from.x, from.y, to.x, to.y, ink, 1);
+                const int other = i % 997 == 0 ? 0x0000FF : i % 1499 == 0 ? dash : ink;
+                canvas->lineTo(from.x, from.y, to.x, to.y, other, i % 1201 == 0 ? 3 : 1);
                 from = to;
             }
             return pixelsOf(*canvas);
         };
-        EXPECT_EQ(draw(true), draw(false)) << std::hex << color;
+        const auto alone = draw(kByBrush);
+        EXPECT_EQ(draw(kPlain), alone) << std::hex << color;
+        EXPECT_EQ(draw(kInRun), alone) << std::hex << color;
+    }
+}
+
+TEST(Polyline, RunRepaintsASegmentThatReachesPastTheLineFoundOverItsColour) {
+    // Rows 0 to 5 hold the colour but for one pixel, so that the first level line along row 5 is found over it; the
+    // second reaches a pixel that does not hold it, or follows a change that the first does not know of.
+    constexpr Color kInk = 0x00FF3333;
+    const struct {
+        const char* name;
+        double firstEnd;
+        PointF from, to;
+        Point white;
+        void (*between)(DrawArea&);
+    } cases[] = {
+        {"a little across", 9, {3, 5.25}, {9, 5.25}, {-1, -1}, [](DrawArea&) {}},
+        {"turned", 9, {3, 5}, {9, 5.3}, {-1, -1}, [](DrawArea&) {}},
+        {"longer", 8, {2, 5}, {10.4, 5}, {10, 5}, [](DrawArea&) {}},
+        {"clip widened", 13.4, {2, 5}, {13.4, 5}, {12, 5}, [](DrawArea& d) { d.setClipRect(0, 0, 15, 9); }},
+        {"another colour", 9, {2, 5}, {9, 5}, {-1, -1}, [](DrawArea& d) { d.lineTo(2, 5, 9, 5, 0x0000FF, 1); }},
+        {"thick", 9, {2, 5}, {9, 5}, {-1, -1}, [](DrawArea& d) { d.lineTo(2, 5, 9, 5, 0x0000FF, 3); }},
+    };
+    for (const auto& c : cases) {
+        const auto draw = [&](bool run) {
+            const auto canvas = makeCanvas(16, 10);
+            canvas->rect(0, 0, 15, 5, int(kInk), int(kInk));
+            canvas->pixel(c.white.x, c.white.y, 0xFFFFFF);
+            canvas->setClipRect(0, 0, 11, 9);
+            const LineRun lines(DrawAreaImpl::of(*canvas).lines(), run ? LineBatch::kWorthwhile : 0);
+            canvas->initLineTo();
+            canvas->lineTo(2, 5, c.firstEnd, 5, int(kInk), 1);
+            c.between(*canvas);
+            canvas->lineTo(c.from.x, c.from.y, c.to.x, c.to.y, int(kInk), 1);
+            return pixelsOf(*canvas);
+        };
+        const auto alone = draw(false);
+        EXPECT_EQ(draw(true), alone) << c.name;
     }
 }
 

@@ -34,6 +34,17 @@ constexpr int roundCoordinate(double v) { return floorCoordinate(v + 0.5); }
 
 constexpr Point nearestPixel(PointF p) { return {roundCoordinate(p.x), roundCoordinate(p.y)}; }
 
+/// Rounds, without a branch, the coordinates of a line whose ends lie on the surface: those of its ends are not
+/// negative, and those beside it lie within `kShift` of 0. Shifted, a bound can round outwards by a pixel, never
+/// inwards, and its last places count for less than the margins of the bounds of lines.
+struct SurfaceCoordinates {
+    static constexpr double kShift = 1 << 30;
+
+    static int round(double v) { return static_cast<int>(v + 0.5); }
+    static int floor(double v) { return static_cast<int>(v + kShift) - static_cast<int>(kShift); }
+    static int ceil(double v) { return static_cast<int>(kShift) - static_cast<int>(kShift - v); }
+};
+
 /// The change in x from one row to the next along the edge from `from` to `to`, within 1e7 either way. A level edge
 /// counts as a steep one.
 constexpr double edgeSlope(PointF from, PointF to) {

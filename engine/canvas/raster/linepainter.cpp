@@ -89,8 +89,11 @@ void LinePainter::lineTo(PointF from, PointF to, Color color, int width) {
     // A thin segment unrecorded is only painted, with nothing left to do after.
     if (width < 2 && !recorder_) {
         forgetSegment();
+        if (run_ && !batch_) return drawInRun(from, to, color);
         return drawLine(surface_, from, to, color, width, coveredFor(color));
     }
+    // What a run knows holds only under thin lines of its colour.
+    if (run_) held_.forget();
     std::optional<RecordAsImage> image;
     if (isHeldAsImage(color, width)) image.emplace(surface_, recorder_.get(), lineReach(surface_, from, to, width));
     // A dashed line's pattern goes on from pixel to pixel only while they touch, so the corners of a thick line and
@@ -139,6 +142,25 @@ CoveredPixels* LinePainter::coveredFor(Color color) {
         covered_.reset({surface_.width(), surface_.height()}, color & 0xFFFFFF, lines_ * 2 >= pixels);
     }
     return covered_.color() == kClear ? nullptr : &covered_;
+}
+
+void LinePainter::beginRun(std::size_t lines) {
+    // Asking costs each segment that does not lie close beside the line found more than it saves until there are
+    // about four lines to every pixel: at two a polar line of 1,000,000 points drew 3 % slower with it, at six one of
+    // 3,000,000 points 10 % sooner.
+    constexpr std::size_t kLinesToAPixel = 4;
+    run_ = lines >= kLinesToAPixel * std::size_t(surface_.width()) * std::size_t(surface_.height());
+}
+
+void LinePainter::drawInRun(PointF from, PointF to, Color color) {
+    // A line of another colour may change the pixels that were found to hold the last one's.
+    if (color >= kMetalBase || rgbOf(color) != held_.color()) held_.forget();
+    const double right = surface_.width() - 1, bottom = surface_.height() - 1;
+    const auto isOnSurface = [&](PointF p) { return p.x >= 0 && p.x <= right && p.y >= 0 && p.y <= bottom; };
+    if (surface_.antiAlias() && isOnSurface(from) && isOnSurface(to)) {
+        if (held_.isWithin(surface_, from, to, rgbOf(color))) return;
+    }
+    drawLine(surface_, from, to, color, 1, nullptr, &held_);
 }
 
 bool LinePainter::isPainted(PointF from, PointF to, int width) const {

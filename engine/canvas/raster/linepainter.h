@@ -6,6 +6,7 @@
 
 #include "engine/canvas/color.h"
 #include "engine/canvas/raster/coveredpixels.h"
+#include "engine/canvas/raster/heldline.h"
 #include "engine/kel/geometry.h"
 
 namespace zovella {
@@ -50,6 +51,16 @@ public:
     }
     void endBatch();
 
+    /// Until `endRun`, nothing may paint on the surface but this painter's lines, about `lines` of them, and its clip
+    /// stays. Where they are dense enough, a short thin segment then first asks whether it lies close beside the last
+    /// line found over pixels that hold its colour, which costs no look at the pixels. Unlike a batch, nothing is
+    /// marked as it is painted, and within a batch the batch's way holds. The pixels are the same either way.
+    void beginRun(std::size_t lines);
+    void endRun() {
+        run_ = false;
+        held_.forget();
+    }
+
 private:
     struct Segment {
         PointF from, to;
@@ -67,6 +78,8 @@ private:
     bool showsOnlyInDocument(PointF from, PointF to, int width) const;
     /// What a line of `color` may know of the pixels that it covers, within a batch.
     CoveredPixels* coveredFor(Color color);
+    /// Paints a thin segment of a run, unless it lies within what the run knows to hold its colour.
+    void drawInRun(PointF from, PointF to, Color color);
     void fillCorner(const Segment& before, const Segment& after, Color color);
 
     Surface& surface_;
@@ -75,6 +88,8 @@ private:
     bool batch_ = false;
     std::size_t lines_ = 0;
     CoveredPixels covered_;
+    bool run_ = false;
+    HeldLine held_;
 };
 
 /// A batch of the lines of a painter, for as long as it lives, when they are many. Knowing what they cover costs a bit
@@ -90,6 +105,23 @@ public:
     LineBatch& operator=(const LineBatch&) = delete;
     ~LineBatch() {
         if (active_) painter_.endBatch();
+    }
+
+private:
+    LinePainter& painter_;
+    bool active_;
+};
+
+/// A run of the lines of a painter, for as long as it lives, when they are many.
+class LineRun {
+public:
+    LineRun(LinePainter& painter, std::size_t lines) : painter_(painter), active_(lines >= LineBatch::kWorthwhile) {
+        if (active_) painter.beginRun(lines);
+    }
+    LineRun(const LineRun&) = delete;
+    LineRun& operator=(const LineRun&) = delete;
+    ~LineRun() {
+        if (active_) painter_.endRun();
     }
 
 private:

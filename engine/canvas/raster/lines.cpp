@@ -6,6 +6,7 @@
 
 #include "engine/canvas/raster/coordinates.h"
 #include "engine/canvas/raster/coveredpixels.h"
+#include "engine/canvas/raster/heldline.h"
 #include "engine/canvas/raster/ink.h"
 #include "engine/canvas/raster/surface.h"
 #include "engine/kel/clipping.h"
@@ -364,17 +365,6 @@ struct AnyCoordinates {
     static int ceil(double v) { return ceilCoordinate(v); }
 };
 
-/// Rounds, without a branch, the coordinates of a line whose ends lie on the surface: those of its ends are not
-/// negative, and those beside it lie within `kShift` of 0. Shifted, a bound can round outwards by a pixel, never
-/// inwards, and its last places count for less than the margin of `reachOf`.
-struct SurfaceCoordinates {
-    static constexpr double kShift = 1 << 30;
-
-    static int round(double v) { return static_cast<int>(v + 0.5); }
-    static int floor(double v) { return static_cast<int>(v + kShift) - static_cast<int>(kShift); }
-    static int ceil(double v) { return static_cast<int>(kShift) - static_cast<int>(kShift - v); }
-};
-
 template <class Coordinates = AnyCoordinates>
 Reach reachOf(PointF from, PointF to, int width) {
     using C = Coordinates;
@@ -408,8 +398,6 @@ Reach reachOf(PointF from, PointF to, int width) {
     return {within(31.0 / 32), within(1.0 / 32)};
 }
 
-/// A pixel of a thin line is painted only nearer than this to it.
-constexpr double kPaintedWithin = 31.0 / 32;
 /// A pixel of a thin line in an opaque colour is covered wholly only nearer than this to it.
 constexpr double kWholeWithin = 1.0 / 32;
 
@@ -467,8 +455,9 @@ Rect boxAround(PointF from, PointF to) {
 
 /// Whether every pixel within the clip that a short thin line between two points on the surface may paint holds `rgb`
 /// already, which no coat of that colour changes. Each column along the line is looked at only as far as the line
-/// reaches across it, as `reachOf` bounds the whole line; a longer line is not looked at.
-bool holdsAlready(const Surface& surface, PointF from, PointF to, Color rgb) {
+/// reaches across it, as `reachOf` bounds the whole line; a longer line is not looked at. A line found so is told to
+/// `held`.
+bool holdsAlready(const Surface& surface, PointF from, PointF to, Color rgb, HeldLine* held) {
     using C = SurfaceCoordinates;
     constexpr int kLongest = 16;
     const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
@@ -488,12 +477,15 @@ bool holdsAlready(const Surface& surface, PointF from, PointF to, Color rgb) {
     const Rect clip = steep ? Rect{r.top, r.left, r.bottom, r.right} : r;
     const Color* pixels = view.pixels;
     const std::ptrdiff_t uStride = steep ? surface.width() : 1, vStride = steep ? 1 : surface.width();
+    double give = 1;
     for (int u = std::max(uLow, clip.left); u <= std::min(uHigh, clip.right); ++u) {
         const double at = vA + (u - uA) * slope;
-        const int low = std::max(C::ceil(at - across), clip.top), high = std::min(C::floor(at + across), clip.bottom);
-        for (int v = low; v <= high; ++v)
+        const int first = C::ceil(at - across), last = C::floor(at + across);
+        if (held) give = std::min(give, std::min(at - across - (first - 1), last + 1 - (at + across)));
+        for (int v = std::max(first, clip.top); v <= std::min(last, clip.bottom); ++v)
             if (pixels[u * uStride + v * vStride] != rgb) return false;
     }
+    if (held) held->remember(rgb, steep, vA - uA * slope, slope, across, uLow, uHigh, give, r);
     return true;
 }
 
@@ -809,7 +801,8 @@ bool isOnSurface(const Surface& surface, PointF p) {
     return p.x >= 0 && p.x <= surface.width() - 1 && p.y >= 0 && p.y <= surface.height() - 1;
 }
 
-void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, CoveredPixels* covered) {
+void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, CoveredPixels* covered,
+              HeldLine* held) {
     // In dense data most thin segments lie where the last ones were found to change nothing, which their ends tell
     // before anything else is asked of them.
     if (covered && width == 1 && color < kMetalBase && isKnownToKeep(surface, *covered, from, to, color)) return;
@@ -835,7 +828,7 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
                                                                    : Reach{kAnywhere, kAnywhere};
     // In dense data most short segments lie where their colour already covers every pixel that they may paint.
     if (!covered && onSurface && smooth && width == 1 && ink.isPlain() &&
-        holdsAlready(surface, from, to, rgbOf(ink.word())))
+        holdsAlready(surface, from, to, rgbOf(ink.word()), held))
         return;
     if (covered) {
         const Rect clip = surface.clip();
