@@ -34,6 +34,11 @@ struct DashLayout {
     double offset = 0;
 };
 
+/// The box that a shape's outline lies in, in document coordinates.
+struct SVGBox {
+    PointF least, most;
+};
+
 /// How a shape's colours are written, for a group that lends them their opacity.
 enum class SVGColorForm {
     kAsIs,
@@ -96,9 +101,9 @@ public:
 
     /// Writes the "use" elements that paint a shape, and tells whether it is stroked with dashes. The fill is written
     /// in `fillForm`. `rowStart` is where the picture begins each row of the fill, which a dashed colour fills with
-    /// stripes that start there.
+    /// stripes that start there; `box` is where the shape lies, if known.
     bool shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, DashLayout dashes = {},
-               SVGColorForm fillForm = SVGColorForm::kAsIs, double rowStart = 0);
+               SVGColorForm fillForm = SVGColorForm::kAsIs, double rowStart = 0, std::optional<SVGBox> box = {});
     /// Writes the overlay that gives a filled shape the brightness `slope.x` x + `slope.y` y + `atOrigin`.
     void shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, double atOrigin);
 
