@@ -245,6 +245,8 @@ TEST(AwkwardSvg, ColoursASurfaceOnAScaleFarWiderThanItsHeightsAsItsPicture) {
         {"about the step, beside an infinite peak", 0, {{17, INFINITY}}},
         {"clear of the step", 2, {{22, -INFINITY}, {23, 1e300}}},
         {"between a peak and a pit that a scale can show", 0, {{4, -1e300}, {23, 1e300}}},
+        {"nearly level on the scale, beside two pits", 0, {{13, -1e300}, {17, -INFINITY}}},
+        {"larger heights across the step, beside a peak", 0, {{0, 1e300}, {7, 69}, {13, -29}}},
     };
     for (const auto& c : cases) expectLooksAsItsPicture(*surfaceOf(c.base, c.heights), c.name, 0.3);
 }
@@ -252,8 +254,9 @@ TEST(AwkwardSvg, ColoursASurfaceOnAScaleFarWiderThanItsHeightsAsItsPicture) {
 TEST(AwkwardSvg, IsSoundAndLooksAsItsPicture) {
     std::vector<unsigned> seeds(150);
     std::iota(seeds.begin(), seeds.end(), 0);
-    // Surfaces that once differed, each with a height of 1e300 or an infinite one among ordinary heights.
-    seeds.insert(seeds.end(), {208, 299, 772, 4756});
+    // Surfaces that once differed or were refused, each with a height of 1e300 or an infinite one among ordinary
+    // heights.
+    seeds.insert(seeds.end(), {208, 299, 531, 772, 942, 2145, 4756});
     for (const unsigned seed : seeds) {
         AwkwardData any(seed);
         const AwkwardChart made = anyChart(any);

@@ -49,19 +49,10 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         edges = cut;
     }
 
-    SVGBox box = {{HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL}};
-    const auto enclose = [&](PointF p, PointF margin) {
-        box.least = {std::min(box.least.x, p.x - margin.x), std::min(box.least.y, p.y - margin.y)};
-        box.most = {std::max(box.most.x, p.x + margin.x), std::max(box.most.y, p.y + margin.y)};
-    };
     for (const SVGEdge& edge : edges) {
         document_.noteReach(edge.from, edge.to, kHalfStroke);
-        enclose(edge.from, {});
-        enclose(edge.to, {});
-        if (edge.arc) {
+        if (edge.arc)
             document_.noteReach(edge.arc->centre, edge.arc->centre, std::max(edge.arc->rx, edge.arc->ry) + kHalfStroke);
-            enclose(edge.arc->centre, toPointF({edge.arc->rx, edge.arc->ry}));
-        }
     }
     SVGId id = kNoSVGId;
     if ((filled || oneColor) && !edges.empty()) {
@@ -71,7 +62,7 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         // A row begins with the first pixel that lies wholly inside the shape.
         const auto leftmost = std::ranges::min(edges, {}, [](const SVGEdge& edge) { return edge.from.x; });
         record(path, id, oneColor && !skipEdges ? edges.front().color : kClear, fillColor, outline.crisp(),
-               std::floor(leftmost.from.x + 0.5), box);
+               std::floor(leftmost.from.x + 0.5), edges);
     }
     if (oneColor || skipEdges) return id;
 

@@ -19,9 +19,9 @@ inline constexpr int kMaxBrushDepth = 20;
 /// Writes the "use" elements that fill or stroke one shape, or do both alike.
 class SVGShading {
 public:
-    /// `rowStart` is where the picture begins each row of the fill; `box` is where the shape lies, if known.
+    /// `rowStart` is where the picture begins each row of the fill; `outline` is the shape's, where it is known.
     SVGShading(SVGPaints& paints, SVGBuilder& out, SVGId shape, bool fill, bool stroke, DashLayout dashes = {},
-               double rowStart = 0, std::optional<SVGBox> box = {})
+               double rowStart = 0, std::span<const SVGEdge> outline = {})
         : paints_(paints),
           out_(out),
           shape_(shape),
@@ -29,7 +29,7 @@ public:
           stroke_(stroke),
           dashes_(dashes),
           rowStart_(rowStart),
-          box_(box) {}
+          outline_(outline) {}
 
     /// Paints with any colour word. `transform` applies to the paint servers behind it.
     void shade(Color color, std::string_view transform = {});
@@ -41,7 +41,7 @@ public:
 
     SVGBuilder& out() { return out_; }
     SVGPaints& paints() { return paints_; }
-    const std::optional<SVGBox>& box() const { return box_; }
+    std::span<const SVGEdge> outline() const { return outline_; }
     /// How colours are written, for a group that lends them their opacity.
     SVGColorForm form() const { return form_; }
     /// Gives the setting that it replaces.
@@ -60,7 +60,7 @@ private:
     bool fill_, stroke_;
     DashLayout dashes_;
     double rowStart_;
-    std::optional<SVGBox> box_;
+    std::span<const SVGEdge> outline_;
     int dash_ = 0;
     int depth_ = 0, brushesUsed_ = 0;
     SVGColorForm form_ = SVGColorForm::kAsIs;

@@ -251,20 +251,29 @@ public:
 
     void shade(SVGShading& shading, std::string_view transform) override {
         followPlane();
-        if (!planeTransform_.empty())
+        // A transform moves the plane off the outline.
+        const std::optional<Interval> values =
+            transform.empty() ? valuesOver(shading.outline()) : std::optional<Interval>();
+        // Over a shape that spans less than a position of the gradient, the rounded map of the plane moves a step within
+        // it by pixels, and the map of a plane that is nearly level there is one that some renderers can't invert.
+        const double span = values ? (values->high - values->low) * positionsPerUnit_ : HUGE_VAL;
+        const bool ownGradient = span < kLeastColorStep || (span < 1 && crossesThreshold(*values));
+        if (!planeTransform_.empty() && !ownGradient)
             return shading.shadeRef(kLinearGradient, idFor(shading),
                                     SVGTransformedBrush::compose(planeTransform_, transform));
         // Where the scale is too wide for the plane's values to move along its gradient, they can still cross its
         // thresholds within the shape, as the picture shows. No transform can spread one point of the gradient over a
         // whole shape.
-        const std::optional<Interval> values = shading.box() ? valuesOver(*shading.box()) : std::nullopt;
         if (!values) return shading.shade(colorOf(c_), transform);
         if (!crossesThreshold(*values)) return shading.shade(colorOf((values->low + values->high) / 2), transform);
         const SVGId id = getUniqueId();
         shading.paints().definitions().add(id, shapeGradient(id, *values, shading.form()));
+        // The document's pixels lie half a pixel on from the canvas's, which would move a step that runs nearly along
+        // a row pixels away.
         const double scale = kShapePositions / (values->high - values->low);
         const double a = a_ * scale, b = b_ * scale, slope = std::hypot(a, b);
-        const std::string own = planeTransform({a, b, (c_ - values->low) * scale, -b / slope, a / slope, 0});
+        const double atOrigin = (c_ - (a_ + b_) / 2 - values->low) * scale;
+        const std::string own = planeTransform({a, b, atOrigin, -b / slope, a / slope, 0});
         shading.shadeRef(kLinearGradient, id, SVGTransformedBrush::compose(own, transform));
     }
     bool isOpaque(const SVGPaints& paints, int) const override { return isOpaqueScale(paints, gradient_); }
@@ -283,6 +292,7 @@ private:
         const std::vector<double> thresholds = thresholdsOf(gradient_);
         const ScaleRange range(thresholds.front(), thresholds.back());
         const double scale = range.positionsPerUnit();
+        positionsPerUnit_ = scale;
         const double across = std::hypot(a_, b_) / PixelMap::kOne;
         const double length = std::clamp(across, kShortestAcross, kLongestAcross);
         const PointF sideways = PointF{-b_, a_} / PixelMap::kOne * (length == across ? 1 : length / across);
@@ -290,14 +300,22 @@ private:
             planeTransform({a_ * scale, b_ * scale, 1 - range.first * scale + c_ * scale, sideways.x, sideways.y, 0});
     }
 
-    /// The values of the plane over `box` and the pixels on its rim; none where they aren't all numbers.
-    std::optional<Interval> valuesOver(const SVGBox& box) const {
+    /// The values of the plane over a shape, between which the picture also keeps the pixels on its rim; none where the
+    /// outline isn't known or they aren't all numbers.
+    std::optional<Interval> valuesOver(std::span<const SVGEdge> outline) const {
         Interval values{HUGE_VAL, -HUGE_VAL};
-        for (const double x : {box.least.x - 1, box.most.x}) {
-            for (const double y : {box.least.y - 1, box.most.y}) {
-                const double value = a_ * x + b_ * y + c_;
-                values = {std::min(values.low, value), std::max(values.high, value)};
-            }
+        const auto include = [&](PointF at) {
+            const PointF pixel = at - PointF{0.5, 0.5};
+            const double value = a_ * pixel.x + b_ * pixel.y + c_;
+            values = {std::min(values.low, value), std::max(values.high, value)};
+        };
+        for (const SVGEdge& edge : outline) {
+            include(edge.from);
+            include(edge.to);
+            if (!edge.arc) continue;
+            const PointF centre = edge.arc->centre, radii = toPointF({edge.arc->rx, edge.arc->ry});
+            for (const PointF corner : {radii, PointF{-radii.x, radii.y}, radii * -1, PointF{radii.x, -radii.y}})
+                include(centre + corner);
         }
         if (!std::isfinite(values.low) || !std::isfinite(values.high)) return std::nullopt;
         return values;
@@ -343,6 +361,7 @@ private:
     const SVGPaints& paints_;
     TransformableGradient& gradient_;
     double a_ = 0, b_ = 0, c_ = 0;  ///< The value at pixel (x, y) is a x + b y + c.
+    double positionsPerUnit_ = 0;   ///< Of the gradient, for the values of the scale.
     std::string planeTransform_;    ///< Empty while the plane is level.
 };
 
