@@ -254,8 +254,8 @@ public:
         // A transform moves the plane off the outline.
         const std::optional<Interval> values =
             transform.empty() ? valuesOver(shading.outline()) : std::optional<Interval>();
-        // Over a shape that spans less than a position of the gradient, the rounded map of the plane moves a step within
-        // it by pixels, and the map of a plane that is nearly level there is one that some renderers can't invert.
+        // Over a shape that spans less than a position of the gradient, the rounded map moves a step within it by
+        // pixels, and the map of a plane nearly level there is one that some renderers can't invert.
         const double span = values ? (values->high - values->low) * positionsPerUnit_ : HUGE_VAL;
         const bool ownGradient = span < kLeastColorStep || (span < 1 && crossesThreshold(*values));
         if (!planeTransform_.empty() && !ownGradient)

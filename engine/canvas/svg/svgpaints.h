@@ -99,8 +99,7 @@ public:
     /// in `fillForm`. `rowStart` is where the picture begins each row of the fill, which a dashed colour fills with
     /// stripes that start there; `outline` is the shape's, where it is known.
     bool shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, DashLayout dashes = {},
-               SVGColorForm fillForm = SVGColorForm::kAsIs, double rowStart = 0,
-               std::span<const SVGEdge> outline = {});
+               SVGColorForm fillForm = SVGColorForm::kAsIs, double rowStart = 0, std::span<const SVGEdge> outline = {});
     /// Writes the overlay that gives a filled shape the brightness `slope.x` x + `slope.y` y + `atOrigin`.
     void shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, double atOrigin);
 
