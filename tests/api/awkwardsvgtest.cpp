@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -254,6 +255,30 @@ TEST(AwkwardSvg, ShowsAFinanceChartAsItsPicture) {
     }
 }
 
+/// The sweep's surface: a 5 x 5 grid of ordinary heights within 1 of `base`, but for the grid points given.
+Owned<BaseChart> surfaceOf(double base, const std::vector<std::pair<int, double>>& heights) {
+    SurfaceChart* chart = SurfaceChart::create(kWidth, kHeight);
+    Owned<BaseChart> owner(chart);
+    chart->enableVectorOutput();
+    chart->setPlotRegion(160, 120, 160, 160, 100);
+    const std::vector<double> at = {0, 1, 2, 3, 4};
+    std::vector<double> z;
+    for (int i = 0; i < 25; ++i) z.push_back(base + std::sin(i));
+    for (const auto& [point, height] : heights) z[point] = height;
+    chart->setData(view(at), view(at), view(z));
+    return owner;
+}
+
+void expectLooksAsItsPicture(BaseChart& chart, const std::string& name, double blocksApart) {
+    const DrawArea* canvas = chart.makeChart();
+    const std::string svg = test::bytesOf(chart.makeChart(kSVG));
+    ASSERT_TRUE(isSoundSvg(svg)) << name;
+    EXPECT_TRUE(holdsOnlyPlaceableNumbers(svg)) << name;
+    const double apart = test::likenessOf(*canvas, svg).blocksApart;
+    EXPECT_GE(apart, 0) << name << ": the viewer refused the document";
+    EXPECT_LE(apart, blocksApart) << name;
+}
+
 TEST(AwkwardSvg, ColoursASurfaceThroughAnInfiniteHeightAsItsPicture) {
     const struct {
         const char* name;
@@ -264,32 +289,37 @@ TEST(AwkwardSvg, ColoursASurfaceThroughAnInfiniteHeightAsItsPicture) {
         {"a pit at the edge", {{4, -INFINITY}}},
         {"both, and a height beyond any scale", {{6, INFINITY}, {18, -INFINITY}, {22, 1e300}}},
     };
-    for (const auto& c : cases) {
-        SurfaceChart* chart = SurfaceChart::create(kWidth, kHeight);
-        const Owned<BaseChart> owner(chart);
-        chart->enableVectorOutput();
-        chart->setPlotRegion(160, 120, 160, 160, 100);
-        const std::vector<double> at = {0, 1, 2, 3, 4};
-        std::vector<double> z;
-        for (int i = 0; i < 25; ++i) z.push_back(2 + std::sin(i));
-        for (const auto& [point, height] : c.heights) z[point] = height;
-        chart->setData(view(at), view(at), view(z));
-        const DrawArea* canvas = chart->makeChart();
-        const std::string svg = test::bytesOf(chart->makeChart(kSVG));
-        EXPECT_TRUE(holdsOnlyPlaceableNumbers(svg)) << c.name;
-        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.3) << c.name;
-    }
+    for (const auto& c : cases) expectLooksAsItsPicture(*surfaceOf(2, c.heights), c.name, 0.3);
+}
+
+TEST(AwkwardSvg, ColoursASurfaceOnAScaleFarWiderThanItsHeightsAsItsPicture) {
+    // Far heights widen the scale until the others lie within a hair of its steps. Where they cross one, the colour
+    // changes inside the cells, and where they don't, each cell keeps the colour of its own heights.
+    const struct {
+        const char* name;
+        double base;  ///< The ordinary heights lie within 1 of it.
+        std::vector<std::pair<int, double>> heights;
+    } cases[] = {
+        {"heights about the step at 0, beside an infinite pit", 0, {{22, -INFINITY}, {23, 1e300}}},
+        {"about the step, beside an infinite peak", 0, {{17, INFINITY}}},
+        {"clear of the step", 2, {{22, -INFINITY}, {23, 1e300}}},
+        {"between a peak and a pit that a scale can show", 0, {{4, -1e300}, {23, 1e300}}},
+        {"nearly level on the scale, beside two pits", 0, {{13, -1e300}, {17, -INFINITY}}},
+        {"larger heights across the step, beside a peak", 0, {{0, 1e300}, {7, 69}, {13, -29}}},
+    };
+    for (const auto& c : cases) expectLooksAsItsPicture(*surfaceOf(c.base, c.heights), c.name, 0.3);
 }
 
 TEST(AwkwardSvg, IsSoundAndLooksAsItsPicture) {
-    for (unsigned seed = 0; seed < 150; ++seed) {
+    std::vector<unsigned> seeds(150);
+    std::iota(seeds.begin(), seeds.end(), 0);
+    // Surfaces that once differed or were refused, each with a height of 1e300 or an infinite one among ordinary
+    // heights.
+    seeds.insert(seeds.end(), {208, 299, 531, 772, 942, 2145, 4756});
+    for (const unsigned seed : seeds) {
         AwkwardData any(seed);
-        AwkwardChart made = anyChart(any);
-        const DrawArea* canvas = made.chart->makeChart();
-        const std::string svg = test::bytesOf(made.chart->makeChart(kSVG));
-        ASSERT_TRUE(isSoundSvg(svg)) << "seed " << seed;
-        EXPECT_TRUE(holdsOnlyPlaceableNumbers(svg)) << "seed " << seed;
-        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.8) << "seed " << seed;
+        const AwkwardChart made = anyChart(any);
+        expectLooksAsItsPicture(*made.chart, "seed " + std::to_string(seed), 0.8);
     }
 }
 

@@ -82,13 +82,14 @@ void DrawSVGImpl::joinBody(std::span<const PointF> corners, std::optional<Color>
     body_ = TranslucentBody{transparency, {}, {}};
 }
 
-void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp, double rowStart) {
+void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp, double rowStart,
+                         std::span<const SVGEdge> outline) {
     paints().shade(element.close(), id, lineColor, fillColor, {},
-                   recordingBody_ ? SVGColorForm::kOpaque : SVGColorForm::kAsIs, rowStart);
+                   recordingBody_ ? SVGColorForm::kOpaque : SVGColorForm::kAsIs, rowStart, outline);
     appendShape(element.toString(), crisp);
     if (recordingBody_ && !body_->transparency) {
         SVGBuilder opacity;
-        SVGShading shading(paints(), opacity, id, true, true);
+        SVGShading shading(paints(), opacity, id, true, true, {}, 0, outline);
         shading.setForm(SVGColorForm::kOpacity);
         shading.shade(fillColor);
         body_->mask += opacity.toString();

@@ -152,9 +152,9 @@ private:
     Rect reach() const { return reachAround(document_.size()); }
 
     /// Adds the shape in `element` to the drawing and paints it. `rowStart` is where the picture begins each row of
-    /// its fill.
+    /// its fill, and `outline` the shape's, where it is known.
     void record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp = false,
-                double rowStart = 0);
+                double rowStart = 0, std::span<const SVGEdge> outline = {});
     void appendShape(std::string_view elements, bool crisp);
     /// These give the id of the path, if there is one.
     SVGId recordShape(const SVGShape& outline, Color fillColor, bool skipEdges);

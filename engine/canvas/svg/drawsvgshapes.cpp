@@ -83,7 +83,7 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         // A row begins with the first pixel that lies wholly inside the shape.
         const auto leftmost = std::ranges::min(edges, {}, [](const SVGEdge& edge) { return edge.from.x; });
         record(path, id, oneColor && !skipEdges ? edges.front().color : kClear, fillColor, outline.crisp(),
-               std::floor(leftmost.from.x + 0.5));
+               std::floor(leftmost.from.x + 0.5), edges);
         if (oneColor && !skipEdges && !outline.crisp()) recordPassesBack(edges, closed);
     }
     if (oneColor || skipEdges) return id;

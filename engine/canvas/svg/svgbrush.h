@@ -19,16 +19,17 @@ inline constexpr int kMaxBrushDepth = 20;
 /// Writes the "use" elements that fill or stroke one shape, or do both alike.
 class SVGShading {
 public:
-    /// `rowStart` is where the picture begins each row of the fill.
+    /// `rowStart` is where the picture begins each row of the fill; `outline` is the shape's, where it is known.
     SVGShading(SVGPaints& paints, SVGBuilder& out, SVGId shape, bool fill, bool stroke, DashLayout dashes = {},
-               double rowStart = 0)
+               double rowStart = 0, std::span<const SVGEdge> outline = {})
         : paints_(paints),
           out_(out),
           shape_(shape),
           fill_(fill),
           stroke_(stroke),
           dashes_(dashes),
-          rowStart_(rowStart) {}
+          rowStart_(rowStart),
+          outline_(outline) {}
 
     /// Paints with any colour word. `transform` applies to the paint servers behind it.
     void shade(Color color, std::string_view transform = {});
@@ -40,6 +41,7 @@ public:
 
     SVGBuilder& out() { return out_; }
     SVGPaints& paints() { return paints_; }
+    std::span<const SVGEdge> outline() const { return outline_; }
     /// How colours are written, for a group that lends them their opacity.
     SVGColorForm form() const { return form_; }
     /// Gives the setting that it replaces.
@@ -58,6 +60,7 @@ private:
     bool fill_, stroke_;
     DashLayout dashes_;
     double rowStart_;
+    std::span<const SVGEdge> outline_;
     int dash_ = 0;
     int depth_ = 0, brushesUsed_ = 0;
     SVGColorForm form_ = SVGColorForm::kAsIs;

@@ -224,11 +224,24 @@ void balanceAxes(AffineMap& map) {
     map.e = map.a / slope * kCrossScale;
 }
 
-/// How long the second axis of a plane's map may be, in positions of the gradient per pixel.
-constexpr double kShortestAcross = 1e-9, kLongestAcross = 1e9;
+/// How long the second axis of a plane's map may be, in positions of the gradient per pixel. Some renderers refuse the
+/// whole document when it is much longer than the first.
+constexpr double kShortestAcross = 1e-9, kLongestAcross = 1;
 /// How far from the origin the shapes of a square picture of the most pixels may lie, in pixels, and the least change
 /// of position along a gradient that can show as another colour.
 constexpr double kFarthestShape = 1 << 17, kLeastColorStep = 1.0 / 64;
+
+/// The transform that takes the canvas's pixels to the positions of a gradient along x, the position of pixel (x, y)
+/// being `map.a` x + `map.b` y + `map.c`; empty where the positions can't change within any document. The gradient is
+/// the same at every y, so the second row need only be perpendicular to the first, and long enough for the map to have
+/// an inverse in the numbers of a document.
+std::string planeTransform(AffineMap map) {
+    limitSteepness(map);
+    balanceAxes(map);
+    // Inverting the map of a plane whose colour can't change within any document would overflow.
+    const bool level = !(std::hypot(map.a, map.b) * kFarthestShape >= kLeastColorStep);
+    return level ? std::string() : SVGTransformedBrush::getTransform(map);
+}
 
 /// Its gradient is fixed along x, and each shape refers to it through the transform of its own plane of values.
 class SVGTransformedZColor final : public SVGLiveBrush {
@@ -238,8 +251,30 @@ public:
 
     void shade(SVGShading& shading, std::string_view transform) override {
         followPlane();
-        if (levelColor_) return shading.shade(*levelColor_, transform);
-        shading.shadeRef(kLinearGradient, idFor(shading), SVGTransformedBrush::compose(planeTransform_, transform));
+        // A transform moves the plane off the outline.
+        const std::optional<Interval> values =
+            transform.empty() ? valuesOver(shading.outline()) : std::optional<Interval>();
+        // Over a shape that spans less than a position of the gradient, the rounded map moves a step within it by
+        // pixels, and the map of a plane nearly level there is one that some renderers can't invert.
+        const double span = values ? (values->high - values->low) * positionsPerUnit_ : HUGE_VAL;
+        const bool ownGradient = span < kLeastColorStep || (span < 1 && crossesThreshold(*values));
+        if (!planeTransform_.empty() && !ownGradient)
+            return shading.shadeRef(kLinearGradient, idFor(shading),
+                                    SVGTransformedBrush::compose(planeTransform_, transform));
+        // Where the scale is too wide for the plane's values to move along its gradient, they can still cross its
+        // thresholds within the shape, as the picture shows. No transform can spread one point of the gradient over a
+        // whole shape.
+        if (!values) return shading.shade(colorOf(c_), transform);
+        if (!crossesThreshold(*values)) return shading.shade(colorOf((values->low + values->high) / 2), transform);
+        const SVGId id = getUniqueId();
+        shading.paints().definitions().add(id, shapeGradient(id, *values, shading.form()));
+        // The document's pixels lie half a pixel on from the canvas's, which would move a step that runs nearly along
+        // a row pixels away.
+        const double scale = kShapePositions / (values->high - values->low);
+        const double a = a_ * scale, b = b_ * scale, slope = std::hypot(a, b);
+        const double atOrigin = (c_ - (a_ + b_) / 2 - values->low) * scale;
+        const std::string own = planeTransform({a, b, atOrigin, -b / slope, a / slope, 0});
+        shading.shadeRef(kLinearGradient, id, SVGTransformedBrush::compose(own, transform));
     }
     bool isOpaque(const SVGPaints& paints, int) const override { return isOpaqueScale(paints, gradient_); }
     std::optional<Color> sharedTransparency(const SVGPaints& paints, int) const override {
@@ -251,27 +286,59 @@ private:
     Color colorOf(double value) const { return paints_.resolve(gradient_.getColor(value)); }
 
     void followPlane() {
-        double a = 0, b = 0, c = 0, brightness = 0;
-        if (!gradient_.getParam(&a, &b, &c, &brightness)) return;
+        double brightness = 0;
+        if (!gradient_.getParam(&a_, &b_, &c_, &brightness)) return;
 
         const std::vector<double> thresholds = thresholdsOf(gradient_);
         const ScaleRange range(thresholds.front(), thresholds.back());
         const double scale = range.positionsPerUnit();
-        AffineMap map{a * scale, b * scale, 1 - range.first * scale + c * scale, 0, 0, 0};
-        // The gradient is the same at every y, so the second row need only be perpendicular to the first, and long
-        // enough for the map to have an inverse in the numbers of a document.
-        const double across = std::hypot(a, b) / PixelMap::kOne;
+        positionsPerUnit_ = scale;
+        const double across = std::hypot(a_, b_) / PixelMap::kOne;
         const double length = std::clamp(across, kShortestAcross, kLongestAcross);
-        const PointF sideways = PointF{-b, a} / PixelMap::kOne * (length == across ? 1 : length / across);
-        map.d = sideways.x;
-        map.e = sideways.y;
-        limitSteepness(map);
-        balanceAxes(map);
-        // A plane whose colour can't change within any document is level, and inverting its map would overflow.
-        const bool level = !(std::hypot(map.a, map.b) * kFarthestShape >= kLeastColorStep);
-        planeTransform_ = level ? std::string() : SVGTransformedBrush::getTransform(map);
-        // No transform can spread one point of the gradient over a whole shape.
-        levelColor_ = planeTransform_.empty() ? std::optional(colorOf(c)) : std::nullopt;
+        const PointF sideways = PointF{-b_, a_} / PixelMap::kOne * (length == across ? 1 : length / across);
+        planeTransform_ =
+            planeTransform({a_ * scale, b_ * scale, 1 - range.first * scale + c_ * scale, sideways.x, sideways.y, 0});
+    }
+
+    /// The values of the plane over a shape, between which the picture also keeps the pixels on its rim; none where the
+    /// outline isn't known or they aren't all numbers.
+    std::optional<Interval> valuesOver(std::span<const SVGEdge> outline) const {
+        Interval values{HUGE_VAL, -HUGE_VAL};
+        const auto include = [&](PointF at) {
+            const PointF pixel = at - PointF{0.5, 0.5};
+            const double value = a_ * pixel.x + b_ * pixel.y + c_;
+            values = {std::min(values.low, value), std::max(values.high, value)};
+        };
+        for (const SVGEdge& edge : outline) {
+            include(edge.from);
+            include(edge.to);
+            if (!edge.arc) continue;
+            const PointF centre = edge.arc->centre, radii = toPointF({edge.arc->rx, edge.arc->ry});
+            for (const PointF corner : {radii, PointF{-radii.x, radii.y}, radii * -1, PointF{radii.x, -radii.y}})
+                include(centre + corner);
+        }
+        if (!std::isfinite(values.low) || !std::isfinite(values.high)) return std::nullopt;
+        return values;
+    }
+
+    bool crossesThreshold(Interval values) const {
+        const std::vector<double> thresholds = thresholdsOf(gradient_);
+        return std::ranges::any_of(thresholds, [&](double t) { return t > values.low && t < values.high; });
+    }
+
+    /// The scale over `values` alone, from position 0 to `kShapePositions`, stepping where the picture does.
+    ScaleGradient shapeGradient(SVGId id, Interval values, SVGColorForm form) const {
+        const double scale = kShapePositions / (values.high - values.low);
+        ScaleGradient result(id, {0, 0}, {kShapePositions, 0}, form);
+        result.addStop(0, colorOf(values.low));
+        for (const double threshold : thresholdsOf(gradient_)) {
+            if (!(threshold > values.low && threshold < values.high)) continue;
+            const double position = (threshold - values.low) * scale;
+            result.addStop(position, colorOf(std::nextafter(threshold, -HUGE_VAL)));
+            result.addStop(position, colorOf(threshold));
+        }
+        result.addStop(kShapePositions, colorOf(values.high));
+        return result;
     }
 
     SVGSizedDefinition capture(SVGId id, SVGColorForm form) const override {
@@ -289,10 +356,13 @@ private:
         return result;
     }
 
+    static constexpr double kShapePositions = 256;
+
     const SVGPaints& paints_;
     TransformableGradient& gradient_;
-    std::string planeTransform_;
-    std::optional<Color> levelColor_;  ///< Set while the plane is level.
+    double a_ = 0, b_ = 0, c_ = 0;  ///< The value at pixel (x, y) is a x + b y + c.
+    double positionsPerUnit_ = 0;   ///< Of the gradient, for the values of the scale.
+    std::string planeTransform_;    ///< Empty while the plane is level.
 };
 
 }  // namespace

@@ -397,7 +397,7 @@ bool SVGPaints::isDashed(Color color) const {
 }
 
 bool SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, DashLayout dashes,
-                      SVGColorForm fillForm, double rowStart) {
+                      SVGColorForm fillForm, double rowStart, std::span<const SVGEdge> outline) {
     if (!getBrush(fillColor) && !getBrush(lineColor)) {
         out.tag("use").href(idText(shape));
         out.paint("fill", inForm(resolve(fillColor), fillForm)).paint("stroke", resolve(lineColor)).close();
@@ -406,7 +406,7 @@ bool SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillC
     const bool alike = lineColor == fillColor && fillForm == SVGColorForm::kAsIs;
     bool dashed = false;
     if (fillColor != kClear) {
-        SVGShading fill(*this, out, shape, true, alike, dashes, rowStart);
+        SVGShading fill(*this, out, shape, true, alike, dashes, rowStart, outline);
         fill.setForm(fillForm);
         fill.shade(fillColor);
         dashed = alike && fill.dash() != 0;

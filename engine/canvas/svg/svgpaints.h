@@ -16,6 +16,7 @@
 #include "engine/canvas/color.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/svg/svgdefinitions.h"
+#include "engine/canvas/svg/svgshape.h"
 #include "engine/kel/geometry.h"
 
 class DrawArea;
@@ -97,9 +98,9 @@ public:
 
     /// Writes the "use" elements that paint a shape, and tells whether it is stroked with dashes. The fill is written
     /// in `fillForm`. `rowStart` is where the picture begins each row of the fill, which a dashed colour fills with
-    /// stripes that start there.
+    /// stripes that start there; `outline` is the shape's, where it is known.
     bool shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, DashLayout dashes = {},
-               SVGColorForm fillForm = SVGColorForm::kAsIs, double rowStart = 0);
+               SVGColorForm fillForm = SVGColorForm::kAsIs, double rowStart = 0, std::span<const SVGEdge> outline = {});
     /// Writes the overlay that gives a filled shape the brightness `slope.x` x + `slope.y` y + `atOrigin`.
     void shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, double atOrigin);
 
