@@ -62,7 +62,7 @@ void LinePainter::line(PointF from, PointF to, Color color, int width) {
 
 void LinePainter::assumeSegment(PointF from, PointF to, int width) { previous_ = asPainted(from, to, width); }
 
-void LinePainter::lineTo(PointF from, PointF to, Color color, int width) {
+void LinePainter::paintSegment(PointF from, PointF to, Color color, int width) {
     color = surface_.colors().resolve(color);
     if (color == kClear || width < 1) return;
     // A thin segment unrecorded is only painted, with nothing left to do after.

@@ -6,12 +6,12 @@
 
 #include "engine/canvas/color.h"
 #include "engine/canvas/raster/coveredpixels.h"
+#include "engine/canvas/raster/surface.h"
 #include "engine/kel/geometry.h"
 
 namespace zovella {
 
 class DrawSVG;
-class Surface;
 
 /// A pen for the segments of one polyline, whose colour is resolved once, when it first paints: nothing changes the
 /// colours while a line is painted.
@@ -35,7 +35,13 @@ public:
     void assumeSegment(PointF from, PointF to, int width);
 
     /// Paints a segment, and fills the corner where it continues the previous one at the same width.
-    void lineTo(PointF from, PointF to, Color color, int width);
+    void lineTo(PointF from, PointF to, Color color, int width) {
+        // In dense data most thin segments lie where the ones before them were found to change nothing, which their
+        // ends tell before anything else is asked of them.
+        if (width == 1 && !recorder_ && surface_.antiAlias() && covered_.keepsThinLine(from, to, color)) [[likely]]
+            return forgetSegment();
+        paintSegment(from, to, color, width);
+    }
     void lineTo(PointF from, PointF to, LinePen& pen) {
         if (!pen.resolved) [[unlikely]]
             resolve(pen);
@@ -57,6 +63,7 @@ private:
     };
 
     void resolve(LinePen& pen) const;
+    void paintSegment(PointF from, PointF to, Color color, int width);
     Segment asPainted(PointF from, PointF to, int width) const;
     /// Whether the raster paints any of a line.
     bool isPainted(PointF from, PointF to, int width) const;
