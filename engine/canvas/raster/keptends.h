@@ -64,8 +64,9 @@ private:
     struct Bounds {
         double left, top, right, bottom;
 
-        bool holds(PointF p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
-        bool holds(PointF a, PointF b) const { return holds(a) && holds(b); }
+        // Where the ends lie in noisy data cannot be predicted, so the comparisons are combined without a branch.
+        bool holds(PointF p) const { return (p.x >= left) & (p.x <= right) & (p.y >= top) & (p.y <= bottom); }
+        bool holds(PointF a, PointF b) const { return holds(a) & holds(b); }
     };
 
     /// For a level line and for a steep one: each end rounds into the known columns or rows along the line, its pixels
