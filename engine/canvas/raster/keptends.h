@@ -35,15 +35,17 @@ public:
     bool holds(PointF from, PointF to, bool opaque) const {
         const double dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
         const bool steep = dy > dx;
-        if ((steep ? dx : dy) * 64 > (steep ? dy : dx)) return false;
-        if (!painted_[steep].holds(from, to)) return false;
+        // A NaN coordinate fails here, so that the ends' extent is that of the numbers.
+        if (!((steep ? dx : dy) * 64 <= (steep ? dy : dx))) return false;
+        const PointF low{std::min(from.x, to.x), std::min(from.y, to.y)};
+        const PointF high{std::max(from.x, to.x), std::max(from.y, to.y)};
+        if (!painted_[steep].holds(low, high)) return false;
         if (!opaque) return true;
         // Whether no pixel across the line lies that near it. Both ends lie on the surface, where the shift truncates.
-        const double vA = steep ? from.x : from.y, vB = steep ? to.x : to.y;
         const double across = acrossAt(kWholeWithin);
-        const double low = std::min(vA, vB) - across, high = std::max(vA, vB) + across;
-        const int line = static_cast<int>(low + kShift) - static_cast<int>(kShift);
-        return (low > line && high < line + 1) || whole_[steep].holds(from, to);
+        const double nearest = (steep ? low.x : low.y) - across, farthest = (steep ? high.x : high.y) + across;
+        const int line = static_cast<int>(nearest + kShift) - static_cast<int>(kShift);
+        return (nearest > line && farthest < line + 1) || whole_[steep].holds(low, high);
     }
 
 private:
@@ -64,9 +66,11 @@ private:
     struct Bounds {
         double left, top, right, bottom;
 
-        // Where the ends lie in noisy data cannot be predicted, so the comparisons are combined without a branch.
-        bool holds(PointF p) const { return (p.x >= left) & (p.x <= right) & (p.y >= top) & (p.y <= bottom); }
-        bool holds(PointF a, PointF b) const { return holds(a) & holds(b); }
+        /// Whether both ends lie within, from the least and the greatest of their coordinates. Where they lie in noisy
+        /// data cannot be predicted, so the comparisons are combined without a branch.
+        bool holds(PointF low, PointF high) const {
+            return (low.x >= left) & (high.x <= right) & (low.y >= top) & (high.y <= bottom);
+        }
     };
 
     /// For a level line and for a steep one: each end rounds into the known columns or rows along the line, its pixels
