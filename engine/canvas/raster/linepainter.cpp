@@ -54,7 +54,7 @@ void LinePainter::line(PointF from, PointF to, Color color, int width) {
     color = surface_.colors().resolve(color);
     ColorBrush* const brush = recorder_ ? surface_.colors().brushOf(color) : nullptr;
     if (brush) brush->takeFirstPlace();
-    drawLine(surface_, from, to, color, width, coveredFor(color));
+    if (!isKnownToKeep(from, to, color, width)) drawLine(surface_, from, to, color, width, coveredFor(color));
     if (recorder_ && color != kClear && width >= 1 && isPainted(from, to, width))
         recorder_->line(from, to, color, limitLineWidth(surface_, width),
                         brush ? brush->takeFirstPlace() : std::nullopt);
@@ -63,9 +63,8 @@ void LinePainter::line(PointF from, PointF to, Color color, int width) {
 void LinePainter::assumeSegment(PointF from, PointF to, int width) { previous_ = asPainted(from, to, width); }
 
 void LinePainter::paintSegment(PointF from, PointF to, Color color, int width) {
-    color = surface_.colors().resolve(color);
     if (color == kClear || width < 1) return;
-    // A thin segment unrecorded is only painted, with nothing left to do after.
+    // A thin segment unrecorded is only painted, with nothing left to do after. `lineTo` has asked its ends already.
     if (width < 2 && !recorder_) {
         forgetSegment();
         return drawLine(surface_, from, to, color, width, coveredFor(color));
@@ -74,7 +73,7 @@ void LinePainter::paintSegment(PointF from, PointF to, Color color, int width) {
     // ends that its walk leaves a pixel apart start it afresh or move it on; the recorder follows where it stood.
     ColorBrush* const brush = recorder_ ? surface_.colors().brushOf(color) : nullptr;
     if (brush) brush->takeFirstPlace();
-    drawLine(surface_, from, to, color, width, coveredFor(color));
+    if (!isKnownToKeep(from, to, color, width)) drawLine(surface_, from, to, color, width, coveredFor(color));
     if (recorder_ && !showsOnlyInDocument(from, to, width)) {
         recorder_->lineTo(from, to, color, width, brush ? brush->takeFirstPlace() : std::nullopt);
     }

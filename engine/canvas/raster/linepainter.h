@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/canvas/color.h"
+#include "engine/canvas/colortable.h"
 #include "engine/canvas/raster/coveredpixels.h"
 #include "engine/canvas/raster/surface.h"
 #include "engine/kel/geometry.h"
@@ -36,9 +37,10 @@ public:
 
     /// Paints a segment, and fills the corner where it continues the previous one at the same width.
     void lineTo(PointF from, PointF to, Color color, int width) {
+        color = surface_.colors().resolve(color);
         // In dense data most thin segments lie where the ones before them were found to change nothing, which their
         // ends tell before anything else is asked of them.
-        if (width == 1 && !recorder_ && surface_.antiAlias() && covered_.keepsThinLine(from, to, color)) [[likely]]
+        if (isKnownToKeep(from, to, color, width) && !recorder_)
             return forgetSegment();
         paintSegment(from, to, color, width);
     }
@@ -63,6 +65,13 @@ private:
     };
 
     void resolve(LinePen& pen) const;
+    /// Whether a thin line in a batch is known from where its ends lie to change no pixel. Lines in a colour that the
+    /// batch doesn't follow are told first.
+    bool isKnownToKeep(PointF from, PointF to, Color color, int width) const {
+        return rgbOf(color) == covered_.color() && width == 1 && surface_.antiAlias() &&
+               covered_.keepsThinLine(from, to, color);
+    }
+    /// `lineTo` for a resolved colour, once its ends have told nothing.
     void paintSegment(PointF from, PointF to, Color color, int width);
     Segment asPainted(PointF from, PointF to, int width) const;
     /// Whether the raster paints any of a line.

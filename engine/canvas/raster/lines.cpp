@@ -761,9 +761,6 @@ bool isOnSurface(const Surface& surface, PointF p) {
 }
 
 void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, CoveredPixels* covered) {
-    // In dense data most thin segments lie where the last ones were found to change nothing, which their ends tell
-    // before anything else is asked of them.
-    if (covered && width == 1 && covered->keepsThinLine(from, to, color)) return;
     const Ink ink(surface.colors(), color);
     const bool onSurface = isOnSurface(surface, from) && isOnSurface(surface, to);
     if (ink.isClear() || width < 1) return;
