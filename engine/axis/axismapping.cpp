@@ -46,7 +46,7 @@ void AxisMapping::toExactCoors(std::span<double> v) const {
         for (double& each : v) each = exactCoor(each);
         return;
     }
-    // Each step of `exactCoor` in a loop of its own, so that the data's millions of values each take a few instructions.
+    // Each step of `exactCoor` in a loop of its own, so that millions of values take a few instructions each.
     for (double& each : v) each = (each - values.lower) * values.factor;
     if (pixels.reversed)
         for (double& each : v) each = 1 - each;

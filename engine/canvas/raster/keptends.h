@@ -81,10 +81,9 @@ private:
             return Bounds{std::max(0.0, left), std::max(0.0, top), std::min(double(last_.x), right),
                           std::min(double(last_.y), bottom)};
         };
-        return {limited(known.left - 0.5, known.top - 1 + across, known.right + 0.5 - kMargin,
-                        known.bottom + 1 - across),
-                limited(known.left - 1 + across, known.top - 0.5, known.right + 1 - across,
-                        known.bottom + 0.5 - kMargin)};
+        return {
+            limited(known.left - 0.5, known.top - 1 + across, known.right + 0.5 - kMargin, known.bottom + 1 - across),
+            limited(known.left - 1 + across, known.top - 0.5, known.right + 1 - across, known.bottom + 0.5 - kMargin)};
     }
 
     Point last_;  ///< the surface's last column and row

@@ -40,8 +40,7 @@ public:
         color = surface_.colors().resolve(color);
         // In dense data most thin segments lie where the ones before them were found to change nothing, which their
         // ends tell before anything else is asked of them.
-        if (isKnownToKeep(from, to, color, width) && !recorder_)
-            return forgetSegment();
+        if (isKnownToKeep(from, to, color, width) && !recorder_) return forgetSegment();
         paintSegment(from, to, color, width);
     }
     void lineTo(PointF from, PointF to, LinePen& pen) {
