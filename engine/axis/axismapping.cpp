@@ -41,4 +41,18 @@ double ValueScale::extremeLogFraction(double v) const {
     return logRatio(v, lower) * factor;
 }
 
+void AxisMapping::toExactCoors(std::span<double> v) const {
+    if (!links.empty() || values.kind != ValueScale::kLinear) {
+        for (double& each : v) each = exactCoor(each);
+        return;
+    }
+    // Each step of `exactCoor` in a loop of its own, so that millions of values take a few instructions each.
+    for (double& each : v) each = (each - values.lower) * values.factor;
+    if (pixels.reversed)
+        for (double& each : v) each = 1 - each;
+    if (pixels.indented)
+        for (double& each : v) each = (each * pixels.units + 0.5) / (pixels.units + 1);
+    for (double& each : v) each = pixels.length * each + pixels.start;
+}
+
 }  // namespace zovella

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "engine/kel/convert.h"
@@ -76,6 +77,8 @@ struct AxisMapping {
         for (const SyncFormula& link : links) v = link.toLeader(v);
         return pixels.coor(values.fraction(v));
     }
+    /// Turns each of `values` into its `exactCoor`, in place: the same bits, in loops that the compiler vectorises.
+    void toExactCoors(std::span<double> values) const;
     /// As `Axis::getCoor`, which stays within `kel::kMaxPixels` of the axis.
     int coor(double v) const { return kel::roundPixels(exactCoor(v)); }
     /// As `Axis::getValue`.

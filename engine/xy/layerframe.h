@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/axis/axismapping.h"
 #include "engine/canvas/raster/coordinates.h"
 #include "engine/kel/geometry.h"
@@ -32,6 +34,15 @@ struct CoorMapping {
 
     double exactCoor(double value) const { return placement.place(axis.exactCoor(value)); }
     int coor(double value) const { return roundCoordinate(exactCoor(value)); }
+    /// Turns each of `values` into its `exactCoor`, in place, as `AxisMapping::toExactCoors` does.
+    void toExactCoors(std::span<double> values) const {
+        axis.toExactCoors(values);
+        if (placement.backwards)
+            for (double& v : values) v = placement.origin - v;
+        else
+            for (double& v : values) v = placement.origin + v;
+        for (double& v : values) v += placement.shift;
+    }
 };
 
 /// A layer's rectangle and 3D depth, in layer terms. The far edges are at origin + length.

@@ -4,6 +4,8 @@
 #include <zovella/plotarea.h>
 #include <zovella/xychart.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/chart/alignment.h"
@@ -125,11 +127,26 @@ bool LineLayerImpl::isDense() const {
 
 template <class Sink>
 void LineLayerImpl::feedPoints(const DataSetImpl& dataSet, const Placement& placement, Sink& sink) const {
-    for (int position = 0, count = dataSet.size(); position < count; ++position) {
-        if (const std::optional<PointF> value = valueOf(dataSet, drawingPosition(position, count, placement.reversed)))
-            sink.addPoint(placement.mapping.exactPosition(*value), position);
-        else
-            sink.addGap();
+    // Placed a block at a time, as `exactPosition` places each point, so that the arithmetic runs in vectorised loops.
+    constexpr int kBlock = 256;
+    std::array<double, kBlock> xs, ys, us, vs;
+    const ItemMapping& mapping = placement.mapping;
+    const PointF offset = toPointF(mapping.offset);
+    for (int first = 0, count = dataSet.size(); first < count; first += kBlock) {
+        const int size = std::min(kBlock, count - first);
+        const int item = drawingPosition(first, count, placement.reversed), step = placement.reversed ? -1 : 1;
+        data().xPositions().fill(item, step, data().pointCount(), {xs.data(), std::size_t(size)});
+        for (int i = 0; i < size; ++i) ys[i] = dataSet.getValue(item + i * step);
+        std::copy_n(xs.begin(), size, us.begin());
+        std::copy_n(ys.begin(), size, vs.begin());
+        mapping.x.toExactCoors({us.data(), std::size_t(size)});
+        mapping.y.toExactCoors({vs.data(), std::size_t(size)});
+        for (int i = 0; i < size; ++i) {
+            if (xs[i] != NoValue && ys[i] != NoValue)
+                sink.addPoint(PointF{us[i], vs[i]} + offset, first + i);
+            else
+                sink.addGap();
+        }
     }
 }
 

@@ -37,6 +37,15 @@ public:
         return item == 0 ? (start_ + end_) * 0.5 : NoValue;
     }
 
+    /// `at` for the items from `first` on, a step of `step` apart, one for each of `out`.
+    void fill(int first, int step, int pointCount, std::span<double> out) const {
+        if (values_.empty() && !hasRange()) {
+            for (double& x : out) x = std::exchange(first, first + step);
+        } else {
+            for (double& x : out) x = at(std::exchange(first, first + step), pointCount);
+        }
+    }
+
     double reduce(Reducer reducer, int pointCount) const {
         if (!values_.empty()) return reducer.fold(reducer.identity(), values_);
         if (hasRange()) return reducer(start_, end_);

@@ -14,7 +14,9 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/kel/views.h"
 #include "engine/xy/multiline.h"
@@ -127,6 +129,58 @@ TEST(LineLayer, PaintsTheSameWhetherOrNotItsCornersWereAskedFor) {
             return test::pixelsOf(*plot.chart->makeChart());
         };
         EXPECT_EQ(pixels(true), pixels(false)) << c.count << " " << c.gapColor;
+    }
+}
+
+TEST(LineLayer, PlacesEachCornerWhereTheAxesPlaceItsItem) {
+    // Several hundred points, so that the line's corners are placed over more than one block of them.
+    constexpr int kCount = 700;
+    std::mt19937 random(3);
+    Values values(kCount), xs(kCount);
+    double walk = 50;
+    for (int i = 0; i < kCount; ++i) {
+        walk = std::clamp(walk + std::uniform_real_distribution(-3.0, 3.0)(random), 2.0, 98.0);
+        values[i] = random() % 10 == 0 ? NoValue : walk;
+        xs[i] = random() % 15 == 0 ? NoValue : 3 * i + std::uniform_real_distribution(0.0, 2.0)(random);
+    }
+    const struct {
+        const char* name;
+        bool reversed;
+        void (*setUp)(XYChart&, LineLayer&, const Values& xs);
+    } cases[] = {
+        {"plain", false, [](XYChart&, LineLayer&, const Values&) {}},
+        {"reversed", true, [](XYChart& c, LineLayer&, const Values&) { c.xAxis()->setReverse(); }},
+        {"swapped", false, [](XYChart& c, LineLayer&, const Values&) { c.swapXY(); }},
+        {"logarithmic", false, [](XYChart& c, LineLayer&, const Values&) { c.yAxis()->setLogScale(1, 1000); }},
+        {"indented", false, [](XYChart& c, LineLayer&, const Values&) { c.xAxis()->setIndent(true); }},
+        {"x range", false, [](XYChart&, LineLayer& l, const Values&) { l.setXData(-20, 3000); }},
+        {"x values, reversed", true,
+         [](XYChart& c, LineLayer& l, const Values& positions) {
+             l.setXData(kel::view(positions));
+             c.xAxis()->setReverse();
+         }},
+        {"second y axis, synchronised", false,
+         [](XYChart& c, LineLayer& l, const Values&) {
+             c.syncYAxis(2, 5);
+             l.setUseYAxis2();
+         }},
+    };
+    for (const auto& c : cases) {
+        const Plot plot;
+        plot.chart->xAxis()->setAutoScale();
+        LineLayer* layer = plot.add(kStraight, values);
+        c.setUp(*plot.chart, *layer, xs);
+        plot.chart->layout();
+        const DataSet* dataSet = layer->getDataSet(0);
+        std::vector<PointF> expected;
+        for (int position = 0; position < kCount; ++position) {
+            const int item = c.reversed ? kCount - 1 - position : position;
+            const double x = layer->getXPosition(item), y = dataSet->getValue(item);
+            if (x != NoValue && y != NoValue)
+                expected.push_back({layer->getExactXCoor(x), layer->getExactYCoor(y, dataSet->getUseYAxis())});
+        }
+        const std::span<const PointF> corners = static_cast<MultiLine*>(layer->getLine())->points();
+        EXPECT_TRUE(std::ranges::equal(corners, expected)) << c.name;
     }
 }
 

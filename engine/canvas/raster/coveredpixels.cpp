@@ -32,6 +32,7 @@ void CoveredPixels::reset(Size size, Color rgb, bool faint) {
     settled_.reset(size);
     for (Bits& bits : faint_) bits.reset(faint ? size : Size{});
     settledAround_ = heldAround_ = {};
+    keptEnds_.reset(size);
 }
 
 void CoveredPixels::Bits::reset(Size newSize) {

@@ -7,6 +7,7 @@
 
 #include "engine/canvas/color.h"
 #include "engine/canvas/compositing.h"
+#include "engine/canvas/raster/keptends.h"
 #include "engine/kel/geometry.h"
 
 namespace zovella {
@@ -67,13 +68,20 @@ public:
         if (within(area, settledAround_) && (opaqueArea.empty() || within(opaqueArea, heldAround_))) return true;
         if (!settled_.covers(area) || !held_.covers(opaqueArea)) return false;
         settledAround_ = settled_.around(area, alongColumns);
-        if (!opaqueArea.empty()) heldAround_ = held_.around(opaqueArea, alongColumns);
+        keptEnds_.setPainted(settledAround_);
+        if (!opaqueArea.empty()) {
+            heldAround_ = held_.around(opaqueArea, alongColumns);
+            keptEnds_.setWhole(heldAround_);
+        }
         return true;
     }
 
-    /// The areas within which `keeps` finds areas of each kind without looking at the pixels.
-    Rect knownSettled() const { return settledAround_; }
-    Rect knownHeld() const { return heldAround_; }
+    /// Whether the pixels that `keeps` last found tell, from where its ends lie, that a thin line in `color` between
+    /// two points on the surface leaves every pixel as it is. The line must lie within 1/64 of its main axis.
+    bool keepsThinLine(PointF from, PointF to, Color color) const {
+        return color < kMetalBase && transparencyOf(color) < 255 && rgbOf(color) == rgb_ &&
+               keptEnds_.holds(from, to, isOpaqueColor(color));
+    }
 
     /// How many pixels in a line of the surface, from `start` on by steps of `direction` and at most `limit`, a coat of
     /// the colour leaves as they are; an opaque coat with `opaque`. `alongColumn` walks down column `line` rather than
@@ -95,6 +103,7 @@ public:
         if (followsFaint_)
             for (Bits& bits : faint_) bits.clear(area);
         settledAround_ = heldAround_ = {};
+        keptEnds_.reset(settled_.size);
     }
 
 private:
@@ -139,6 +148,7 @@ private:
     std::array<Bits, kFaintCoats.size()> faint_;
     /// Areas of each kind found last, and as far around as their kind goes.
     Rect settledAround_, heldAround_;
+    KeptEnds keptEnds_;  ///< where the ends of lines lie that those areas tell to change nothing
 };
 
 }  // namespace zovella

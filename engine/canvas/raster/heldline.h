@@ -5,13 +5,11 @@
 
 #include "engine/canvas/color.h"
 #include "engine/canvas/raster/coordinates.h"
+#include "engine/canvas/raster/keptends.h"
 #include "engine/canvas/raster/surface.h"
 #include "engine/kel/geometry.h"
 
 namespace zovella {
-
-/// A pixel of a thin line is painted only nearer than this to it.
-inline constexpr double kPaintedWithin = 31.0 / 32;
 
 /// The last short thin line found to lie over pixels that all hold its colour. A line close beside it lies over those
 /// pixels too, and no coat of the colour changes them, so it is known to change nothing without a look at them.

@@ -74,7 +74,7 @@ void LinePainter::line(PointF from, PointF to, Color color, int width) {
     if (isHeldAsImage(color, width)) image.emplace(surface_, recorder_.get(), lineReach(surface_, from, to, width));
     ColorBrush* const brush = recorder_ ? surface_.colors().brushOf(color) : nullptr;
     if (brush) brush->takeFirstPlace();
-    drawLine(surface_, from, to, color, width, coveredFor(color));
+    if (!isKnownToKeep(from, to, color, width)) drawLine(surface_, from, to, color, width, coveredFor(color));
     if (recorder_ && color != kClear && width >= 1 && isPainted(from, to, width))
         recorder_->line(from, to, color, limitLineWidth(surface_, width),
                         brush ? brush->takeFirstPlace() : std::nullopt);
@@ -83,10 +83,9 @@ void LinePainter::line(PointF from, PointF to, Color color, int width) {
 
 void LinePainter::assumeSegment(PointF from, PointF to, int width) { previous_ = asPainted(from, to, width); }
 
-void LinePainter::lineTo(PointF from, PointF to, Color color, int width) {
-    color = surface_.colors().resolve(color);
+void LinePainter::paintSegment(PointF from, PointF to, Color color, int width) {
     if (color == kClear || width < 1) return;
-    // A thin segment unrecorded is only painted, with nothing left to do after.
+    // A thin segment unrecorded is only painted, with nothing left to do after. `lineTo` has asked its ends already.
     if (width < 2 && !recorder_) {
         forgetSegment();
         if (run_ && !batch_) return drawInRun(from, to, color);
@@ -100,7 +99,7 @@ void LinePainter::lineTo(PointF from, PointF to, Color color, int width) {
     // ends that its walk leaves a pixel apart start it afresh or move it on; the recorder follows where it stood.
     ColorBrush* const brush = recorder_ ? surface_.colors().brushOf(color) : nullptr;
     if (brush) brush->takeFirstPlace();
-    drawLine(surface_, from, to, color, width, coveredFor(color));
+    if (!isKnownToKeep(from, to, color, width)) drawLine(surface_, from, to, color, width, coveredFor(color));
     // Nearly every segment of a long series lies on the surface, and is asked no more.
     const double right = surface_.width() - 1, bottom = surface_.height() - 1;
     const auto isOnSurface = [&](PointF p) { return p.x >= 0 && p.x <= right && p.y >= 0 && p.y <= bottom; };

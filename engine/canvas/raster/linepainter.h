@@ -5,14 +5,15 @@
 #include <optional>
 
 #include "engine/canvas/color.h"
+#include "engine/canvas/colortable.h"
 #include "engine/canvas/raster/coveredpixels.h"
 #include "engine/canvas/raster/heldline.h"
+#include "engine/canvas/raster/surface.h"
 #include "engine/kel/geometry.h"
 
 namespace zovella {
 
 class DrawSVG;
-class Surface;
 
 /// A pen for the segments of one polyline, whose colour is resolved once, when it first paints: nothing changes the
 /// colours while a line is painted.
@@ -36,7 +37,13 @@ public:
     void assumeSegment(PointF from, PointF to, int width);
 
     /// Paints a segment, and fills the corner where it continues the previous one at the same width.
-    void lineTo(PointF from, PointF to, Color color, int width);
+    void lineTo(PointF from, PointF to, Color color, int width) {
+        color = surface_.colors().resolve(color);
+        // In dense data most thin segments lie where the ones before them were found to change nothing, which their
+        // ends tell before anything else is asked of them.
+        if (isKnownToKeep(from, to, color, width) && !recorder_) return forgetSegment();
+        paintSegment(from, to, color, width);
+    }
     void lineTo(PointF from, PointF to, LinePen& pen) {
         if (!pen.resolved) [[unlikely]]
             resolve(pen);
@@ -68,6 +75,14 @@ private:
     };
 
     void resolve(LinePen& pen) const;
+    /// Whether a thin line in a batch is known from where its ends lie to change no pixel. Lines in a colour that the
+    /// batch doesn't follow are told first.
+    bool isKnownToKeep(PointF from, PointF to, Color color, int width) const {
+        return rgbOf(color) == covered_.color() && width == 1 && surface_.antiAlias() &&
+               covered_.keepsThinLine(from, to, color);
+    }
+    /// `lineTo` for a resolved colour, once its ends have told nothing.
+    void paintSegment(PointF from, PointF to, Color color, int width);
     Segment asPainted(PointF from, PointF to, int width) const;
     /// Whether a line of `color` and `width` is recorded as the image of its pixels.
     bool isHeldAsImage(Color color, int width) const;

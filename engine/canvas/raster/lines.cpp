@@ -395,54 +395,7 @@ Reach reachOf(PointF from, PointF to, int width) {
         const double across = distance * secant + kMargin;
         return inFrame({uLow, C::ceil(vNearLow - across), uHigh, C::floor(vNearHigh + across)});
     };
-    return {within(31.0 / 32), within(1.0 / 32)};
-}
-
-/// A pixel of a thin line in an opaque colour is covered wholly only nearer than this to it.
-constexpr double kWholeWithin = 1.0 / 32;
-
-/// The secant of the angle of a line that lies within 1/64 of its main axis is at most 1 + 1/8192, and out to the
-/// rounded ends of its walk the line moves at most 1/128 across; the rest takes in rounding. Across such a line, its
-/// reach goes no farther from its ends than the distances within which it paints, grown by these.
-constexpr double kNearlyLevelSecant = 1 + 1.0 / 8192, kNearlyLevelBeyondEnds = 1.0 / 128 + 1e-5;
-
-/// Whether `covered` knows, from where the ends of a thin line between two points on the surface lie, that it keeps
-/// every pixel that the line may paint, and for an `opaque` colour every pixel that it may cover wholly, as `keeps`
-/// finds for the line's reach. The line must lie within 1/64 of its main axis.
-bool endsLieKept(const CoveredPixels& covered, PointF from, PointF to, bool opaque) {
-    const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
-    const double uA = steep ? from.y : from.x, vA = steep ? from.x : from.y;
-    const double uB = steep ? to.y : to.x, vB = steep ? to.x : to.y;
-    if (std::abs(vB - vA) * 64 > std::abs(uB - uA)) return false;
-    // The margin takes in the rounding of the bounds, which is less than a millionth of a pixel.
-    constexpr double kMargin = 1e-6;
-    const auto acrossAt = [](double distance) {
-        return distance * kNearlyLevelSecant + kNearlyLevelBeyondEnds + kMargin;
-    };
-    // Whether each end rounds into the known rows or columns, and its pixels across the line stay within them.
-    const auto holds = [&](Rect known, double distance) {
-        if (steep) known = {known.top, known.left, known.bottom, known.right};
-        const double across = acrossAt(distance);
-        const double uLow = known.left - 0.5, uHigh = known.right + 0.5 - kMargin;
-        const double vLow = known.top - 1 + across, vHigh = known.bottom + 1 - across;
-        const auto inside = [&](double u, double v) { return u >= uLow && u <= uHigh && v >= vLow && v <= vHigh; };
-        return inside(uA, vA) && inside(uB, vB);
-    };
-    // Whether no pixel across the line lies that near it.
-    const auto isNone = [&](double distance) {
-        const double across = acrossAt(distance);
-        const double low = std::min(vA, vB) - across, high = std::max(vA, vB) + across;
-        const int line = SurfaceCoordinates::floor(low);
-        return low > line && high < line + 1;
-    };
-    return holds(covered.knownSettled(), kPaintedWithin) &&
-           (!opaque || isNone(kWholeWithin) || holds(covered.knownHeld(), kWholeWithin));
-}
-
-/// Whether `covered` knows from where the ends of a thin line in a plain colour lie that it changes no pixel.
-bool isKnownToKeep(const Surface& surface, const CoveredPixels& covered, PointF from, PointF to, Color color) {
-    return transparencyOf(color) < 255 && rgbOf(color) == covered.color() && isOnSurface(surface, from) &&
-           isOnSurface(surface, to) && endsLieKept(covered, from, to, isOpaqueColor(color));
+    return {within(kPaintedWithin), within(kWholeWithin)};
 }
 
 /// Holds every pixel that a thin line between two points on the surface may paint: the walk's centre pixels lie between
@@ -803,9 +756,6 @@ bool isOnSurface(const Surface& surface, PointF p) {
 
 void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, CoveredPixels* covered,
               HeldLine* held) {
-    // In dense data most thin segments lie where the last ones were found to change nothing, which their ends tell
-    // before anything else is asked of them.
-    if (covered && width == 1 && color < kMetalBase && isKnownToKeep(surface, *covered, from, to, color)) return;
     const Ink ink(surface.colors(), color);
     const bool onSurface = isOnSurface(surface, from) && isOnSurface(surface, to);
     if (ink.isClear() || width < 1) return;
