@@ -877,11 +877,14 @@ bool crossesSurface(const Surface& surface, PointF from, PointF to, int width) {
     constexpr double kLeast = 1e-6;
     // In halves of a pixel, the surface reaches across the line as far as its walk does.
     const Rect b = surface.bounds();
+    // The walk takes its axis from the line as it comes near, with an infinite end as far off as scan conversion goes.
+    from = farOff(from);
+    to = farOff(to);
     const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
     const int across = 2 * spreadOf(width) + 1;
     const Rect halves = steep ? Rect{2 * b.left - across, 2 * b.top, 2 * b.right + across, 2 * b.bottom}
                               : Rect{2 * b.left, 2 * b.top - across, 2 * b.right, 2 * b.bottom + across};
-    const auto part = clipSegment(farOff(from) * 2, farOff(to) * 2, halves);
+    const auto part = clipSegment(from * 2, to * 2, halves);
     return part && length(part->second - part->first) >= 2 * kLeast;
 }
 

@@ -22,6 +22,7 @@
 #include "engine/canvas/svg/svgpolyline.h"
 #include "engine/canvas/svg/svgreach.h"
 #include "engine/canvas/svg/svgseams.h"
+#include "engine/canvas/svg/svgwideline.h"
 #include "engine/kel/clipping.h"
 #include "engine/kel/convert.h"
 
@@ -38,6 +39,9 @@ double capReach(PointF from, PointF to, int width) {
 void writeStrokeWidth(SVGBuilder& out, int width) {
     if (width != 1) out.integer("stroke-width", width);
 }
+
+/// Where the picture puts a point that it rounds to whole pixels.
+PointF onPixel(PointF p) { return {std::floor(p.x) + 0.5, std::floor(p.y) + 0.5}; }
 
 }  // namespace
 
@@ -176,7 +180,17 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, std::opti
     // The picture draws a line towards an infinite end as towards one very far off.
     const auto part = clipSegment(farOff(toDocument(from)), farOff(toDocument(to)), reach());
     if (!part) return;
-    const auto [start, end] = *part;
+    auto [start, end] = *part;
+    if (width >= kWideFrom) {
+        // Cut short, a line along a diagonal may seem to lean the other way.
+        const bool steep = walksAlongY(farOff(from), farOff(to));
+        if (crisp_) std::tie(start, end) = std::pair{onPixel(start), onPixel(end)};
+        document_.noteReach(start, end, width / 2.0 + 1);
+        SVGBuilder data;
+        addQuad(data, wideSegmentOutline(start, end, width, steep));
+        const std::optional<double> place = dashPlaceAt(start, end, color, dashStart);
+        return appendArea(data, color, dashStripesAcross(start, end, steep, place.value_or(0)));
+    }
     document_.noteReach(start, end, capReach(start, end, width));
     const SVGId id = getUniqueId();
     SVGBuilder element;
@@ -206,6 +220,9 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, std::op
     const std::optional<double> dashPlace = dashStart ? dashPlaceAt(start, end, color, dashStart) : std::nullopt;
     const bool joins = pending_ && pending_->color == color && pending_->width == width && pending_->crisp == crisp_ &&
                        pending_->end == start;
+    // A wide line too long to write as its area goes on as a polyline, which is thinned.
+    if (width >= kWideFrom && !joins)
+        return wideLineTo(start, end, walksAlongY(farOff(from), farOff(to)), color, width, dashPlace);
     if (joins && (pending_->dashRuns || pending_->image)) return addDashed(*pending_, start, end, dashPlace);
     // The raster's pattern may have moved on at the joint, or started afresh after a corner.
     const std::optional<double> period = dashPlace ? dashPeriodOf(color) : std::nullopt;
@@ -239,6 +256,78 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, std::op
     pending_->pointsOfPieces.push_back(end);
     pending_->placesOfPieces.push_back(dashPlace);
     if (pending_->pointsOfPieces.size() > kThinnedFrom) writeAsDashes(*pending_);
+}
+
+void DrawSVGImpl::wideLineTo(PointF start, PointF end, bool steep, Color color, int width,
+                             std::optional<double> place) {
+    width = limitLineWidth(width);
+    if (crisp_) std::tie(start, end) = std::pair{onPixel(start), onPixel(end)};
+    const WideSegment segment = {start, end, width, place.value_or(0) + stepsOf(start, end, steep)};
+    const std::optional<WideSegment> before = std::exchange(lastWide_, segment);
+    const bool turns = before && before->width == width && before->to == start;
+    if (wide_ && wide_->count >= kThinnedFrom && turns && wide_->color == color && wide_->crisp == crisp_) {
+        // So many segments go on as a polyline, whose thinning keeps the document within what viewers read.
+        commitWideRun();
+        lastWide_.reset();
+        pending_ = SVGPolyline{getUniqueId(), {start}, color, width, crisp_, {}, false, {}, 0};
+        paints().shade(pending_->paint, pending_->id, color, kClear);
+        return pending_->add(end);
+    }
+    if (paints().isDashed(color)) {
+        // Each segment and corner of a dashed line has the pattern where the picture's walk left it.
+        document();
+        SVGBuilder data;
+        addQuad(data, wideSegmentOutline(start, end, width, steep));
+        appendArea(data, color, dashStripesAcross(start, end, steep, place.value_or(0)));
+        const auto corner = turns ? dashedCornerOutline(before->from, start, end, width, before->endPlace) : std::nullopt;
+        if (!corner) return;
+        for (const auto& [quad, stripes] : {std::pair{corner->firstRow, corner->firstStripes},
+                                            std::pair{corner->otherRows, corner->otherStripes}}) {
+            SVGBuilder part;
+            addQuad(part, quad);
+            appendArea(part, color, stripes);
+        }
+        return;
+    }
+    // The picture paints each segment over the others, which shows where a translucent line overlaps itself.
+    const bool goesOn = wide_ && before && before->to == start && wide_->color == color && wide_->crisp == crisp_ &&
+                        wide_->count < kThinnedFrom && paints().isOpaque(color);
+    if (!goesOn) {
+        document();
+        wide_ = WideRun{getUniqueId(), color, crisp_, {}, {}, 0};
+        paints().shade(wide_->paint, wide_->id, kClear, color);
+    }
+    addQuad(wide_->data, wideSegmentOutline(start, end, width, steep));
+    if (turns)
+        if (const std::optional<Quad> corner = wideCornerOutline(before->from, start, end, width))
+            addQuad(wide_->data, *corner);
+    ++wide_->count;
+}
+
+int DrawSVGImpl::limitLineWidth(int width) const {
+    return std::min(width, std::max({canvas_.getWidth(), canvas_.getHeight(), 1}));
+}
+
+void DrawSVGImpl::commitWideRun() {
+    if (!wide_) return;
+    WideRun run = *std::move(wide_);
+    wide_.reset();
+    SVGBuilder element;
+    // The parts of a run overlap where its segments meet, and are all turned alike, so that they show once.
+    (element.tag("path", run.id).av("fill-rule", "nonzero") << " d='" << run.data.text() << "'").close();
+    element << run.paint.toString();
+    appendShape(element.toString(), run.crisp);
+}
+
+void DrawSVGImpl::appendArea(const SVGBuilder& data, Color color, std::string_view stripes) {
+    const SVGId id = getUniqueId();
+    SVGBuilder element;
+    (element.tag("path", id) << " d='" << data.text() << "'").close();
+    if (paints().isDashed(color))
+        SVGShading(paints(), element, id, true, false).shade(color, stripes);
+    else
+        paints().shade(element, id, kClear, color);
+    appendShape(element.toString(), crisp_);
 }
 
 std::optional<double> DrawSVGImpl::dashPeriodOf(Color color) {

@@ -35,6 +35,23 @@ struct PixelRun {
     SVGBuilder paint;  ///< Written at once, as a line's is.
 };
 
+/// Segments of a wide line that have joined so far, as the area that the picture paints.
+struct WideRun {
+    SVGId id = kNoSVGId;
+    Color color = kClear;
+    bool crisp = false;
+    SVGBuilder paint;  ///< Written when the line starts, as a polyline's is.
+    SVGBuilder data;
+    std::size_t count = 0;
+};
+
+/// The last segment of a wide line, from which the next one may turn.
+struct WideSegment {
+    PointF from, to;
+    int width = 0;
+    double endPlace = 0;  ///< Where a dash pattern stood at its last pixel.
+};
+
 /// The recorder behind every canvas with vector output.
 class DrawSVGImpl final : public DrawSVG {
 public:
@@ -112,11 +129,22 @@ private:
     SVGDocument& document() {
         commitPixels();
         commitCurrentLine();
+        commitWideRun();
         commitBody();
         return document_;
     }
     void commitPixels();
     void commitCurrentLine();
+    void commitWideRun();
+    /// Records a segment of a line of at least `kWideFrom`, in document coordinates, and the corner where it turns from
+    /// the one before. `steep` tells the axis that the picture walks; `place`, where a dash pattern stood at its first
+    /// pixel.
+    void wideLineTo(PointF start, PointF end, bool steep, Color color, int width, std::optional<double> place);
+    /// Adds the area in `data` filled with `color` to the drawing; a dash colour fills it with its stripes laid by
+    /// `stripes`.
+    void appendArea(const SVGBuilder& data, Color color, std::string_view stripes);
+    /// `width` no wider than the picture draws a line.
+    int limitLineWidth(int width) const;
     /// The elements of a line, which may be empty.
     std::string writtenLine(SVGPolyline& line);
     /// Goes on with a dashed line as its dashes, from its first point on.
@@ -136,6 +164,8 @@ private:
     void dropUnwritten() {
         run_.reset();
         pending_.reset();
+        wide_.reset();
+        lastWide_.reset();
         raster_.reset();
         body_.reset();
     }
@@ -164,6 +194,8 @@ private:
     SVGDocument document_;
     SVGShape shape_;
     std::optional<SVGPolyline> pending_;
+    std::optional<WideRun> wide_;
+    std::optional<WideSegment> lastWide_;
     std::optional<PixelRun> run_;
     /// The pixels that the drawing so far became, until they are written into the document.
     std::optional<Image> raster_;
