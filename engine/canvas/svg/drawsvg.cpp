@@ -186,10 +186,11 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, std::opti
         const bool steep = walksAlongY(farOff(from), farOff(to));
         if (crisp_) std::tie(start, end) = std::pair{onPixel(start), onPixel(end)};
         document_.noteReach(start, end, width / 2.0 + 1);
-        SVGBuilder data;
-        addQuad(data, wideSegmentOutline(start, end, width, steep));
         const std::optional<double> place = dashPlaceAt(start, end, color, dashStart);
-        return appendArea(data, color, dashStripesAcross(start, end, steep, place.value_or(0)));
+        const bool dashed = paints().isDashed(color);
+        addWideArea(wideSegmentOutline(start, end, width, steep), color,
+                    dashed ? dashStripesAcross(start, end, steep, place.value_or(0)) : std::string(), false);
+        return;
     }
     document_.noteReach(start, end, capReach(start, end, width));
     const SVGId id = getUniqueId();
@@ -220,9 +221,12 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, std::op
     const std::optional<double> dashPlace = dashStart ? dashPlaceAt(start, end, color, dashStart) : std::nullopt;
     const bool joins = pending_ && pending_->color == color && pending_->width == width && pending_->crisp == crisp_ &&
                        pending_->end == start;
-    // A wide line too long to write as its area goes on as a polyline, which is thinned.
-    if (width >= kWideFrom && !joins)
-        return wideLineTo(start, end, walksAlongY(farOff(from), farOff(to)), color, width, dashPlace);
+    if (width >= kWideFrom && !joins) {
+        // From so many segments on, a wide line goes on as a polyline, which is thinned to what viewers read.
+        const bool isLong = lastWide_ && lastWide_->joined >= kThinnedFrom && lastWide_->to == start;
+        if (!isLong) return wideLineTo(start, end, walksAlongY(farOff(from), farOff(to)), color, width, dashPlace);
+        lastWide_.reset();
+    }
     if (joins && (pending_->dashRuns || pending_->image)) return addDashed(*pending_, start, end, dashPlace);
     // The raster's pattern may have moved on at the joint, or started afresh after a corner.
     const std::optional<double> period = dashPlace ? dashPeriodOf(color) : std::nullopt;
@@ -262,46 +266,35 @@ void DrawSVGImpl::wideLineTo(PointF start, PointF end, bool steep, Color color, 
                              std::optional<double> place) {
     width = limitLineWidth(width);
     if (crisp_) std::tie(start, end) = std::pair{onPixel(start), onPixel(end)};
-    const WideSegment segment = {start, end, width, place.value_or(0) + stepsOf(start, end, steep)};
-    const std::optional<WideSegment> before = std::exchange(lastWide_, segment);
+    const std::optional<WideSegment> before = lastWide_;
     const bool turns = before && before->width == width && before->to == start;
-    if (wide_ && wide_->count >= kThinnedFrom && turns && wide_->color == color && wide_->crisp == crisp_) {
-        // So many segments go on as a polyline, whose thinning keeps the document within what viewers read.
-        commitWideRun();
-        lastWide_.reset();
-        pending_ = SVGPolyline{getUniqueId(), {start}, color, width, crisp_, {}, false, {}, 0};
-        paints().shade(pending_->paint, pending_->id, color, kClear);
-        return pending_->add(end);
-    }
-    if (paints().isDashed(color)) {
-        // Each segment and corner of a dashed line has the pattern where the picture's walk left it.
-        document();
-        SVGBuilder data;
-        addQuad(data, wideSegmentOutline(start, end, width, steep));
-        appendArea(data, color, dashStripesAcross(start, end, steep, place.value_or(0)));
-        const auto corner = turns ? dashedCornerOutline(before->from, start, end, width, before->endPlace) : std::nullopt;
-        if (!corner) return;
-        for (const auto& [quad, stripes] : {std::pair{corner->firstRow, corner->firstStripes},
-                                            std::pair{corner->otherRows, corner->otherStripes}}) {
-            SVGBuilder part;
-            addQuad(part, quad);
-            appendArea(part, color, stripes);
-        }
-        return;
-    }
+    lastWide_ = WideSegment{start, end, width, place.value_or(0) + stepsOf(start, end, steep),
+                            turns ? before->joined + 1 : 1};
     // The picture paints each segment over the others, which shows where a translucent line overlaps itself.
-    const bool goesOn = wide_ && before && before->to == start && wide_->color == color && wide_->crisp == crisp_ &&
-                        wide_->count < kThinnedFrom && paints().isOpaque(color);
-    if (!goesOn) {
-        document();
-        wide_ = WideRun{getUniqueId(), color, crisp_, {}, {}, 0};
-        paints().shade(wide_->paint, wide_->id, kClear, color);
-    }
-    addQuad(wide_->data, wideSegmentOutline(start, end, width, steep));
-    if (turns)
+    const bool opaque = paints().isOpaque(color);
+    const bool dashed = paints().isDashed(color);
+    addWideArea(wideSegmentOutline(start, end, width, steep), color,
+                dashed ? dashStripesAcross(start, end, steep, place.value_or(0)) : std::string(), turns && opaque);
+    if (!turns) return;
+    if (!dashed) {
         if (const std::optional<Quad> corner = wideCornerOutline(before->from, start, end, width))
-            addQuad(wide_->data, *corner);
-    ++wide_->count;
+            addWideArea(*corner, color, {}, opaque);
+    } else if (const auto corner = dashedCornerOutline(before->from, start, end, width, before->endPlace)) {
+        addWideArea(corner->firstRow, color, corner->firstStripes, opaque);
+        addWideArea(corner->otherRows, color, corner->otherStripes, opaque);
+    }
+}
+
+void DrawSVGImpl::addWideArea(const Quad& quad, Color color, const std::string& stripes, bool goesOn) {
+    if (!goesOn || !wide_ || wide_->color != color || wide_->crisp != crisp_ || wide_->stripes != stripes) {
+        document();
+        wide_ = WideRun{getUniqueId(), color, crisp_, stripes, {}, {}};
+        if (paints().isDashed(color))
+            SVGShading(paints(), wide_->paint, wide_->id, true, false).shade(color, stripes);
+        else
+            paints().shade(wide_->paint, wide_->id, kClear, color);
+    }
+    addQuad(wide_->data, quad);
 }
 
 int DrawSVGImpl::limitLineWidth(int width) const {
@@ -317,17 +310,6 @@ void DrawSVGImpl::commitWideRun() {
     (element.tag("path", run.id).av("fill-rule", "nonzero") << " d='" << run.data.text() << "'").close();
     element << run.paint.toString();
     appendShape(element.toString(), run.crisp);
-}
-
-void DrawSVGImpl::appendArea(const SVGBuilder& data, Color color, std::string_view stripes) {
-    const SVGId id = getUniqueId();
-    SVGBuilder element;
-    (element.tag("path", id) << " d='" << data.text() << "'").close();
-    if (paints().isDashed(color))
-        SVGShading(paints(), element, id, true, false).shade(color, stripes);
-    else
-        paints().shade(element, id, kClear, color);
-    appendShape(element.toString(), crisp_);
 }
 
 std::optional<double> DrawSVGImpl::dashPeriodOf(Color color) {

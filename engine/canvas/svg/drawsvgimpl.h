@@ -15,6 +15,7 @@
 #include "engine/canvas/svg/svgpolyline.h"
 #include "engine/canvas/svg/svgreach.h"
 #include "engine/canvas/svg/svgseams.h"
+#include "engine/canvas/svg/svgwideline.h"
 
 namespace zovella {
 
@@ -35,21 +36,22 @@ struct PixelRun {
     SVGBuilder paint;  ///< Written at once, as a line's is.
 };
 
-/// Segments of a wide line that have joined so far, as the area that the picture paints.
+/// Parts of a wide line that have joined so far, as the area that the picture paints.
 struct WideRun {
     SVGId id = kNoSVGId;
     Color color = kClear;
     bool crisp = false;
-    SVGBuilder paint;  ///< Written when the line starts, as a polyline's is.
+    std::string stripes;  ///< How a dash colour's stripes lie across the parts.
+    SVGBuilder paint;     ///< Written when the line starts, as a polyline's is.
     SVGBuilder data;
-    std::size_t count = 0;
 };
 
 /// The last segment of a wide line, from which the next one may turn.
 struct WideSegment {
     PointF from, to;
     int width = 0;
-    double endPlace = 0;  ///< Where a dash pattern stood at its last pixel.
+    double endPlace = 0;      ///< Where a dash pattern stood at its last pixel.
+    std::size_t joined = 1;  ///< The segments of the line so far.
 };
 
 /// The recorder behind every canvas with vector output.
@@ -140,9 +142,9 @@ private:
     /// the one before. `steep` tells the axis that the picture walks; `place`, where a dash pattern stood at its first
     /// pixel.
     void wideLineTo(PointF start, PointF end, bool steep, Color color, int width, std::optional<double> place);
-    /// Adds the area in `data` filled with `color` to the drawing; a dash colour fills it with its stripes laid by
-    /// `stripes`.
-    void appendArea(const SVGBuilder& data, Color color, std::string_view stripes);
+    /// Adds `quad` filled with `color` to the drawing; a dash colour fills it with its stripes laid by `stripes`. It
+    /// joins the run before when `goesOn` and the paint is the same.
+    void addWideArea(const Quad& quad, Color color, const std::string& stripes, bool goesOn);
     /// `width` no wider than the picture draws a line.
     int limitLineWidth(int width) const;
     /// The elements of a line, which may be empty.
