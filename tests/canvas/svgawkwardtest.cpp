@@ -237,6 +237,18 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              d.gouraudShading(190, 10, 1, 190, 110, 0.6, 10, 110, 0.8, dashed);
              d.commitAllSuperPixels();
          }},
+        // The smoothed edges of a triangle in a dashed colour show once they are committed.
+        {"slivers of shaded triangles in a dashed colour",
+         [](DrawArea& d) {
+             const int dashed = d.dashLineColor(kBlue, 0x0302);
+             for (int i = 0; i < 10; ++i) {
+                 const double y = 5.3 + 11 * i;
+                 d.gouraudShading(10.2, y, 1, 190.6, y + 3.4, 0.6, 12.7, y + 2.1, 0.8, dashed);
+             }
+             d.commitAllSuperPixels();
+         }},
+        {"a shaded triangle far beyond the canvas",
+         [](DrawArea& d) { d.gouraudShading(5000, 10, 0.2, 5100, 10, 1, 5050, 80, 0.6, kRed); }},
         // Thick lines are cut square to the axis that the picture walks, and as thick as their width along the other.
         {"a thick line at a slant", [](DrawArea& d) { d.line(20.3, 30.6, 170.2, 95.1, kBlue, 12); }},
         {"a thick line without anti-aliasing",

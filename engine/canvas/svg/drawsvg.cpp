@@ -268,8 +268,8 @@ void DrawSVGImpl::wideLineTo(PointF start, PointF end, bool steep, Color color, 
     if (crisp_) std::tie(start, end) = std::pair{onPixel(start), onPixel(end)};
     const std::optional<WideSegment> before = lastWide_;
     const bool turns = before && before->width == width && before->to == start;
-    lastWide_ = WideSegment{start, end, width, place.value_or(0) + stepsOf(start, end, steep),
-                            turns ? before->joined + 1 : 1};
+    lastWide_ =
+        WideSegment{start, end, width, place.value_or(0) + stepsOf(start, end, steep), turns ? before->joined + 1 : 1};
     // The picture paints each segment over the others, which shows where a translucent line overlaps itself.
     const bool opaque = paints().isOpaque(color);
     const bool dashed = paints().isDashed(color);

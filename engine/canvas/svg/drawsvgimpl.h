@@ -50,7 +50,7 @@ struct WideRun {
 struct WideSegment {
     PointF from, to;
     int width = 0;
-    double endPlace = 0;      ///< Where a dash pattern stood at its last pixel.
+    double endPlace = 0;     ///< Where a dash pattern stood at its last pixel.
     std::size_t joined = 1;  ///< The segments of the line so far.
 };
 

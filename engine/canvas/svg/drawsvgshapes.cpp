@@ -230,11 +230,13 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
         recordEvenFace(partOfFace(shaded, *step, false), color, darkest);
         recordEvenFace(partOfFace(shaded, *step, true), color, brightest);
     } else {
-        const SVGId triangle = recordFace(corners, color);
-        SVGBuilder overlay;
-        paints().shadeBrightness(overlay, triangle, slope, atOrigin);
-        append(overlay.toString());
-        faceEnd_ = document_.appendCount();
+        // A face that lies wholly beyond what is kept is not recorded, and has nothing to shade.
+        if (const SVGId triangle = recordFace(corners, color); triangle != kNoSVGId) {
+            SVGBuilder overlay;
+            paints().shadeBrightness(overlay, triangle, slope, atOrigin);
+            append(overlay.toString());
+            faceEnd_ = document_.appendCount();
+        }
     }
     recordingBody_ = false;
 }
