@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/canvas/raster/coordinates.h"
+
 namespace zovella {
 namespace {
 
 /// A point in the frame of a line, its longer axis first.
 PointF inFrame(PointF p, bool steep) { return steep ? PointF{p.y, p.x} : p; }
-
-/// The unit step along the axis that an offset mainly follows. A diagonal counts as level, and no offset as right.
-PointF mainDirection(PointF offset) {
-    if (std::abs(offset.y) > std::abs(offset.x)) return {0, offset.y < 0 ? -1.0 : 1.0};
-    return {offset.x < 0 ? -1.0 : 1.0, 0};
-}
 
 /// Stripes one step wide across the axis of x, or of y when `alongY`, the pixel whose left or upper side lies at
 /// `firstPixel` `place` steps into the pattern, and the steps going the way of `direction` (1 or -1).
@@ -45,7 +41,7 @@ struct Bevel {
 };
 
 std::optional<Bevel> bevelOf(PointF beforeFrom, PointF joint, PointF afterTo, int width) {
-    const PointF in = mainDirection(joint - beforeFrom), out = mainDirection(afterTo - joint);
+    const PointF in = toPointF(mainDirection(joint - beforeFrom)), out = toPointF(mainDirection(afterTo - joint));
     const double turn = in.x * out.y - in.y * out.x;
     if (turn == 0) return std::nullopt;
     // The half of the width that lies on the outside of the turn.
