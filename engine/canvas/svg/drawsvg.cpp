@@ -181,7 +181,7 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, std::opti
     const auto part = clipSegment(farOff(toDocument(from)), farOff(toDocument(to)), reach());
     if (!part) return;
     auto [start, end] = *part;
-    if (width >= kWideFrom) {
+    if (width >= kWideFrom && isAreaPaint(color)) {
         // Cut short, a line along a diagonal may seem to lean the other way.
         const bool steep = walksAlongY(farOff(from), farOff(to));
         if (crisp_) std::tie(start, end) = std::pair{onPixel(start), onPixel(end)};
@@ -221,12 +221,13 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, std::op
     const std::optional<double> dashPlace = dashStart ? dashPlaceAt(start, end, color, dashStart) : std::nullopt;
     const bool joins = pending_ && pending_->color == color && pending_->width == width && pending_->crisp == crisp_ &&
                        pending_->end == start;
-    if (width >= kWideFrom && !joins) {
+    if (width >= kWideFrom && !joins && isAreaPaint(color)) {
         // From so many segments on, a wide line goes on as a polyline, which is thinned to what viewers read.
         const bool isLong = lastWide_ && lastWide_->joined >= kThinnedFrom && lastWide_->to == start;
         if (!isLong) return wideLineTo(start, end, walksAlongY(farOff(from), farOff(to)), color, width, dashPlace);
-        lastWide_.reset();
     }
+    // The picture turns only between segments of one width.
+    lastWide_.reset();
     if (joins && (pending_->dashRuns || pending_->image)) return addDashed(*pending_, start, end, dashPlace);
     // The raster's pattern may have moved on at the joint, or started afresh after a corner.
     const std::optional<double> period = dashPlace ? dashPeriodOf(color) : std::nullopt;
@@ -295,6 +296,12 @@ void DrawSVGImpl::addWideArea(const Quad& quad, Color color, const std::string& 
             paints().shade(wide_->paint, wide_->id, kClear, color);
     }
     addQuad(wide_->data, quad);
+}
+
+bool DrawSVGImpl::isAreaPaint(Color color) {
+    const SVGBrush* brush = paints().getBrush(color);
+    const std::optional<SVGBrush::Dashes> dashes = brush ? brush->dashes() : std::nullopt;
+    return !dashes || !paints().getBrush(dashes->color);
 }
 
 int DrawSVGImpl::limitLineWidth(int width) const {

@@ -145,6 +145,9 @@ private:
     /// Adds `quad` filled with `color` to the drawing; a dash colour fills it with its stripes laid by `stripes`. It
     /// joins the run before when `goesOn` and the paint is the same.
     void addWideArea(const Quad& quad, Color color, const std::string& stripes, bool goesOn);
+    /// Whether a wide line in `color` can be written as its area: stripes are laid only in a plain colour, while the
+    /// dashes of a stroke follow any paint.
+    bool isAreaPaint(Color color);
     /// `width` no wider than the picture draws a line.
     int limitLineWidth(int width) const;
     /// The elements of a line, which may be empty.
