@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/canvas/brush/brushes.h"
 #include "engine/canvas/drawareaimpl.h"
@@ -12,6 +14,7 @@
 #include "engine/canvas/raster/coverage.h"
 #include "engine/canvas/raster/floodfill.h"
 #include "engine/canvas/raster/gouraud.h"
+#include "engine/canvas/raster/superpixels.h"
 #include "engine/canvas/recordasimage.h"
 #include "engine/canvas/svg/drawsvg.h"
 #include "engine/kel/angle.h"
@@ -83,7 +86,15 @@ void DrawAreaImpl::pixel(int x, int y, int color, double coverage) {
     if (!isInvisible(shown)) recorder_->fillPixels({x, y, x, y}, shown);
 }
 
-void DrawAreaImpl::commitAllSuperPixels() { surface_.commitSuperPixels(); }
+void DrawAreaImpl::commitAllSuperPixels() {
+    std::vector<Point> held = std::exchange(heldSuperPixels_, {});
+    // Those that later drawing made whole, or a new size dropped, are recorded with what did it.
+    const PixelView pixels = surface_.view();
+    std::erase_if(held,
+                  [&](Point p) { return !pixels.bounds().contains(p.x, p.y) || !isSuperPixel(pixels.at(p.x, p.y)); });
+    surface_.commitSuperPixels();
+    if (recorder_ && !recorder_->isPaused()) recordCommitted(surface_, *recorder_, held);
+}
 
 void DrawAreaImpl::hline(int x1, int x2, int y, int color) {
     surface_.hline(x1, x2, y, color);
@@ -235,7 +246,8 @@ void DrawAreaImpl::gouraudShading(double x1, double y1, double b1, double x2, do
                                   outward(bottom, kSmoothing)};
     RecordAsImage pixels(surface_, recorder_.get(), reach);
     shadeTriangle(surface_, {{x1, y1}, b1}, {{x2, y2}, b2}, {{x3, y3}, b3}, base);
-    pixels.finish();
+    // Its smoothed edges show only once they are committed.
+    pixels.finish(&heldSuperPixels_);
 }
 
 void DrawAreaImpl::fill(int x, int y, int color, int borderColor) {

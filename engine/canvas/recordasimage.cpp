@@ -42,7 +42,7 @@ RecordAsImage::~RecordAsImage() {
     if (recorder_) recorder_->pause(false);
 }
 
-void RecordAsImage::finish() {
+void RecordAsImage::finish(std::vector<Point>* superPixels) {
     if (!recorder_) return;
     DrawSVG& recorder = *std::exchange(recorder_, nullptr);
     recorder.pause(false);
@@ -73,7 +73,11 @@ void RecordAsImage::finish() {
     for (int y = area->top; y <= area->bottom; ++y) {
         for (int x = area->left; x <= area->right; ++x) {
             const Color word = after.at(x, y);
-            if (!changed(x, y) || isSuperPixel(word)) continue;
+            if (!changed(x, y)) continue;
+            if (isSuperPixel(word)) {
+                if (superPixels) superPixels->push_back({x, y});
+                continue;
+            }
             // The viewer lays the image over what the pixel showed before, which must not count twice.
             const Color old = under(x, y);
             changes.at(x - area->left, y - area->top) = isSuperPixel(old) ? word : paintedOver(old, word);
@@ -82,6 +86,17 @@ void RecordAsImage::finish() {
     before_ = {};
     kel::ostrstream png;
     if (encodePNG(png, changes.view(), PngEffort::kQuick)) recorder.embed(png.block(), {area->left, area->top});
+}
+
+void recordCommitted(const Surface& surface, DrawSVG& recorder, std::span<const Point> pixels) {
+    if (pixels.empty()) return;
+    Rect area = Rect::between(pixels.front(), pixels.front());
+    for (const Point p : pixels) area = area.united(Rect::between(p, p));
+    const PixelView after = surface.view();
+    Image committed(area.width(), area.height(), kClear);
+    for (const Point p : pixels) committed.at(p.x - area.left, p.y - area.top) = after.at(p.x, p.y);
+    kel::ostrstream png;
+    if (encodePNG(png, committed.view(), PngEffort::kQuick)) recorder.embed(png.block(), {area.left, area.top});
 }
 
 }  // namespace zovella

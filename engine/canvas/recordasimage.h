@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/canvas/image.h"
 
@@ -29,8 +31,8 @@ public:
     ~RecordAsImage();
 
     /// Records the pixels that changed, and lets drawing reach the recorder again. Super pixels that have not been
-    /// committed count as clear.
-    void finish();
+    /// committed count as clear; where they are is added to `superPixels`, if given, for `recordCommitted`.
+    void finish(std::vector<Point>* superPixels = nullptr);
 
 private:
     RecordAsImage(Surface& surface, DrawSVG* recorder, std::optional<Rect> area);
@@ -42,5 +44,8 @@ private:
     /// The pixels of the area, or of the canvas, before the drawing.
     Image before_;
 };
+
+/// Records, as one image over what was recorded before, the colours that `pixels` of `surface` hold.
+void recordCommitted(const Surface& surface, DrawSVG& recorder, std::span<const Point> pixels);
 
 }  // namespace zovella

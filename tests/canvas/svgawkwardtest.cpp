@@ -294,6 +294,40 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              d.surface(40, 115, 40, 5, 100, -60, 0x000000,
                        d.radialGradientColor(100, 60, INT_MAX, 20, kRed, kBlue, true));
          }},
+        // The smoothed edges of a triangle in a dashed colour show once they are committed.
+        {"slivers of shaded triangles in a dashed colour",
+         [](DrawArea& d) {
+             const int dashed = d.dashLineColor(kBlue, 0x0302);
+             for (int i = 0; i < 10; ++i) {
+                 const double y = 5.3 + 11 * i;
+                 d.gouraudShading(10.2, y, 1, 190.6, y + 3.4, 0.6, 12.7, y + 2.1, 0.8, dashed);
+             }
+             d.commitAllSuperPixels();
+         }},
+        {"a shaded triangle far beyond the canvas",
+         [](DrawArea& d) { d.gouraudShading(5000, 10, 0.2, 5100, 10, 1, 5050, 80, 0.6, kRed); }},
+        // Thick lines are cut square to the axis that the picture walks, and as thick as their width along the other.
+        {"a thick line at a slant", [](DrawArea& d) { d.line(20.3, 30.6, 170.2, 95.1, kBlue, 12); }},
+        {"a thick line without anti-aliasing",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             d.line(15.4, 100.6, 185.2, 30.3, kBlue, 10);
+         }},
+        {"a thick dashed line at a slant",
+         [](DrawArea& d) { d.line(20.3, 30.6, 170.2, 95.1, d.dashLineColor(kBlue, kDashLine), 12); }},
+        {"a thick dashed line from off the canvas",
+         [](DrawArea& d) { d.line(-40.2, 130.5, 150.4, 20.8, d.dashLineColor(kBlue, kDashLine), 10); }},
+        {"a thick dashed line along a diagonal from far off",
+         [](DrawArea& d) { d.line(-12.78, 37.7, 1e300, 1e300, d.dashLineColor(kRed, kDashLine), 8); }},
+        {"a thick line beside the canvas from infinity",
+         [](DrawArea& d) { d.line(INFINITY, -1e300, -3.04, 145.07, 0x609D0E78, 9); }},
+        {"a translucent thick polyline across itself",
+         [](DrawArea& d) {
+             d.initLineTo();
+             d.lineTo(20, 20, 180, 100, 0x60008000, 10);
+             d.lineTo(180, 100, 180, 20, 0x60008000, 10);
+             d.lineTo(180, 20, 20, 100, 0x60008000, 10);
+         }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 120);
@@ -488,7 +522,7 @@ TEST(SvgAwkward, KeepsTheDashesOfAThickPolylineInStepWithThePictureAcrossItsJoin
     };
     // Even widths lie half a pixel to one side in the picture, solid or dashed.
     for (const auto& shape : shapes)
-        for (const int width : {1, 3, 5}) {
+        for (const int width : {1, 3, 5, 8, 12}) {
             const auto canvas = vectorCanvas(400, 300);
             const int dashed = canvas->dashLineColor(0xD02020, kDashLine);
             canvas->initLineTo();
@@ -496,8 +530,8 @@ TEST(SvgAwkward, KeepsTheDashesOfAThickPolylineInStepWithThePictureAcrossItsJoin
                 const PointF from = shape.points[i - 1], to = shape.points[i];
                 canvas->lineTo(from.x, from.y, to.x, to.y, dashed, width);
             }
-            // The ends of a thick line's dashes lie across its longer axis in the picture and square to the line in
-            // the document, which differ a little at each dash.
+            // The ends of a thin line's dashes lie across its longer axis in the picture and square to the line in
+            // the document, which differ a little at each dash; wider lines are written as the picture paints them.
             EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.6)
                 << shape.name << ", width " << width;
         }

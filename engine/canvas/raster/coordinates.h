@@ -45,6 +45,14 @@ struct SurfaceCoordinates {
     static int ceil(double v) { return static_cast<int>(kShift) - static_cast<int>(kShift - v); }
 };
 
+/// The unit step along the axis that an offset mainly follows, as a line's corner takes it. A diagonal counts as
+/// horizontal, and no offset as right.
+constexpr Point mainDirection(PointF offset) {
+    if ((offset.y < 0 ? -offset.y : offset.y) > (offset.x < 0 ? -offset.x : offset.x))
+        return {0, offset.y < 0 ? -1 : 1};
+    return {offset.x < 0 ? -1 : 1, 0};
+}
+
 /// The change in x from one row to the next along the edge from `from` to `to`, within 1e7 either way. A level edge
 /// counts as a steep one.
 constexpr double edgeSlope(PointF from, PointF to) {

@@ -19,12 +19,6 @@
 namespace zovella {
 namespace {
 
-/// The unit step along the axis that an offset mainly follows. A diagonal counts as horizontal, and no offset as right.
-Point mainDirection(PointF offset) {
-    if (std::abs(offset.y) > std::abs(offset.x)) return {0, offset.y < 0 ? -1 : 1};
-    return {offset.x < 0 ? -1 : 1, 0};
-}
-
 /// The numbers of steps of `sign` from `origin` that end between `low` and `high`.
 struct Steps {
     Steps(int origin, int sign, int low, int high)

@@ -22,6 +22,7 @@
 #include "engine/canvas/svg/svgpolyline.h"
 #include "engine/canvas/svg/svgreach.h"
 #include "engine/canvas/svg/svgseams.h"
+#include "engine/canvas/svg/svgwideline.h"
 #include "engine/kel/clipping.h"
 #include "engine/kel/convert.h"
 
@@ -38,6 +39,9 @@ double capReach(PointF from, PointF to, double width) {
 void writeStrokeWidth(SVGBuilder& out, int width) {
     if (width != 1) out.integer("stroke-width", width);
 }
+
+/// Where the picture puts a point that it rounds to whole pixels.
+PointF onPixel(PointF p) { return {std::floor(p.x) + 0.5, std::floor(p.y) + 0.5}; }
 
 }  // namespace
 
@@ -177,7 +181,18 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
     // The picture draws a line towards an infinite end as towards one very far off.
     const auto part = clipSegment(farOff(toDocument(from)), farOff(toDocument(to)), reach());
     if (!part) return;
-    const auto [start, end] = *part;
+    auto [start, end] = *part;
+    if (width >= kWideFrom && isAreaPaint(color)) {
+        // Cut short, a line along a diagonal may seem to lean the other way.
+        const bool steep = walksAlongY(farOff(from), farOff(to));
+        if (crisp_) std::tie(start, end) = std::pair{onPixel(start), onPixel(end)};
+        document_.noteReach(start, end, width / 2.0 + 1);
+        const std::optional<double> place = dashPlaceAt(start, end, color, dashStart);
+        const bool dashed = paints().isDashed(color);
+        addWideArea(wideSegmentOutline(start, end, width, steep), color,
+                    dashed ? dashStripesAcross(start, end, steep, place.value_or(0)) : std::string(), false);
+        return;
+    }
     document_.noteReach(start, end, capReach(start, end, width));
     const SVGId id = getUniqueId();
     SVGBuilder element;
@@ -208,9 +223,20 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
                        pending_->end == start;
     // A solid line has no pattern to follow, so a segment that joins it asks no more than this.
     if (joins && !pending_->dashed) [[likely]] {
+        lastWide_.reset();
         if (!pending_->thinned) notePassBack(*pending_, end);
         return pending_->add(end);
     }
+    if (width >= kWideFrom && !joins && isAreaPaint(color)) {
+        // From so many segments on, a wide line goes on as a polyline, which is thinned to what viewers read.
+        const bool isLong = lastWide_ && lastWide_->joined >= kThinnedFrom && lastWide_->to == start;
+        if (!isLong) {
+            const std::optional<double> place = dashStart ? dashPlaceAt(start, end, color, dashStart) : std::nullopt;
+            return wideLineTo(start, end, walksAlongY(farOff(from), farOff(to)), color, width, place);
+        }
+    }
+    // The picture turns only between segments of one width.
+    lastWide_.reset();
     addSegment(start, end, color, width, dashStart, joins);
 }
 
@@ -272,6 +298,62 @@ std::string DrawSVGImpl::passBackStroke(PointF start, PassesBack::Stroke stroke,
     element.av("stroke-width", stroke.width, 4);
     paints().shade(element.close(), id, color, kClear);
     return element.toString();
+}
+
+void DrawSVGImpl::wideLineTo(PointF start, PointF end, bool steep, Color color, int width,
+                             std::optional<double> place) {
+    width = limitLineWidth(width);
+    if (crisp_) std::tie(start, end) = std::pair{onPixel(start), onPixel(end)};
+    const std::optional<WideSegment> before = lastWide_;
+    const bool turns = before && before->width == width && before->to == start;
+    lastWide_ =
+        WideSegment{start, end, width, place.value_or(0) + stepsOf(start, end, steep), turns ? before->joined + 1 : 1};
+    // The picture paints each segment over the others, which shows where a translucent line overlaps itself.
+    const bool opaque = paints().isOpaque(color);
+    const bool dashed = paints().isDashed(color);
+    addWideArea(wideSegmentOutline(start, end, width, steep), color,
+                dashed ? dashStripesAcross(start, end, steep, place.value_or(0)) : std::string(), turns && opaque);
+    if (!turns) return;
+    if (!dashed) {
+        if (const std::optional<Quad> corner = wideCornerOutline(before->from, start, end, width))
+            addWideArea(*corner, color, {}, opaque);
+    } else if (const auto corner = dashedCornerOutline(before->from, start, end, width, before->endPlace)) {
+        addWideArea(corner->firstRow, color, corner->firstStripes, opaque);
+        addWideArea(corner->otherRows, color, corner->otherStripes, opaque);
+    }
+}
+
+void DrawSVGImpl::addWideArea(const Quad& quad, Color color, const std::string& stripes, bool goesOn) {
+    if (!goesOn || !wide_ || wide_->color != color || wide_->crisp != crisp_ || wide_->stripes != stripes) {
+        document();
+        wide_ = WideRun{getUniqueId(), color, crisp_, stripes, {}, {}};
+        if (paints().isDashed(color))
+            SVGShading(paints(), wide_->paint, wide_->id, true, false).shade(color, stripes);
+        else
+            paints().shade(wide_->paint, wide_->id, kClear, color);
+    }
+    addQuad(wide_->data, quad);
+}
+
+bool DrawSVGImpl::isAreaPaint(Color color) {
+    const SVGBrush* brush = paints().getBrush(color);
+    const std::optional<SVGBrush::Dashes> dashes = brush ? brush->dashes() : std::nullopt;
+    return !dashes || !paints().getBrush(dashes->color);
+}
+
+int DrawSVGImpl::limitLineWidth(int width) const {
+    return std::min(width, std::max({canvas_.getWidth(), canvas_.getHeight(), 1}));
+}
+
+void DrawSVGImpl::commitWideRun() {
+    if (!wide_) return;
+    WideRun run = *std::move(wide_);
+    wide_.reset();
+    SVGBuilder element;
+    // The parts of a run overlap where its segments meet, and are all turned alike, so that they show once.
+    (element.tag("path", run.id).av("fill-rule", "nonzero") << " d='" << run.data.text() << "'").close();
+    element << run.paint.toString();
+    appendShape(element.toString(), run.crisp);
 }
 
 std::optional<double> DrawSVGImpl::dashPeriodOf(Color color) {

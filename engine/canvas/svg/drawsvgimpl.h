@@ -15,6 +15,7 @@
 #include "engine/canvas/svg/svgpolyline.h"
 #include "engine/canvas/svg/svgreach.h"
 #include "engine/canvas/svg/svgseams.h"
+#include "engine/canvas/svg/svgwideline.h"
 
 namespace zovella {
 
@@ -33,6 +34,24 @@ struct PixelRun {
     Rect area;
     Color color = kClear;
     SVGBuilder paint;  ///< Written at once, as a line's is.
+};
+
+/// Parts of a wide line that have joined so far, as the area that the picture paints.
+struct WideRun {
+    SVGId id = kNoSVGId;
+    Color color = kClear;
+    bool crisp = false;
+    std::string stripes;  ///< How a dash colour's stripes lie across the parts.
+    SVGBuilder paint;     ///< Written when the line starts, as a polyline's is.
+    SVGBuilder data;
+};
+
+/// The last segment of a wide line, from which the next one may turn.
+struct WideSegment {
+    PointF from, to;
+    int width = 0;
+    double endPlace = 0;     ///< Where a dash pattern stood at its last pixel.
+    std::size_t joined = 1;  ///< The segments of the line so far.
 };
 
 /// The recorder behind every canvas with vector output.
@@ -112,6 +131,7 @@ private:
     SVGDocument& document() {
         commitPixels();
         commitCurrentLine();
+        commitWideRun();
         commitBody();
         return document_;
     }
@@ -121,6 +141,19 @@ private:
     std::string passBackStroke(PointF start, PassesBack::Stroke stroke, Color color);
     void commitPixels();
     void commitCurrentLine();
+    void commitWideRun();
+    /// Records a segment of a line of at least `kWideFrom`, in document coordinates, and the corner where it turns from
+    /// the one before. `steep` tells the axis that the picture walks; `place`, where a dash pattern stood at its first
+    /// pixel.
+    void wideLineTo(PointF start, PointF end, bool steep, Color color, int width, std::optional<double> place);
+    /// Adds `quad` filled with `color` to the drawing; a dash colour fills it with its stripes laid by `stripes`. It
+    /// joins the run before when `goesOn` and the paint is the same.
+    void addWideArea(const Quad& quad, Color color, const std::string& stripes, bool goesOn);
+    /// Whether a wide line in `color` can be written as its area: stripes are laid only in a plain colour, while the
+    /// dashes of a stroke follow any paint.
+    bool isAreaPaint(Color color);
+    /// `width` no wider than the picture draws a line.
+    int limitLineWidth(int width) const;
     /// The elements of a line, which may be empty.
     std::string writtenLine(SVGPolyline& line);
     /// `lineTo` for a segment that begins a line or goes on with a dashed one, in document coordinates, within reach.
@@ -145,6 +178,8 @@ private:
     void dropUnwritten() {
         run_.reset();
         pending_.reset();
+        wide_.reset();
+        lastWide_.reset();
         raster_.reset();
         body_.reset();
     }
@@ -175,6 +210,8 @@ private:
     SVGDocument document_;
     SVGShape shape_;
     std::optional<SVGPolyline> pending_;
+    std::optional<WideRun> wide_;
+    std::optional<WideSegment> lastWide_;
     std::optional<PixelRun> run_;
     /// The pixels that the drawing so far became, until they are written into the document.
     std::optional<Image> raster_;

@@ -1,0 +1,119 @@
+#include "engine/canvas/svg/svgwideline.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/canvas/raster/coordinates.h"
+
+namespace zovella {
+namespace {
+
+/// A point in the frame of a line, its longer axis first.
+PointF inFrame(PointF p, bool steep) { return steep ? PointF{p.y, p.x} : p; }
+
+/// Stripes one step wide across the axis of x, or of y when `alongY`, the pixel whose left or upper side lies at
+/// `firstPixel` `place` steps into the pattern, and the steps going the way of `direction` (1 or -1).
+std::string stripesFrom(double firstPixel, bool alongY, double direction, double place) {
+    const double shift = direction < 0 ? firstPixel + 1 + place : firstPixel - place;
+    SVGBuilder out;
+    out << "matrix(";
+    if (alongY)
+        (out << "0,").add(direction) << ",1,0,0,";
+    else
+        out.add(direction) << ",0,0,1,";
+    out.add(shift, 10);
+    if (!alongY) out << ",0";
+    return (out << ")").text();
+}
+
+/// The bevel of a turn, as `wideCornerOutline` tells, or nothing.
+struct Bevel {
+    PointF origin, sign;
+    double overhang;
+    int size;
+
+    PointF at(double column, double row) const { return {origin.x + column * sign.x, origin.y + row * sign.y}; }
+    /// The rows from `first` on.
+    Quad rows(double first) const {
+        return {at(-0.5, first - 0.5), at(overhang + size + 1 - first, first - 0.5),
+                at(std::max(overhang, -0.5), size + 0.5), at(-0.5, size + 0.5)};
+    }
+};
+
+std::optional<Bevel> bevelOf(PointF beforeFrom, PointF joint, PointF afterTo, int width) {
+    const PointF in = toPointF(mainDirection(joint - beforeFrom)), out = toPointF(mainDirection(afterTo - joint));
+    const double turn = in.x * out.y - in.y * out.x;
+    if (turn == 0) return std::nullopt;
+    // The half of the width that lies on the outside of the turn.
+    const int size = turn > 0 ? width / 2 : (width - 1) / 2;
+    if (size <= 0) return std::nullopt;
+    // Rows go along `sign.y` from the pixel of the joint, each one shorter than the last.
+    const PointF sign = in - out;
+    const PointF origin = {std::floor(joint.x) + 0.5, std::floor(joint.y) + 0.5};
+    return Bevel{origin, sign, (joint.x - origin.x) * sign.x + (joint.y - origin.y) * sign.y, size};
+}
+
+}  // namespace
+
+bool walksAlongY(PointF from, PointF to) { return std::abs(to.y - from.y) > std::abs(to.x - from.x); }
+
+Quad wideSegmentOutline(PointF from, PointF to, int width, bool steep) {
+    const PointF a = inFrame(from, steep), b = inFrame(to, steep);
+    const bool reversed = a.x > b.x;
+    // The pixels walked, each a unit wide along the longer axis.
+    const double first = std::floor(std::min(a.x, b.x)), last = std::floor(std::max(a.x, b.x)) + 1;
+    const double slope = a.x != b.x ? (b.y - a.y) / (b.x - a.x) : 0;
+    const auto across = [&](double u) { return a.y + (u - a.x) * slope; };
+    // The larger half of an even width lies to the left of the direction of travel.
+    const int before = (width - (steep != reversed)) / 2, after = width - 1 - before;
+    const double low = -before - 0.5, high = after + 0.5;
+    const Quad framed = {PointF{first, across(first) + low}, PointF{last, across(last) + low},
+                         PointF{last, across(last) + high}, PointF{first, across(first) + high}};
+    Quad quad;
+    std::ranges::transform(framed, quad.begin(), [&](PointF p) { return inFrame(p, steep); });
+    return quad;
+}
+
+std::optional<Quad> wideCornerOutline(PointF beforeFrom, PointF joint, PointF afterTo, int width) {
+    const std::optional<Bevel> bevel = bevelOf(beforeFrom, joint, afterTo, width);
+    if (!bevel) return std::nullopt;
+    return bevel->rows(0);
+}
+
+std::string dashStripesAcross(PointF from, PointF to, bool steep, double place) {
+    const PointF a = inFrame(from, steep), b = inFrame(to, steep);
+    return stripesFrom(std::floor(a.x), steep, a.x > b.x ? -1 : 1, place);
+}
+
+double stepsOf(PointF from, PointF to, bool steep) {
+    return std::abs(std::floor(inFrame(to, steep).x) - std::floor(inFrame(from, steep).x));
+}
+
+std::optional<DashedCorner> dashedCornerOutline(PointF beforeFrom, PointF joint, PointF afterTo, int width,
+                                                double place) {
+    const std::optional<Bevel> bevel = bevelOf(beforeFrom, joint, afterTo, width);
+    if (!bevel) return std::nullopt;
+    const double firstPixel = std::floor(bevel->origin.x);
+    Quad firstRow = bevel->rows(0);
+    firstRow[2] = bevel->at(bevel->overhang + bevel->size, 0.5);
+    firstRow[3] = bevel->at(-0.5, 0.5);
+    return DashedCorner{firstRow, bevel->rows(1), stripesFrom(firstPixel, false, bevel->sign.x, place),
+                        stripesFrom(firstPixel, false, bevel->sign.x, 0)};
+}
+
+void addQuad(SVGBuilder& data, const Quad& quad) {
+    double area = 0;
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        const PointF p = quad[i], q = quad[(i + 1) % quad.size()];
+        area += p.x * q.y - q.x * p.y;
+    }
+    // Down the page, a positive area turns clockwise.
+    const bool clockwise = area >= 0;
+    for (std::size_t k = 0; k < quad.size(); ++k) {
+        const char* command = k > 0 ? " L" : data.text().empty() ? "M" : " M";
+        (data << command).coor(quad[clockwise ? k : quad.size() - 1 - k]);
+    }
+    data << " Z";
+}
+
+}  // namespace zovella

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/canvas/svg/svgbuilder.h"
+#include "engine/kel/geometry.h"
+
+namespace zovella {
+
+/// From this width on a line is written as the area that the picture paints rather than as a stroke. The picture
+/// paints a line as runs of pixels across its longer axis: it is as thick as its width along the shorter axis, cut
+/// square to the longer one at its end pixels, and bevelled at its turns, while a stroke is as thick as its width
+/// across its own direction and capped beyond its ends. Thinner lines look the same either way.
+constexpr int kWideFrom = 4;
+
+/// The corners of a quadrilateral, in document coordinates.
+using Quad = std::array<PointF, 4>;
+
+/// Whether the picture walks a line from `from` to `to` along y, a pixel to each step.
+bool walksAlongY(PointF from, PointF to);
+
+/// What the picture paints of a line of `width` from `from` to `to` (document coordinates, each already on a pixel's
+/// middle where the picture rounds them), walked along y when `steep`.
+Quad wideSegmentOutline(PointF from, PointF to, int width, bool steep);
+
+/// What the picture paints where a line of `width` that came along `before` turns into `after` at `before`'s end:
+/// the triangle that bevels the outside of the turn, cut to whole rows. Nothing where the turn needs none.
+std::optional<Quad> wideCornerOutline(PointF beforeFrom, PointF joint, PointF afterTo, int width);
+
+/// The transform that lays the stripes of a dash pattern, one step wide each and upright in pattern space, across a
+/// line from `from` to `to` as the picture dashes it: a step to each pixel along the longer axis, the first pixel
+/// `place` steps into the pattern.
+std::string dashStripesAcross(PointF from, PointF to, bool steep, double place);
+
+/// The steps that the picture's walk takes from the first pixel of a line to its last.
+double stepsOf(PointF from, PointF to, bool steep);
+
+/// A corner of a dashed line, in its parts that the picture dashes alike: the first row of the bevel goes on with the
+/// pattern from the joint pixel, which `place` steps into it, and each row after begins it afresh. With each part,
+/// the transform of its stripes.
+struct DashedCorner {
+    Quad firstRow, otherRows;
+    std::string firstStripes, otherStripes;
+};
+std::optional<DashedCorner> dashedCornerOutline(PointF beforeFrom, PointF joint, PointF afterTo, int width,
+                                                double place);
+
+/// Adds `quad` to path data, turned clockwise, so that every part of a path filled by the non-zero rule shows once.
+void addQuad(SVGBuilder& data, const Quad& quad);
+
+}  // namespace zovella
