@@ -268,8 +268,9 @@ void DrawAreaImpl::vFill(bool swapXY, LineObj* line1, LineObj* line2, int colorD
     // follows: the document holds the pixels of the positions that the band may paint.
     std::optional<RecordAsImage> pixels;
     if (recorder_ && (isDashed(colorDown) || isDashed(colorUp) || isDashed(altColorDown) || isDashed(altColorUp))) {
-        const int first = kel::saturate(std::int64_t{offset} + 1),
-                  last = kel::saturate(std::int64_t{offset} + count - 1);
+        // From the offset as the band takes it, within the limit of a pixel measure.
+        const std::int64_t start = kel::limitPixels(offset);
+        const int first = kel::saturate(start + 1), last = kel::saturate(start + count - 1);
         const Rect all = surface_.bounds();
         pixels.emplace(surface_, recorder_.get(),
                        swapXY ? Rect{all.left, first, all.right, last} : Rect{first, all.top, last, all.bottom});

@@ -30,6 +30,9 @@ struct PointF {
     /// Positive when `b` points clockwise of `a` on the canvas.
     friend constexpr double cross(PointF a, PointF b) { return a.x * b.y - a.y * b.x; }
     friend double length(PointF v) { return std::sqrt(dot(v, v)); }
+    /// The larger of |x| and |y|: the steps of a walk along `v`, or how far it reaches from the origin along either
+    /// axis.
+    friend double maxNorm(PointF v) { return std::max(std::abs(v.x), std::abs(v.y)); }
 };
 
 /// A caller's position or offset, limited as by `kel::limitPixels`.

@@ -52,7 +52,7 @@ std::vector<PolarPoint> splineThrough(std::span<const PolarPoint> points, double
     for (std::size_t k = 0; k < segments; ++k) {
         const CardinalSegment segment(around(k + count - 1), around(k), around(k + 1), around(k + 2), tension);
         const PointF chord = around(k + 1) - around(k);
-        const int samples = std::min(kel::ceilToInt(0.5 * std::max(std::abs(chord.x), std::abs(chord.y))), maxSamples);
+        const int samples = std::min(kel::ceilToInt(0.5 * maxNorm(chord)), maxSamples);
         path.push_back(points[k]);
         unsigned beforeLast = 0, last = farSides(around(k), canvas);
         for (int i = 1; i < samples; ++i) {

@@ -122,7 +122,7 @@ void HeightPainter::line(HeightPoint from, HeightPoint to, double brightness, in
     const int factor = kel::roundToInt(brightness * kUnitBrightness);
     const PointF run = to.at - from.at;
     int color = colors_.getColor(range.low);
-    if (color == colors_.getColor(range.high) || std::max(std::abs(run.x), std::abs(run.y)) < kShortestRamp) {
+    if (color == colors_.getColor(range.high) || maxNorm(run) < kShortestRamp) {
         color = static_cast<int>(adjustBrightness(color, factor));
     } else if (std::abs(run.x) >= std::abs(run.y)) {
         const double slope = (to.z - from.z) / run.x;

@@ -785,6 +785,19 @@ TEST(SvgAwkward, FillsBetweenLinesInADashColourAsThePictureDoes) {
     }
 }
 
+TEST(SvgAwkward, FillsABandThatStartsBeyondThePixelLimitFromWhereThePictureTakesIt) {
+    // A band that starts beyond the limit of a pixel measure reaches the canvas from where that limit puts it.
+    for (const bool dashedBand : {false, true})
+        for (const bool swapXY : {false, true}) {
+            const auto canvas = vectorCanvas(200, 150);
+            LevelLine low(20), high(90);
+            const int color = dashedBand ? canvas->dashLineColor(0xA85679, kDashLine) : 0xA85679;
+            canvas->vFill(swapXY, &low, &high, color, color, color, color, -(1 << 30), 0, (1 << 30) + 100, 150);
+            EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart)
+                << (dashedBand ? "dashed" : "plain") << (swapXY ? ", across" : "");
+        }
+}
+
 TEST(SvgAwkward, FillsTowardsANeighbourBeyondTheLimitAsFarAsThePictureDoes) {
     // A border whose neighbour lies far past the limit runs, steep, to the edge of the canvas.
     const struct {

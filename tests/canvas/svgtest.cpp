@@ -531,6 +531,43 @@ TEST(SvgPaints, GoOnWithTheDashesOfAPolylineWhereItsSlopeChanges) {
     EXPECT_EQ(countOf(drawingOf(*plain), "<polyline"), 1);
 }
 
+TEST(SvgPaints, StrokeAThickLineInAGradientUnlessItsColourChangesAcrossTheWidth) {
+    // The picture takes a thick line's colour once across its width; where the brush changes little across it, the
+    // line keeps its stroke.
+    const int tile[] = {kRed, kBlue, kBlue, kRed};
+    const struct {
+        const char* name;
+        std::function<int(DrawArea&)> color;
+        int width;
+        bool asPixels;
+    } cases[] = {
+        {"a long linear gradient", [](DrawArea& d) { return d.linearGradientColor(0, 0, 0, 150, kRed, kBlue); }, 5,
+         false},
+        {"a wide radial gradient", [](DrawArea& d) { return d.radialGradientColor(100, 75, 120, 90, kRed, kBlue); }, 3,
+         false},
+        {"a long gradient with a sudden stop",
+         [](DrawArea& d) {
+             const int stops[] = {0, kRed, 128, kRed, 130, kBlue, 255, kBlue};
+             return d.linearGradientColor(0, 0, 200, 0, kel::view(stops));
+         },
+         3, true},
+        {"a short ramp", [](DrawArea& d) { return d.linearGradientColor(90, 0, 100, 0, kRed, kBlue); }, 6, true},
+        {"a long gradient that repeats",
+         [](DrawArea& d) { return d.linearGradientColor(0, 0, 150, 0, kRed, kBlue, true); }, 2, true},
+        {"a tile of pixels", [&](DrawArea& d) { return d.patternColor(tile, 2, 2, 0, 0); }, 2, true},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(200, 150);
+        const int color = c.color(*canvas);
+        canvas->initLineTo();
+        const double x[] = {10, 60, 110, 190}, y[] = {20, 130, 30, 120};
+        for (int i = 0; i < 3; ++i) canvas->lineTo(x[i], y[i], x[i + 1], y[i + 1], color, c.width);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.8) << c.name;
+        EXPECT_EQ(test::bytesOf(svg).find("<image") != std::string::npos, c.asPixels) << c.name;
+    }
+}
+
 TEST(SvgBuilder, WritesNumbersAlikeInEveryLocale) {
     const CommaLocale locale;
     const std::pair<double, const char*> cases[] = {

@@ -179,8 +179,8 @@ void shadeCutToReach(Surface& surface, const ShadedVertex& v1, const ShadedVerte
                  twiceArea = cross(to2, to3);
     const PointF slope = {(to3.y * gain2 - to2.y * gain3) / twiceArea, (gain3 * to2.x - to3.x * gain2) / twiceArea};
     const ShadedVertex* vertices[] = {&v1, &v2, &v3};
-    const ShadedVertex& anchor = *std::ranges::min(
-        vertices, {}, [](const ShadedVertex* v) { return std::max(std::abs(v->position.x), std::abs(v->position.y)); });
+    const ShadedVertex& anchor =
+        *std::ranges::min(vertices, {}, [](const ShadedVertex* v) { return maxNorm(v->position); });
     // Where the brightness gives no plane, the whole triangle takes its least, as it would uncut.
     const bool flat = !std::isfinite(slope.x) || !std::isfinite(slope.y);
     const double least = leastBrightness(v1.brightness, v2.brightness, v3.brightness) / double{kUnitBrightness};

@@ -110,8 +110,8 @@ void LinePainter::paintSegment(PointF from, PointF to, Color color, int width) {
 
 bool LinePainter::isHeldAsImage(Color color, int width) const {
     // A thick line takes its brush's colour once across its width, at its middle, where a stroke in a document takes
-    // one at each pixel, which shows where a gradient or a tile changes quickly.
-    return width >= 2 && isDynamicColor(color) && recorder_ && recorder_->paints().variesPerPixel(color);
+    // one at each pixel, which shows where a gradient or a tile changes quickly across half the width.
+    return width >= 2 && isDynamicColor(color) && recorder_ && recorder_->paints().changesWithin(color, width / 2.0);
 }
 
 void LinePainter::resolve(LinePen& pen) const {

@@ -23,8 +23,7 @@ double snap(double v) { return snapToWhole(v, kNoise); }
 /// it is found from the nearer end then.
 double xAtRowZero(PointF from, PointF to, double dxPerRow) {
     constexpr double kFar = 1 << 20;
-    const auto farness = [](PointF p) { return std::max(std::abs(p.x), std::abs(p.y)); };
-    const PointF end = !(farness(from) < kFar) && farness(to) < farness(from) ? to : from;
+    const PointF end = !(maxNorm(from) < kFar) && maxNorm(to) < maxNorm(from) ? to : from;
     return end.x - dxPerRow * end.y;
 }
 

@@ -460,6 +460,8 @@ void DrawSVGImpl::commitCurrentLine() {
 void DrawSVGImpl::vFill(bool transpose, LineObj* line1, LineObj* line2, Color color1, Color color2, Color flaggedColor1,
                         Color flaggedColor2, int positionOffset, int valueOffset, int count, int limit) {
     if (paused_ || !line1 || !line2) return;
+    // The picture places the band within the limit of a pixel measure.
+    positionOffset = kel::limitPixels(positionOffset);
     // The first sample serves only as a neighbour, and those beyond the canvas cannot be seen.
     const std::int64_t firstVisible = -std::int64_t{positionOffset};
     const int extent = transpose ? canvas_.getHeight() : canvas_.getWidth();

@@ -47,9 +47,8 @@ bool isNearCanvas(std::span<const PointF> corners) {
 double planeAtOrigin(std::span<const PointF, 3> corners, std::array<double, 3> heights, PointF slope) {
     std::size_t anchor = 0;
     if (!isNearCanvas(corners)) {
-        const auto farness = [&](std::size_t i) { return std::max(std::abs(corners[i].x), std::abs(corners[i].y)); };
         for (std::size_t i = 1; i < corners.size(); ++i)
-            if (farness(i) < farness(anchor)) anchor = i;
+            if (maxNorm(corners[i]) < maxNorm(corners[anchor])) anchor = i;
     }
     return heights[anchor] - slope.x * corners[anchor].x - slope.y * corners[anchor].y;
 }

@@ -113,11 +113,18 @@ private:
 /// for a group that lends them their opacity. Those are defined only once a shape is painted so.
 class SVGPlainServerBrush final : public SVGBrush {
 public:
-    /// `transparency` is the one that all its colours share, if they do; `own` the transform that `write` gives it.
+    /// `transparency` is the one that all its colours share, if they do; `own` the transform that `write` gives it;
+    /// `steepness` the most that a channel of its colour changes from one pixel to the next, in levels.
     SVGPlainServerBrush(const char* element, SVGId id, std::optional<Color> transparency, std::string own,
-                        SVGServerWriter write)
-        : element_(element), id_(id), transparency_(transparency), own_(std::move(own)), write_(std::move(write)) {}
+                        double steepness, SVGServerWriter write)
+        : element_(element),
+          id_(id),
+          transparency_(transparency),
+          own_(std::move(own)),
+          steepness_(steepness),
+          write_(std::move(write)) {}
     void shade(SVGShading& shading, std::string_view transform) override;
+    double steepness() const { return steepness_; }
     std::optional<Color> sharedTransparency(const SVGPaints& /*paints*/, int /*depth*/) const override {
         return transparency_;
     }
@@ -128,6 +135,7 @@ private:
     SVGId id_;
     std::optional<Color> transparency_;
     std::string own_;
+    double steepness_;
     SVGServerWriter write_;
     SVGId opaqueTwin_ = kNoSVGId, opacityTwin_ = kNoSVGId;
 };

@@ -26,7 +26,7 @@ void SVGDashRuns::add(PointF from, PointF to, std::optional<double> place) {
     const double period = parts_[3];
     if (place) steps_ = *place;
     const PointF extent = to - from;
-    const double along = std::max(std::abs(extent.x), std::abs(extent.y));
+    const double along = maxNorm(extent);
     if (!(period > 0)) return extend(from, to);
     double done = 0;
     while (done < along) {

@@ -7,6 +7,7 @@
 
 #include "engine/canvas/brush/brushes.h"
 #include "engine/canvas/brush/ramp.h"
+#include "engine/canvas/brush/shadetables.h"
 #include "engine/canvas/codec/imageinfo.h"
 #include "engine/canvas/codec/pngcodec.h"
 #include "engine/canvas/codec/searchpath.h"
@@ -50,6 +51,21 @@ std::optional<Color> sharedTransparencyOf(std::span<const int> stops) {
         shared = transparency;
     }
     return shared;
+}
+
+/// The most that a channel of the picture's colour changes from one pixel to the next along a ramp of `stops` that
+/// runs through its table in `length` pixels, and, where it `repeats`, back to the table's start.
+double steepnessOf(std::span<const int> stops, double length, bool repeats) {
+    if (!(length > 0)) return 0;
+    const GradientTable table = makeGradientTable(stops);
+    const auto step = [](Color a, Color b) {
+        return std::max({std::abs(transparencyOf(a) - transparencyOf(b)), std::abs(redOf(a) - redOf(b)),
+                         std::abs(greenOf(a) - greenOf(b)), std::abs(blueOf(a) - blueOf(b))});
+    };
+    int steepest = repeats ? step(table.back(), table.front()) : 0;
+    for (std::size_t i = 1; i < table.size(); ++i) steepest = std::max(steepest, step(table[i - 1], table[i]));
+    // A pixel may pass several positions of the table.
+    return steepest * std::ceil((table.size() - 1) / length);
 }
 
 /// The transparency that every pixel of `pixels` has, if they share one.
@@ -195,7 +211,8 @@ void SVGPaints::patternColor(Color word, PixelView pixels, Point anchor) {
     // Its pixels in the other forms let a translucent tile lie under a veil as the picture has it. The file is kept
     // rather than the pixels, which may be as many as the canvas's.
     const MemBlock file = png.block();
-    addPlainServer(word, kPattern, sharedTransparencyOf(pixels), {},
+    // A tile may change fully from one pixel to the next.
+    addPlainServer(word, kPattern, sharedTransparencyOf(pixels), {}, 255,
                    [=, bytes = std::string(file.data, static_cast<std::size_t>(file.len))](SVGBuilder& out, SVGId id,
                                                                                            SVGColorForm form) {
                        if (form == SVGColorForm::kAsIs)
@@ -262,6 +279,7 @@ void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray
     // A gradient without a length puts every pixel at its start, where viewers would paint its last colour.
     if (from == to) list = list.first(std::min<std::size_t>(list.size(), 2));
     addPlainServer(word, kLinearGradient, sharedTransparencyOf(list), {},
+                   steepnessOf(list, length(to - from), periodic),
                    [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
                        openLinearGradient(out, id, toDocument(from), toDocument(to), periodic);
                        writeColorStops(out, stopsInForm(stops, form));
@@ -281,6 +299,7 @@ void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, In
     }
     const std::span<const int> list = kel::elements(stops);
     addPlainServer(word, kRadialGradient, sharedTransparencyOf(list), rampSqueeze(*radii),
+                   steepnessOf(list, std::min(radii->x, radii->y), periodic),
                    [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
                        writeRadialRamp(out, id, centre, *radii, periodic, stopsInForm(stops, form),
                                        periodic && !std::isinf(radii->x) ? writeRingStops : writeColorStops);
@@ -341,11 +360,12 @@ void SVGPaints::addBrush(Color word, std::shared_ptr<SVGBrush> brush) {
 }
 
 void SVGPaints::addPlainServer(Color word, const char* element, std::optional<Color> transparency, std::string own,
-                               SVGServerWriter write) {
+                               double steepness, SVGServerWriter write) {
     const SVGId id = getUniqueId();
     SVGBuilder definition;
     write(definition, id, SVGColorForm::kAsIs);
-    addBrush(word, std::make_shared<SVGPlainServerBrush>(element, id, transparency, std::move(own), std::move(write)));
+    addBrush(word, std::make_shared<SVGPlainServerBrush>(element, id, transparency, std::move(own), steepness,
+                                                         std::move(write)));
     definitions_.add(id, definition);
 }
 
@@ -387,8 +407,11 @@ SVGBrush* SVGPaints::getBrush(Color color) const {
     return found == brushes_.end() ? nullptr : found->second.get();
 }
 
-bool SVGPaints::variesPerPixel(Color color) const {
-    return dynamic_cast<const SVGPlainServerBrush*>(getBrush(color)) != nullptr;
+bool SVGPaints::changesWithin(Color color, double pixels) const {
+    // A change of this many levels at the edge of a stroke does not show.
+    constexpr double kFewLevels = 8;
+    const auto* brush = dynamic_cast<const SVGPlainServerBrush*>(getBrush(color));
+    return brush && brush->steepness() * pixels > kFewLevels;
 }
 
 bool SVGPaints::isDashed(Color color) const {

@@ -111,8 +111,9 @@ public:
     SVGBrush* getBrush(Color color) const;
     /// Whether `color` is a plain colour dashed along whatever it paints.
     bool isDashed(Color color) const;
-    /// Whether `color` gives each pixel a colour of its own, from a gradient or a tile of pixels.
-    bool variesPerPixel(Color color) const;
+    /// Whether `color`, a gradient or a tile of pixels, may change by more than a few levels within `pixels` of a
+    /// place.
+    bool changesWithin(Color color, double pixels) const;
     /// Whether a shape filled with `color` hides all that lies under it. `depth` counts the brushes passed through.
     bool isOpaque(Color color, int depth = 0) const;
     /// The transparency that every colour painted with `color` has, when they share one that `shade` can lend a group.
@@ -128,9 +129,10 @@ private:
     /// Gives the id under which the caller is to define the `element`.
     SVGId addServer(Color word, const char* element, std::optional<Color> base = {}, std::string own = {});
     /// Defines a paint server of plain colours that share `transparency`, if they do, with `write`, which gives it
-    /// the transform `own`, and registers it under `word`.
+    /// the transform `own`, and registers it under `word`. `steepness` is the most levels that a channel of its colour
+    /// changes from one pixel to the next.
     void addPlainServer(Color word, const char* element, std::optional<Color> transparency, std::string own,
-                        SVGServerWriter write);
+                        double steepness, SVGServerWriter write);
     void addLiveBrush(Color word, const std::shared_ptr<SVGLiveBrush>& brush);
     void addPattern(Color word, MemBlock imageFile, Point anchor);
     /// Whether viewers place a point of a paint server where the picture has it.

@@ -58,7 +58,7 @@ double lengthOf(std::span<const PointF> points) {
 
 double dashScaleOf(PointF from, PointF to) {
     const PointF extent = to - from;
-    const double steps = std::max(std::abs(extent.x), std::abs(extent.y));
+    const double steps = maxNorm(extent);
     return steps > 0 && std::isfinite(steps) ? std::hypot(extent.x, extent.y) / steps : 1;
 }
 
