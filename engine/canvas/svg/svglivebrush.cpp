@@ -368,10 +368,10 @@ private:
 
     const SVGPaints& paints_;
     TransformableGradient& gradient_;
-    double a_ = 0, b_ = 0, c_ = 0;  ///< The value at pixel (x, y) is a x + b y + c.
-    double positionsPerUnit_ = 0;   ///< Of the gradient, for the values of the scale.
-    int brightness_ = kUnitBrightness;
-    std::string planeTransform_;  ///< Empty while the plane is level.
+    double a_ = 0, b_ = 0, c_ = 0;      ///< The value at pixel (x, y) is a x + b y + c.
+    double positionsPerUnit_ = 0;       ///< Of the gradient, for the values of the scale.
+    int brightness_ = kUnitBrightness;  ///< Of a line, which the picture lights; faces are lit apart.
+    std::string planeTransform_;        ///< Empty while the plane is level.
 };
 
 }  // namespace
