@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <zovella/chart.h>
 #include <zovella/lineobj.h>
 #include <zovella/owned.h>
@@ -148,7 +149,16 @@ TEST(SvgPainting, MeasuresHowFarAViewerIsFromTheCanvas) {
         EXPECT_DOUBLE_EQ(likeness.blocksApart, c.blocksApart) << c.body;
         EXPECT_NEAR(likeness.meanDifference, 255 * c.blocksApart / 100, 0.01) << c.body;
     }
-    EXPECT_EQ(test::likenessOf(*canvas, std::string_view("<svg")).blocksApart, -1);
+
+    // A document that the viewer refuses fails the test that measures it, whatever bound the test sets.
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        EXPECT_EQ(test::likenessOf(*canvas, std::string_view("<svg")).blocksApart, -1);
+    }
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_THAT(failures.GetTestPartResult(0).message(), testing::HasSubstr("librsvg refused the document"));
 }
 
 TEST(SvgPainting, ShowsWhatTheCanvasDrewWhateverTheCall) {

@@ -1,6 +1,7 @@
 #include "tests/support/svgpaint.h"
 
 #include <cairo.h>
+#include <gtest/gtest.h>
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 // librsvg lays text out through fontconfig, whose caches live as long as the process and are never given back, so the
 // leak checker of a sanitized build would count them against every test that paints a chart.
@@ -72,13 +74,23 @@ Likeness compare(const std::vector<Rgb>& a, const std::vector<Rgb>& b, int width
 
 }  // namespace
 
-std::vector<Color> paintSvg(std::string_view svg, int width, int height) {
+namespace {
+
+/// Takes librsvg's reason from `error`, which it frees.
+std::string reasonOf(GError*& error) {
+    std::string reason = error && *error->message != 0 ? error->message : "no reason given";
+    g_clear_error(&error);
+    return reason;
+}
+
+/// As `paintSvg`, with librsvg's reason in `refusal` where it can't read the document.
+std::vector<Color> paint(std::string_view svg, int width, int height, std::string& refusal) {
     if (width <= 0 || height <= 0) return {};
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, GObjectDeleter> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
     if (!handle) {
-        g_clear_error(&error);
+        refusal = reasonOf(error);
         return {};
     }
     const std::unique_ptr<cairo_surface_t, CairoSurfaceDeleter> surface(
@@ -88,7 +100,7 @@ std::vector<Color> paintSvg(std::string_view svg, int width, int height) {
     cairo_paint(context.get());
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     if (!rsvg_handle_render_document(handle.get(), context.get(), &viewport, &error)) {
-        g_clear_error(&error);
+        refusal = reasonOf(error);
         return {};
     }
     cairo_surface_flush(surface.get());
@@ -105,10 +117,20 @@ std::vector<Color> paintSvg(std::string_view svg, int width, int height) {
     return pixels;
 }
 
+}  // namespace
+
+std::vector<Color> paintSvg(std::string_view svg, int width, int height) {
+    std::string refusal;
+    return paint(svg, width, height, refusal);
+}
+
 Likeness likenessOf(const DrawArea& canvas, std::string_view svg) {
     const int width = canvas.getWidth();
     const int height = canvas.getHeight();
-    const std::vector<Color> painted = paintSvg(svg, width, height);
+    std::string refusal;
+    const std::vector<Color> painted = paint(svg, width, height, refusal);
+    // A measure of -1 would pass every bound that a caller sets, so the refusal fails the caller's test here.
+    if (!refusal.empty()) ADD_FAILURE() << "librsvg refused the document: " << refusal;
     if (painted.empty()) return {-1, -1};
     std::vector<Rgb> own;
     std::vector<Rgb> viewer;

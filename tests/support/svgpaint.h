@@ -24,7 +24,7 @@ struct Likeness {
 std::vector<Color> paintSvg(std::string_view svg, int width, int height);
 
 /// How `svg`, painted at the canvas's size, looks beside the canvas's pixels; -1 in both measures when the document
-/// can't be painted. Ordinary charts come to 0.1-0.7 % blocks apart.
+/// can't be painted, which also fails the running test. Ordinary charts come to 0.1-0.7 % blocks apart.
 Likeness likenessOf(const DrawArea& canvas, std::string_view svg);
 Likeness likenessOf(const DrawArea& canvas, MemBlock svg);
 

@@ -189,8 +189,9 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
         document_.noteReach(start, end, width / 2.0 + 1);
         const std::optional<double> place = dashPlaceAt(start, end, color, dashStart);
         const bool dashed = paints().isDashed(color);
+        const SVGEdge line[] = {{start, end, kClear, std::nullopt}};
         addWideArea(wideSegmentOutline(start, end, width, steep), color,
-                    dashed ? dashStripesAcross(start, end, steep, place.value_or(0)) : std::string(), false);
+                    dashed ? dashStripesAcross(start, end, steep, place.value_or(0)) : std::string(), false, line);
         return;
     }
     document_.noteReach(start, end, capReach(start, end, width));
@@ -199,8 +200,9 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
     element.tag("line", id).coor("x1", start.x).coor("y1", start.y).coor("x2", end.x).coor("y2", end.y);
     writeStrokeWidth(element, width);
     const std::optional<double> place = dashPlaceAt(start, end, color, dashStart);
+    const SVGEdge line[] = {{start, end, kClear, std::nullopt}};
     paints().shade(element.close(), id, color, kClear,
-                   {dashScaleOf(start, end), static_cast<double>(place.value_or(0))});
+                   {dashScaleOf(start, end), static_cast<double>(place.value_or(0))}, SVGColorForm::kAsIs, 0, line);
     appendShape(element.toString(), crisp_);
 }
 
@@ -323,14 +325,15 @@ void DrawSVGImpl::wideLineTo(PointF start, PointF end, bool steep, Color color, 
     }
 }
 
-void DrawSVGImpl::addWideArea(const Quad& quad, Color color, const std::string& stripes, bool goesOn) {
+void DrawSVGImpl::addWideArea(const Quad& quad, Color color, const std::string& stripes, bool goesOn,
+                              std::span<const SVGEdge> line) {
     if (!goesOn || !wide_ || wide_->color != color || wide_->crisp != crisp_ || wide_->stripes != stripes) {
         document();
         wide_ = WideRun{getUniqueId(), color, crisp_, stripes, {}, {}};
         if (paints().isDashed(color))
             SVGShading(paints(), wide_->paint, wide_->id, true, false).shade(color, stripes);
         else
-            paints().shade(wide_->paint, wide_->id, kClear, color);
+            paints().shade(wide_->paint, wide_->id, kClear, color, {}, SVGColorForm::kAsIs, 0, line);
     }
     addQuad(wide_->data, quad);
 }

@@ -147,8 +147,10 @@ private:
     /// pixel.
     void wideLineTo(PointF start, PointF end, bool steep, Color color, int width, std::optional<double> place);
     /// Adds `quad` filled with `color` to the drawing; a dash colour fills it with its stripes laid by `stripes`. It
-    /// joins the run before when `goesOn` and the paint is the same.
-    void addWideArea(const Quad& quad, Color color, const std::string& stripes, bool goesOn);
+    /// joins the run before when `goesOn` and the paint is the same. `line` is the segment that a run of one quad
+    /// draws, where the colour follows it.
+    void addWideArea(const Quad& quad, Color color, const std::string& stripes, bool goesOn,
+                     std::span<const SVGEdge> line = {});
     /// Whether a wide line in `color` can be written as its area: stripes are laid only in a plain colour, while the
     /// dashes of a stroke follow any paint.
     bool isAreaPaint(Color color);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/canvas/brightness.h"
 #include "engine/canvas/brush/colorbrush.h"
 #include "engine/canvas/svg/svggradients.h"
 #include "engine/kel/convert.h"
@@ -264,8 +265,8 @@ public:
         // Where the scale is too wide for the plane's values to move along its gradient, they can still cross its
         // thresholds within the shape, as the picture shows. No transform can spread one point of the gradient over a
         // whole shape.
-        if (!values) return shading.shade(colorOf(c_), transform);
-        if (!crossesThreshold(*values)) return shading.shade(colorOf((values->low + values->high) / 2), transform);
+        if (!values) return shading.shade(litColorOf(c_), transform);
+        if (!crossesThreshold(*values)) return shading.shade(litColorOf((values->low + values->high) / 2), transform);
         const SVGId id = getUniqueId();
         shading.paints().definitions().add(id, shapeGradient(id, *values, shading.form()));
         // The document's pixels lie half a pixel on from the canvas's, which would move a step that runs nearly along
@@ -284,10 +285,17 @@ public:
 
 private:
     Color colorOf(double value) const { return paints_.resolve(gradient_.getColor(value)); }
+    /// As the picture colours a line, which the plane lights alone.
+    Color litColorOf(double value) const {
+        const Color color = colorOf(value);
+        return brightness_ == kUnitBrightness ? color : adjustBrightness(color, brightness_);
+    }
 
     void followPlane() {
-        double brightness = 0;
-        if (!gradient_.getParam(&a_, &b_, &c_, &brightness)) return;
+        double brightness = kUnitBrightness;
+        const bool changed = gradient_.getParam(&a_, &b_, &c_, &brightness);
+        brightness_ = kel::roundToInt(brightness);
+        if (!changed) return;
 
         const std::vector<double> thresholds = thresholdsOf(gradient_);
         const ScaleRange range(thresholds.front(), thresholds.back());
@@ -330,14 +338,14 @@ private:
     ScaleGradient shapeGradient(SVGId id, Interval values, SVGColorForm form) const {
         const double scale = kShapePositions / (values.high - values.low);
         ScaleGradient result(id, {0, 0}, {kShapePositions, 0}, form);
-        result.addStop(0, colorOf(values.low));
+        result.addStop(0, litColorOf(values.low));
         for (const double threshold : thresholdsOf(gradient_)) {
             if (!(threshold > values.low && threshold < values.high)) continue;
             const double position = (threshold - values.low) * scale;
-            result.addStop(position, colorOf(std::nextafter(threshold, -HUGE_VAL)));
-            result.addStop(position, colorOf(threshold));
+            result.addStop(position, litColorOf(std::nextafter(threshold, -HUGE_VAL)));
+            result.addStop(position, litColorOf(threshold));
         }
-        result.addStop(kShapePositions, colorOf(values.high));
+        result.addStop(kShapePositions, litColorOf(values.high));
         return result;
     }
 
@@ -360,9 +368,10 @@ private:
 
     const SVGPaints& paints_;
     TransformableGradient& gradient_;
-    double a_ = 0, b_ = 0, c_ = 0;  ///< The value at pixel (x, y) is a x + b y + c.
-    double positionsPerUnit_ = 0;   ///< Of the gradient, for the values of the scale.
-    std::string planeTransform_;    ///< Empty while the plane is level.
+    double a_ = 0, b_ = 0, c_ = 0;      ///< The value at pixel (x, y) is a x + b y + c.
+    double positionsPerUnit_ = 0;       ///< Of the gradient, for the values of the scale.
+    int brightness_ = kUnitBrightness;  ///< Of a line, which the picture lights; faces are lit apart.
+    std::string planeTransform_;        ///< Empty while the plane is level.
 };
 
 }  // namespace

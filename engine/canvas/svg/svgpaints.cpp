@@ -435,7 +435,7 @@ bool SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillC
         dashed = alike && fill.dash() != 0;
     }
     if (lineColor != kClear && !alike) {
-        SVGShading stroke(*this, out, shape, false, true, dashes);
+        SVGShading stroke(*this, out, shape, false, true, dashes, 0, outline);
         stroke.shade(lineColor);
         dashed = stroke.dash() != 0;
     }
