@@ -269,6 +269,14 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              d.lineTo(190, 60.5, 10, 60.5, 0x60000000, 1);
              d.lineTo(10, 60.5, 190, 60.5, 0x60000000, 1);
          }},
+        // Passes over one stretch show as heavy as the picture paints them, however many there are.
+        {"a thick line back and forth over one stretch many times",
+         [](DrawArea& d) {
+             for (int pass = 0; pass < 400; ++pass) {
+                 d.lineTo(36, 26, 125, 111, 0x4B3C7A, 3);
+                 d.lineTo(125, 111, 36, 26, 0x4B3C7A, 3);
+             }
+         }},
         // Shades and colours that reach far off the canvas.
         {"a shaded triangle whose only bright corner lies far off",
          [](DrawArea& d) { d.gouraudShading(1e300, 82, 2, 192, 6, 0, 32, 124, 0, 0x083AD3); }},

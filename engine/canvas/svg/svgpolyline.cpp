@@ -32,9 +32,8 @@ double lengthRunBack(PointF lastFrom, PointF end, PointF to) {
 std::optional<PassesBack::Stroke> PassesBack::note(PointF lastFrom, PointF start, PointF end, int width, bool soft) {
     const double back = strokes_ < kMostStrokes ? lengthRunBack(lastFrom, start, end) : 0;
     if (back == 0) return std::nullopt;
-    const bool again =
-        passes_ > 1 && ((over_[0] == start && over_[1] == end) || (over_[0] == end && over_[1] == start));
-    passes_ = again ? passes_ + 1 : 2;
+    again_ = passes_ > 1 && ((over_[0] == start && over_[1] == end) || (over_[0] == end && over_[1] == start));
+    passes_ = again_ ? passes_ + 1 : 2;
     over_ = {start, end};
     // The raster paints each pass over the ones before. An even width's extra pixel lies on the left of each, so passes
     // both ways are a pixel wider than one; the soft edges of n passes on one another are (n - 1) / (n + 1) wider.
