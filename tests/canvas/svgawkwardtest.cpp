@@ -277,6 +277,13 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
                  d.lineTo(125, 111, 36, 26, 0x4B3C7A, 3);
              }
          }},
+        {"thick slanted lines up and back down, side by side",
+         [](DrawArea& d) {
+             for (double x = -100; x < 200; x += 7.07) {
+                 d.lineTo(x, 5, x + 110, 115, 0x4B3C7A, 4);
+                 d.lineTo(x + 110, 115, x, 5, 0x4B3C7A, 4);
+             }
+         }},
         // Shades and colours that reach far off the canvas.
         {"a shaded triangle whose only bright corner lies far off",
          [](DrawArea& d) { d.gouraudShading(1e300, 82, 2, 192, 6, 0, 32, 124, 0, 0x083AD3); }},

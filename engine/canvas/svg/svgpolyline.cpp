@@ -35,12 +35,15 @@ std::optional<PassesBack::Stroke> PassesBack::note(PointF lastFrom, PointF start
     again_ = passes_ > 1 && ((over_[0] == start && over_[1] == end) || (over_[0] == end && over_[1] == start));
     passes_ = again_ ? passes_ + 1 : 2;
     over_ = {start, end};
-    // The raster paints each pass over the ones before. An even width's extra pixel lies on the left of each, so passes
-    // both ways are a pixel wider than one; the soft edges of n passes on one another are (n - 1) / (n + 1) wider.
+    // The raster paints each pass over the ones before. Its cross-sections run across the axis that the walk follows,
+    // and an even width's extra pixel lies on the left of each, so passes both ways cover width + 1 pixels there:
+    // across a slanted line, no more than its stroke may already show. The soft edges of n passes on one another are
+    // wider by (n - 1) / (n + 1).
     double stroke = width;
-    if (width % 2 == 0)
-        stroke += 1;
-    else if (soft)
+    if (width % 2 == 0) {
+        stroke = (width + 1) / dashScaleOf(start, end);
+        if (stroke <= width) return std::nullopt;
+    } else if (soft)
         stroke += (passes_ - 1.0) / (passes_ + 1.0);
     else
         return std::nullopt;
