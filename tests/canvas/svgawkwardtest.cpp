@@ -277,6 +277,14 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
                  d.lineTo(125, 111, 36, 26, 0x4B3C7A, 3);
              }
          }},
+        {"a faint crisp line back and forth over one stretch many times",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             for (int pass = 0; pass < 100; ++pass) {
+                 d.lineTo(20, 30, 170, 95, 0xC04B3C7A, 2);
+                 d.lineTo(170, 95, 20, 30, 0xC04B3C7A, 2);
+             }
+         }},
         {"thick slanted lines up and back down, side by side",
          [](DrawArea& d) {
              for (double x = -100; x < 200; x += 7.07) {

@@ -259,7 +259,8 @@ void DrawSVGImpl::notePassBack(SVGPolyline& line, PointF to) {
     std::size_t i = points.size() - 1;
     while (i > 0 && points.size() - i <= kRepeatsSought && points[i - 1] == start) --i;
     if (i == 0 || points[i - 1] == start) return;
-    if (const auto stroke = line.passesBack.note(points[i - 1], start, to, line.width, !line.crisp))
+    if (const auto stroke =
+            line.passesBack.note(points[i - 1], start, to, line.width, !line.crisp, isOpaqueColor(line.color)))
         line.passesBack.write(passBackStroke(start, *stroke, line.color));
 }
 
