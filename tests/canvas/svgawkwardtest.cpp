@@ -269,6 +269,29 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              d.lineTo(190, 60.5, 10, 60.5, 0x60000000, 1);
              d.lineTo(10, 60.5, 190, 60.5, 0x60000000, 1);
          }},
+        // Passes over one stretch show as heavy as the picture paints them, however many there are.
+        {"a thick line back and forth over one stretch many times",
+         [](DrawArea& d) {
+             for (int pass = 0; pass < 400; ++pass) {
+                 d.lineTo(36, 26, 125, 111, 0x4B3C7A, 3);
+                 d.lineTo(125, 111, 36, 26, 0x4B3C7A, 3);
+             }
+         }},
+        {"a faint crisp line back and forth over one stretch many times",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             for (int pass = 0; pass < 100; ++pass) {
+                 d.lineTo(20, 30, 170, 95, 0xC04B3C7A, 2);
+                 d.lineTo(170, 95, 20, 30, 0xC04B3C7A, 2);
+             }
+         }},
+        {"thick slanted lines up and back down, side by side",
+         [](DrawArea& d) {
+             for (double x = -100; x < 200; x += 7.07) {
+                 d.lineTo(x, 5, x + 110, 115, 0x4B3C7A, 4);
+                 d.lineTo(x + 110, 115, x, 5, 0x4B3C7A, 4);
+             }
+         }},
         // Shades and colours that reach far off the canvas.
         {"a shaded triangle whose only bright corner lies far off",
          [](DrawArea& d) { d.gouraudShading(1e300, 82, 2, 192, 6, 0, 32, 124, 0, 0x083AD3); }},

@@ -288,8 +288,9 @@ void DrawSVGImpl::notePassBack(SVGPolyline& line, PointF to) {
     std::size_t i = points.size() - 1;
     while (i > 0 && points.size() - i <= kRepeatsSought && points[i - 1] == start) --i;
     if (i == 0 || points[i - 1] == start) return;
-    if (const auto stroke = line.passesBack.note(points[i - 1], start, to, line.width, !line.crisp))
-        line.passesBack.elements += passBackStroke(start, *stroke, line.color);
+    if (const auto stroke =
+            line.passesBack.note(points[i - 1], start, to, line.width, !line.crisp, isOpaqueColor(line.color)))
+        line.passesBack.write(passBackStroke(start, *stroke, line.color));
 }
 
 std::string DrawSVGImpl::passBackStroke(PointF start, PassesBack::Stroke stroke, Color color) {
@@ -448,7 +449,7 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
         }
         (element << "'").close();
     }
-    element << line.paint.toString() << line.passesBack.elements;
+    element << line.paint.toString() << line.passesBack.elements();
     // The property reaches the shape through the group and the "use" that paints it alike.
     return line.crisp ? "<g shape-rendering='crispEdges'>" + element.toString() + "</g>" : element.toString();
 }

@@ -119,12 +119,12 @@ void DrawSVGImpl::recordPassesBack(std::span<const SVGEdge> edges, bool closed) 
         }
         if (edge.from == edge.to) continue;
         if (lastFrom) {
-            if (const auto stroke = passes.note(*lastFrom, edge.from, edge.to, 1, true))
-                passes.elements += passBackStroke(edge.from, *stroke, color);
+            if (const auto stroke = passes.note(*lastFrom, edge.from, edge.to, 1, true, isOpaqueColor(color)))
+                passes.write(passBackStroke(edge.from, *stroke, color));
         }
         lastFrom = edge.from;
     }
-    if (!passes.elements.empty()) append(passes.elements);
+    if (!passes.elements().empty()) append(passes.elements());
 }
 
 SVGId DrawSVGImpl::recordPolygon(std::span<const double> x, std::span<const double> y, Color lineColor,

@@ -29,22 +29,25 @@ double lengthRunBack(PointF lastFrom, PointF end, PointF to) {
 
 }  // namespace
 
-std::optional<PassesBack::Stroke> PassesBack::note(PointF lastFrom, PointF start, PointF end, int width, bool soft) {
+std::optional<PassesBack::Stroke> PassesBack::note(PointF lastFrom, PointF start, PointF end, int width, bool soft,
+                                                   bool opaque) {
     const double back = strokes_ < kMostStrokes ? lengthRunBack(lastFrom, start, end) : 0;
     if (back == 0) return std::nullopt;
     const bool again =
         passes_ > 1 && ((over_[0] == start && over_[1] == end) || (over_[0] == end && over_[1] == start));
+    replaces_ = again && opaque;
     passes_ = again ? passes_ + 1 : 2;
     over_ = {start, end};
-    // The raster paints each pass over the ones before. An even width's extra pixel lies on the left of each, so passes
-    // both ways are a pixel wider than one; the soft edges of n passes on one another are (n - 1) / (n + 1) wider.
+    // The raster paints each pass over the ones before. Its cross-sections run across the axis that the walk follows,
+    // and an even width's extra pixel lies on the left of each, so passes both ways cover width + 1 pixels there:
+    // across a slanted line, no more than its stroke may already show. The soft edges of n passes on one another are
+    // wider by (n - 1) / (n + 1). An opaque pass no wider than the line adds nothing; a translucent one darkens it.
     double stroke = width;
     if (width % 2 == 0)
-        stroke += 1;
+        stroke = std::max(stroke, (width + 1) / dashScaleOf(start, end));
     else if (soft)
         stroke += (passes_ - 1.0) / (passes_ + 1.0);
-    else
-        return std::nullopt;
+    if (opaque && stroke <= width) return std::nullopt;
     ++strokes_;
     const double along = length(end - start);
     return Stroke{back < along ? start + (end - start) * (back / along) : end, stroke};

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/canvas/color.h"
@@ -41,11 +42,18 @@ public:
         double width;  ///< That shows every pass there as the picture paints them.
     };
     /// Where the segment from `start` to `end` runs back over the one from `lastFrom` to `start`, the stroke that the
-    /// passes there take, for a line of `width` drawn with soft edges or without.
-    std::optional<Stroke> note(PointF lastFrom, PointF start, PointF end, int width, bool soft);
-
+    /// passes there take, for a line of `width` drawn with soft edges or without, in an opaque colour or not.
+    std::optional<Stroke> note(PointF lastFrom, PointF start, PointF end, int width, bool soft, bool opaque);
+    /// Keeps the element of the stroke last noted. In an opaque colour, it takes the place of the one before where the
+    /// line passes over the same stretch again, as it shows every pass there by itself; each pass of a translucent
+    /// colour darkens the ones below, as each stroke does.
+    void write(std::string_view element) {
+        if (!replaces_) lastAt_ = elements_.size();
+        elements_.resize(lastAt_);
+        elements_ += element;
+    }
     /// The strokes that show them, written after the line.
-    std::string elements = {};
+    const std::string& elements() const { return elements_; }
 
 private:
     /// A line that turns back over itself more often than this is a dense one, which its stroke already shows as a
@@ -55,6 +63,9 @@ private:
     std::array<PointF, 2> over_ = {};
     int passes_ = 1;
     int strokes_ = 0;
+    bool replaces_ = false;
+    std::string elements_ = {};
+    std::size_t lastAt_ = 0;  ///< Where the stroke over the last stretch begins in `elements_`.
 };
 
 /// Line segments that have joined so far.
