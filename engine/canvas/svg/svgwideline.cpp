@@ -55,8 +55,6 @@ std::optional<Bevel> bevelOf(PointF beforeFrom, PointF joint, PointF afterTo, in
 
 }  // namespace
 
-bool walksAlongY(PointF from, PointF to) { return std::abs(to.y - from.y) > std::abs(to.x - from.x); }
-
 Quad wideSegmentOutline(PointF from, PointF to, int width, bool steep) {
     const PointF a = inFrame(from, steep), b = inFrame(to, steep);
     const bool reversed = a.x > b.x;
