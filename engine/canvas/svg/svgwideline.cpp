@@ -109,7 +109,7 @@ void addQuad(SVGBuilder& data, const Quad& quad) {
     const bool clockwise = area >= 0;
     const std::size_t n = quad.size();
     const auto corner = [&](std::size_t k) { return quad[clockwise ? k % n : n - 1 - k % n]; };
-    // A side along an axis is written as a step along it, and the side that closes the path is another where one is.
+    // A side along an axis is written as a step along it, and the path closes with a slanted side where it has one.
     std::size_t first = 0;
     for (std::size_t k = 1; k <= n; ++k) {
         const PointF p = corner(k - 1), q = corner(k);
