@@ -101,9 +101,9 @@ IntArray view(const std::vector<int>& values) { return kel::view(values); }
 void drawAnything(DrawArea& canvas, AwkwardArguments& any) {
     auto& a = any;
     switch (a.pick(17)) {
-        case 0: canvas.line(a.value(), a.value(), a.value(), a.value(), a.color(canvas), a.pick(4)); break;
+        case 0: canvas.line(a.value(), a.value(), a.value(), a.value(), a.color(canvas), a.pick(13)); break;
         case 1: {
-            const int color = a.color(canvas), width = 1 + a.pick(3);
+            const int color = a.color(canvas), width = 1 + a.pick(12);
             canvas.initLineTo();
             for (int i = a.pick(6); i > 0; --i) canvas.lineTo(a.value(), a.value(), a.value(), a.value(), color, width);
             break;

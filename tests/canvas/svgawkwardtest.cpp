@@ -351,6 +351,13 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              d.lineTo(180, 100, 180, 20, 0x60008000, 10);
              d.lineTo(180, 20, 20, 100, 0x60008000, 10);
          }},
+        // From a corner at 1e300 a line is as steep as it is flat until the walk takes it from where it comes near.
+        {"thick lines from a far corner along a diagonal",
+         [](DrawArea& d) {
+             d.line(1e300, 1e300, 131.31795670728206, 123.02623136044215, kBlue, 36);
+             d.initLineTo();
+             d.lineTo(1e300, 1e300, 31.31795670728206, 73.02623136044215, kRed, 36);
+         }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 120);

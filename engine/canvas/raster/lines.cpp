@@ -761,12 +761,10 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
     if (ink.isClear() || width < 1) return;
     width = limitLineWidth(surface, width);
     if (!onSurface && isBeyondOneSide(surface, from, to, width)) return;
-    if (!onSurface && (!isNearSurface(from) || !isNearSurface(to))) {
-        // The squares and sums of a walk from much farther off lose the part of the line that passes over the surface,
-        // so the line is taken from where it comes near.
-        const auto near = clipSegment(farOff(from), farOff(to), {-(kNear - 1), -(kNear - 1), kNear - 1, kNear - 1});
-        if (!near) return;
-        std::tie(from, to) = *near;
+    if (!onSurface) {
+        const auto walked = walkedPart(from, to);
+        if (!walked) return;
+        std::tie(from, to) = *walked;
     }
 
     const bool smooth = surface.antiAlias() && !isWholeDiagonal(from, to);
@@ -810,6 +808,18 @@ bool isBeyondOneSide(const Surface& surface, PointF from, PointF to, int width) 
     };
     const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
     return isBeyond(from.x, to.x, surface.width() - 1, steep) || isBeyond(from.y, to.y, surface.height() - 1, !steep);
+}
+
+std::optional<std::pair<PointF, PointF>> walkedPart(PointF from, PointF to) {
+    if (isNearSurface(from) && isNearSurface(to)) return std::pair{from, to};
+    // The squares and sums of a walk from much farther off lose the part of the line that passes over the surface,
+    // so the line is taken from where it comes near.
+    return clipSegment(farOff(from), farOff(to), {-(kNear - 1), -(kNear - 1), kNear - 1, kNear - 1});
+}
+
+bool walksAlongY(PointF from, PointF to) {
+    const auto walked = walkedPart(from, to);
+    return walked && std::abs(walked->second.y - walked->first.y) > std::abs(walked->second.x - walked->first.x);
 }
 
 bool crossesSurface(const Surface& surface, PointF from, PointF to, int width) {

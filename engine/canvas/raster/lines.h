@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/canvas/color.h"
 #include "engine/kel/geometry.h"
 
@@ -24,6 +27,13 @@ bool isBeyondOneSide(const Surface& surface, PointF from, PointF to, int width);
 
 /// Whether a point lies within the pixel centres of the surface, where clipping leaves a line's end as it is.
 bool isOnSurface(const Surface& surface, PointF p);
+
+/// The part of a line from `from` to `to` that the walk over a surface takes: the line itself, or, where an end lies
+/// much farther off, the part from where it comes near. Nothing where it never comes near.
+std::optional<std::pair<PointF, PointF>> walkedPart(PointF from, PointF to);
+
+/// Whether the walk of a line goes along y, a pixel to each step.
+bool walksAlongY(PointF from, PointF to);
 
 /// Whether a line of `width` paints on the surface: some of it passes near enough to its pixels for its cross-sections
 /// to reach them.

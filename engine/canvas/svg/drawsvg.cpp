@@ -13,6 +13,7 @@
 #include "engine/canvas/brush/brushes.h"
 #include "engine/canvas/codec/imageinfo.h"
 #include "engine/canvas/codec/pngcodec.h"
+#include "engine/canvas/raster/lines.h"
 #include "engine/canvas/svg/svgbands.h"
 #include "engine/canvas/svg/svgbrush.h"
 #include "engine/canvas/svg/svgdashruns.h"
@@ -184,7 +185,7 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
     auto [start, end] = *part;
     if (width >= kWideFrom && isAreaPaint(color)) {
         // Cut short, a line along a diagonal may seem to lean the other way.
-        const bool steep = walksAlongY(farOff(from), farOff(to));
+        const bool steep = walksAlongY(from, to);
         if (crisp_) std::tie(start, end) = std::pair{onPixel(start), onPixel(end)};
         document_.noteReach(start, end, width / 2.0 + 1);
         const std::optional<double> place = dashPlaceAt(start, end, color, dashStart);
@@ -234,7 +235,7 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
         const bool isLong = lastWide_ && lastWide_->joined >= kThinnedFrom && lastWide_->to == start;
         if (!isLong) {
             const std::optional<double> place = dashStart ? dashPlaceAt(start, end, color, dashStart) : std::nullopt;
-            return wideLineTo(start, end, walksAlongY(farOff(from), farOff(to)), color, width, place);
+            return wideLineTo(start, end, walksAlongY(from, to), color, width, place);
         }
     }
     // The picture turns only between segments of one width.

@@ -55,8 +55,6 @@ std::optional<Bevel> bevelOf(PointF beforeFrom, PointF joint, PointF afterTo, in
 
 }  // namespace
 
-bool walksAlongY(PointF from, PointF to) { return std::abs(to.y - from.y) > std::abs(to.x - from.x); }
-
 Quad wideSegmentOutline(PointF from, PointF to, int width, bool steep) {
     const PointF a = inFrame(from, steep), b = inFrame(to, steep);
     const bool reversed = a.x > b.x;
@@ -109,9 +107,23 @@ void addQuad(SVGBuilder& data, const Quad& quad) {
     }
     // Down the page, a positive area turns clockwise.
     const bool clockwise = area >= 0;
-    for (std::size_t k = 0; k < quad.size(); ++k) {
-        const char* command = k > 0 ? " L" : data.text().empty() ? "M" : " M";
-        (data << command).coor(quad[clockwise ? k : quad.size() - 1 - k]);
+    const std::size_t n = quad.size();
+    const auto corner = [&](std::size_t k) { return quad[clockwise ? k % n : n - 1 - k % n]; };
+    // A side along an axis is written as a step along it, and the path closes with a slanted side where it has one.
+    std::size_t first = 0;
+    for (std::size_t k = 1; k <= n; ++k) {
+        const PointF p = corner(k - 1), q = corner(k);
+        if (p.x != q.x && p.y != q.y) first = k % n;
+    }
+    (data << (data.text().empty() ? "M" : " M")).coor(corner(first));
+    for (std::size_t k = first + 1; k < first + n; ++k) {
+        const PointF p = corner(k - 1), q = corner(k);
+        if (q.x == p.x)
+            (data << " v").coor(q.y - p.y);
+        else if (q.y == p.y)
+            (data << " h").coor(q.x - p.x);
+        else
+            (data << " L").coor(q);
     }
     data << " Z";
 }

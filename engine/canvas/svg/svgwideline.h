@@ -18,9 +18,6 @@ constexpr int kWideFrom = 4;
 /// The corners of a quadrilateral, in document coordinates.
 using Quad = std::array<PointF, 4>;
 
-/// Whether the picture walks a line from `from` to `to` along y, a pixel to each step.
-bool walksAlongY(PointF from, PointF to);
-
 /// What the picture paints of a line of `width` from `from` to `to` (document coordinates, each already on a pixel's
 /// middle where the picture rounds them), walked along y when `steep`.
 Quad wideSegmentOutline(PointF from, PointF to, int width, bool steep);
