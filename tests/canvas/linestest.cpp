@@ -259,6 +259,16 @@ TEST(Polyline, RunRepaintsASegmentThatReachesPastTheLineFoundOverItsColour) {
         {"clip widened", 13.4, {2, 5}, {13.4, 5}, {12, 5}, [](DrawArea& d) { d.setClipRect(0, 0, 15, 9); }},
         {"another colour", 9, {2, 5}, {9, 5}, {-1, -1}, [](DrawArea& d) { d.lineTo(2, 5, 9, 5, 0x0000FF, 1); }},
         {"thick", 9, {2, 5}, {9, 5}, {-1, -1}, [](DrawArea& d) { d.lineTo(2, 5, 9, 5, 0x0000FF, 3); }},
+        {"another colour alone", 9, {2, 5}, {9, 5}, {-1, -1}, [](DrawArea& d) { d.line(2, 5, 9, 5, 0x0000FF, 1); }},
+        {"another colour in a batch",
+         9,
+         {2, 5},
+         {9, 5},
+         {-1, -1},
+         [](DrawArea& d) {
+             const LineBatch batch(DrawAreaImpl::of(d).lines(), LineBatch::kWorthwhile);
+             d.lineTo(2, 5, 9, 5, 0x0000FF, 1);
+         }},
     };
     for (const auto& c : cases) {
         const auto draw = [&](bool run) {
