@@ -259,6 +259,16 @@ TEST(Polyline, RunRepaintsASegmentThatReachesPastTheLineFoundOverItsColour) {
         {"clip widened", 13.4, {2, 5}, {13.4, 5}, {12, 5}, [](DrawArea& d) { d.setClipRect(0, 0, 15, 9); }},
         {"another colour", 9, {2, 5}, {9, 5}, {-1, -1}, [](DrawArea& d) { d.lineTo(2, 5, 9, 5, 0x0000FF, 1); }},
         {"thick", 9, {2, 5}, {9, 5}, {-1, -1}, [](DrawArea& d) { d.lineTo(2, 5, 9, 5, 0x0000FF, 3); }},
+        {"another colour alone", 9, {2, 5}, {9, 5}, {-1, -1}, [](DrawArea& d) { d.line(2, 5, 9, 5, 0x0000FF, 1); }},
+        {"another colour in a batch",
+         9,
+         {2, 5},
+         {9, 5},
+         {-1, -1},
+         [](DrawArea& d) {
+             const LineBatch batch(DrawAreaImpl::of(d).lines(), LineBatch::kWorthwhile);
+             d.lineTo(2, 5, 9, 5, 0x0000FF, 1);
+         }},
     };
     for (const auto& c : cases) {
         const auto draw = [&](bool run) {
@@ -561,6 +571,53 @@ TEST(Polyline, SkipsNoSegmentThatReachesPastTheBandItCovered) {
         });
         ASSERT_EQ(painted.few, painted.alone) << "round " << round << std::hex << " colour " << color;
         ASSERT_EQ(painted.many, painted.alone) << "round " << round << std::hex << " colour " << color;
+    }
+}
+
+TEST(Polyline, SkipsNoSegmentWhoseEndsLieAThousandthPastWhereItWouldChangeAPixel) {
+    // Lines along rows 5 and 6 from column 4 to 24 settle them in the colour, as a batch knows. Nearly level
+    // segments then end or pass a little either side of where they start to reach the white pixels around the band,
+    // in steps finer than any margin of the batch's bounds; the same for steep ones, along columns.
+    constexpr Color kInk = 0x00336699;
+    for (const bool steep : {false, true}) {
+        for (const int color : {int(kInk), int(withTransparency(kInk, 0x60))}) {
+            const auto place = [&](double u, double v) { return steep ? PointF{v, u} : PointF{u, v}; };
+            const auto paint = [&](PointF from, PointF to) {
+                return batchedAndNot(32, 32, 0xFFFFFF, [&](DrawArea& d) {
+                    d.initLineTo();
+                    for (int i = 0; i < 40; ++i) {
+                        for (const double v : {5.0, 6.0, 5.5}) {
+                            const PointF a = place(4, v), b = place(24, v);
+                            d.lineTo(a.x, a.y, b.x, b.y, color, 1);
+                        }
+                    }
+                    d.lineTo(from.x, from.y, to.x, to.y, color, 1);
+                });
+            };
+            for (int step = -20; step <= 60; ++step) {
+                const double off = step * 2e-4;
+                for (const double slope : {0.0, 1.0 / 64, std::nextafter(1.0 / 64, 0.0)}) {
+                    for (const double fraction : {0.0, 0.25, 0.5}) {
+                        const double low = 8 + fraction, high = 18 + fraction, rise = (high - low) * slope;
+                        // Each segment's nearest approach to the band's edge, above, below and beyond its last column.
+                        const double above = 4 + 31.0 / 32 + off, below = 7 - 31.0 / 32 - off;
+                        const std::pair<PointF, PointF> segments[] = {
+                            {place(low, above + rise), place(high, above)},
+                            {place(low, below - rise), place(high, below)},
+                            {place(low, 5.5), place(24.5 + off, 5.5 + rise)},
+                            {place(3.5 - off, 5.5 - rise), place(high, 5.5)},
+                        };
+                        for (const auto& [from, to] : segments) {
+                            const auto painted = paint(from, to);
+                            for (const auto* batched : {&painted.few, &painted.many})
+                                ASSERT_EQ(*batched, painted.alone)
+                                    << "steep " << steep << std::hex << " colour " << color << std::dec << " from "
+                                    << from.x << ", " << from.y << " to " << to.x << ", " << to.y;
+                        }
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -64,6 +64,8 @@ Rect lineReach(const Surface& surface, PointF from, PointF to, int width) {
 
 void LinePainter::line(PointF from, PointF to, Color color, int width) {
     color = surface_.colors().resolve(color);
+    // What a run knows holds only under the thin lines of its colour that it paints itself.
+    held_.forget();
     std::optional<RecordAsImage> image;
     if (isHeldAsImage(color, width)) image.emplace(surface_, recorder_.get(), lineReach(surface_, from, to, width));
     ColorBrush* const brush = recorder_ ? surface_.colors().brushOf(color) : nullptr;

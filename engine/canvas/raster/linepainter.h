@@ -55,6 +55,8 @@ public:
     void beginBatch(std::size_t lines) {
         batch_ = true;
         lines_ = lines;
+        // A run learns nothing of what the lines of a batch within it paint.
+        held_.forget();
     }
     void endBatch();
 
