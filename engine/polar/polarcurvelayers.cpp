@@ -42,16 +42,22 @@ void PolarLineLayerImpl::onPaint() {
     int first = -1, last = -1;
     PointF start, previous;
     forEachBlockOfPoints([&](std::span<const int> items, std::span<const PointF> places) {
-        for (std::size_t k = 0; k < items.size(); ++k) {
-            if (last < 0) {
-                first = items[k];
-                start = places[k];
-            } else {
-                strokeSegment(previous, places[k], items[k] != last + 1);
-            }
-            previous = places[k];
-            last = items[k];
+        std::size_t k = 0;
+        if (last < 0) {
+            first = last = items[0];
+            start = previous = places[0];
+            k = 1;
         }
+        // Kept here, the point before stays in registers while each segment is painted.
+        int before = last;
+        PointF from = previous;
+        for (; k < items.size(); ++k) {
+            strokeSegment(from, places[k], items[k] != before + 1);
+            from = places[k];
+            before = items[k];
+        }
+        previous = from;
+        last = before;
     });
     if (closeLoop_ && first != last) strokeSegment(previous, start, !closesThroughData(first, last));
 }

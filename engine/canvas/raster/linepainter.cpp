@@ -87,6 +87,10 @@ void LinePainter::paintSegment(PointF from, PointF to, Color color, int width) {
         if (run_ && !batch_) return drawInRun(from, to, color);
         return drawLine(surface_, from, to, color, width, coveredFor(color));
     }
+    paintInFull(from, to, color, width);
+}
+
+void LinePainter::paintInFull(PointF from, PointF to, Color color, int width) {
     // What a run knows holds only under thin lines of its colour.
     if (run_) held_.forget();
     std::optional<RecordAsImage> image;

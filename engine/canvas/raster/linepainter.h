@@ -85,6 +85,9 @@ private:
     }
     /// `lineTo` for a resolved colour, once its ends have told nothing.
     void paintSegment(PointF from, PointF to, Color color, int width);
+    /// `paintSegment` for a segment that is thick or recorded. Kept apart, so that a thin one keeps its ends in
+    /// registers on its way to being painted.
+    [[gnu::noinline]] void paintInFull(PointF from, PointF to, Color color, int width);
     Segment asPainted(PointF from, PointF to, int width) const;
     /// Whether a line of `color` and `width` is recorded as the image of its pixels.
     bool isHeldAsImage(Color color, int width) const;
