@@ -68,8 +68,9 @@ std::optional<PassesBack::Stroke> PassesBack::note(PointF lastFrom, PointF start
     ++strokes_;
     const double along = length(end - start);
     const PointF to = back < along ? start + (end - start) * (back / along) : end;
-    // The picture ends a line of odd width with the cross-section through its last pixel, half a pixel beyond it where
-    // the square cap of a wider stroke reaches farther; passes stacked there would build that reach up.
+    // The picture ends a line with the cross-section through its last pixel, half a pixel beyond its end. The square
+    // cap of a stroke of odd width beyond 1 reaches farther, which passes stacked there would build up, so it is drawn
+    // in to end where the picture does.
     const double inset = width % 2 == 1 ? (width - 1) / 2 : 0;
     if (inset == 0 || back <= 2 * inset + 1) return Stroke{start, to, stroke};
     const PointF step = (end - start) * (inset / along);

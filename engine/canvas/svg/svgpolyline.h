@@ -57,7 +57,8 @@ public:
 
 private:
     /// A line that turns back over itself more often than this is a dense one, which its stroke already shows as a
-    /// band; more strokes would only make the document larger.
+    /// band: so many passes leave even the faintest pixel of an opaque line's soft edges within a sixtieth of its
+    /// colour. More strokes would only make the document larger.
     static constexpr int kMostStrokes = 64;
 
     std::array<PointF, 2> over_ = {};
