@@ -300,6 +300,11 @@ std::string DrawSVGImpl::passBackStroke(PassesBack::Stroke stroke, Color color) 
     SVGBuilder element;
     element.tag("line", id).coor("x1", stroke.from.x).coor("y1", stroke.from.y).coor("x2", stroke.to.x);
     element.coor("y2", stroke.to.y).av("stroke-width", stroke.width, 4);
+    if (stroke.coats > 1 && !paints().getBrush(color)) {
+        // Each coat lets through its transparency of what lies below.
+        const double through = std::pow(transparencyOf(color) / 255.0, stroke.coats);
+        color = withTransparency(color, static_cast<Color>(std::lround(through * 255)));
+    }
     paints().shade(element.close(), id, color, kClear);
     return element.toString();
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace zovella {
 
@@ -39,6 +41,13 @@ bool liesOnCentres(PointF from, PointF to) {
     return std::floor(a) == std::floor(b) && offCentre(a) < kHalfSixteenth && offCentre(b) < kHalfSixteenth;
 }
 
+/// The line from `from` to `to` moved across onto the pixel centres that it lies beside.
+std::pair<PointF, PointF> onCentresOf(PointF from, PointF to) {
+    const auto centre = [](double v) { return std::floor(v) + 0.5; };
+    if (std::abs(to.y - from.y) <= std::abs(to.x - from.x)) return {{from.x, centre(from.y)}, {to.x, centre(from.y)}};
+    return {{centre(from.x), from.y}, {centre(from.x), to.y}};
+}
+
 }  // namespace
 
 std::optional<PassesBack::Stroke> PassesBack::note(PointF lastFrom, PointF start, PointF end, int width, bool soft,
@@ -54,6 +63,7 @@ std::optional<PassesBack::Stroke> PassesBack::note(PointF lastFrom, PointF start
     // across a slanted line, no more than its stroke may already show. A further opaque pass over the same stretch
     // adds nothing to that, so its stroke takes the place of the one before.
     double stroke = width;
+    int coats = 1;
     if (width % 2 == 0) {
         stroke = std::max(stroke, (width + 1) / dashScaleOf(start, end));
         replaces_ = again && opaque;
@@ -62,8 +72,13 @@ std::optional<PassesBack::Stroke> PassesBack::note(PointF lastFrom, PointF start
         // An odd width's pass paints again the pixels of the one before, each as much as the first did, which is what
         // one more stroke of the line paints over its own: strokes stack as passes do. Solid pixels stay as they are,
         // as does a crisp line and one through the pixel centres along a row or column, which has no soft edge.
-        replaces_ = false;
-        if (opaque && (!soft || liesOnCentres(start, end))) return std::nullopt;
+        const bool onCentres = soft && liesOnCentres(start, end);
+        if (opaque && (!soft || onCentres)) return std::nullopt;
+        // A translucent one darkens the pixels it lies on, and only them, however often it passes. One stroke shows
+        // its passes over the same stretch, since viewers let strokes stacked on a pixel's edge seep into the next.
+        replaces_ = again && onCentres;
+        if (replaces_) coats = passes_ - 1;
+        if (onCentres) std::tie(start, end) = onCentresOf(start, end);
     }
     ++strokes_;
     const double along = length(end - start);
@@ -72,9 +87,9 @@ std::optional<PassesBack::Stroke> PassesBack::note(PointF lastFrom, PointF start
     // cap of a stroke of odd width beyond 1 reaches farther, which passes stacked there would build up, so it is drawn
     // in to end where the picture does.
     const double inset = width % 2 == 1 ? (width - 1) / 2 : 0;
-    if (inset == 0 || back <= 2 * inset + 1) return Stroke{start, to, stroke};
+    if (inset == 0 || back <= 2 * inset + 1) return Stroke{start, to, stroke, coats};
     const PointF step = (end - start) * (inset / along);
-    return Stroke{start + step, to - step, stroke};
+    return Stroke{start + step, to - step, stroke, coats};
 }
 
 double lengthOf(std::span<const PointF> points) {

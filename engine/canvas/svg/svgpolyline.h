@@ -40,6 +40,7 @@ public:
     struct Stroke {
         PointF from, to;  ///< Along the segment, as far as it runs over the segment before.
         double width;     ///< That shows every pass there as the picture paints them.
+        int coats = 1;    ///< The passes of the line's colour, one over another, that it shows.
     };
     /// Where the segment from `start` to `end` runs back over the one from `lastFrom` to `start`, the stroke that the
     /// passes there take, for a line of `width` drawn with soft edges or without, in an opaque colour or not.
