@@ -74,8 +74,8 @@ std::optional<PassesBack::Stroke> PassesBack::note(PointF lastFrom, PointF start
         // as does a crisp line and one through the pixel centres along a row or column, which has no soft edge.
         const bool onCentres = soft && liesOnCentres(start, end);
         if (opaque && (!soft || onCentres)) return std::nullopt;
-        // A translucent one darkens the pixels it lies on, and only them, however often it passes. One stroke shows
-        // its passes over the same stretch, since viewers let strokes stacked on a pixel's edge seep into the next.
+        // A translucent one darkens the pixels it lies on, and only them, however often it passes. Without soft edges,
+        // one stroke in the colour of all its coats shows every pass over the same stretch exactly.
         replaces_ = again && onCentres;
         if (replaces_) coats = passes_ - 1;
         if (onCentres) std::tie(start, end) = onCentresOf(start, end);
