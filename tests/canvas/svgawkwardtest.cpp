@@ -292,6 +292,43 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
                  d.lineTo(x + 110, 115, x, 5, 0x4B3C7A, 4);
              }
          }},
+        // Each pass of a line of odd width paints its soft edges again, and a line through the pixel centres has none.
+        {"lines through the pixel centres of every other row, each there and back",
+         [](DrawArea& d) {
+             for (int y = 10; y < 110; y += 2) {
+                 d.lineTo(10, y, 190, y, 0x3050A0, 1);
+                 d.lineTo(190, y, 10, y, 0x3050A0, 1);
+             }
+         }},
+        {"flat outlines of polygons through the pixel centres of every other row",
+         [](DrawArea& d) {
+             for (int row = 10; row < 110; row += 2) {
+                 const double x[] = {20, 180, 100}, y[] = {1.0 * row, 1.0 * row, 1.0 * row};
+                 d.polygon(DoubleArray{3, x}, DoubleArray{3, y}, 0x3050A0, 0xFF3333);
+             }
+         }},
+        {"a translucent line beside the pixel centres of a row, back and forth hundreds of times",
+         [](DrawArea& d) {
+             for (int pass = 0; pass < 160; ++pass) {
+                 d.lineTo(10, 60.03, 190, 60.03, 0x90C03010, 1);
+                 d.lineTo(190, 60.03, 10, 60.03, 0x90C03010, 1);
+             }
+         }},
+        {"short thick lines along a row, back and forth over passes that don't quite meet",
+         [](DrawArea& d) {
+             for (int x = 10; x < 190; x += 9) {
+                 const auto y = [](int pass) { return 60.2 + 0.1 * (pass % 3 - 1); };
+                 for (int pass = 0; pass < 300; ++pass)
+                     d.lineTo(x + (pass % 2) * 5, y(pass), x + 5 - (pass % 2) * 5, y(pass + 1), 0x4B3C7A, 3);
+             }
+         }},
+        {"a translucent thick line at a slant, back and forth",
+         [](DrawArea& d) {
+             for (int pass = 0; pass < 40; ++pass) {
+                 d.lineTo(20, 20, 180, 95, 0x70307050, 3);
+                 d.lineTo(180, 95, 20, 20, 0x70307050, 3);
+             }
+         }},
         // Shades and colours that reach far off the canvas.
         {"a shaded triangle whose only bright corner lies far off",
          [](DrawArea& d) { d.gouraudShading(1e300, 82, 2, 192, 6, 0, 32, 124, 0, 0x083AD3); }},

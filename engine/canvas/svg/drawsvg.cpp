@@ -291,15 +291,20 @@ void DrawSVGImpl::notePassBack(SVGPolyline& line, PointF to) {
     if (i == 0 || points[i - 1] == start) return;
     if (const auto stroke =
             line.passesBack.note(points[i - 1], start, to, line.width, !line.crisp, isOpaqueColor(line.color)))
-        line.passesBack.write(passBackStroke(start, *stroke, line.color));
+        line.passesBack.write(passBackStroke(*stroke, line.color));
 }
 
-std::string DrawSVGImpl::passBackStroke(PointF start, PassesBack::Stroke stroke, Color color) {
-    document_.noteReach(start, stroke.to, capReach(start, stroke.to, stroke.width));
+std::string DrawSVGImpl::passBackStroke(PassesBack::Stroke stroke, Color color) {
+    document_.noteReach(stroke.from, stroke.to, capReach(stroke.from, stroke.to, stroke.width));
     const SVGId id = getUniqueId();
     SVGBuilder element;
-    element.tag("line", id).coor("x1", start.x).coor("y1", start.y).coor("x2", stroke.to.x).coor("y2", stroke.to.y);
-    element.av("stroke-width", stroke.width, 4);
+    element.tag("line", id).coor("x1", stroke.from.x).coor("y1", stroke.from.y).coor("x2", stroke.to.x);
+    element.coor("y2", stroke.to.y).av("stroke-width", stroke.width, 4);
+    if (stroke.coats > 1 && !paints().getBrush(color)) {
+        // Each coat lets through its transparency of what lies below.
+        const double through = std::pow(transparencyOf(color) / 255.0, stroke.coats);
+        color = withTransparency(color, static_cast<Color>(std::lround(through * 255)));
+    }
     paints().shade(element.close(), id, color, kClear);
     return element.toString();
 }

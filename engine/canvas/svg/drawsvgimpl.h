@@ -137,8 +137,8 @@ private:
     }
     /// Paints the passes of `line` over one another where its next segment, to `to`, runs back over its last one.
     void notePassBack(SVGPolyline& line, PointF to);
-    /// The element of a stroke that shows the passes of a line back over itself from `start`.
-    std::string passBackStroke(PointF start, PassesBack::Stroke stroke, Color color);
+    /// The element of a stroke that shows the passes of a line back over itself along one stretch.
+    std::string passBackStroke(PassesBack::Stroke stroke, Color color);
     void commitPixels();
     void commitCurrentLine();
     void commitWideRun();

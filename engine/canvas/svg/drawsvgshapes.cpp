@@ -120,7 +120,7 @@ void DrawSVGImpl::recordPassesBack(std::span<const SVGEdge> edges, bool closed) 
         if (edge.from == edge.to) continue;
         if (lastFrom) {
             if (const auto stroke = passes.note(*lastFrom, edge.from, edge.to, 1, true, isOpaqueColor(color)))
-                passes.write(passBackStroke(edge.from, *stroke, color));
+                passes.write(passBackStroke(*stroke, color));
         }
         lastFrom = edge.from;
     }

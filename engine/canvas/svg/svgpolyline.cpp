@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace zovella {
 
@@ -27,6 +29,25 @@ double lengthRunBack(PointF lastFrom, PointF end, PointF to) {
     return std::sqrt(shorter);
 }
 
+/// Whether the raster paints a line from `from` to `to` without soft edges: along a row or a column, so near the
+/// pixel centres throughout that the pixels beside them take less than half a sixteenth of its colour.
+bool liesOnCentres(PointF from, PointF to) {
+    const bool level = std::abs(to.y - from.y) <= std::abs(to.x - from.x);
+    const double a = level ? from.y : from.x, b = level ? to.y : to.x;
+    // Pixel centres lie halfway between whole document coordinates; the distance is linear along the line, so its
+    // ends tell.
+    constexpr double kHalfSixteenth = 1.0 / 32;
+    const auto offCentre = [](double v) { return std::abs(v - (std::floor(v) + 0.5)); };
+    return std::floor(a) == std::floor(b) && offCentre(a) < kHalfSixteenth && offCentre(b) < kHalfSixteenth;
+}
+
+/// The line from `from` to `to` moved across onto the pixel centres that it lies beside.
+std::pair<PointF, PointF> onCentresOf(PointF from, PointF to) {
+    const auto centre = [](double v) { return std::floor(v) + 0.5; };
+    if (std::abs(to.y - from.y) <= std::abs(to.x - from.x)) return {{from.x, centre(from.y)}, {to.x, centre(from.y)}};
+    return {{centre(from.x), from.y}, {centre(from.x), to.y}};
+}
+
 }  // namespace
 
 std::optional<PassesBack::Stroke> PassesBack::note(PointF lastFrom, PointF start, PointF end, int width, bool soft,
@@ -35,22 +56,40 @@ std::optional<PassesBack::Stroke> PassesBack::note(PointF lastFrom, PointF start
     if (back == 0) return std::nullopt;
     const bool again =
         passes_ > 1 && ((over_[0] == start && over_[1] == end) || (over_[0] == end && over_[1] == start));
-    replaces_ = again && opaque;
     passes_ = again ? passes_ + 1 : 2;
     over_ = {start, end};
     // The raster paints each pass over the ones before. Its cross-sections run across the axis that the walk follows,
     // and an even width's extra pixel lies on the left of each, so passes both ways cover width + 1 pixels there:
-    // across a slanted line, no more than its stroke may already show. The soft edges of n passes on one another are
-    // wider by (n - 1) / (n + 1). An opaque pass no wider than the line adds nothing; a translucent one darkens it.
+    // across a slanted line, no more than its stroke may already show. A further opaque pass over the same stretch
+    // adds nothing to that, so its stroke takes the place of the one before.
     double stroke = width;
-    if (width % 2 == 0)
+    int coats = 1;
+    if (width % 2 == 0) {
         stroke = std::max(stroke, (width + 1) / dashScaleOf(start, end));
-    else if (soft)
-        stroke += (passes_ - 1.0) / (passes_ + 1.0);
-    if (opaque && stroke <= width) return std::nullopt;
+        replaces_ = again && opaque;
+        if (opaque && stroke <= width) return std::nullopt;
+    } else {
+        // An odd width's pass paints again the pixels of the one before, each as much as the first did, which is what
+        // one more stroke of the line paints over its own: strokes stack as passes do. Solid pixels stay as they are,
+        // as does a crisp line and one through the pixel centres along a row or column, which has no soft edge.
+        const bool onCentres = soft && liesOnCentres(start, end);
+        if (opaque && (!soft || onCentres)) return std::nullopt;
+        // A translucent one darkens the pixels it lies on, and only them, however often it passes. Without soft edges,
+        // one stroke in the colour of all its coats shows every pass over the same stretch exactly.
+        replaces_ = again && onCentres;
+        if (replaces_) coats = passes_ - 1;
+        if (onCentres) std::tie(start, end) = onCentresOf(start, end);
+    }
     ++strokes_;
     const double along = length(end - start);
-    return Stroke{back < along ? start + (end - start) * (back / along) : end, stroke};
+    const PointF to = back < along ? start + (end - start) * (back / along) : end;
+    // The picture ends a line with the cross-section through its last pixel, half a pixel beyond its end. The square
+    // cap of a stroke of odd width beyond 1 reaches farther, which passes stacked there would build up, so it is drawn
+    // in to end where the picture does.
+    const double inset = width % 2 == 1 ? (width - 1) / 2 : 0;
+    if (inset == 0 || back <= 2 * inset + 1) return Stroke{start, to, stroke, coats};
+    const PointF step = (end - start) * (inset / along);
+    return Stroke{start + step, to - step, stroke, coats};
 }
 
 double lengthOf(std::span<const PointF> points) {

@@ -38,15 +38,16 @@ constexpr std::size_t kDashesCheckedFrom = 1 << 20, kMostDashes = 4 << 20;
 class PassesBack {
 public:
     struct Stroke {
-        PointF to;     ///< From the segment's start, as far as it runs over the segment before.
-        double width;  ///< That shows every pass there as the picture paints them.
+        PointF from, to;  ///< Along the segment, as far as it runs over the segment before.
+        double width;     ///< That shows every pass there as the picture paints them.
+        int coats = 1;    ///< The passes of the line's colour, one over another, that it shows.
     };
     /// Where the segment from `start` to `end` runs back over the one from `lastFrom` to `start`, the stroke that the
     /// passes there take, for a line of `width` drawn with soft edges or without, in an opaque colour or not.
     std::optional<Stroke> note(PointF lastFrom, PointF start, PointF end, int width, bool soft, bool opaque);
-    /// Keeps the element of the stroke last noted. In an opaque colour, it takes the place of the one before where the
-    /// line passes over the same stretch again, as it shows every pass there by itself; each pass of a translucent
-    /// colour darkens the ones below, as each stroke does.
+    /// Keeps the element of the stroke last noted. Where a line of even width in an opaque colour passes over the same
+    /// stretch again, it takes the place of the one before, as it shows every pass there by itself; otherwise each
+    /// pass darkens the ones below, as each stroke does.
     void write(std::string_view element) {
         if (!replaces_) lastAt_ = elements_.size();
         elements_.resize(lastAt_);
@@ -57,7 +58,8 @@ public:
 
 private:
     /// A line that turns back over itself more often than this is a dense one, which its stroke already shows as a
-    /// band; more strokes would only make the document larger.
+    /// band: so many passes leave even the faintest pixel of an opaque line's soft edges within a sixtieth of its
+    /// colour. More strokes would only make the document larger.
     static constexpr int kMostStrokes = 64;
 
     std::array<PointF, 2> over_ = {};
