@@ -358,6 +358,15 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              d.initLineTo();
              d.lineTo(1e300, 1e300, 31.31795670728206, 73.02623136044215, kRed, 36);
          }},
+        // A face from a far corner looks at its gradient through a shear that moves the gradient far off.
+        {"a linear gradient sheared along a face from a far corner",
+         [](DrawArea& d) {
+             d.surface(-1e300, -1e300, 130, 60, 20, 20, kRed, d.linearGradientColor(20, 20, 60, 100, kRed, kBlue));
+         }},
+        {"a radial gradient sheared along a face from a far corner",
+         [](DrawArea& d) {
+             d.surface(-1e300, -1e300, 130, 60, 20, 20, kRed, d.radialGradientColor(100, 60, 27, 30, kRed, kBlue));
+         }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 120);
