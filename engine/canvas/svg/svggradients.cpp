@@ -65,11 +65,12 @@ void openRadialGradient(SVGBuilder& out, SVGId id, Point centre, double rx, doub
         // Thousandths would move a pixel that lies a hair past a ring's edge onto the other side, so these take the
         // digits that tell it apart.
         constexpr int kRingDigits = 9;
+        const auto placed = [](double value) { return std::clamp(value, -kFarthestCoordinate, kFarthestCoordinate); };
         const PointF middle = inCircle(toDocument(toPointF(centre)) + PointF{rx, ry} * (0.5 / 255));
         out.tag(kRadialGradient, id)
-            .av("cx", middle.x, kRingDigits)
-            .av("cy", middle.y, kRingDigits)
-            .av("r", radius * 256.0 / 255, kRingDigits);
+            .av("cx", placed(middle.x), kRingDigits)
+            .av("cy", placed(middle.y), kRingDigits)
+            .av("r", placed(radius * 256.0 / 255), kRingDigits);
     } else {
         const PointF middle = inCircle(toPointF(centre));
         out.tag(kRadialGradient, id).coor("cx", middle.x).coor("cy", middle.y).coor("r", radius);
