@@ -395,6 +395,18 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              d.initLineTo();
              d.lineTo(1e300, 1e300, 31.31795670728206, 73.02623136044215, kRed, 36);
          }},
+        // A face from a far corner looks at its gradient through a shear that moves the gradient far off.
+        {"a linear gradient sheared along a face from a far corner",
+         [](DrawArea& d) {
+             d.surface(-1e300, -1e300, 130, 60, 20, 20, kRed, d.linearGradientColor(20, 20, 60, 100, kRed, kBlue));
+         }},
+        {"a radial gradient sheared along a face from a far corner",
+         [](DrawArea& d) {
+             d.surface(-1e300, -1e300, 130, 60, 20, 20, kRed, d.radialGradientColor(100, 60, 27, 30, kRed, kBlue));
+         }},
+        // The rings' edges fall a hair from columns 2 and 30, each on the side that the picture's positions put it.
+        {"a repeating radial gradient stretched far along one axis",
+         [](DrawArea& d) { d.rect(0, 0, 60, 70, 0, d.radialGradientColor(16, 44, 14, 1'000'000, kRed, kBlue, true)); }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 120);

@@ -62,8 +62,15 @@ void openRadialGradient(SVGBuilder& out, SVGId id, Point centre, double rx, doub
         // of the centre's pixel; padded gradients keep the plain form, which shows no difference. It takes the whole
         // positions below each pixel's distance along each axis, which moves the rings half a position away from the
         // centre on one side and towards it on the other, as a centre half a position further along would.
+        // Thousandths would move a pixel that lies a hair past a ring's edge onto the other side, so these take the
+        // digits that tell it apart.
+        constexpr int kRingDigits = 9;
+        const auto placed = [](double value) { return std::clamp(value, -kFarthestCoordinate, kFarthestCoordinate); };
         const PointF middle = inCircle(toDocument(toPointF(centre)) + PointF{rx, ry} * (0.5 / 255));
-        out.tag(kRadialGradient, id).coor("cx", middle.x).coor("cy", middle.y).coor("r", radius * 256.0 / 255);
+        out.tag(kRadialGradient, id)
+            .av("cx", placed(middle.x), kRingDigits)
+            .av("cy", placed(middle.y), kRingDigits)
+            .av("r", placed(radius * 256.0 / 255), kRingDigits);
     } else {
         const PointF middle = inCircle(toPointF(centre));
         out.tag(kRadialGradient, id).coor("cx", middle.x).coor("cy", middle.y).coor("r", radius);

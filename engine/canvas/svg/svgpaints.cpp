@@ -196,6 +196,13 @@ void SVGPaints::brushedTextureColor(Color word, Color color) { adjustBrightness(
 void SVGPaints::transformedColor(Color word, Color brush, const AffineMap& map) {
     // A pattern of pixels holds its brush only over the canvas, which the map may look beyond.
     if (pixelWords_.contains(resolve(brush))) return paintAsPixels(word);
+    // Viewers fail to paint a server whose transform takes the canvas far beyond its reach, as a shear about a far
+    // edge does.
+    const int width = canvas_.getWidth(), height = canvas_.getHeight();
+    const Rect reach = reachAround({width, height});
+    for (const Point corner : {Point{0, 0}, Point{width, 0}, Point{0, height}, Point{width, height}}) {
+        if (!isWithin(map(corner.x, corner.y), reach)) return paintAsPixels(word);
+    }
     addBrush(word, std::make_shared<SVGTransformedBrush>(brush, map));
 }
 
