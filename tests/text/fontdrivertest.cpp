@@ -3,13 +3,17 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 #include <zovella/chart.h>
+#include <zovella/owned.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/canvas/fontsettings.h"
 #include "engine/canvas/fonttable.h"
+#include "engine/text/fontname.h"
 #include "tests/text/textfixture.h"
 
 namespace zovella {
@@ -47,22 +51,25 @@ TEST(FontNames, LeadToFilesInOrder) {
     EXPECT_EQ(candidatesOf("Arial", 1), "Arial#1");
 }
 
-TEST(FontNames, AreSearchedAlongEnvironmentSystemEngineAndInstalledFolders) {
+TEST(FontNames, AreSearchedAlongEnvironmentSystemEngineAndInstalledFoldersThenTheCarriedFaces) {
     const FontFolders none{.environment = "", .engine = "/e", .installed = "/i"};
     const FontFolders environment{.environment = "/a:/b", .engine = "/e", .installed = "/i"};
     const FontFolders installedEngine{.environment = "", .engine = "/i", .installed = "/i"};
     const FontFolders installedWithColon{.environment = "/a", .engine = "/e", .installed = "/opt/v:2/fonts"};
+    const FontFolders nothing;
+    const std::string carried(kCarriedFacesEntry);
     const struct {
         const char* custom;
         const FontFolders& folders;
         Strings expected;
     } cases[] = {
-        {"", none, {"", "/Library/Fonts/", "/System/Library/Fonts/", "/e/", "/i/"}},
-        {"", environment, {"/a/", "/b/", "", "/e/", "/i/"}},
-        {"/x;%PATH%;/y", environment, {"/x/", "/a/", "/b/", "", "/e/", "/i/", "/y/"}},
+        {"", none, {"", "/Library/Fonts/", "/System/Library/Fonts/", "/e/", "/i/", carried}},
+        {"", environment, {"/a/", "/b/", "", "/e/", "/i/", carried}},
+        {"/x;%PATH%;/y", environment, {"/x/", "/a/", "/b/", "", "/e/", "/i/", carried, "/y/"}},
         {"/x", environment, {"/x/"}},
-        {"", installedEngine, {"", "/Library/Fonts/", "/System/Library/Fonts/", "/i/"}},
-        {"", installedWithColon, {"/a/", "", "/e/", "/opt/v:2/fonts/"}},
+        {"", installedEngine, {"", "/Library/Fonts/", "/System/Library/Fonts/", "/i/", carried}},
+        {"", installedWithColon, {"/a/", "", "/e/", "/opt/v:2/fonts/", carried}},
+        {"", nothing, {"", "/Library/Fonts/", "/System/Library/Fonts/", carried}},
     };
     for (const auto& c : cases) EXPECT_EQ(fontSearchList(c.custom, c.folders), c.expected) << c.custom;
 
@@ -173,6 +180,60 @@ TEST_F(FontDriver, ReportsEveryPathTried) {
     EXPECT_EQ(report, "Error loading " + folder + "Foo [FT err code = 2]\n" +  //
                           "Searching for " + folder + "Foo bold - No such file or directory [err code = 2]\n" +
                           "Successfully opened " + folder + "Foo.ttf\n");
+}
+
+TEST_F(FontDriver, TakesTheDefaultFontsFacesFromTheLibraryWhenNoFolderHasThem) {
+    LibTTFFontDriver carrying{{folder, std::string(kCarriedFacesEntry)}, [this] { return now; }};
+    const std::weak_ptr bold = carrying.openFace("arialbd.ttf", 0, {12});
+    ASSERT_FALSE(bold.expired());
+    EXPECT_TRUE(bold.lock()->isBold());
+    EXPECT_STREQ(bold.lock()->getFamilyName(), "Liberation Sans");
+    EXPECT_FALSE(carrying.openFace("Foo", 0, {12})->isBold());
+
+    // Closed when idle, a carried face opens again from the same bytes.
+    now = 100;
+    carrying.openFace("/nothing", 0, {12});
+    ASSERT_TRUE(bold.expired());
+    EXPECT_TRUE(carrying.openFace("Arial Bold", 0, {12})->getGlyph('a', kAntiAlias));
+
+    std::string report;
+    EXPECT_TRUE(carrying.testFont(report, "ariali.ttf", 0));
+    EXPECT_THAT(report, testing::EndsWith("\nSuccessfully opened Arial Italic.ttf (carried in the library)\n"));
+    report.clear();
+    EXPECT_FALSE(carrying.testFont(report, "/Foo.ttf", 0));
+    EXPECT_FALSE(carrying.testFont(report, "Foo.ttf", 0));
+    EXPECT_EQ(report,
+              "Searching for /Foo.ttf - No such file or directory [err code = 2]\n"
+              "Searching for " +
+                  folder + "Foo.ttf - No such file or directory [err code = 2]\n");
+
+    install("Arial.ttf");
+    LibTTFFontDriver withFolder{{folder, std::string(kCarriedFacesEntry)}};
+    EXPECT_STREQ(withFolder.openFace("arial.ttf", 0, {12})->getFamilyName(), "DejaVu Sans");
+}
+
+/// Draws two texts in a process whose only font folder does not exist, and ends with the number of times that the
+/// missing fonts were told of, after passing on what was told.
+[[noreturn]] void drawWithoutFonts() {
+    DrawArea::setCustomFontSearchPath("/no/fonts/here");
+    testing::internal::CaptureStderr();
+    for (const char* font : {"", "timesbd.ttf"}) {
+        const Owned<DrawArea> canvas{DrawArea::create()};
+        canvas->setSize(40, 20, 0xFFFFFF);
+        canvas->text("Text", font, 10, 0, 0, 0x000000);
+    }
+    const std::string told = testing::internal::GetCapturedStderr();
+    std::fputs(told.c_str(), stderr);
+    int times = 0;
+    for (std::size_t at = 0; (at = told.find("Zovella draws no text", at)) != told.npos; ++at) ++times;
+    std::exit(times);
+}
+
+TEST(FontsDeathTest, ToldOnceWhenNoFontCanBeOpenedWithThePlacesSearched) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(drawWithoutFonts(), testing::ExitedWithCode(1),
+                "^Zovella draws no text, since no font can be opened. The places searched:\n"
+                "Searching for /no/fonts/here/Arial - No such file or directory \\[err code = 2\\]\n");
 }
 
 TEST_F(FontDriver, SurvivesDamageInsideAFont) {
