@@ -43,9 +43,8 @@ struct FontFolders {
     std::string_view installed;    ///< The one folder where the installation puts the fonts, whatever it holds.
 };
 
-/// The prefixes to put before a file name, in order, and `kCarriedFacesEntry` at the end of the usual list.
-/// `customPath` replaces the usual list, or includes it where it says
-/// "%PATH%".
+/// The prefixes to put before a file name, in order, with `kCarriedFacesEntry` at the end of the usual list.
+/// `customPath` replaces the usual list, or includes it where it says "%PATH%".
 std::vector<std::string> fontSearchList(std::string_view customPath, const FontFolders& folders);
 
 }  // namespace zovella

@@ -78,7 +78,7 @@ private:
 
 /// Text without any font is left out, which would pass unnoticed: the places searched are told once.
 void reportNoFont() {
-    static bool reported = false;
+    static bool reported = false;  // Under TTFMutex, like every use of the driver.
     if (std::exchange(reported, true)) return;
     std::string places;
     driver().testFont(places, kDefaultFont, 0);
