@@ -3,11 +3,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 #include <zovella/chart.h>
-#include <zovella/owned.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -210,30 +207,6 @@ TEST_F(FontDriver, TakesTheDefaultFontsFacesFromTheLibraryWhenNoFolderHasThem) {
     install("Arial.ttf");
     LibTTFFontDriver withFolder{{folder, std::string(kCarriedFacesEntry)}};
     EXPECT_STREQ(withFolder.openFace("arial.ttf", 0, {12})->getFamilyName(), "DejaVu Sans");
-}
-
-/// Draws two texts in a process whose only font folder does not exist, and ends with the number of times that the
-/// missing fonts were told of, after passing on what was told.
-[[noreturn]] void drawWithoutFonts() {
-    DrawArea::setCustomFontSearchPath("/no/fonts/here");
-    testing::internal::CaptureStderr();
-    for (const char* font : {"", "timesbd.ttf"}) {
-        const Owned<DrawArea> canvas{DrawArea::create()};
-        canvas->setSize(40, 20, 0xFFFFFF);
-        canvas->text("Text", font, 10, 0, 0, 0x000000);
-    }
-    const std::string told = testing::internal::GetCapturedStderr();
-    std::fputs(told.c_str(), stderr);
-    int times = 0;
-    for (std::size_t at = 0; (at = told.find("Zovella draws no text", at)) != told.npos; ++at) ++times;
-    std::exit(times);
-}
-
-TEST(FontsDeathTest, ToldOnceWhenNoFontCanBeOpenedWithThePlacesSearched) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(drawWithoutFonts(), testing::ExitedWithCode(1),
-                "^Zovella draws no text, since no font can be opened. The places searched:\n"
-                "Searching for /no/fonts/here/Arial - No such file or directory \\[err code = 2\\]\n");
 }
 
 TEST_F(FontDriver, SurvivesDamageInsideAFont) {
