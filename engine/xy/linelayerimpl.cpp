@@ -80,9 +80,9 @@ MultiLine& LineLayerImpl::lineOf(int dataSet) {
 }
 
 void LineLayerImpl::makeLine(int dataSet, MultiLine& line) const {
-    line.reset(data()[dataSet].size());
+    line.reset(cornersOf(data()[dataSet].size()));
     LineSink sink{line, false};
-    feedPoints(data()[dataSet], *deferred_[dataSet], sink);
+    feedCorners(sink, [&](auto& corners) { feedPoints(data()[dataSet], *deferred_[dataSet], corners); });
 }
 
 void LineLayerImpl::beforeDataChange() {
@@ -150,6 +150,17 @@ void LineLayerImpl::feedPoints(const DataSetImpl& dataSet, const Placement& plac
     }
 }
 
+template <class Sink, class Feed>
+void LineLayerImpl::feedCorners(Sink& sink, const Feed& feed) const {
+    if (const std::optional<StepPlace> place = stepPlace()) {
+        Stepper steps(sink, *place);
+        feed(steps);
+        steps.finish();
+    } else {
+        feed(sink);
+    }
+}
+
 void LineLayerImpl::layoutLine(const DataSetImpl& dataSet) {
     const int index = dataSet.index();
     MultiLine& line = lineOf(index);
@@ -158,16 +169,18 @@ void LineLayerImpl::layoutLine(const DataSetImpl& dataSet) {
     deferred_[index].reset();
     if (fastLineMode_ && isDense()) {
         line.reset(0);
-        ColumnReducer reducer(sink);
-        feedPoints(dataSet, placement, reducer);
-        reducer.finish();
+        feedCorners(sink, [&](auto& corners) {
+            ColumnReducer reducer(corners);
+            feedPoints(dataSet, placement, reducer);
+            reducer.finish();
+        });
     } else if (!look_.smooth && !reshapesLine()) {
         // Painting needs the points only one by one, and keeping millions of them would cost more than placing them.
         deferred_[index] = placement;
         line.deferPoints([this, index](MultiLine& points) { makeLine(index, points); });
     } else {
-        line.reset(dataSet.size());
-        feedPoints(dataSet, placement, sink);
+        line.reset(cornersOf(dataSet.size()));
+        feedCorners(sink, [&](auto& corners) { feedPoints(dataSet, placement, corners); });
     }
 
     // The origin recedes with the line, so that lines at different depths can be compared.
@@ -184,8 +197,8 @@ void LineLayerImpl::paint() {
         const DataSetImpl& dataSet = data()[i];
         setMainColor(dataSet.style().dataColor);
         if (lineOf(i).isDeferred() && stroker.paintsFlat()) {
-            LineStroker::Stream stream(stroker, dataSet.style(), dataSet.size());
-            feedPoints(dataSet, *deferred_[i], stream);
+            LineStroker::Stream stream(stroker, dataSet.style(), cornersOf(dataSet.size()));
+            feedCorners(stream, [&](auto& corners) { feedPoints(dataSet, *deferred_[i], corners); });
         } else {
             stroker.paint(*getLine(i), dataSet.style());
         }

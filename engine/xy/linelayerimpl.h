@@ -10,6 +10,7 @@
 #include "engine/xy/linehotspots.h"
 #include "engine/xy/linestroker.h"
 #include "engine/xy/multiline.h"
+#include "engine/xy/stepper.h"
 #include "engine/xy/symbolscale.h"
 
 namespace zovella {
@@ -43,6 +44,8 @@ protected:
     virtual void shapeLine(int /*dataSet*/, MultiLine&, std::span<const int> /*positions*/) {}
     /// Whether `shapeLine` changes the corners, which the line then has to keep.
     virtual bool reshapesLine() const { return false; }
+    /// Where the points lie on the steps that join them, for a line drawn as steps.
+    virtual std::optional<StepPlace> stepPlace() const { return std::nullopt; }
     /// The hot spot of an item that exists.
     virtual IntArray itemHotSpot(const DataSetImpl& dataSet, int item);
     /// The hot spot of a point that has a line to at least one side.
@@ -68,6 +71,15 @@ private:
     };
     template <class Sink>
     void feedPoints(const DataSetImpl& dataSet, const Placement& placement, Sink& sink) const;
+    /// Calls `feed` with a sink that passes the corners of the line to `sink`: the points it is given, or the steps
+    /// through them.
+    template <class Sink, class Feed>
+    void feedCorners(Sink& sink, const Feed& feed) const;
+    /// At most how many corners the line of a data set of `points` points has.
+    std::size_t cornersOf(std::size_t points) const {
+        const std::optional<StepPlace> place = stepPlace();
+        return place ? stepCornersOf(points, *place) : points;
+    }
     /// The line of a data set, whose corners may be deferred.
     MultiLine& lineOf(int dataSet);
     /// Makes the deferred corners of a line.

@@ -8,6 +8,7 @@
 #include "engine/xy/multiline.h"
 #include "engine/xy/polygons.h"
 #include "engine/xy/spline.h"
+#include "engine/xy/stepper.h"
 
 namespace zovella {
 namespace {

@@ -99,10 +99,18 @@ TEST(LineLayer, PaintsTheSameWhetherOrNotItsCornersWereAskedFor) {
     const struct {
         int count, gapColor;
         bool reversed, swapped;
+        Kind kind = kStraight;
+        int alignment = kLeft;
     } cases[] = {
-        {40, kBlue, false, false},         {3000, kBlue, false, false},
-        {3000, kTransparent, true, false}, {3000, kSameAsMainColor, false, true},
+        {40, kBlue, false, false},
+        {3000, kBlue, false, false},
+        {3000, kTransparent, true, false},
+        {3000, kSameAsMainColor, false, true},
         {1, kBlue, false, false},
+        {3000, kBlue, false, false, kStep, kLeft},
+        {3000, kTransparent, true, false, kStep, kTop},
+        {40, kSameAsMainColor, false, true, kStep, kRight},
+        {3000, kBlue, true, true, kStep, 0},
     };
     std::mt19937 random(7);
     for (const auto& c : cases) {
@@ -118,17 +126,22 @@ TEST(LineLayer, PaintsTheSameWhetherOrNotItsCornersWereAskedFor) {
             plot.chart->xAxis()->setAutoScale();
             plot.chart->xAxis()->setReverse(c.reversed);
             plot.chart->swapXY(c.swapped);
-            LineLayer* layer = plot.add(kStraight, values);
+            LineLayer* layer = plot.add(c.kind, values);
+            if (c.kind == kStep) dynamic_cast<StepLineLayer*>(layer)->setAlignment(c.alignment);
             layer->addDataSet(kel::view(Values(c.count, 40)), kGreen);
             layer->setGapColor(c.gapColor);
             plot.chart->layout();
             if (askFirst) {
-                EXPECT_EQ(std::ssize(static_cast<MultiLine*>(layer->getLine())->points()),
-                          std::ranges::count_if(values, [](double v) { return v != NoValue; }));
+                const std::ptrdiff_t points = std::ranges::count_if(values, [](double v) { return v != NoValue; });
+                const std::ptrdiff_t corners = c.kind == kStep && c.alignment == kLeft ? 2 * points - 1 : points;
+                if (c.kind == kStraight || c.alignment == kLeft)
+                    EXPECT_EQ(std::ssize(static_cast<MultiLine*>(layer->getLine())->points()), corners);
+                else
+                    layer->getLine();
             }
             return test::pixelsOf(*plot.chart->makeChart());
         };
-        EXPECT_EQ(pixels(true), pixels(false)) << c.count << " " << c.gapColor;
+        EXPECT_EQ(pixels(true), pixels(false)) << c.count << " " << c.gapColor << " " << c.kind << " " << c.alignment;
     }
 }
 
