@@ -111,6 +111,8 @@ TEST(LineLayer, PaintsTheSameWhetherOrNotItsCornersWereAskedFor) {
         {3000, kTransparent, true, false, kStep, kTop},
         {40, kSameAsMainColor, false, true, kStep, kRight},
         {3000, kBlue, true, true, kStep, 0},
+        {3000, kBlue, false, false, kSpline},
+        {40, kTransparent, true, true, kSpline},
     };
     std::mt19937 random(7);
     for (const auto& c : cases) {
@@ -133,8 +135,9 @@ TEST(LineLayer, PaintsTheSameWhetherOrNotItsCornersWereAskedFor) {
             plot.chart->layout();
             if (askFirst) {
                 const std::ptrdiff_t points = std::ranges::count_if(values, [](double v) { return v != NoValue; });
-                const std::ptrdiff_t corners = c.kind == kStep && c.alignment == kLeft ? 2 * points - 1 : points;
-                if (c.kind == kStraight || c.alignment == kLeft)
+                const bool stepsAtStart = c.kind == kStep && c.alignment == kLeft;
+                const std::ptrdiff_t corners = stepsAtStart ? 2 * points - 1 : points;
+                if (c.kind == kStraight || stepsAtStart)
                     EXPECT_EQ(std::ssize(static_cast<MultiLine*>(layer->getLine())->points()), corners);
                 else
                     layer->getLine();
