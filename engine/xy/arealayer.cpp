@@ -28,6 +28,8 @@ public:
     IntArray getImageMap(int dataSet, int item) override;
 
 private:
+    /// The hot spots show the areas as they were painted.
+    void beforeDataChange() override { hotSpots(); }
     int baseY(const Axis* axis) const { return kel::toInt(frame().clampY(getExactYCoor(baseLine(), axis))); }
     int itemAt(int step) const { return isXReversed() ? data().pointCount() - 1 - step : step; }
     bool breaksAfter(const AreaPoint& point) const { return point.gapFollows && gapColor_ == kTransparent; }
