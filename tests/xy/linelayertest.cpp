@@ -209,14 +209,16 @@ TEST(LineLayer, ShowsItsDataAsLaidOutWhenTheDataChangesBeforePainting) {
         {"x range", [](LineLayer& layer) { layer.setXData(3, 8); }},
         {"longer data set", [&](LineLayer& layer) { layer.addDataSet(kel::view(longer)); }},
     };
-    for (const auto& [change, apply] : cases) {
-        const Plot plot;
-        LineLayer* layer = plot.add(kStraight, Values(6, 20));
-        layer->setXData(0, 5);
-        plot.chart->layout();
-        apply(*layer);
-        EXPECT_EQ(plot.pixel(100, 210), kRed) << change;
-        EXPECT_EQ(plot.pixel(240, 210), kRed) << change;
+    for (const Kind kind : {kStraight, kSpline, kStep}) {
+        for (const auto& [change, apply] : cases) {
+            const Plot plot;
+            LineLayer* layer = plot.add(kind, Values(6, 20));
+            layer->setXData(0, 5);
+            plot.chart->layout();
+            apply(*layer);
+            EXPECT_EQ(plot.pixel(100, 210), kRed) << change << ", kind " << kind;
+            EXPECT_EQ(plot.pixel(240, 210), kRed) << change << ", kind " << kind;
+        }
     }
 }
 
