@@ -22,13 +22,22 @@ void line(benchmark::State& state, Output output) {
     });
 }
 
-void longLine(benchmark::State& state, Chart line, bool fast, Output output) {
-    const std::vector<double> values = dataOf(line)[0];
-    const auto addLine = [&](XYChart& chart) { chart.addLineLayer(kel::view(values))->setFastLineMode(fast); };
-    // matplotlib draws a chart once as it is handed the data, before it is timed, and so is this line: the first
-    // picture of a long line also waits for the system to map the memory of its points.
+/// matplotlib draws a chart once as it is handed the data, before it is timed, and so is a long line: the first
+/// picture of one also waits for the system to map the memory of its points.
+template <class AddLine>
+void timeLongLine(benchmark::State& state, Output output, const AddLine& addLine) {
     drawXYChart(output, addLine);
     timeXYChart(state, output, addLine);
+}
+
+void longLine(benchmark::State& state, Chart line, bool fast, Output output) {
+    const std::vector<double> values = dataOf(line)[0];
+    timeLongLine(state, output, [&](XYChart& chart) { chart.addLineLayer(kel::view(values))->setFastLineMode(fast); });
+}
+
+void stepLine(benchmark::State& state) {
+    const std::vector<double> values = dataOf(Chart::kStepLine10m)[0];
+    timeLongLine(state, Output::kPng, [&](XYChart& chart) { chart.addStepLineLayer(kel::view(values)); });
 }
 
 void scatter(benchmark::State& state) {
@@ -55,6 +64,7 @@ BENCHMARK_CAPTURE(longLine, rough, Chart::kRoughLine1m, false, Output::kPng)
 BENCHMARK_CAPTURE(longLine, tenfold, Chart::kLine10m, false, Output::kPng)
     ->Name("line_10m/zovella")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(stepLine)->Name("step_line_10m/zovella")->Unit(benchmark::kMillisecond);
 BENCHMARK(scatter)->Name("scatter_100k/zovella")->Unit(benchmark::kMillisecond);
 
 }  // namespace

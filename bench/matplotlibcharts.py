@@ -80,6 +80,10 @@ def line_10m(picture, walk):
     line_1m(picture, walk)
 
 
+def step_line_10m(picture, walk):
+    xy_axes(picture).step(np.arange(len(walk)), walk, where="post", linewidth=PIXEL)
+
+
 def scatter_100k(picture, x, y):
     xy_axes(picture).plot(x, y, "o", markersize=5 * PIXEL, markeredgecolor="black", markeredgewidth=PIXEL)
 
@@ -91,6 +95,10 @@ def polar_1m(picture, radii, angles):
     axes.set_theta_direction(-1)
     axes.set_title(TITLE, pad=20)
     axes.plot(np.radians(angles), radii, linewidth=PIXEL)
+
+
+def rough_polar_1m(picture, radii, angles):
+    polar_1m(picture, radii, angles)
 
 
 def grid(x, y, z):
@@ -119,7 +127,7 @@ def surface_svg(picture, x, y, z):
 CHARTS = {
     chart.__name__: chart
     for chart in [line, bar, pie, line_1m, rough_line_1m, line_10m, scatter_100k, contour, surface, surface_svg,
-                  polar_1m, line_1m_svg]
+                  polar_1m, line_1m_svg, step_line_10m, rough_polar_1m]
 }
 # The charts written in another format than PNG.
 FORMATS = {surface_svg: "svg", line_1m_svg: "svg"}

@@ -167,15 +167,17 @@ Drawing drawingOf(Chart chart) {
                          static_cast<PLINT>(y.size()), MAG_COLOR, nullptr, 0);
                 colorAxis(PL_COLORBAR_GRADIENT, {height.low, height.high});
             };
-        // PLplot has no pie or polar chart, nor a marker with both a face and an edge. The longest lines are set
-        // against matplotlib's simplification of their paths, and the SVG against matplotlib's.
+        // PLplot has no pie or polar chart, nor a marker with both a face and an edge. The longest lines and the step
+        // line are set against matplotlib's simplification of their paths, and the SVG against matplotlib's.
         case Chart::kPie:
         case Chart::kPolar1m:
         case Chart::kRoughLine1m:
         case Chart::kLine10m:
         case Chart::kScatter100k:
         case Chart::kSurfaceSvg:
-        case Chart::kLine1mSvg: break;
+        case Chart::kLine1mSvg:
+        case Chart::kStepLine10m:
+        case Chart::kRoughPolar1m: break;
     }
     return {};
 }
