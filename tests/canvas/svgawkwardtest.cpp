@@ -5,6 +5,7 @@
 #include <zovella/lineobj.h>
 #include <zovella/owned.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -505,6 +506,41 @@ TEST(SvgAwkward, ThinsLinesOfEveryDensityAndShapeToTheirPicture) {
         const auto canvas = vectorCanvas(800, 600);
         drawWalk(*canvas, c.count, c.shape);
         EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
+}
+
+TEST(SvgAwkward, HoldsALineOfSegmentsDenserThanItsPixelsAsThosePixels) {
+    // A random walk scaled to the canvas's height, as a chart's axis scales one.
+    const auto walk = [](int count) {
+        std::mt19937 random(7);
+        std::normal_distribution<double> step;
+        std::vector<double> y(static_cast<std::size_t>(count));
+        double at = 0;
+        for (double& v : y) v = at += step(random);
+        const auto [low, high] = std::ranges::minmax(y);
+        for (double& v : y) v = 20 + (v - low) / (high - low) * 340;
+        return y;
+    };
+    const struct {
+        const char* name;
+        int count;
+        int color;
+    } cases[] = {
+        {"opaque, 30,000 points", 30'000, 0x2F6DB5},
+        {"opaque, 100,000 points", 100'000, 0x2F6DB5},
+        // The picture darkens wherever the line crosses itself.
+        {"translucent, 100,000 points", 100'000, static_cast<int>(0xC02F6DB5)},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(640, 380);
+        canvas->rect(0, 100, 639, 120, kBlue, kBlue);
+        const std::vector<double> y = walk(c.count);
+        const double across = 560.0 / c.count;
+        for (std::size_t i = 1; i < y.size(); ++i)
+            canvas->lineTo(50 + across * (i - 1), y[i - 1], 50 + across * i, y[i], c.color, 1);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << c.name;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
     }
 }
 

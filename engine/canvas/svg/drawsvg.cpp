@@ -44,6 +44,9 @@ void writeStrokeWidth(SVGBuilder& out, int width) {
 /// Where the picture puts a point that it rounds to whole pixels.
 PointF onPixel(PointF p) { return {std::floor(p.x) + 0.5, std::floor(p.y) + 0.5}; }
 
+/// The canvas paints a segment between the pixels' corners, where the document has their middles.
+constexpr PointF kToCanvas = {-0.5, -0.5};
+
 }  // namespace
 
 void DrawSVGImpl::append(std::string_view elements) {
@@ -227,8 +230,13 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
     // A solid line has no pattern to follow, so a segment that joins it asks no more than this.
     if (joins && !pending_->dashed) [[likely]] {
         lastWide_.reset();
-        if (!pending_->thinned) notePassBack(*pending_, end);
-        return pending_->add(end);
+        SVGPolyline& line = *pending_;
+        if (!line.thinned) {
+            notePassBack(line, end);
+            if (line.points.size() == kThinnedFrom) paintAlongside(line);
+        }
+        if (line.image) line.image->add(start + kToCanvas, end + kToCanvas);
+        return line.add(end);
     }
     if (width >= kWideFrom && !joins && isAreaPaint(color)) {
         // From so many segments on, a wide line goes on as a polyline, which is thinned to what viewers read.
@@ -401,9 +409,15 @@ void DrawSVGImpl::writeAsDashes(SVGPolyline& line) {
     paints().shade(line.paint, line.id, line.plainDashes->color, kClear);
 }
 
+void DrawSVGImpl::paintAlongside(SVGPolyline& line) {
+    // The picture of a line in a paint of its own follows no plain colour.
+    if (paints().getBrush(line.color)) return;
+    line.image = std::make_unique<SVGLineImage>(document_.size(), clip_, !line.crisp, line.color, line.width);
+    for (std::size_t i = 1; i < line.points.size(); ++i)
+        line.image->add(line.points[i - 1] + kToCanvas, line.points[i] + kToCanvas);
+}
+
 void DrawSVGImpl::addDashed(SVGPolyline& line, PointF from, PointF to, std::optional<double> place) {
-    // The canvas painted the segment between the pixels' corners, where the document has their middles.
-    constexpr PointF kToCanvas = {-0.5, -0.5};
     if (line.image) line.image->add(from + kToCanvas, to + kToCanvas);
     if (!line.dashRuns) {
         line.end = to;
@@ -422,7 +436,7 @@ void DrawSVGImpl::addDashed(SVGPolyline& line, PointF from, PointF to, std::opti
 }
 
 std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
-    if (line.image && !line.dashRuns) return line.image->element();
+    if (line.image && line.plainDashes && !line.dashRuns) return line.image->element();
     SVGBuilder element;
     double width = line.width;
     if (line.dashRuns) {
@@ -438,7 +452,11 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
         std::vector<PointF>& points = line.points;
         if (line.thinned) {
             points = line.thinned->points();
-            width += widthOfOverlaps(line.count, lengthOf(points));
+            const double along = lengthOf(points);
+            // A translucent line darkens wherever its segments overlap, which a stroke never does.
+            if (line.image && (!isOpaqueColor(line.color) || showsOverlaps(line.count, along)))
+                return line.image->element();
+            width += widthOfOverlaps(line.count, along);
         }
         const bool closed = points.back() == points.front();
         if (closed) points.pop_back();

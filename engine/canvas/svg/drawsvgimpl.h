@@ -162,6 +162,9 @@ private:
     /// `joins` tells that it starts where the line being joined ends, in its colour, width and edges.
     void addSegment(PointF start, PointF end, Color color, int width, const std::optional<CountedPixel>& dashStart,
                     bool joins);
+    /// Paints a plain line that has become too long to keep every point, from its first point on, as the picture
+    /// does, for in case its segments turn out to lie too densely for a stroke to show.
+    void paintAlongside(SVGPolyline& line);
     /// Goes on with a dashed line as its dashes, from its first point on.
     void writeAsDashes(SVGPolyline& line);
     void addDashed(SVGPolyline& line, PointF from, PointF to, std::optional<double> place = std::nullopt);

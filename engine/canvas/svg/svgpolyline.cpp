@@ -13,6 +13,11 @@ double widthOfOverlaps(std::size_t count, double along) {
     return std::clamp((perPixel - kSoftUpTo) / (kSolidFrom - kSoftUpTo), 0.0, 1.0);
 }
 
+bool showsOverlaps(std::size_t count, double along) {
+    constexpr double kStrokeShowsUpTo = 1;
+    return static_cast<double>(count) > kStrokeShowsUpTo * std::max(along, 1.0);
+}
+
 namespace {
 
 /// How far a segment from `end` to `to` runs back over the one from `lastFrom` to `end`, in pixels: none where it turns
