@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
+#include "engine/canvas/recordasimage.h"
 #include "engine/chart/alignment.h"
 #include "engine/xy/areahotspot.h"
 #include "engine/xy/layerimpl.h"
@@ -18,6 +21,14 @@ struct AreaPoint : AreaColumn {
 
 /// The points of one data set in painting order.
 using Band = std::vector<AreaPoint>;
+
+/// Whether a band has more points than the pixels it spans, so that its depth is drawn as slivers of faces: a
+/// document would hold them by the thousand, where the image of their pixels shows them at once.
+bool isDense(const Band& band) {
+    if (band.size() < 2) return false;
+    const auto [low, high] = std::ranges::minmax(band, {}, &AreaPoint::x);
+    return std::ssize(band) > std::int64_t{high.x} - low.x + 1;
+}
 
 class AreaLayerImpl final : public AreaLayer, public LayerImpl {
 public:
@@ -120,6 +131,8 @@ double AreaLayerImpl::percentOf(double sum, int dataSet, int item) const {
 void AreaLayerImpl::drawStackDepth(const std::vector<Band>& bands, int zeroY) const {
     const std::size_t length = bands[0].size();
     if (length == 0) return;
+    std::optional<RecordAsImage> image;
+    if (canvas()->hasVectorOutput() && isDense(bands[0])) image.emplace(*canvas());
     std::vector<AreaPainter> painters;
     for (const auto& dataSet : data()) {
         painters.emplace_back(canvas(), frame(), frame().depth(),
@@ -140,6 +153,7 @@ void AreaLayerImpl::drawStackDepth(const std::vector<Band>& bands, int zeroY) co
             painter.advance(bands[d][k]);
         }
     }
+    if (image) image->finish();
 }
 
 // The data sets stand one behind the other, each in its slice of the depth.
@@ -182,6 +196,8 @@ void AreaLayerImpl::drawBand(int dataSet, const Band& band, int zeroY, Point dep
         return p.item < std::ssize(spots) ? spots[p.item] : unused;
     };
 
+    std::optional<RecordAsImage> image;
+    if (depth != Point{} && canvas()->hasVectorOutput() && isDense(band)) image.emplace(*canvas());
     int fill = style.dataColor;
     for (std::size_t k = 0; k < band.size(); ++k) {
         const AreaPoint& point = band[k];
@@ -197,6 +213,7 @@ void AreaLayerImpl::drawBand(int dataSet, const Band& band, int zeroY, Point dep
             painter.restart();
         }
     }
+    if (image) image->finish();
     drawOutline(style, band);
     drawDataLabels(dataSet, band, zeroY);
 }
