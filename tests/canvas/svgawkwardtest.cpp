@@ -544,6 +544,28 @@ TEST(SvgAwkward, HoldsALineOfSegmentsDenserThanItsPixelsAsThosePixels) {
     }
 }
 
+TEST(SvgAwkward, LaysShapesHeldAsPixelsOneAfterAnotherAsOneImage) {
+    const auto canvas = vectorCanvas(640, 380);
+    const int dashed = canvas->dashLineColor(0x2F6DB5, kDashLine);
+    const auto faces = [&](int first, int last) {
+        for (int i = first; i < last; ++i) {
+            const double x = 50 + i * 0.18, y = 200 + 80 * std::sin(i / 40.0);
+            canvas->surface(x, y, x + 0.18, y + 3, 15, 15, dashed, dashed);
+        }
+    };
+    faces(0, 1'500);
+    // What is drawn between them lies over the first and under the second.
+    canvas->rect(100, 100, 400, 220, kRed, 0x80FF0000);
+    faces(1'500, 3'000);
+    const std::string svg = test::bytesOf(canvas->outSVG());
+    EXPECT_TRUE(isSoundSvg(svg));
+    const std::size_t first = svg.find("<image"), second = svg.find("<image", first + 1);
+    EXPECT_LT(first, svg.find("<rect", svg.find("<rect") + 1));
+    EXPECT_GT(second, svg.find("<rect", svg.find("<rect") + 1));
+    EXPECT_EQ(second, svg.rfind("<image"));
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
+}
+
 TEST(SvgAwkward, KeepsEveryPointOfAnOrdinaryLine) {
     const auto canvas = vectorCanvas(800, 600);
     drawWalk(*canvas, 10'000);
