@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/canvas/recordasimage.h"
 #include "engine/chart/alignment.h"
 #include "engine/chart/legendboximpl.h"
 #include "engine/xy/columnreducer.h"
@@ -119,11 +120,12 @@ void LineLayerImpl::layoutChart() {
     for (const auto& dataSet : data()) layoutLine(*dataSet);
 }
 
-bool LineLayerImpl::isDense() const {
+std::int64_t LineLayerImpl::xAxisPixels() const {
     const Axis* axis = chart()->xAxis();
-    const std::int64_t pixels = std::abs(getXCoor(axis->getMaxValue()) - getXCoor(axis->getMinValue()));
-    return data().pointCount() >= kDensePointsPerPixel * pixels;
+    return std::abs(std::int64_t{getXCoor(axis->getMaxValue())} - getXCoor(axis->getMinValue()));
 }
+
+bool LineLayerImpl::isDense() const { return data().pointCount() >= kDensePointsPerPixel * xAxisPixels(); }
 
 template <class Sink>
 void LineLayerImpl::feedPoints(const DataSetImpl& dataSet, const Placement& placement, Sink& sink) const {
@@ -200,6 +202,11 @@ void LineLayerImpl::paintSymbolsAndLabels(DataSetImpl& dataSet) {
     const bool labelled = hasLabels(dataSet.index());
     if (!picture && !labelled) return;
 
+    // Marks of more points than the pixels they stand on lie over one another: as elements they would be too many
+    // for a viewer to open soon, where the image of their pixels shows them at once.
+    std::optional<RecordAsImage> image;
+    if (canvas()->hasVectorOutput() && dataSet.size() > std::max<std::int64_t>(xAxisPixels(), 1))
+        image.emplace(*canvas());
     const ItemMapping mapping(*this, dataSet);
     const bool reversed = isXReversed();
     for (int position = 0, count = dataSet.size(); position < count; ++position) {
@@ -213,6 +220,7 @@ void LineLayerImpl::paintSymbolsAndLabels(DataSetImpl& dataSet) {
         if (const LabelStyle* style = labelled ? getDataLabelStyle(dataSet.index(), item) : nullptr)
             paintPointLabel(*style, {dataSet.index(), item, value->y}, centre, size);
     }
+    if (image) image->finish();
 }
 
 void LineLayerImpl::paintPointLabel(const LabelStyle& style, const DataItem& item, Point centre, Size symbol) {

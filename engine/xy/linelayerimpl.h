@@ -2,6 +2,7 @@
 
 #include <zovella/linelayer.h>
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -61,6 +62,8 @@ private:
         return value.x != NoValue && value.y != NoValue ? std::optional(value) : std::nullopt;
     }
     bool isDense() const;
+    /// How many pixels the x axis spans.
+    std::int64_t xAxisPixels() const;
     /// How the corners of a line are placed: the mapping of its data set, and whether the x axis runs backwards.
     struct Placement {
         ItemMapping mapping;
