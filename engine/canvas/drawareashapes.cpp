@@ -52,7 +52,8 @@ Rect reachOf(std::span<const double> xs, std::span<const double> ys, Rect bounds
     constexpr std::int64_t kSmoothing = 2;
     const auto outward = [](double v, std::int64_t by) { return kel::saturate(kel::floorToInt(v) + by); };
     const auto isNan = [](double v) { return std::isnan(v); };
-    if (std::ranges::any_of(xs, isNan) || std::ranges::any_of(ys, isNan) || std::isunordered(left + right, top + bottom))
+    if (std::ranges::any_of(xs, isNan) || std::ranges::any_of(ys, isNan) ||
+        std::isunordered(left + right, top + bottom))
         return bounds;
     return {outward(left, -kSmoothing), outward(top, -kSmoothing), outward(right, kSmoothing),
             outward(bottom, kSmoothing)};
