@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <optional>
 
 #include "engine/canvas/recordasimage.h"
@@ -22,14 +21,6 @@ struct AreaPoint : AreaColumn {
 /// The points of one data set in painting order.
 using Band = std::vector<AreaPoint>;
 
-/// Whether a band has more points than the pixels it spans, so that its depth is drawn as slivers of faces: a
-/// document would hold them by the thousand, where the image of their pixels shows them at once.
-bool isDense(const Band& band) {
-    if (band.size() < 2) return false;
-    const auto [low, high] = std::ranges::minmax(band, {}, &AreaPoint::x);
-    return std::ssize(band) > std::int64_t{high.x} - low.x + 1;
-}
-
 class AreaLayerImpl final : public AreaLayer, public LayerImpl {
 public:
     void setMinLabelSize(int size) override { minLabelSize_ = size; }
@@ -42,6 +33,8 @@ private:
     int baseY(const Axis* axis) const { return kel::toInt(frame().clampY(getExactYCoor(baseLine(), axis))); }
     int itemAt(int step) const { return isXReversed() ? data().pointCount() - 1 - step : step; }
     bool breaksAfter(const AreaPoint& point) const { return point.gapFollows && gapColor_ == kTransparent; }
+    /// Whether the depth of a band is drawn as the image of its pixels.
+    bool isDense(const Band& band) const;
     int fillAfter(const AreaPoint& point, int dataSet) const;
 
     void drawStack();
@@ -128,6 +121,12 @@ double AreaLayerImpl::percentOf(double sum, int dataSet, int item) const {
 }
 
 // Column by column and from the bottom up, so that each face covers those that it hides.
+bool AreaLayerImpl::isDense(const Band& band) const {
+    std::vector<int> xCoors(band.size());
+    std::ranges::transform(band, xCoors.begin(), &AreaPoint::x);
+    return outnumbersXPixels(xCoors);
+}
+
 void AreaLayerImpl::drawStackDepth(const std::vector<Band>& bands, int zeroY) const {
     const std::size_t length = bands[0].size();
     if (length == 0) return;

@@ -3,7 +3,6 @@
 #include <zovella/drawarea.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -12,24 +11,6 @@
 #include "engine/kel/convert.h"
 
 namespace zovella {
-
-namespace {
-
-/// More items than the pixels they stand on are slivers over one another: a document would hold them by the thousand,
-/// where the image of their pixels shows them at once.
-bool isDense(std::span<const std::optional<int>> xCoors) {
-    std::optional<int> low, high;
-    std::int64_t count = 0;
-    for (const std::optional<int> x : xCoors) {
-        if (!x) continue;
-        ++count;
-        low = std::min(low.value_or(*x), *x);
-        high = std::max(high.value_or(*x), *x);
-    }
-    return count > 1 && count > std::int64_t{*high} - *low + 1;
-}
-
-}  // namespace
 
 void ItemPainter::stem(double value1, double value2, int color) {
     if (value1 == NoValue || value2 == NoValue) return;
@@ -86,12 +67,14 @@ void BaseBoxLayerImpl::paint() {
     const CoorMapping xs = xMapping(), ys = yMapping(data()[0].getUseYAxis());
     const bool labelled = hasLabels(0);
     std::vector<std::optional<int>> xCoors;
+    std::vector<int> placed;
     for (int item = 0; item < data().pointCount(); ++item) {
         const double x = data().x(item);
         xCoors.push_back(x == NoValue ? std::nullopt : std::optional(xs.coor(x)));
+        if (xCoors.back()) placed.push_back(*xCoors.back());
     }
     std::optional<RecordAsImage> image;
-    if (canvas()->hasVectorOutput() && isDense(xCoors)) image.emplace(*canvas());
+    if (canvas()->hasVectorOutput() && outnumbersXPixels(placed)) image.emplace(*canvas());
     for (int item = 0; item < data().pointCount(); ++item) {
         const std::optional<int> xCoor = xCoors[static_cast<std::size_t>(item)];
         if (!xCoor) continue;

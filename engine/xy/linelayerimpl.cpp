@@ -120,12 +120,18 @@ void LineLayerImpl::layoutChart() {
     for (const auto& dataSet : data()) layoutLine(*dataSet);
 }
 
-std::int64_t LineLayerImpl::xAxisPixels() const {
+bool LineLayerImpl::isDense() const {
     const Axis* axis = chart()->xAxis();
-    return std::abs(std::int64_t{getXCoor(axis->getMaxValue())} - getXCoor(axis->getMinValue()));
+    const std::int64_t pixels = std::abs(getXCoor(axis->getMaxValue()) - getXCoor(axis->getMinValue()));
+    return data().pointCount() >= kDensePointsPerPixel * pixels;
 }
 
-bool LineLayerImpl::isDense() const { return data().pointCount() >= kDensePointsPerPixel * xAxisPixels(); }
+bool LineLayerImpl::marksOutnumberPixels(const DataSetImpl& dataSet, const ItemMapping& mapping) const {
+    std::vector<int> xCoors;
+    for (int item = 0; item < dataSet.size(); ++item)
+        if (const std::optional<PointF> value = valueOf(dataSet, item)) xCoors.push_back(mapping.x.coor(value->x));
+    return outnumbersXPixels(xCoors);
+}
 
 template <class Sink>
 void LineLayerImpl::feedPoints(const DataSetImpl& dataSet, const Placement& placement, Sink& sink) const {
@@ -202,13 +208,10 @@ void LineLayerImpl::paintSymbolsAndLabels(DataSetImpl& dataSet) {
     const bool labelled = hasLabels(dataSet.index());
     if (!picture && !labelled) return;
 
-    // Marks of more points than the pixels they stand on lie over one another: as elements they would be too many
-    // for a viewer to open soon, where the image of their pixels shows them at once.
-    std::optional<RecordAsImage> image;
-    if (canvas()->hasVectorOutput() && dataSet.size() > std::max<std::int64_t>(xAxisPixels(), 1))
-        image.emplace(*canvas());
     const ItemMapping mapping(*this, dataSet);
     const bool reversed = isXReversed();
+    std::optional<RecordAsImage> image;
+    if (canvas()->hasVectorOutput() && marksOutnumberPixels(dataSet, mapping)) image.emplace(*canvas());
     for (int position = 0, count = dataSet.size(); position < count; ++position) {
         const int item = drawingPosition(position, count, reversed);
         const std::optional<PointF> value = valueOf(dataSet, item);

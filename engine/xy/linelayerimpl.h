@@ -2,7 +2,6 @@
 
 #include <zovella/linelayer.h>
 
-#include <cstdint>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -62,8 +61,8 @@ private:
         return value.x != NoValue && value.y != NoValue ? std::optional(value) : std::nullopt;
     }
     bool isDense() const;
-    /// How many pixels the x axis spans.
-    std::int64_t xAxisPixels() const;
+    /// Whether the symbols and labels of a data set are recorded as the image of their pixels.
+    bool marksOutnumberPixels(const DataSetImpl& dataSet, const ItemMapping& mapping) const;
     /// How the corners of a line are placed: the mapping of its data set, and whether the x axis runs backwards.
     struct Placement {
         ItemMapping mapping;

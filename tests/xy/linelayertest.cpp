@@ -480,5 +480,32 @@ TEST(LineLayer, WritesTheMarksOfMorePointsThanPixelsAsOneImage) {
     }
 }
 
+TEST(LineLayer, KeepsMarksAsShapesWhileThoseOnTheAxisStandAPixelApart) {
+    // The plot is 200 pixels across.
+    const struct {
+        int count;
+        double from, to;  ///< Of the x axis; none for its own scale.
+        bool asImage;
+    } cases[] = {
+        {150, 0, 0, false},
+        {400, 0, 0, true},
+        {2'000, 900, 1'000, false},  // a zoomed axis shows a hundred of them
+        {150, -2'000, 2'000, true},  // and a wide one crowds them into a few pixels
+    };
+    for (const auto& c : cases) {
+        const Owned<XYChart> chart(XYChart::create(300, 300, kPaper));
+        chart->setPlotArea(50, 50, 200, 200);
+        chart->enableVectorOutput();
+        Values values(static_cast<std::size_t>(c.count));
+        for (std::size_t i = 0; i < values.size(); ++i) values[i] = 50 + 40 * std::sin(i / 30.0) + i % 7;
+        chart->addLineLayer(kel::view(values), kRed)->getDataSet(0)->setDataSymbol(kCircleSymbol, 7);
+        if (c.from != c.to) chart->xAxis()->setLinearScale(c.from, c.to);
+        const MemBlock svg = chart->makeChart(kSVG);
+        const std::string text(svg.data, static_cast<std::size_t>(svg.len));
+        EXPECT_EQ(text.find("<image") != std::string::npos, c.asImage) << c.count << " over " << c.from;
+        EXPECT_LE(test::likenessOf(*chart->makeChart(), svg).blocksApart, 0.8) << c.count << " over " << c.from;
+    }
+}
+
 }  // namespace
 }  // namespace zovella

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <tuple>
 #include <utility>
+
+#include "engine/canvas/recordasimage.h"
 
 namespace zovella {
 
@@ -14,8 +17,7 @@ double widthOfOverlaps(std::size_t count, double along) {
 }
 
 bool showsOverlaps(std::size_t count, double along) {
-    constexpr double kStrokeShowsUpTo = 1;
-    return static_cast<double>(count) > kStrokeShowsUpTo * std::max(along, 1.0);
+    return outnumbersPixels(static_cast<std::int64_t>(count), along);
 }
 
 namespace {
