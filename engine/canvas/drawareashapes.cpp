@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,21 @@ PixelMap shearAlongDepth(PointF from, PointF to, Point depth, bool followDepth) 
     }
     const int perColumn = shear(depth.y, depth.x);
     return {kOne, 0, 0, perColumn, kOne, kel::toInt(-from.x * perColumn)};
+}
+
+/// The pixels that a shape with these corners may change, of those in `bounds`.
+Rect reachOf(std::span<const double> xs, std::span<const double> ys, Rect bounds) {
+    const auto [left, right] = std::ranges::minmax(xs);
+    const auto [top, bottom] = std::ranges::minmax(ys);
+    // Smoothing reaches a pixel past the corners; with a corner that isn't a number, any pixel may change.
+    constexpr std::int64_t kSmoothing = 2;
+    const auto outward = [](double v, std::int64_t by) { return kel::saturate(kel::floorToInt(v) + by); };
+    const auto isNan = [](double v) { return std::isnan(v); };
+    if (std::ranges::any_of(xs, isNan) || std::ranges::any_of(ys, isNan) ||
+        std::isunordered(left + right, top + bottom))
+        return bounds;
+    return {outward(left, -kSmoothing), outward(top, -kSmoothing), outward(right, kSmoothing),
+            outward(bottom, kSmoothing)};
 }
 
 /// A colour whose brush, if it has one, is looked at through a map. The mapped brush lives as long as this object.
@@ -179,7 +195,7 @@ void DrawAreaImpl::surfaceEx(double x1, double y1, double x2, double y2, int dep
     // follows: the document holds the pixels.
     std::optional<RecordAsImage> pixels;
     if (recorder_ && (recorder_->paints().isDashed(edgeWord) || recorder_->paints().isDashed(fillWord)))
-        pixels.emplace(*this);
+        pixels.emplace(surface_, recorder_.get(), reachOf(xs, ys, surface_.bounds()));
 
     const MappedColor edge(*this, edgeWord, shear);
     if (fillWord == edgeWord) {
@@ -235,16 +251,8 @@ void DrawAreaImpl::gouraudShading(double x1, double y1, double b1, double x2, do
     }
     // The dash starts afresh at each row's first pixel, so its stripes follow the triangle's left edges, which no
     // pattern of a document does: the document holds the pixels.
-    const auto [left, right] = std::minmax({x1, x2, x3});
-    const auto [top, bottom] = std::minmax({y1, y2, y3});
-    // Smoothing reaches a pixel past the corners; with a corner that isn't a number, any pixel may change.
-    constexpr std::int64_t kSmoothing = 2;
-    const auto outward = [](double v, std::int64_t by) { return kel::saturate(kel::floorToInt(v) + by); };
-    const Rect reach = std::isunordered(left + right, top + bottom)
-                           ? surface_.bounds()
-                           : Rect{outward(left, -kSmoothing), outward(top, -kSmoothing), outward(right, kSmoothing),
-                                  outward(bottom, kSmoothing)};
-    RecordAsImage pixels(surface_, recorder_.get(), reach);
+    const double xs[] = {x1, x2, x3}, ys[] = {y1, y2, y3};
+    RecordAsImage pixels(surface_, recorder_.get(), reachOf(xs, ys, surface_.bounds()));
     shadeTriangle(surface_, {{x1, y1}, b1}, {{x2, y2}, b2}, {{x3, y3}, b3}, base);
     // Its smoothed edges show only once they are committed.
     pixels.finish(&heldSuperPixels_);

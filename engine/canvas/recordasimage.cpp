@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/canvas/codec/pngcodec.h"
 #include "engine/canvas/compositing.h"
 #include "engine/canvas/drawareaimpl.h"
 #include "engine/canvas/raster/surface.h"
@@ -84,8 +83,7 @@ void RecordAsImage::finish(std::vector<Point>* superPixels) {
         }
     }
     before_ = {};
-    kel::ostrstream png;
-    if (encodePNG(png, changes.view(), PngEffort::kQuick)) recorder.embed(png.block(), {area->left, area->top});
+    recorder.overlay(changes.view(), {area->left, area->top});
 }
 
 void recordCommitted(const Surface& surface, DrawSVG& recorder, std::span<const Point> pixels) {
@@ -95,8 +93,7 @@ void recordCommitted(const Surface& surface, DrawSVG& recorder, std::span<const 
     const PixelView after = surface.view();
     Image committed(area.width(), area.height(), kClear);
     for (const Point p : pixels) committed.at(p.x - area.left, p.y - area.top) = after.at(p.x, p.y);
-    kel::ostrstream png;
-    if (encodePNG(png, committed.view(), PngEffort::kQuick)) recorder.embed(png.block(), {area.left, area.top});
+    recorder.overlay(committed.view(), {area.left, area.top});
 }
 
 }  // namespace zovella

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -44,6 +46,14 @@ private:
     /// The pixels of the area, or of the canvas, before the drawing.
     Image before_;
 };
+
+/// Whether `items` shapes laid along `pixels` pixels lie closer than a pixel apart, which is when drawing is recorded
+/// as the image of its pixels. Each such shape is a sliver over the ones before it: as elements they would be as many
+/// as the chart has points, past what viewers open soon or at all, while the image shows what the canvas shows. At a
+/// pixel apart or more each shape still shows as itself, and stays a shape.
+constexpr bool outnumbersPixels(std::int64_t items, double pixels) {
+    return static_cast<double>(items) > std::max(pixels, 1.0);
+}
 
 /// Records, as one image over what was recorded before, the colours that `pixels` of `surface` hold.
 void recordCommitted(const Surface& surface, DrawSVG& recorder, std::span<const Point> pixels);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engine/canvas/recordasimage.h"
 #include "engine/chart/alignment.h"
 #include "engine/xy/areahotspot.h"
 #include "engine/xy/layerimpl.h"
@@ -33,6 +35,8 @@ private:
     int baseY(const Axis* axis) const { return kel::toInt(frame().clampY(getExactYCoor(baseLine(), axis))); }
     int itemAt(int step) const { return isXReversed() ? data().pointCount() - 1 - step : step; }
     bool breaksAfter(const AreaPoint& point) const { return point.gapFollows && gapColor_ == kTransparent; }
+    /// Whether the depth of a band is drawn as the image of its pixels.
+    bool isDense(const Band& band) const;
     int fillAfter(const AreaPoint& point, int dataSet) const;
 
     bool isStacked() const { return data().isPercentage() || (data().combineMethod() == kStack && data().count() > 1); }
@@ -146,10 +150,18 @@ double AreaLayerImpl::percentOf(double sum, int dataSet, int item) const {
     return 100.0 * data().countAllZero({0, dataSet + 1}, item) / data().countAllZero(all, item);
 }
 
+bool AreaLayerImpl::isDense(const Band& band) const {
+    std::vector<int> xCoors(band.size());
+    std::ranges::transform(band, xCoors.begin(), &AreaPoint::x);
+    return outnumbersXPixels(xCoors);
+}
+
 // Column by column and from the bottom up, so that each face covers those that it hides.
 void AreaLayerImpl::drawStackDepth(const std::vector<Band>& bands, int zeroY) const {
     const std::size_t length = bands[0].size();
     if (length == 0) return;
+    std::optional<RecordAsImage> image;
+    if (canvas()->hasVectorOutput() && isDense(bands[0])) image.emplace(*canvas());
     std::vector<AreaPainter> painters;
     for (const auto& dataSet : data()) {
         painters.emplace_back(canvas(), frame(), frame().depth(),
@@ -170,6 +182,7 @@ void AreaLayerImpl::drawStackDepth(const std::vector<Band>& bands, int zeroY) co
             painter.advance(bands[d][k]);
         }
     }
+    if (image) image->finish();
 }
 
 // The data sets stand one behind the other, each in its slice of the depth.
@@ -208,6 +221,8 @@ void AreaLayerImpl::drawBand(int dataSet, const Band& band, int zeroY, Point dep
     setMainColor(style.dataColor);
     AreaPainter painter(canvas(), frame(), depth, zeroY, style.edgeColor);
 
+    std::optional<RecordAsImage> image;
+    if (depth != Point{} && canvas()->hasVectorOutput() && isDense(band)) image.emplace(*canvas());
     int fill = style.dataColor;
     for (std::size_t k = 0; k < band.size(); ++k) {
         const AreaPoint& point = band[k];
@@ -222,6 +237,7 @@ void AreaLayerImpl::drawBand(int dataSet, const Band& band, int zeroY, Point dep
             painter.restart();
         }
     }
+    if (image) image->finish();
     drawOutline(style, band);
     drawDataLabels(dataSet, band, zeroY);
 }

@@ -3,7 +3,10 @@
 #include <zovella/drawarea.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
+#include "engine/canvas/recordasimage.h"
 #include "engine/chart/alignment.h"
 #include "engine/kel/convert.h"
 
@@ -63,14 +66,23 @@ void BaseBoxLayerImpl::paint() {
     const HalfWidths half = halfWidths();
     const CoorMapping xs = xMapping(), ys = yMapping(data()[0].getUseYAxis());
     const bool labelled = hasLabels(0);
+    std::vector<std::optional<int>> xCoors;
+    std::vector<int> placed;
     for (int item = 0; item < data().pointCount(); ++item) {
         const double x = data().x(item);
-        if (x == NoValue) continue;
-        const int xCoor = xs.coor(x);
-        ItemPainter painter(*this, ys, xCoor, half);
-        drawItem(painter, item);
-        if (labelled && painter.extent()) drawLabel(item, xCoor, *painter.extent());
+        xCoors.push_back(x == NoValue ? std::nullopt : std::optional(xs.coor(x)));
+        if (xCoors.back()) placed.push_back(*xCoors.back());
     }
+    std::optional<RecordAsImage> image;
+    if (canvas()->hasVectorOutput() && outnumbersXPixels(placed)) image.emplace(*canvas());
+    for (int item = 0; item < data().pointCount(); ++item) {
+        const std::optional<int> xCoor = xCoors[static_cast<std::size_t>(item)];
+        if (!xCoor) continue;
+        ItemPainter painter(*this, ys, *xCoor, half);
+        drawItem(painter, item);
+        if (labelled && painter.extent()) drawLabel(item, *xCoor, *painter.extent());
+    }
+    if (image) image->finish();
 }
 
 void BaseBoxLayerImpl::drawLabel(int item, int xCoor, Rect extent) {

@@ -5,9 +5,12 @@
 #include <zovella/plotarea.h>
 #include <zovella/xychart.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/canvas/maincolor.h"
+#include "engine/canvas/recordasimage.h"
 #include "engine/chart/labelfont.h"
 #include "engine/xy/layerfields.h"
 #include "engine/xy/layerjson.h"
@@ -162,6 +165,21 @@ CoorMapping LayerImpl::yMapping(const Axis* axis) const {
 }
 
 int LayerImpl::slotSpan() const { return std::abs(getXCoor(getMaxX() + 0.5) - getXCoor(getMinX() - 0.5)); }
+
+bool LayerImpl::outnumbersXPixels(std::span<const int> xCoors) const {
+    // Items off the axis are clipped away, and a zoomed axis may show few of many.
+    const Axis* axis = chart_->xAxis();
+    const auto [first, last] = std::minmax({getXCoor(axis->getMinValue()), getXCoor(axis->getMaxValue())});
+    std::int64_t count = 0;
+    int low = last, high = first;
+    for (const int x : xCoors) {
+        if (x < first || x > last) continue;
+        ++count;
+        low = std::min(low, x);
+        high = std::max(high, x);
+    }
+    return count > 1 && outnumbersPixels(count, static_cast<double>(std::int64_t{high} - low + 1));
+}
 
 int LayerImpl::getNearestXIndex(double xCoor) const {
     if (data_.pointCount() == 0) return -1;

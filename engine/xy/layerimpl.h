@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -142,6 +143,9 @@ public:
     CoorMapping yMapping(const Axis* axis) const;
     /// The pixels from half an x unit before the first item to half a unit after the last. It reads all x values.
     int slotSpan() const;
+    /// Whether items at these x coordinates, of those within the x axis, outnumber the pixels they span, so that
+    /// their drawing is recorded as the image of its pixels.
+    bool outnumbersXPixels(std::span<const int> xCoors) const;
 
     /// Makes `kSameAsMainColor` stand for `color`.
     void setMainColor(int color) const;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/canvas/recordasimage.h"
 #include "engine/chart/alignment.h"
 #include "engine/chart/legendboximpl.h"
 #include "engine/xy/columnreducer.h"
@@ -126,6 +127,13 @@ bool LineLayerImpl::isDense() const {
     return data().pointCount() >= kDensePointsPerPixel * pixels;
 }
 
+bool LineLayerImpl::marksOutnumberPixels(const DataSetImpl& dataSet, const ItemMapping& mapping) const {
+    std::vector<int> xCoors;
+    for (int item = 0; item < dataSet.size(); ++item)
+        if (const std::optional<PointF> value = valueOf(dataSet, item)) xCoors.push_back(mapping.x.coor(value->x));
+    return outnumbersXPixels(xCoors);
+}
+
 template <class Sink>
 void LineLayerImpl::feedPoints(const DataSetImpl& dataSet, const Placement& placement, Sink& sink) const {
     // Placed a block at a time, as `exactPosition` places each point, so that the arithmetic runs in vectorised loops.
@@ -236,6 +244,8 @@ void LineLayerImpl::paintSymbolsAndLabels(DataSetImpl& dataSet) {
 
     const ItemMapping mapping(*this, dataSet);
     const bool reversed = isXReversed();
+    std::optional<RecordAsImage> image;
+    if (canvas()->hasVectorOutput() && marksOutnumberPixels(dataSet, mapping)) image.emplace(*canvas());
     for (int position = 0, count = dataSet.size(); position < count; ++position) {
         const int item = drawingPosition(position, count, reversed);
         const std::optional<PointF> value = valueOf(dataSet, item);
@@ -247,6 +257,7 @@ void LineLayerImpl::paintSymbolsAndLabels(DataSetImpl& dataSet) {
         if (const LabelStyle* style = labelled ? getDataLabelStyle(dataSet.index(), item) : nullptr)
             paintPointLabel(*style, {dataSet.index(), item, value->y}, centre, size);
     }
+    if (image) image->finish();
 }
 
 void LineLayerImpl::paintPointLabel(const LabelStyle& style, const DataItem& item, Point centre, Size symbol) {

@@ -67,6 +67,8 @@ private:
         return value.x != NoValue && value.y != NoValue ? std::optional(value) : std::nullopt;
     }
     bool isDense() const;
+    /// Whether the symbols and labels of a data set are recorded as the image of their pixels.
+    bool marksOutnumberPixels(const DataSetImpl& dataSet, const ItemMapping& mapping) const;
     /// How the corners of a line are placed: the mapping of its data set, and whether the x axis runs backwards.
     struct Placement {
         ItemMapping mapping;

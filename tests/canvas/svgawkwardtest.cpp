@@ -5,6 +5,7 @@
 #include <zovella/lineobj.h>
 #include <zovella/owned.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -506,6 +507,63 @@ TEST(SvgAwkward, ThinsLinesOfEveryDensityAndShapeToTheirPicture) {
         drawWalk(*canvas, c.count, c.shape);
         EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart) << c.name;
     }
+}
+
+TEST(SvgAwkward, HoldsALineOfSegmentsDenserThanItsPixelsAsThosePixels) {
+    // A random walk scaled to the canvas's height, as a chart's axis scales one.
+    const auto walk = [](int count) {
+        std::mt19937 random(7);
+        std::normal_distribution<double> step;
+        std::vector<double> y(static_cast<std::size_t>(count));
+        double at = 0;
+        for (double& v : y) v = at += step(random);
+        const auto [low, high] = std::ranges::minmax(y);
+        for (double& v : y) v = 20 + (v - low) / (high - low) * 340;
+        return y;
+    };
+    const struct {
+        const char* name;
+        int count;
+        int color;
+    } cases[] = {
+        {"opaque, 30,000 points", 30'000, 0x2F6DB5},
+        {"opaque, 100,000 points", 100'000, 0x2F6DB5},
+        // The picture darkens wherever the line crosses itself.
+        {"translucent, 100,000 points", 100'000, static_cast<int>(0xC02F6DB5)},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(640, 380);
+        canvas->rect(0, 100, 639, 120, kBlue, kBlue);
+        const std::vector<double> y = walk(c.count);
+        const double across = 560.0 / c.count;
+        for (std::size_t i = 1; i < y.size(); ++i)
+            canvas->lineTo(50 + across * (i - 1), y[i - 1], 50 + across * i, y[i], c.color, 1);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << c.name;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
+}
+
+TEST(SvgAwkward, LaysShapesHeldAsPixelsOneAfterAnotherAsOneImage) {
+    const auto canvas = vectorCanvas(640, 380);
+    const int dashed = canvas->dashLineColor(0x2F6DB5, kDashLine);
+    const auto faces = [&](int first, int last) {
+        for (int i = first; i < last; ++i) {
+            const double x = 50 + i * 0.18, y = 200 + 80 * std::sin(i / 40.0);
+            canvas->surface(x, y, x + 0.18, y + 3, 15, 15, dashed, dashed);
+        }
+    };
+    faces(0, 1'500);
+    // What is drawn between them lies over the first and under the second.
+    canvas->rect(100, 100, 400, 220, kRed, 0x80FF0000);
+    faces(1'500, 3'000);
+    const std::string svg = test::bytesOf(canvas->outSVG());
+    EXPECT_TRUE(isSoundSvg(svg));
+    const std::size_t first = svg.find("<image"), second = svg.find("<image", first + 1);
+    EXPECT_LT(first, svg.find("<rect", svg.find("<rect") + 1));
+    EXPECT_GT(second, svg.find("<rect", svg.find("<rect") + 1));
+    EXPECT_EQ(second, svg.rfind("<image"));
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
 }
 
 TEST(SvgAwkward, KeepsEveryPointOfAnOrdinaryLine) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 #include <zovella/arealayer.h>
 
+#include <string>
+
+#include "tests/support/bytes.h"
+#include "tests/support/svgcheck.h"
+#include "tests/support/svgpaint.h"
 #include "tests/xy/squareplot.h"
 
 namespace zovella::test {
@@ -34,6 +39,30 @@ TEST(AreaLayer, CombinesItsDataSets) {
             EXPECT_EQ(parseImageCoor(layer->getImageCoor(1, 0)).bounds(),
                       (swapped ? Rect{150 + c.secondBottom, 150, 150 + c.secondTop, 250}
                                : Rect{50, 150 - c.secondTop, 150, 150 - c.secondBottom}));
+        }
+    }
+}
+
+TEST(AreaLayer, WritesTheDepthOfMorePointsThanPixelsAsOneImage) {
+    // Its faces are slivers; in a dash colour, each would be the image of its own pixels.
+    for (const bool dashed : {false, true}) {
+        for (const int method : {kStack, kOverlay}) {
+            SCOPED_TRACE(testing::Message() << "dashed " << dashed << ", method " << method);
+            Plot plot;
+            plot->enableVectorOutput();
+            AreaLayer* layer = plot->addAreaLayer(method, 15);
+            const Plot::Values values = Plot::randomValues(3'000, 10, 40);
+            layer->addDataSet(kel::view(values), dashed ? plot->dashLineColor(Plot::kRed, kDashLine) : Plot::kRed);
+            layer->addDataSet(kel::view(values), plot->xZoneColor(1'500, Plot::kGreen, Plot::kBlue));
+            const MemBlock svg = plot->makeChart(kSVG);
+            EXPECT_TRUE(isSoundSvg(svg));
+            const std::string text = bytesOf(svg);
+            std::size_t images = 0;
+            for (std::size_t at = text.find("<image"); at != std::string::npos; at = text.find("<image", at + 1))
+                ++images;
+            EXPECT_LE(images, 2u);
+            EXPECT_LT(svg.len, 300'000);
+            EXPECT_LE(likenessOf(*plot->makeChart(), svg).blocksApart, 0.8);
         }
     }
 }

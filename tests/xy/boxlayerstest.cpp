@@ -2,6 +2,12 @@
 #include <zovella/boxlayers.h>
 #include <zovella/legendbox.h>
 
+#include <algorithm>
+#include <string>
+
+#include "tests/support/bytes.h"
+#include "tests/support/svgcheck.h"
+#include "tests/support/svgpaint.h"
 #include "tests/xy/squareplot.h"
 
 namespace zovella::test {
@@ -83,6 +89,27 @@ TEST(CandleStickLayer, FillsBodiesByDirectionAndNamesItsFields) {
     const std::vector<Area> areas = parseImageMap(layer->getHTMLImageMap("{open}-{close}-{high}-{low}", "{none}"));
     ASSERT_EQ(areas.size(), 2u);
     EXPECT_EQ(areas[0].href, "50-20-60-0");
+}
+
+TEST(CandleStickLayer, WritesMoreItemsThanPixelsAsOneImage) {
+    Plot plot;
+    plot->enableVectorOutput();
+    const Values open = Plot::randomValues(2'000, -20, 20), close = Plot::randomValues(2'000, -20, 20, 4);
+    Values high = open, low = open;
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        high[i] = std::max(open[i], close[i]) + 5;
+        low[i] = std::min(open[i], close[i]) - 5;
+    }
+    plot->addCandleStickLayer(kel::view(high), kel::view(low), kel::view(open), kel::view(close), Plot::kGreen,
+                              Plot::kRed, Plot::kBlue);
+    const MemBlock svg = plot->makeChart(kSVG);
+    EXPECT_TRUE(isSoundSvg(svg));
+    // As shapes, the candles would be thousands of elements.
+    const std::string text = bytesOf(svg);
+    ASSERT_NE(text.find("<image"), std::string::npos);
+    EXPECT_EQ(text.find("<image"), text.rfind("<image"));
+    EXPECT_LT(std::ranges::count(text, '<'), 100);
+    EXPECT_LE(likenessOf(*plot->makeChart(), svg).blocksApart, 0.8);
 }
 
 TEST(BoxWhiskerLayer, GivesItemsTheirOwnColorsAndLegendKeys) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <random>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "tests/support/areas.h"
 #include "tests/support/picture.h"
 #include "tests/support/svgcheck.h"
+#include "tests/support/svgpaint.h"
 
 namespace zovella {
 namespace {
@@ -459,6 +461,67 @@ TEST(LineLayer, SurvivesWildDataAndSettings) {
             for (const auto& area : test::parseImageMap(plot.chart->getHTMLImageMap("link")))
                 EXPECT_EQ(area.bounds().intersected({0, 0, 300, 300}), area.bounds());
         }
+    }
+}
+
+TEST(LineLayer, WritesTheMarksOfMorePointsThanPixelsAsOneImage) {
+    // A symbol that is itself a drawing of another.
+    Owned<DrawArea> inner(DrawArea::create()), symbol(DrawArea::create());
+    for (DrawArea* canvas : {inner.get(), symbol.get()}) {
+        canvas->enableVectorOutput();
+        canvas->setSize(9, 9, kTransparent);
+    }
+    inner->circle(4, 4, 3, 3, kBlue, kGreen);
+    symbol->merge(inner.get(), 0, 0, kTopLeft, 0);
+    const struct {
+        const char* name;
+        int count;
+        std::function<void(LineLayer&)> mark;
+    } cases[] = {
+        {"labels", 20'000, [](LineLayer& layer) { layer.setDataLabelFormat("{value|1}"); }},
+        {"symbols", 20'000, [](LineLayer& layer) { layer.getDataSet(0)->setDataSymbol(kCircleSymbol, 7); }},
+        {"a drawing as the symbol", 3'340, [&](LineLayer& layer) { layer.getDataSet(0)->setDataSymbol(symbol.get()); }},
+    };
+    for (const auto& c : cases) {
+        const Owned<XYChart> chart(XYChart::create(300, 300, kPaper));
+        chart->setPlotArea(50, 50, 200, 200);
+        chart->enableVectorOutput();
+        Values values(static_cast<std::size_t>(c.count));
+        for (std::size_t i = 0; i < values.size(); ++i) values[i] = 50 + 40 * std::sin(i / 500.0) + i % 7;
+        c.mark(*chart->addLineLayer(kel::view(values), kRed));
+        const MemBlock svg = chart->makeChart(kSVG);
+        EXPECT_TRUE(isSoundSvg(svg)) << c.name;
+        // Drawn as elements, they would be one or more a point.
+        const std::string text(svg.data, static_cast<std::size_t>(svg.len));
+        EXPECT_LT(std::ranges::count(text, '<'), 300) << c.name;
+        EXPECT_LE(test::likenessOf(*chart->makeChart(), svg).blocksApart, 0.8) << c.name;
+    }
+}
+
+TEST(LineLayer, KeepsMarksAsShapesWhileThoseOnTheAxisStandAPixelApart) {
+    // The plot is 200 pixels across.
+    const struct {
+        int count;
+        double from, to;  ///< Of the x axis; none for its own scale.
+        bool asImage;
+    } cases[] = {
+        {150, 0, 0, false},
+        {400, 0, 0, true},
+        {2'000, 900, 1'000, false},  // a zoomed axis shows a hundred of them
+        {150, -2'000, 2'000, true},  // and a wide one crowds them into a few pixels
+    };
+    for (const auto& c : cases) {
+        const Owned<XYChart> chart(XYChart::create(300, 300, kPaper));
+        chart->setPlotArea(50, 50, 200, 200);
+        chart->enableVectorOutput();
+        Values values(static_cast<std::size_t>(c.count));
+        for (std::size_t i = 0; i < values.size(); ++i) values[i] = 50 + 40 * std::sin(i / 30.0) + i % 7;
+        chart->addLineLayer(kel::view(values), kRed)->getDataSet(0)->setDataSymbol(kCircleSymbol, 7);
+        if (c.from != c.to) chart->xAxis()->setLinearScale(c.from, c.to);
+        const MemBlock svg = chart->makeChart(kSVG);
+        const std::string text(svg.data, static_cast<std::size_t>(svg.len));
+        EXPECT_EQ(text.find("<image") != std::string::npos, c.asImage) << c.count << " over " << c.from;
+        EXPECT_LE(test::likenessOf(*chart->makeChart(), svg).blocksApart, 0.8) << c.count << " over " << c.from;
     }
 }
 

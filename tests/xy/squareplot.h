@@ -8,6 +8,7 @@
 #include <zovella/textbox.h>
 #include <zovella/xychart.h>
 
+#include <random>
 #include <vector>
 
 #include "engine/kel/views.h"
@@ -47,6 +48,15 @@ public:
         chart_->makeChart();
         const char* text = layer->getImageCoor(dataSet, item);
         return text ? parseImageCoor(text).coords : Coords{};
+    }
+
+    /// Random values from `low` to `high`, the same on every call with the same `seed`.
+    static Values randomValues(std::size_t count, double low, double high, unsigned seed = 3) {
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> value(low, high);
+        Values values(count);
+        for (double& v : values) v = value(random);
+        return values;
     }
 
     /// The box around the pixels of one colour.

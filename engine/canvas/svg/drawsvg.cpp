@@ -13,6 +13,7 @@
 #include "engine/canvas/brush/brushes.h"
 #include "engine/canvas/codec/imageinfo.h"
 #include "engine/canvas/codec/pngcodec.h"
+#include "engine/canvas/compositing.h"
 #include "engine/canvas/raster/lines.h"
 #include "engine/canvas/svg/svgbands.h"
 #include "engine/canvas/svg/svgbrush.h"
@@ -43,6 +44,9 @@ void writeStrokeWidth(SVGBuilder& out, int width) {
 
 /// Where the picture puts a point that it rounds to whole pixels.
 PointF onPixel(PointF p) { return {std::floor(p.x) + 0.5, std::floor(p.y) + 0.5}; }
+
+/// The canvas paints a segment between the pixels' corners, where the document has their middles.
+constexpr PointF kToCanvas = {-0.5, -0.5};
 
 }  // namespace
 
@@ -135,6 +139,7 @@ void DrawSVGImpl::commitPixels() {
         raster_.reset();
         if (clip_) document_.setClipRect(*clip_);
     }
+    commitOverlay();
     if (!run_) return;
     const Rect area = run_->area;
     SVGBuilder element;
@@ -227,8 +232,13 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
     // A solid line has no pattern to follow, so a segment that joins it asks no more than this.
     if (joins && !pending_->dashed) [[likely]] {
         lastWide_.reset();
-        if (!pending_->thinned) notePassBack(*pending_, end);
-        return pending_->add(end);
+        SVGPolyline& line = *pending_;
+        if (!line.thinned) {
+            notePassBack(line, end);
+            if (line.points.size() == kThinnedFrom) paintAlongside(line);
+        }
+        if (line.image) line.image->add(start + kToCanvas, end + kToCanvas);
+        return line.add(end);
     }
     if (width >= kWideFrom && !joins && isAreaPaint(color)) {
         // From so many segments on, a wide line goes on as a polyline, which is thinned to what viewers read.
@@ -401,9 +411,15 @@ void DrawSVGImpl::writeAsDashes(SVGPolyline& line) {
     paints().shade(line.paint, line.id, line.plainDashes->color, kClear);
 }
 
+void DrawSVGImpl::paintAlongside(SVGPolyline& line) {
+    // The picture of a line in a paint of its own follows no plain colour.
+    if (paints().getBrush(line.color)) return;
+    line.image = std::make_unique<SVGLineImage>(document_.size(), clip_, !line.crisp, line.color, line.width);
+    for (std::size_t i = 1; i < line.points.size(); ++i)
+        line.image->add(line.points[i - 1] + kToCanvas, line.points[i] + kToCanvas);
+}
+
 void DrawSVGImpl::addDashed(SVGPolyline& line, PointF from, PointF to, std::optional<double> place) {
-    // The canvas painted the segment between the pixels' corners, where the document has their middles.
-    constexpr PointF kToCanvas = {-0.5, -0.5};
     if (line.image) line.image->add(from + kToCanvas, to + kToCanvas);
     if (!line.dashRuns) {
         line.end = to;
@@ -422,7 +438,7 @@ void DrawSVGImpl::addDashed(SVGPolyline& line, PointF from, PointF to, std::opti
 }
 
 std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
-    if (line.image && !line.dashRuns) return line.image->element();
+    if (line.image && line.plainDashes && !line.dashRuns) return line.image->element();
     SVGBuilder element;
     double width = line.width;
     if (line.dashRuns) {
@@ -438,7 +454,11 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
         std::vector<PointF>& points = line.points;
         if (line.thinned) {
             points = line.thinned->points();
-            width += widthOfOverlaps(line.count, lengthOf(points));
+            const double along = lengthOf(points);
+            // A translucent line darkens wherever its segments overlap, which a stroke never does.
+            if (line.image && (!isOpaqueColor(line.color) || showsOverlaps(line.count, along)))
+                return line.image->element();
+            width += widthOfOverlaps(line.count, along);
         }
         const bool closed = points.back() == points.front();
         if (closed) points.pop_back();
@@ -570,14 +590,56 @@ void DrawSVGImpl::merge(PixelView pixels, Point topLeft, Size size) {
     document().append(element.toString());
 }
 
-void DrawSVGImpl::embed(MemBlock imageFile, Point topLeft) {
-    if (paused_) return;
-    const Size size = getImageSize(imageFile);
-    if (size.width == 0 || size.height == 0) return;
-    document_.noteReach(toPointF(topLeft), toPointF(topLeft) + toPointF({size.width, size.height}), 0);
+void DrawSVGImpl::overlay(PixelView pixels, Point topLeft) {
+    if (paused_ || pixels.width < 1 || pixels.height < 1) return;
+    const Rect area = {topLeft.x, topLeft.y, topLeft.x + pixels.width - 1, topLeft.y + pixels.height - 1};
+    document_.noteReach(toPointF(topLeft), toPointF({area.right + 1, area.bottom + 1}), 0);
+    if (!overlay_) {
+        document();
+        overlay_ = Overlay{area, area, Image(pixels)};
+        return;
+    }
+    Overlay& held = *overlay_;
+    if (held.area.united(area) != held.area) {
+        // Grown by half again at once, so that a run of shapes across the canvas copies the pixels seldom.
+        const Rect united = held.area.united(area);
+        const Size size = document_.size();
+        const Rect canvas = {0, 0, size.width - 1, size.height - 1};
+        Rect grown = {united.left - united.width() / 2, united.top - united.height() / 2,
+                      united.right + united.width() / 2, united.bottom + united.height() / 2};
+        grown = grown.intersected(canvas).united(united);
+        Image larger(grown.width(), grown.height(), kClear);
+        for (int y = held.painted.top; y <= held.painted.bottom; ++y) {
+            for (int x = held.painted.left; x <= held.painted.right; ++x)
+                larger.at(x - grown.left, y - grown.top) = held.pixels.at(x - held.area.left, y - held.area.top);
+        }
+        held.area = grown;
+        held.pixels = std::move(larger);
+    }
+    held.painted = held.painted.united(area);
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            Color& under = held.pixels.at(area.left + x - held.area.left, area.top + y - held.area.top);
+            under = paintOver(under, pixels.at(x, y));
+        }
+    }
+}
+
+void DrawSVGImpl::commitOverlay() {
+    if (!overlay_) return;
+    const Overlay held = *std::move(overlay_);
+    overlay_.reset();
+    const Rect painted = held.painted;
+    Image pixels(painted.width(), painted.height(), kClear);
+    for (int y = painted.top; y <= painted.bottom; ++y) {
+        for (int x = painted.left; x <= painted.right; ++x)
+            pixels.at(x - painted.left, y - painted.top) = held.pixels.at(x - held.area.left, y - held.area.top);
+    }
+    kel::ostrstream png;
+    if (!encodePNG(png, pixels.view(), PngEffort::kQuick)) return;
     SVGBuilder element;
-    makeImageTag(element, topLeft, size, imageFile);
-    document().append(element.toString());
+    makeImageTag(element, {painted.left, painted.top}, {painted.width(), painted.height()}, png.block());
+    document_.append(element.toString());
 }
 
 void DrawSVGImpl::load(MemBlock image) {

@@ -91,8 +91,9 @@ public:
     /// Embeds pixels as an image, stretched to `size`.
     virtual void merge(PixelView pixels, Point topLeft, Size size) = 0;
     void merge(PixelView pixels, Point topLeft) { merge(pixels, topLeft, {pixels.width, pixels.height}); }
-    /// Embeds the picture of a PNG, JPEG or GIF file at its own size.
-    virtual void embed(MemBlock imageFile, Point topLeft) = 0;
+    /// Lays pixels over the drawing, at their own size. Pixels laid one after another with nothing recorded between
+    /// them become one image.
+    virtual void overlay(PixelView pixels, Point topLeft) = 0;
     /// Replaces the drawing by the image in the bytes of a PNG, JPEG or GIF file.
     virtual void load(MemBlock image) = 0;
     /// The canvas has reworked its pixels as a whole: the drawing so far becomes these pixels, which must stay as they

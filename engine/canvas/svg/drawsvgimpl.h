@@ -93,7 +93,9 @@ public:
 
     SVGPaints& paints() override { return *document_.paints(); }
     void pause(bool paused) override {
-        document();
+        // Pixels laid over the drawing are held while the canvas paints what may be laid over them next. Nothing else
+        // is pending then, as everything else that is recorded first commits them.
+        if (!overlay_) document();
         paused_ = paused;
     }
     bool isPaused() const override { return paused_; }
@@ -116,7 +118,7 @@ public:
     void merge(DrawSVG* source, Point topLeft, Size size, int transparency) override;
     void merge(DrawSVG* source, PointF origin, double angle) override;
     void merge(PixelView pixels, Point topLeft, Size size) override;
-    void embed(MemBlock imageFile, Point topLeft) override;
+    void overlay(PixelView pixels, Point topLeft) override;
     void load(MemBlock image) override;
     void replaceByPixels(PixelView pixels) override;
     void keepDrawing() override;
@@ -140,6 +142,7 @@ private:
     /// The element of a stroke that shows the passes of a line back over itself along one stretch.
     std::string passBackStroke(PassesBack::Stroke stroke, Color color);
     void commitPixels();
+    void commitOverlay();
     void commitCurrentLine();
     void commitWideRun();
     /// Records a segment of a line of at least `kWideFrom`, in document coordinates, and the corner where it turns from
@@ -162,6 +165,9 @@ private:
     /// `joins` tells that it starts where the line being joined ends, in its colour, width and edges.
     void addSegment(PointF start, PointF end, Color color, int width, const std::optional<CountedPixel>& dashStart,
                     bool joins);
+    /// Paints a plain line that has become too long to keep every point, from its first point on, as the picture
+    /// does, in case its segments turn out to lie too densely for a stroke to show.
+    void paintAlongside(SVGPolyline& line);
     /// Goes on with a dashed line as its dashes, from its first point on.
     void writeAsDashes(SVGPolyline& line);
     void addDashed(SVGPolyline& line, PointF from, PointF to, std::optional<double> place = std::nullopt);
@@ -183,6 +189,7 @@ private:
         wide_.reset();
         lastWide_.reset();
         raster_.reset();
+        overlay_.reset();
         body_.reset();
     }
     /// Where shapes are kept, in document coordinates.
@@ -217,6 +224,14 @@ private:
     std::optional<PixelRun> run_;
     /// The pixels that the drawing so far became, until they are written into the document.
     std::optional<Image> raster_;
+    /// Pixels laid over the drawing, held until something else is recorded: as many shapes as a chart has points may
+    /// each be laid as pixels, which as one image a viewer opens at once.
+    struct Overlay {
+        Rect area;     ///< Of the canvas, which `pixels` hold.
+        Rect painted;  ///< The part of `area` that pixels were laid on.
+        Image pixels;
+    };
+    std::optional<Overlay> overlay_;
     std::optional<Rect> clip_;  ///< As the canvas last set it; none while it is the whole canvas.
     bool crisp_ = false;
     SVGSeams seams_;

@@ -25,8 +25,8 @@ struct SVGLineImage::Painter {
     Color color = kClear;
 };
 
-SVGLineImage::SVGLineImage(Size size, std::optional<Rect> clip, bool antiAlias, SVGBrush::Dashes dashes, int width)
-    : size_(size), clip_(clip), antiAlias_(antiAlias), dashes_(dashes), width_(width) {}
+SVGLineImage::SVGLineImage(Size size, std::optional<Rect> clip, bool antiAlias, Paint paint, int width)
+    : size_(size), clip_(clip), antiAlias_(antiAlias), paint_(paint), width_(width) {}
 
 SVGLineImage::~SVGLineImage() = default;
 
@@ -43,7 +43,10 @@ void SVGLineImage::paint() {
     surface.setImage(Image(size_.width, size_.height, kClear));
     if (clip_) surface.setClip(*clip_);
     surface.setAntiAlias(antiAlias_);
-    painter_->color = painter_->colors.add(createDashLineBrush(dashes_.color, dashes_.pattern));
+    if (const auto* dashes = std::get_if<SVGBrush::Dashes>(&paint_))
+        painter_->color = painter_->colors.add(createDashLineBrush(dashes->color, dashes->pattern));
+    else
+        painter_->color = std::get<Color>(paint_);
     for (std::size_t i = 1; i < points_.size(); ++i)
         painter_->lines.lineTo(points_[i - 1], points_[i], painter_->color, width_);
     points_ = {};

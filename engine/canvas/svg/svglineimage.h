@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/canvas/colortable.h"
@@ -12,13 +13,16 @@
 
 namespace zovella {
 
-/// A dashed polyline painted alone, as the canvas paints it, into pixels that stay clear wherever it leaves them alone.
-/// For a line whose dashes lie so densely that no compact vector form shows what the canvas shows: the document holds
-/// the image of its pixels instead, over the vector drawing beneath it.
+/// A polyline painted alone, as the canvas paints it, into pixels that stay clear wherever it leaves them alone. For a
+/// line whose segments or dashes lie so densely that no compact vector form shows what the canvas shows: the document
+/// holds the image of its pixels instead, over the vector drawing beneath it.
 class SVGLineImage {
 public:
+    /// A plain colour, or the dashes of one.
+    using Paint = std::variant<Color, SVGBrush::Dashes>;
+
     /// `size` is the canvas's, and `clip` its clip rectangle, none while it is the whole canvas.
-    SVGLineImage(Size size, std::optional<Rect> clip, bool antiAlias, SVGBrush::Dashes dashes, int width);
+    SVGLineImage(Size size, std::optional<Rect> clip, bool antiAlias, Paint paint, int width);
     SVGLineImage(const SVGLineImage&) = delete;
     SVGLineImage& operator=(const SVGLineImage&) = delete;
     ~SVGLineImage();
@@ -36,10 +40,10 @@ private:
     Size size_;
     std::optional<Rect> clip_;
     bool antiAlias_;
-    SVGBrush::Dashes dashes_;
+    Paint paint_;
     int width_;
-    /// Where the line has gone since it began, until it is painted. Most long lines are written as vector dashes in
-    /// the end, and they are never painted.
+    /// Where the line has gone since it began, until it is painted. Most long dashed lines are written as vector dashes
+    /// in the end, and they are never painted.
     std::vector<PointF> points_;
 
     struct Painter;

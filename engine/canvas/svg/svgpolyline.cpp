@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <tuple>
 #include <utility>
+
+#include "engine/canvas/recordasimage.h"
 
 namespace zovella {
 
@@ -11,6 +14,10 @@ double widthOfOverlaps(std::size_t count, double along) {
     constexpr double kSoftUpTo = 6, kSolidFrom = 22;
     const double perPixel = static_cast<double>(count) / std::max(along, 1.0);
     return std::clamp((perPixel - kSoftUpTo) / (kSolidFrom - kSoftUpTo), 0.0, 1.0);
+}
+
+bool showsOverlaps(std::size_t count, double along) {
+    return outnumbersPixels(static_cast<std::int64_t>(count), along);
 }
 
 namespace {
