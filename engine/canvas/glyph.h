@@ -34,6 +34,7 @@ struct FontGlyph {
     int rows = 0;
     std::vector<std::uint8_t> bitmap;
     GlyphFormat format = GlyphFormat::Plain;
+    bool isMissingBox = false;  ///< The hollow box that stands for a character that the fonts lack.
 
     int bytesPerPixel() const { return format == GlyphFormat::ColorSubPixel ? 3 : 1; }
     int width() const { return rowBytes / bytesPerPixel(); }

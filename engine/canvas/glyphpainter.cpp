@@ -126,7 +126,7 @@ private:
 };
 
 bool sharesSpan(const Glyph& first, const Glyph& other, int color) {
-    return other.glyph && other.glyph->face == first.glyph->face && other.colorOr(color) == first.colorOr(color) &&
+    return other.glyph && !other.glyph->isMissingBox && other.glyph->face == first.glyph->face && other.colorOr(color) == first.colorOr(color) &&
            other.xOffset == first.xOffset && other.y0 + other.yOffset == first.y0 + first.yOffset;
 }
 
@@ -178,6 +178,18 @@ SVGTextSpan makeSpan(std::span<const Glyph> records, Point origin, int color) {
     return span;
 }
 
+/// A viewer would draw the character from a font of its own, where the picture shows the box.
+void recordMissingBox(DrawSVG& recorder, const Glyph& record, Point origin, Color color) {
+    const FontGlyph& box = *record.glyph;
+    const Rect area = Rect::at(record.penAt(origin) + Point{box.left, -box.top}, {box.width(), box.rows});
+    if (area.empty()) return;
+    recorder.fillPixels({area.left, area.top, area.right, area.top}, color);
+    if (area.bottom > area.top) recorder.fillPixels({area.left, area.bottom, area.right, area.bottom}, color);
+    if (area.bottom - area.top < 2) return;
+    recorder.fillPixels({area.left, area.top + 1, area.left, area.bottom - 1}, color);
+    if (area.right > area.left) recorder.fillPixels({area.right, area.top + 1, area.right, area.bottom - 1}, color);
+}
+
 }  // namespace
 
 void paintGlyphs(Surface& surface, std::span<const Glyph> records, Point origin, int color, int gamma) {
@@ -195,6 +207,10 @@ void recordGlyphs(DrawSVG& recorder, std::span<const Glyph> records, Point origi
         const Glyph& first = records.front();
         count = 1;
         if (!first.glyph || first.colorOr(color) == kTransparent) continue;
+        if (first.glyph->isMissingBox) {
+            recordMissingBox(recorder, first, origin, static_cast<Color>(first.colorOr(color)));
+            continue;
+        }
         while (count < records.size() && sharesSpan(first, records[count], color)) ++count;
         const bool inheritsColor = count == records.size() && first.colorOr(color) == color;
         spans.push_back(makeSpan(records.first(count), origin, inheritsColor ? kAutoColor : first.colorOr(color)));

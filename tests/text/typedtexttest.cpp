@@ -128,7 +128,8 @@ TEST(TypedText, ShowsOneMissingGlyphBoxBesideItsLetterForWhatTheFontLacks) {
             const Drawn typed = draw(c.typed, font), drawnAs = draw(c.drawnAs, font);
             EXPECT_EQ(typed.size, drawnAs.size);
             EXPECT_TRUE(typed.pixels == drawnAs.pixels);
-            EXPECT_EQ(textsOf(typed.svg), std::vector{c.typed});
+            // A viewer would draw the letter from a font of its own, so the document shows the box as the picture does.
+            EXPECT_EQ(textsOf(typed.svg), textsOf(drawnAs.svg));
         }
 }
 
