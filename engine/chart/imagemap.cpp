@@ -11,6 +11,7 @@
 #include "engine/kel/numeric.h"
 #include "engine/kel/text.h"
 #include "engine/kel/views.h"
+#include "engine/text/typedtext.h"
 
 namespace zovella {
 namespace {
@@ -41,10 +42,11 @@ void writeOutline(kel::ostrstream& out, IntArray coords, Point offset) {
     writeShape(out, "rect", corners, offset);
 }
 
-/// Writes what follows the `coords` attribute.
+/// Writes what follows the `coords` attribute. The texts come from the labels, so they hold the characters that the
+/// picture shows, in UTF-8, rather than the bytes typed: a surrogate pair in two sequences, a control, a tab.
 void writeTagEnding(kel::ostrstream& out, std::string_view link, std::string_view extraAttributes) {
-    if (!extraAttributes.empty()) out << ' ' << extraAttributes;
-    if (!link.empty()) out << " href=\"" << link << '"';
+    if (!extraAttributes.empty()) out << ' ' << shownText(extraAttributes);
+    if (!link.empty()) out << " href=\"" << shownText(link) << '"';
     out << ">\n";
 }
 

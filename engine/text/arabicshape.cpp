@@ -25,6 +25,8 @@ constexpr struct JoiningRange {
     {0x06D5, 0x06D5, Right},       {0x06D6, 0x06DC, Transparent}, {0x06DE, 0x06E4, Transparent},
     {0x06E7, 0x06E8, Transparent}, {0x06EA, 0x06ED, Transparent}, {0x06EE, 0x06EF, Right},
     {0x06FA, 0x06FD, Dual},        {0x06FF, 0x06FF, Dual},
+    // Outside the Arabic block: the zero-width joiner joins the letters on both sides of it, as TATWEEL does.
+    {0x200D, 0x200D, Causing},
 };
 
 constexpr wchar_t kFirstShapedLetter = 0x0622;

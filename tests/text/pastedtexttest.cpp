@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <random>
+
+#include "engine/kel/text.h"
+#include "tests/support/bytes.h"
+#include "tests/support/svgcheck.h"
+#include "tests/support/svgpaint.h"
+#include "tests/text/textfixture.h"
+
+// Text pasted from web pages, word processors and chat programs: characters that format it and show nothing, line and
+// paragraph separators, soft hyphens and the letters that the fonts lack.
+
+namespace zovella {
+namespace {
+
+const char* const kFonts[] = {"arial.ttf", kDejaVuSans};
+
+struct Drawn {
+    Owned<DrawArea> canvas;
+    std::vector<Color> pixels;
+    Size size;
+    std::string svg;
+};
+
+Drawn draw(const std::string& text, const char* font, double points = 16) {
+    Owned<DrawArea> canvas(DrawArea::create());
+    canvas->setSize(320, 110, 0xFFFFFF);
+    canvas->enableVectorOutput();
+    const Owned<TTFText> laidOut(canvas->text(text.c_str(), font, 0, points, 0, 0, false));
+    laidOut->draw(4, 4, 0x000000);
+    std::vector<Color> pixels = test::pixelsOf(*canvas);
+    std::string svg = test::bytesOf(canvas->outSVG());
+    return {std::move(canvas), std::move(pixels), {laidOut->getWidth(), laidOut->getHeight()}, std::move(svg)};
+}
+
+int widthOf(const std::string& text, const char* font) { return draw(text, font).size.width; }
+
+void expectDrawnAlike(const std::string& typed, const std::string& plain, const char* font) {
+    const Drawn a = draw(typed, font), b = draw(plain, font);
+    EXPECT_EQ(a.size, b.size);
+    EXPECT_TRUE(a.pixels == b.pixels);
+    EXPECT_TRUE(isSoundSvg(a.svg));
+    EXPECT_EQ(textsOf(a.svg), textsOf(b.svg));
+    // Viewers set a few texts a little apart from the picture whatever they hold; what was typed must come no further.
+    const double plainApart = test::likenessOf(*b.canvas, b.svg).blocksApart;
+    EXPECT_LE(test::likenessOf(*a.canvas, a.svg).blocksApart, std::max(0.8, plainApart));
+}
+
+TEST(PastedText, DrawsAndMeasuresAsWhatItMeans) {
+    const std::string block = "<*block,maxwidth=";
+    for (const char* font : kFonts) {
+        // Room for the first word and its hyphen, but not for one more letter.
+        const std::string room = std::to_string(widthOf("Precipitation-", font) + 2) + "*>";
+        const struct {
+            std::string typed, plain;
+        } cases[] = {
+            {"Rain\u200Cfall Rain\u200Dfall", "Rainfall Rainfall"},
+            {"Rain\u200Efall Rain\u200Ffall", "Rainfall Rainfall"},
+            {"\u202ARain\u202Bfall\u202C \u202DRain\u202Efall", "Rainfall Rainfall"},
+            {"Rain\u2060fall \u2066Rain\u2067fall\u2068\u2069", "Rainfall Rainfall"},
+            {"x\uFE0E y\uFE0F 1\uFE0F", "x y 1"},
+            {"e\u200D\u0301 \u00AD", "\u00E9 "},
+            {"Rain\u2028fall", "Rain\nfall"},
+            {"<*color=FF0000*>Rain\u2029fall<*block*>a\u2028b<*/*>", "<*color=FF0000*>Rain\nfall<*block*>a\nb<*/*>"},
+            {"Rain\u00ADfall", "Rainfall"},
+            {block + room + "Precipitation\u00ADmeasurement<*/*>", block + room + "Precipitation-<*br*>measurement<*/*>"},
+            // A space further on is the better place to break.
+            {block + room + "Pre\u00ADcipitation measurement<*/*>",
+             block + room + "Precipitation<*br*>measurement<*/*>"},
+            {"Rain\u00A0fall\u202F1\u200Bx", "Rain\u00A0fall\u202F1\u200Bx"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << font << ": " << testing::PrintToString(c.typed));
+            expectDrawnAlike(c.typed, c.plain, font);
+        }
+    }
+}
+
+TEST(PastedText, MarksOfDirectionAndJoinersKeepTheirEffect) {
+    const struct {
+        std::string typed, shown;
+    } cases[] = {
+        // Shown from left to right: the letter mark holds the exclamation mark to the Latin word.
+        {"\u05D0 abc!", "!abc \u05D0"},
+        {"\u05D0 abc!\u200E", "abc! \u05D0"},
+        {"abc \u061C!", "abc !"},
+        // BEH before a joiner takes its initial form; a non-joiner keeps two from joining.
+        {"\u0628\u200D", "\uFE91"},
+        {"\u0628\u0628", "\uFE90\uFE91"},
+        {"\u0628\u200C\u0628", "\u0628\u0628"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.typed));
+        const Drawn drawn = draw(c.typed, kDejaVuSans);
+        std::string shown;
+        for (const std::string& text : textsOf(drawn.svg)) shown += text;
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+TEST(PastedText, ShowsTheMissingGlyphBoxInEveryStyleAndInTheSvgAsItsPicture) {
+    const std::string arabic = "\u0645\u0631\u062D\u0628\u0627", japanese = "\u65E5\u672C";
+    for (const char* font : {"arial.ttf", "ariali.ttf", "arialbi.ttf", "times.ttf", "timesbd.ttf", "timesi.ttf",
+                             "timesbi.ttf", "Times New Roman Bold Italic"}) {
+        SCOPED_TRACE(font);
+        const Drawn blank = draw("", font), missing = draw(arabic + " " + japanese, font, 30);
+        const int inked = static_cast<int>(std::ranges::count_if(missing.pixels, [](Color c) { return c != 0xFFFFFF; }));
+        EXPECT_GT(inked, 5 * 20 * 2);
+        EXPECT_LE(test::likenessOf(*missing.canvas, missing.svg).blocksApart, 0.8);
+        EXPECT_EQ(textsOf(missing.svg), textsOf(blank.svg));
+    }
+}
+
+/// What a user means by `typed`: no default-ignorable characters, no controls, a line separator as a line feed, a tab
+/// as a space, composed.
+std::string plainFormOf(const std::string& typed) {
+    const icu::UnicodeString characters = icu::UnicodeString::fromUTF8(typed);
+    icu::UnicodeString kept;
+    for (int32_t i = 0; i < characters.length(); i = characters.moveIndex32(i, 1)) {
+        UChar32 c = characters.char32At(i);
+        if (c == '\t') c = ' ';
+        if (c == 0x2028 || c == 0x2029) c = '\n';
+        if ((c < ' ' && c != '\n') || (c >= 0x7F && c <= 0x9F) || u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
+            continue;
+        kept.append(c);
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    std::string plain;
+    icu::Normalizer2::getNFCInstance(status)->normalize(kept, status).toUTF8String(plain);
+    EXPECT_TRUE(U_SUCCESS(status));
+    return plain;
+}
+
+TEST(PastedText, DrawsAnyMixOfFormatCharactersLettersMarksControlsAndMarkupAsItsPlainForm) {
+    // Mark-up commands stay whole: a character of the mix inside one would change what the command says.
+    const std::string pieces[] = {
+        "a", "n", "Q", "7", " ", "\t", "\r\n", "\x1B", "\xC2\x85", "\u0301", "\u0323", "\u00AD", "\u200B", "\u200C",
+        "\u200D", "\u200E", "\u200F", "\u202A", "\u202E", "\u2060", "\u2066", "\u2069", "\uFE0F", "\u034F", "\u2028",
+        "\u2029", "\u00A0", "<*color=C00000*>", "<*size=20*>", "<*br*>", "<*underline=1*>", "<*bgcolor=80FFFF00*>",
+        "<*font=Times New Roman*>", "<*/font*>", "<*advance=3*>"};
+    std::mt19937 random(41);
+    for (int round = 0; round < 200; ++round) {
+        std::string typed;
+        const int count = std::uniform_int_distribution(1, 14)(random);
+        for (int i = 0; i < count; ++i)
+            typed += pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(random)];
+        SCOPED_TRACE(testing::PrintToString(typed));
+        expectDrawnAlike(typed, plainFormOf(typed), kFonts[round % 2]);
+    }
+}
+
+}  // namespace
+}  // namespace zovella
