@@ -13,4 +13,8 @@ void renderBitmap(FontGlyph& glyph, FT_GlyphSlot slot, int antiAliasType, FontSt
 /// Gives `glyph` a hollow rectangle as large as the glyph loaded in `slot`.
 void renderMissingBox(FontGlyph& glyph, FT_GlyphSlot slot);
 
+/// Gives `glyph` the colour picture loaded in `slot`, a bitmap of blue, green, red and opacity, scaled by `scale` in
+/// both directions. The advance is left as it is.
+void renderColorPicture(FontGlyph& glyph, FT_GlyphSlot slot, double scale);
+
 }  // namespace zovella

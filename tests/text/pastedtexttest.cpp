@@ -3,8 +3,10 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <climits>
 #include <random>
 
+#include "engine/canvas/color.h"
 #include "engine/kel/text.h"
 #include "tests/support/bytes.h"
 #include "tests/support/svgcheck.h"
@@ -18,6 +20,7 @@ namespace zovella {
 namespace {
 
 const char* const kFonts[] = {"arial.ttf", kDejaVuSans};
+constexpr char kColorEmoji[] = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
 struct Drawn {
     Owned<DrawArea> canvas;
@@ -112,6 +115,32 @@ TEST(PastedText, ShowsTheMissingGlyphBoxInEveryStyleAndInTheSvgAsItsPicture) {
         EXPECT_GT(inked, 5 * 20 * 2);
         EXPECT_LE(test::likenessOf(*missing.canvas, missing.svg).blocksApart, 0.8);
         EXPECT_EQ(textsOf(missing.svg), textsOf(blank.svg));
+    }
+}
+
+TEST(PastedText, DrawsAColourEmojiFromABitmapFontAtTheTextsSizeInItsColours) {
+    const std::string font = std::string("arial.ttf;") + kColorEmoji;
+    for (const double points : {10.0, 16.0, 40.0}) {
+        SCOPED_TRACE(points);
+        const Drawn drawn = draw("Rain \U0001F600\U0001F327\uFE0F fall", font.c_str(), points);
+        const Drawn letters = draw("Rain", font.c_str(), points);
+        // The pictures stand inside the text's box and are no taller than its line.
+        Rect ink{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+        int colored = 0;
+        for (int i = 0; i < static_cast<int>(drawn.pixels.size()); ++i) {
+            const Color c = drawn.pixels[i];
+            if (c == 0xFFFFFF) continue;
+            const int x = i % 320, y = i / 320;
+            ink = ink.united({x, y, x, y});
+            colored += redOf(c) != blueOf(c) || greenOf(c) != blueOf(c);
+        }
+        EXPECT_GT(colored, points * points / 4);
+        EXPECT_EQ(drawn.size.height, letters.size.height);
+        EXPECT_GE(ink.top, 4);
+        EXPECT_LE(ink.bottom, 4 + drawn.size.height);
+        EXPECT_LE(ink.right, 4 + drawn.size.width);
+        EXPECT_LE(test::likenessOf(*drawn.canvas, drawn.svg).blocksApart, 0.8);
+        EXPECT_EQ(textsOf(drawn.svg), std::vector<std::string>{"Rain  fall"});
     }
 }
 
