@@ -147,8 +147,9 @@ private:
 bool isPicture(const FontGlyph& glyph) { return glyph.isMissingBox || glyph.format == GlyphFormat::OwnColors; }
 
 bool sharesSpan(const Glyph& first, const Glyph& other, int color) {
-    return other.glyph && !isPicture(*other.glyph) && other.glyph->face == first.glyph->face && other.colorOr(color) == first.colorOr(color) &&
-           other.xOffset == first.xOffset && other.y0 + other.yOffset == first.y0 + first.yOffset;
+    return other.glyph && !isPicture(*other.glyph) && other.glyph->face == first.glyph->face &&
+           other.colorOr(color) == first.colorOr(color) && other.xOffset == first.xOffset &&
+           other.y0 + other.yOffset == first.y0 + first.yOffset;
 }
 
 /// A mark takes no room and draws over a neighbour.

@@ -38,7 +38,8 @@ void renderColorPicture(FontGlyph& glyph, FT_GlyphSlot slot, double scale) {
 
     // A negative pitch means that the bottom row comes first.
     const auto sourceRow = [&](int y) {
-        return source.buffer + static_cast<std::ptrdiff_t>(source.pitch < 0 ? rows - 1 - y : y) * std::abs(source.pitch);
+        return source.buffer +
+               static_cast<std::ptrdiff_t>(source.pitch < 0 ? rows - 1 - y : y) * std::abs(source.pitch);
     };
     // Each pixel is the mean of those it covers; the colours are multiplied by the opacity, so they mean alike.
     for (int y = 0; y < glyph.rows; ++y) {

@@ -70,7 +70,8 @@ TEST(PastedText, DrawsAndMeasuresAsWhatItMeans) {
             {"Rain\u2028fall", "Rain\nfall"},
             {"<*color=FF0000*>Rain\u2029fall<*block*>a\u2028b<*/*>", "<*color=FF0000*>Rain\nfall<*block*>a\nb<*/*>"},
             {"Rain\u00ADfall", "Rainfall"},
-            {block + room + "Precipitation\u00ADmeasurement<*/*>", block + room + "Precipitation-<*br*>measurement<*/*>"},
+            {block + room + "Precipitation\u00ADmeasurement<*/*>",
+             block + room + "Precipitation-<*br*>measurement<*/*>"},
             // A space further on is the better place to break.
             {block + room + "Pre\u00ADcipitation measurement<*/*>",
              block + room + "Precipitation<*br*>measurement<*/*>"},
@@ -111,7 +112,8 @@ TEST(PastedText, ShowsTheMissingGlyphBoxInEveryStyleAndInTheSvgAsItsPicture) {
                              "timesbi.ttf", "Times New Roman Bold Italic"}) {
         SCOPED_TRACE(font);
         const Drawn blank = draw("", font), missing = draw(arabic + " " + japanese, font, 30);
-        const int inked = static_cast<int>(std::ranges::count_if(missing.pixels, [](Color c) { return c != 0xFFFFFF; }));
+        const int inked =
+            static_cast<int>(std::ranges::count_if(missing.pixels, [](Color c) { return c != 0xFFFFFF; }));
         EXPECT_GT(inked, 5 * 20 * 2);
         EXPECT_LE(test::likenessOf(*missing.canvas, missing.svg).blocksApart, 0.8);
         EXPECT_EQ(textsOf(missing.svg), textsOf(blank.svg));
@@ -153,7 +155,8 @@ std::string plainFormOf(const std::string& typed) {
         UChar32 c = characters.char32At(i);
         if (c == '\t') c = ' ';
         if (c == 0x2028 || c == 0x2029) c = '\n';
-        if ((c < ' ' && c != '\n') || (c >= 0x7F && c <= 0x9F) || u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
+        if ((c < ' ' && c != '\n') || (c >= 0x7F && c <= 0x9F) ||
+            u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
             continue;
         kept.append(c);
     }
@@ -166,11 +169,41 @@ std::string plainFormOf(const std::string& typed) {
 
 TEST(PastedText, DrawsAnyMixOfFormatCharactersLettersMarksControlsAndMarkupAsItsPlainForm) {
     // Mark-up commands stay whole: a character of the mix inside one would change what the command says.
-    const std::string pieces[] = {
-        "a", "n", "Q", "7", " ", "\t", "\r\n", "\x1B", "\xC2\x85", "\u0301", "\u0323", "\u00AD", "\u200B", "\u200C",
-        "\u200D", "\u200E", "\u200F", "\u202A", "\u202E", "\u2060", "\u2066", "\u2069", "\uFE0F", "\u034F", "\u2028",
-        "\u2029", "\u00A0", "<*color=C00000*>", "<*size=20*>", "<*br*>", "<*underline=1*>", "<*bgcolor=80FFFF00*>",
-        "<*font=Times New Roman*>", "<*/font*>", "<*advance=3*>"};
+    const std::string pieces[] = {"a",
+                                  "n",
+                                  "Q",
+                                  "7",
+                                  " ",
+                                  "\t",
+                                  "\r\n",
+                                  "\x1B",
+                                  "\xC2\x85",
+                                  "\u0301",
+                                  "\u0323",
+                                  "\u00AD",
+                                  "\u200B",
+                                  "\u200C",
+                                  "\u200D",
+                                  "\u200E",
+                                  "\u200F",
+                                  "\u202A",
+                                  "\u202E",
+                                  "\u2060",
+                                  "\u2066",
+                                  "\u2069",
+                                  "\uFE0F",
+                                  "\u034F",
+                                  "\u2028",
+                                  "\u2029",
+                                  "\u00A0",
+                                  "<*color=C00000*>",
+                                  "<*size=20*>",
+                                  "<*br*>",
+                                  "<*underline=1*>",
+                                  "<*bgcolor=80FFFF00*>",
+                                  "<*font=Times New Roman*>",
+                                  "<*/font*>",
+                                  "<*advance=3*>"};
     std::mt19937 random(41);
     for (int round = 0; round < 200; ++round) {
         std::string typed;
