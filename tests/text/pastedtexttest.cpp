@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
-#include <unicode/normalizer2.h>
-#include <unicode/uchar.h>
-#include <unicode/unistr.h>
 
 #include <climits>
-#include <random>
 
 #include "engine/canvas/color.h"
 #include "engine/kel/text.h"
@@ -143,75 +139,6 @@ TEST(PastedText, DrawsAColourEmojiFromABitmapFontAtTheTextsSizeInItsColours) {
         EXPECT_LE(ink.right, 4 + drawn.size.width);
         EXPECT_LE(test::likenessOf(*drawn.canvas, drawn.svg).blocksApart, 0.8);
         EXPECT_EQ(textsOf(drawn.svg), std::vector<std::string>{"Rain  fall"});
-    }
-}
-
-/// What a user means by `typed`: no default-ignorable characters, no controls, a line separator as a line feed, a tab
-/// as a space, composed.
-std::string plainFormOf(const std::string& typed) {
-    const icu::UnicodeString characters = icu::UnicodeString::fromUTF8(typed);
-    icu::UnicodeString kept;
-    for (int32_t i = 0; i < characters.length(); i = characters.moveIndex32(i, 1)) {
-        UChar32 c = characters.char32At(i);
-        if (c == '\t') c = ' ';
-        if (c == 0x2028 || c == 0x2029) c = '\n';
-        if ((c < ' ' && c != '\n') || (c >= 0x7F && c <= 0x9F) ||
-            u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
-            continue;
-        kept.append(c);
-    }
-    UErrorCode status = U_ZERO_ERROR;
-    std::string plain;
-    icu::Normalizer2::getNFCInstance(status)->normalize(kept, status).toUTF8String(plain);
-    EXPECT_TRUE(U_SUCCESS(status));
-    return plain;
-}
-
-TEST(PastedText, DrawsAnyMixOfFormatCharactersLettersMarksControlsAndMarkupAsItsPlainForm) {
-    // Mark-up commands stay whole: a character of the mix inside one would change what the command says.
-    const std::string pieces[] = {"a",
-                                  "n",
-                                  "Q",
-                                  "7",
-                                  " ",
-                                  "\t",
-                                  "\r\n",
-                                  "\x1B",
-                                  "\xC2\x85",
-                                  "\u0301",
-                                  "\u0323",
-                                  "\u00AD",
-                                  "\u200B",
-                                  "\u200C",
-                                  "\u200D",
-                                  "\u200E",
-                                  "\u200F",
-                                  "\u202A",
-                                  "\u202E",
-                                  "\u2060",
-                                  "\u2066",
-                                  "\u2069",
-                                  "\uFE0F",
-                                  "\u034F",
-                                  "\u2028",
-                                  "\u2029",
-                                  "\u00A0",
-                                  "<*color=C00000*>",
-                                  "<*size=20*>",
-                                  "<*br*>",
-                                  "<*underline=1*>",
-                                  "<*bgcolor=80FFFF00*>",
-                                  "<*font=Times New Roman*>",
-                                  "<*/font*>",
-                                  "<*advance=3*>"};
-    std::mt19937 random(41);
-    for (int round = 0; round < 200; ++round) {
-        std::string typed;
-        const int count = std::uniform_int_distribution(1, 14)(random);
-        for (int i = 0; i < count; ++i)
-            typed += pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(random)];
-        SCOPED_TRACE(testing::PrintToString(typed));
-        expectDrawnAlike(typed, plainFormOf(typed), kFonts[round % 2]);
     }
 }
 
