@@ -125,6 +125,7 @@ int TTFTextImpl::skipWhiteSpace(int from) const {
 
 int TTFTextImpl::chooseLineEnd(int origin, double room, bool isLastLine) {
     int spacesStart = start_, spacesEnd = start_;
+    // Word processors write a soft hyphen where a word may break, so it is a place to break as well as a space is.
     int hyphenEnd = start_;  // After the last soft hyphen whose hyphen would still fit.
     double pen = 0;
     for (int i = start_; i < recordCount(); ++i) {

@@ -88,12 +88,7 @@ std::u32string typedText(std::wstring_view text) {
     return composed(characters);
 }
 
-bool showsNothing(std::wstring_view text) {
-    return std::ranges::none_of(text, [](wchar_t unit) {
-        const auto c = static_cast<char32_t>(unit);
-        return shows(c) && !isInvisibleFormat(c);
-    });
-}
+bool showsNothing(std::wstring_view text) { return std::ranges::all_of(typedText(text), isInvisibleFormat); }
 
 bool isInvisibleFormat(char32_t c) {
     constexpr char32_t kArabicLetterMark = 0x61C, kZeroWidthSpace = 0x200B, kRightToLeftMark = 0x200F;
