@@ -72,6 +72,8 @@ TEST(PastedText, DrawsAndMeasuresAsWhatItMeans) {
             {block + room + "Pre\u00ADcipitation measurement<*/*>",
              block + room + "Precipitation<*br*>measurement<*/*>"},
             {"Rain\u00A0fall\u202F1\u200Bx", "Rain\u00A0fall\u202F1\u200Bx"},
+            {block + room + "Precipitation\u200Bmeasurement<*/*>",
+             block + room + "Precipitation<*br*>measurement<*/*>"},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << font << ": " << testing::PrintToString(c.typed));
