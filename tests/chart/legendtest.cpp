@@ -123,6 +123,9 @@ TEST_F(Legend, ImageMapsHoldTheCharactersThatThePictureShows) {
     legend_.layout(canvas_.get());
     const std::string map = legend_.getHTMLImageMap("p?k={label}", "", "title='{label}'");
     EXPECT_THAT(map, testing::HasSubstr(" title='a\U0001F600 b' href=\"p?k=a\U0001F600 b&"));
+    // The byte that stands for the query's own separators is the engine's, not the user's, and stays.
+    const std::string script = legend_.getHTMLImageMap("javascript:show('{queryParam}')", "k={label}&n=1", "");
+    EXPECT_THAT(script, testing::HasSubstr(" href=\"javascript:show('k=a\U0001F600 b\x1En=1')"));
 }
 
 }  // namespace
