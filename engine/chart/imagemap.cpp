@@ -163,7 +163,8 @@ std::string urlJoin(std::string_view url, std::string_view query) {
     constexpr std::string_view kQueryField = "{queryParam}";
     // The whole query travels as the value of one parameter, so its own separators give way to another byte.
     if (url.find(kQueryField) != url.npos)
-        return kel::replaceString(url, kQueryField, kel::replaceString(query, "&", std::string_view(&kQuerySeparator, 1)));
+        return kel::replaceString(url, kQueryField,
+                                  kel::replaceString(query, "&", std::string_view(&kQuerySeparator, 1)));
 
     std::string link(url);
     if (url.empty() || query.empty() || query == " ") return link;

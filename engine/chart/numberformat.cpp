@@ -172,10 +172,9 @@ const char* Formatter::formatNumber(const char* format, double value, bool plain
     draft_.clear();
     if (value != NoValue && std::isfinite(value)) {
         // An expression reads a plain number back, and it knows only '-' for a sign, whatever sign the chart shows.
-        const auto character = [](const char& c) { return std::string_view(&c, c ? 1 : 0); };
-        const NumberFormat defaults{.thousandSeparator = plain ? "" : character(thousandSeparator_),
-                                    .decimalPoint = plain ? "." : character(decimalPointChar_),
-                                    .sign = plain ? "-" : character(signChar_)};
+        const NumberFormat defaults{.thousandSeparator = plain ? "" : std::string_view(thousandSeparator_),
+                                    .decimalPoint = plain ? "." : std::string_view(decimalPoint_),
+                                    .sign = plain ? "-" : std::string_view(sign_)};
         appendNumber(draft_, value, parseFormat(kel::textOf(format), defaults, contextPrecision_), plain);
     }
     return publishDraft();

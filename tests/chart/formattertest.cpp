@@ -75,6 +75,11 @@ TEST(Formatter, UsesTheChartsCharactersExceptInPlainMode) {
                                   -1234.5),
                  "-1234.5");
     EXPECT_STREQ(formatter.format("\x01", 1234), "1234");
+
+    // A single byte above ASCII is no UTF-8 alone: it is the Latin-1 character it names.
+    formatter.setNumberFormat('\xA0', '\xB7', '_');
+    EXPECT_STREQ(formatter.format("1?", -1234.5), "_1\u00A0234\u00B75");
+    formatter.setNumberFormat('.', ',', '_');
     EXPECT_DOUBLE_EQ(std::stod(formatter.format("\x01", 1e-9 / 3)), 1e-9 / 3);
 
     EXPECT_STREQ(formatter.format("@", 3.14159), "3,14159");
