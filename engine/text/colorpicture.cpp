@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "engine/text/glyphbitmap.h"
 
@@ -41,12 +42,20 @@ void renderColorPicture(FontGlyph& glyph, FT_GlyphSlot slot, double scale) {
         return source.buffer +
                static_cast<std::ptrdiff_t>(source.pitch < 0 ? rows - 1 - y : y) * std::abs(source.pitch);
     };
+    std::vector<Span> columns(scaledWidth);
+    for (int x = 0; x < scaledWidth; ++x) columns[x] = sourceSpan(x, scale, width);
     // Each pixel is the mean of those it covers; the colours are multiplied by the opacity, so they mean alike.
+    Span previous{-1, -1};
     for (int y = 0; y < glyph.rows; ++y) {
         const Span down = sourceSpan(y, scale, rows);
         Byte* out = glyph.bitmap.data() + static_cast<std::size_t>(y) * glyph.rowBytes;
-        for (int x = 0; x < scaledWidth; ++x, out += kChannels) {
-            const Span across = sourceSpan(x, scale, width);
+        // Enlarged, many rows cover the same source rows.
+        if (down.from == previous.from && down.to == previous.to) {
+            std::copy_n(out - glyph.rowBytes, glyph.rowBytes, out);
+            continue;
+        }
+        previous = down;
+        for (const Span across : columns) {
             int sums[kChannels] = {};
             for (int sy = down.from; sy < down.to; ++sy) {
                 const Byte* in = sourceRow(sy) + kChannels * across.from;
@@ -55,6 +64,7 @@ void renderColorPicture(FontGlyph& glyph, FT_GlyphSlot slot, double scale) {
             }
             const int count = (down.to - down.from) * (across.to - across.from);
             for (int c = 0; c < kChannels; ++c) out[c] = static_cast<Byte>((sums[c] + count / 2) / count);
+            out += kChannels;
         }
     }
 }
