@@ -212,19 +212,22 @@ void recordMissingBox(DrawSVG& recorder, const Glyph& record, Point origin, Colo
     if (area.right > area.left) recorder.fillPixels({area.right, area.top + 1, area.right, area.bottom - 1}, color);
 }
 
-/// A viewer would draw the character from a font of its own, or not in colour, or at another size.
-void recordOwnColors(DrawSVG& recorder, const Glyph& record, Point origin, Color color) {
+/// A viewer would draw the character from a font of its own, or not in colour, or at another size. Only the part on
+/// the canvas, `bounds`, is kept: a picture of a large font reaches far beyond it.
+void recordOwnColors(DrawSVG& recorder, const Glyph& record, Point origin, Color color, Rect bounds) {
     const FontGlyph& picture = *record.glyph;
-    const Size size{picture.width(), picture.rows};
-    if (size.width <= 0 || size.height <= 0) return;
+    const Point topLeft = record.penAt(origin) + Point{picture.left, -picture.top};
+    const Rect area = Rect::at(topLeft, {picture.width(), picture.rows}).intersected(bounds);
+    if (area.empty()) return;
     // Only a plain colour tells its opacity here; one that varies over the canvas counts as opaque.
     const Color text = isOpaqueColor(color) || isInvisible(color) ? kBlack : color;
     std::vector<Color> pixels;
-    pixels.reserve(static_cast<std::size_t>(size.width) * size.height);
-    for (int y = 0; y < size.height; ++y)
-        for (int x = 0; x < size.width; ++x) pixels.push_back(ownColorOf(picture.row(y) + 4 * x, text));
-    recorder.merge(PixelView{pixels.data(), size.width, size.height},
-                   record.penAt(origin) + Point{picture.left, -picture.top}, size);
+    pixels.reserve(static_cast<std::size_t>(area.width()) * area.height());
+    for (int y = area.top; y <= area.bottom; ++y)
+        for (int x = area.left; x <= area.right; ++x)
+            pixels.push_back(ownColorOf(picture.row(y - topLeft.y) + 4 * (x - topLeft.x), text));
+    recorder.merge(PixelView{pixels.data(), area.width(), area.height()}, {area.left, area.top},
+                   {area.width(), area.height()});
 }
 
 }  // namespace
@@ -238,7 +241,7 @@ void paintGlyphs(Surface& surface, std::span<const Glyph> records, Point origin,
     }
 }
 
-void recordGlyphs(DrawSVG& recorder, std::span<const Glyph> records, Point origin, int color) {
+void recordGlyphs(DrawSVG& recorder, std::span<const Glyph> records, Point origin, int color, Rect bounds) {
     std::vector<SVGTextSpan> spans;
     for (std::size_t count; !records.empty(); records = records.subspan(count)) {
         const Glyph& first = records.front();
@@ -249,7 +252,7 @@ void recordGlyphs(DrawSVG& recorder, std::span<const Glyph> records, Point origi
             continue;
         }
         if (first.glyph->format == GlyphFormat::OwnColors) {
-            recordOwnColors(recorder, first, origin, static_cast<Color>(first.colorOr(color)));
+            recordOwnColors(recorder, first, origin, static_cast<Color>(first.colorOr(color)), bounds);
             continue;
         }
         while (count < records.size() && sharesSpan(first, records[count], color)) ++count;

@@ -142,6 +142,10 @@ TEST(PastedText, DrawsAColourEmojiFromABitmapFontAtTheTextsSizeInItsColours) {
         EXPECT_LE(test::likenessOf(*drawn.canvas, drawn.svg).blocksApart, 0.8);
         EXPECT_EQ(textsOf(drawn.svg), std::vector<std::string>{"Rain  fall"});
     }
+    // At the largest size a picture reaches far beyond the canvas; the document keeps only what the canvas shows.
+    const Drawn huge = draw("\U0001F600", font.c_str(), 4096);
+    EXPECT_LE(test::likenessOf(*huge.canvas, huge.svg).blocksApart, 0.8);
+    EXPECT_LT(huge.svg.size(), 20'000u);
 }
 
 }  // namespace
