@@ -146,7 +146,7 @@ std::shared_ptr<const FontGlyph> LibTTFSizedFontFace::render(int code, int antiA
     glyph->advance = scale * static_cast<double>(face->glyph->advance.x) / 64;
     glyph->verticalAdvance = height;
     if (index == 0)
-        renderMissingBox(*glyph, face->glyph);
+        renderMissingBox(*glyph, face->glyph, scale);
     else if (inColors && face->glyph->format == FT_GLYPH_FORMAT_BITMAP)
         renderColorPicture(*glyph, face->glyph, scale);
     else

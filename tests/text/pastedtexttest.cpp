@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/canvas/color.h"
@@ -120,6 +121,7 @@ TEST(PastedText, ShowsTheMissingGlyphBoxInEveryStyleAndInTheSvgAsItsPicture) {
 
 TEST(PastedText, DrawsAColourEmojiFromABitmapFontAtTheTextsSizeInItsColours) {
     const std::string font = std::string("arial.ttf;") + kColorEmoji;
+    const Drawn letters16 = draw("Rain", font.c_str(), 16);
     for (const double points : {10.0, 16.0, 40.0}) {
         SCOPED_TRACE(points);
         const Drawn drawn = draw("Rain \U0001F600\U0001F327\uFE0F fall", font.c_str(), points);
@@ -142,6 +144,14 @@ TEST(PastedText, DrawsAColourEmojiFromABitmapFontAtTheTextsSizeInItsColours) {
         EXPECT_LE(test::likenessOf(*drawn.canvas, drawn.svg).blocksApart, 0.8);
         EXPECT_EQ(textsOf(drawn.svg), std::vector<std::string>{"Rain  fall"});
     }
+    // A font of pictures that comes first answers for what no font has, with a box of the text's size.
+    const Drawn missing = draw("\u0645", (kColorEmoji + std::string(";arial.ttf")).c_str(), 16);
+    EXPECT_EQ(missing.size.height, letters16.size.height);
+    int inkedRows = 0;
+    for (std::size_t row = 0; row < missing.pixels.size(); row += 320)
+        inkedRows += std::any_of(missing.pixels.begin() + row, missing.pixels.begin() + row + 320,
+                                 [](Color c) { return c != 0xFFFFFF; });
+    EXPECT_LE(inkedRows, 16);
     // At the largest size a picture reaches far beyond the canvas; the document keeps only what the canvas shows.
     const Drawn huge = draw("\U0001F600", font.c_str(), 4096);
     EXPECT_LE(test::likenessOf(*huge.canvas, huge.svg).blocksApart, 0.8);
