@@ -139,11 +139,11 @@ TEST_F(TextDrawing, ScalesAndCachesImageFiles) {
 }
 
 TEST_F(TextDrawing, WritesOneSvgSpanPerStyle) {
-    const std::string svg = svgOf("<*font=bold,color=FF0000*>a b<*/font*><\x01\U0001F600<*advance=5*>c");
+    const std::string svg = svgOf("<*font=bold,color=FF0000*>a b<*/font*><\x01\u00E9<*advance=5*>c");
     EXPECT_THAT(svg,
                 testing::ContainsRegex("<tspan style='font:bold 16px Liberation Sans, sans-serif;' x='0' y='[0-9]+' "
                                        "fill='#ff0000'>a <tspan x='[0-9]+'>b</tspan></tspan>"));
-    EXPECT_THAT(svg, testing::ContainsRegex("fill='#000000'>&#60;<tspan x='[0-9]+'>\U0001F600</tspan></tspan>"));
+    EXPECT_THAT(svg, testing::ContainsRegex("fill='#000000'>&#60;<tspan x='[0-9]+'>\u00E9</tspan></tspan>"));
     EXPECT_THAT(svg, testing::ContainsRegex("y='[0-9]+'>c</tspan></text></defs><use "));  // Shown once.
 }
 
