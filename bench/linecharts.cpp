@@ -25,10 +25,11 @@ void line(benchmark::State& state, Output output) {
 void longLine(benchmark::State& state, Chart line, bool fast, Output output) {
     const std::vector<double> values = dataOf(line)[0];
     const auto addLine = [&](XYChart& chart) { chart.addLineLayer(kel::view(values))->setFastLineMode(fast); };
+    const double scale = line == Chart::kLine1mLarge ? kLargeScale : 1;
     // matplotlib draws a chart once as it is handed the data, before it is timed, and so is this line: the first
     // picture of a long line also waits for the system to map the memory of its points.
-    drawXYChart(output, addLine);
-    timeXYChart(state, output, addLine);
+    drawXYChart(output, addLine, scale);
+    timeXYChart(state, output, addLine, scale);
 }
 
 void scatter(benchmark::State& state) {
@@ -54,6 +55,9 @@ BENCHMARK_CAPTURE(longLine, rough, Chart::kRoughLine1m, false, Output::kPng)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(longLine, tenfold, Chart::kLine10m, false, Output::kPng)
     ->Name("line_10m/zovella")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(longLine, large, Chart::kLine1mLarge, false, Output::kPng)
+    ->Name("line_1m_8000/zovella")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(scatter)->Name("scatter_100k/zovella")->Unit(benchmark::kMillisecond);
 

@@ -168,14 +168,16 @@ Drawing drawingOf(Chart chart) {
                 colorAxis(PL_COLORBAR_GRADIENT, {height.low, height.high});
             };
         // PLplot has no pie or polar chart, nor a marker with both a face and an edge. The longest lines are set
-        // against matplotlib's simplification of their paths, and the SVG against matplotlib's.
+        // against matplotlib's simplification of their paths, and the SVG and the largest picture against
+        // matplotlib's.
         case Chart::kPie:
         case Chart::kPolar1m:
         case Chart::kRoughLine1m:
         case Chart::kLine10m:
         case Chart::kScatter100k:
         case Chart::kSurfaceSvg:
-        case Chart::kLine1mSvg: break;
+        case Chart::kLine1mSvg:
+        case Chart::kLine1mLarge: break;
     }
     return {};
 }

@@ -28,6 +28,7 @@ constexpr Workload kWorkloads[] = {
     {"surface", "the same grid as a shaded surface", "surface/zovella"},
     {"surface_svg", "a shaded surface of 301 x 301 points, as SVG", "surface_svg/zovella"},
     {"polar_1m", "a polar line of 1,000,000 points", "polar_1m/zovella"},
+    {"line_1m_8000", "the line of 1,000,000 points on 8000 x 6000", "line_1m_8000/zovella"},
     {"strokes", "10,000 translucent lines", "strokes/zovella"},
     {"triangles", "10,000 translucent triangles", "triangles/zovella"},
     {"circles", "10,000 translucent circles", "circles/zovella"},

@@ -60,6 +60,7 @@ std::string_view nameOf(Chart chart) {
         case Chart::kSurfaceSvg: return "surface_svg";
         case Chart::kPolar1m: return "polar_1m";
         case Chart::kLine1mSvg: return "line_1m_svg";
+        case Chart::kLine1mLarge: return "line_1m_8000";
     }
     return {};
 }
@@ -70,7 +71,8 @@ std::vector<std::vector<double>> dataOf(Chart chart) {
         case Chart::kBar: return {uniform(12, 10, 100, 1), uniform(12, 10, 100, 2), uniform(12, 10, 100, 3)};
         case Chart::kPie: return {uniform(8, 10, 100, 1)};
         case Chart::kLine1m:
-        case Chart::kLine1mSvg: return {randomWalk(1'000'000, 1)};
+        case Chart::kLine1mSvg:
+        case Chart::kLine1mLarge: return {randomWalk(1'000'000, 1)};
         case Chart::kRoughLine1m: return {uniform(1'000'000, 0, 10, 1)};
         case Chart::kLine10m: return {randomWalk(10'000'000, 1)};
         case Chart::kScatter100k: return {uniform(100'000, 0, 100, 1), uniform(100'000, 0, 100, 2)};
