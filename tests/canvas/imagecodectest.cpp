@@ -46,6 +46,40 @@ TEST(ImageWriters, LosslessFormatsComeBackExactly) {
     }
 }
 
+/// Noise in bands of 10 rows, between bands of 30 rows that repeat the row above with at most a pixel changed, as most
+/// rows of a chart do: enough to fill several chunks of image data, and to change the way they are deflated often.
+Image bandsOfPlainRows(int width, int height) {
+    Image image = noise(width, height, 5000);
+    for (int y = 1; y < height; ++y) {
+        if (y % 40 >= 30) continue;
+        const std::span<const Color> above = image.row(y - 1);
+        const std::span<Color> row = image.row(y);
+        std::copy(above.begin(), above.end(), row.begin());
+        if (y % 3 == 0) row[static_cast<std::size_t>(y * 7 % width)] = rgbOf(static_cast<Color>(y) * 0x010203u);
+    }
+    return image;
+}
+
+TEST(ImageWriters, PngOfPlainAndDetailedRowsComesBackExactly) {
+    const Image image = bandsOfPlainRows(600, 300);
+    const auto expectSame = [&](const std::string& file) {
+        ASSERT_TRUE(pixelsOf(decodeIndependently(file)) == pixelsOf(image));
+        ASSERT_TRUE(pixelsOf(readPng(file).value()) == pixelsOf(image));
+    };
+    for (const OutputSettings& settings : {OutputSettings{},
+                                           {.interlace = true},
+                                           {.transparentColor = OutputSettings::kUseAlpha},
+                                           {.translucentBackground = true, .interlace = true}}) {
+        SCOPED_TRACE(testing::Message() << "interlace " << settings.interlace << ", alpha " << settings.needsAlpha());
+        expectSame(encoded(image, kPng, settings));
+    }
+    for (const PngEffort effort : {PngEffort::kSmallest, PngEffort::kQuick}) {
+        kel::ostrstream out;
+        ASSERT_TRUE(encodePNG(out, image.view(), effort));
+        expectSame(out.release());
+    }
+}
+
 TEST(ImageWriters, PngTakesTheSmallestFormThatTheSettingsAllow) {
     constexpr int kIndexed = PNG_COLOR_TYPE_PALETTE, kRgb = PNG_COLOR_TYPE_RGB, kRgba = PNG_COLOR_TYPE_RGB_ALPHA;
     const struct {
