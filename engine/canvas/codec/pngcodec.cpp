@@ -92,6 +92,8 @@ struct Compression {
     int level;
 };
 
+// Written here, not by libpng's writer: its search of five filters on every row and its deflate settings took three
+// quarters of the time of a large chart, which plain rows deflated as runs save.
 class PngWriter {
 public:
     PngWriter(kel::ostream& out, Size size, bool interlace) : out_(out), size_(size), interlace_(interlace) {}
