@@ -28,7 +28,8 @@ MemBlock blockOf(const std::string& file) { return {static_cast<int>(file.size()
 
 TEST(ImageWriters, LosslessFormatsComeBackExactly) {
     for (const unsigned colorCount : {1, 2, 3, 5, 17, 256, 5000}) {
-        for (const Size size : {Size{1, 1}, Size{5, 9}, Size{203, 150}}) {
+        // A picture of one column or one row leaves passes of an interlaced PNG empty.
+        for (const Size size : {Size{1, 1}, Size{1, 13}, Size{13, 1}, Size{5, 9}, Size{203, 150}}) {
             const Image image = noise(size.width, size.height, colorCount);
             for (const ImageFormat format : {kPng, kBmp, kGif}) {
                 if (format == kGif && colorCount > 256) continue;
@@ -77,6 +78,31 @@ TEST(ImageWriters, PngOfPlainAndDetailedRowsComesBackExactly) {
         kel::ostrstream out;
         ASSERT_TRUE(encodePNG(out, image.view(), effort));
         expectSame(out.release());
+    }
+}
+
+/// A sink that takes `room` bytes and fails at the write that goes beyond them.
+class ShortSink final : public kel::ostream {
+public:
+    explicit ShortSink(std::size_t room) : room_(room) {}
+    void write(const void* /*data*/, std::size_t n) override {
+        if (n > room_) failed_ = true;
+        room_ -= std::min(n, room_);
+    }
+
+private:
+    std::size_t room_;
+};
+
+TEST(ImageWriters, PngReportsASinkThatFailsAnywhere) {
+    const Image image = bandsOfPlainRows(600, 300);
+    kel::ostrstream whole;
+    ASSERT_TRUE(writePng(whole, image.view(), {}));
+    for (const std::size_t room : {std::size_t{0}, std::size_t{30}, whole.size() / 2, whole.size() - 1}) {
+        ShortSink sink(room);
+        EXPECT_FALSE(writePng(sink, image.view(), {})) << room;
+        ShortSink embedded(room);
+        EXPECT_FALSE(encodePNG(embedded, image.view(), PngEffort::kQuick)) << room;
     }
 }
 
