@@ -3,6 +3,11 @@
 PRESETS := release sanitize thread
 SOURCES = $(shell find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
 
+# How many compilations, and tests, run at a time: JOBS=4, or CMAKE_BUILD_PARALLEL_LEVEL in the environment. Without
+# either, as many as there are cores.
+JOBS ?= $(or $(CMAKE_BUILD_PARALLEL_LEVEL),$(shell nproc))
+export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
+
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= $(notdir $(wildcard fuzz/seeds/*))
 
@@ -61,9 +66,9 @@ docs: test-packages
 	mv build/reference.md docs/reference.md
 
 test: release sanitize thread
-	ctest --preset release --parallel $$(nproc)
-	ctest --preset sanitize --parallel $$(nproc)
-	ctest --preset thread --parallel $$(nproc)
+	ctest --preset release --parallel $(JOBS)
+	ctest --preset sanitize --parallel $(JOBS)
+	ctest --preset thread --parallel $(JOBS)
 
 # The libraries measured beside Zovella are optional, so the benchmarks run without those that can't be installed.
 bench-packages:
@@ -85,7 +90,7 @@ fuzz:
 
 # Every source that the release build compiles, with the headers of the project that it includes. Prints only findings.
 tidy: check-packages release
-	@run-clang-tidy-16 -p build/release -quiet '$(CURDIR)/(engine|api|host|script|standin|bench|tools|examples|tests|fuzz)/' \
+	@run-clang-tidy-16 -j $(JOBS) -p build/release -quiet '$(CURDIR)/(engine|api|host|script|standin|bench|tools|examples|tests|fuzz)/' \
 	    >build/tidy.log 2>&1 || { grep -A3 -E '(warning|error):' build/tidy.log; exit 1; }
 	@echo "clang-tidy: no findings in $$(grep -c '^clang-tidy' build/tidy.log) sources"
 

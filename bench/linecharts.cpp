@@ -22,14 +22,23 @@ void line(benchmark::State& state, Output output) {
     });
 }
 
+/// matplotlib draws a chart once as it is handed the data, before it is timed, and so is a long line: the first
+/// picture of one also waits for the system to map the memory of its points.
+template <class AddLine>
+void timeLongLine(benchmark::State& state, Output output, const AddLine& addLine, double scale = 1) {
+    drawXYChart(output, addLine, scale);
+    timeXYChart(state, output, addLine, scale);
+}
+
 void longLine(benchmark::State& state, Chart line, bool fast, Output output) {
     const std::vector<double> values = dataOf(line)[0];
     const auto addLine = [&](XYChart& chart) { chart.addLineLayer(kel::view(values))->setFastLineMode(fast); };
-    const double scale = line == Chart::kLine1mLarge ? kLargeScale : 1;
-    // matplotlib draws a chart once as it is handed the data, before it is timed, and so is this line: the first
-    // picture of a long line also waits for the system to map the memory of its points.
-    drawXYChart(output, addLine, scale);
-    timeXYChart(state, output, addLine, scale);
+    timeLongLine(state, output, addLine, line == Chart::kLine1mLarge ? kLargeScale : 1);
+}
+
+void stepLine(benchmark::State& state) {
+    const std::vector<double> values = dataOf(Chart::kStepLine10m)[0];
+    timeLongLine(state, Output::kPng, [&](XYChart& chart) { chart.addStepLineLayer(kel::view(values)); });
 }
 
 void scatter(benchmark::State& state) {
@@ -59,6 +68,7 @@ BENCHMARK_CAPTURE(longLine, tenfold, Chart::kLine10m, false, Output::kPng)
 BENCHMARK_CAPTURE(longLine, large, Chart::kLine1mLarge, false, Output::kPng)
     ->Name("line_1m_8000/zovella")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(stepLine)->Name("step_line_10m/zovella")->Unit(benchmark::kMillisecond);
 BENCHMARK(scatter)->Name("scatter_100k/zovella")->Unit(benchmark::kMillisecond);
 
 }  // namespace

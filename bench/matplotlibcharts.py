@@ -80,6 +80,10 @@ def line_10m(picture, walk):
     line_1m(picture, walk)
 
 
+def step_line_10m(picture, walk):
+    xy_axes(picture).step(np.arange(len(walk)), walk, where="post", linewidth=PIXEL)
+
+
 def line_1m_8000(picture, walk):
     line_1m(picture, walk)
 
@@ -95,6 +99,10 @@ def polar_1m(picture, radii, angles):
     axes.set_theta_direction(-1)
     axes.set_title(TITLE, pad=20)
     axes.plot(np.radians(angles), radii, linewidth=PIXEL)
+
+
+def rough_polar_1m(picture, radii, angles):
+    polar_1m(picture, radii, angles)
 
 
 def grid(x, y, z):
@@ -123,7 +131,7 @@ def surface_svg(picture, x, y, z):
 CHARTS = {
     chart.__name__: chart
     for chart in [line, bar, pie, line_1m, rough_line_1m, line_10m, scatter_100k, contour, surface, surface_svg,
-                  polar_1m, line_1m_svg, line_1m_8000]
+                  polar_1m, line_1m_svg, step_line_10m, rough_polar_1m, line_1m_8000]
 }
 # The charts written in another format than PNG.
 FORMATS = {surface_svg: "svg", line_1m_svg: "svg"}

@@ -167,8 +167,8 @@ Drawing drawingOf(Chart chart) {
                          static_cast<PLINT>(y.size()), MAG_COLOR, nullptr, 0);
                 colorAxis(PL_COLORBAR_GRADIENT, {height.low, height.high});
             };
-        // PLplot has no pie or polar chart, nor a marker with both a face and an edge. The longest lines are set
-        // against matplotlib's simplification of their paths, and the SVG and the largest picture against
+        // PLplot has no pie or polar chart, nor a marker with both a face and an edge. The longest lines and the step
+        // line are set against matplotlib's simplification of their paths, and the SVG and the largest picture against
         // matplotlib's.
         case Chart::kPie:
         case Chart::kPolar1m:
@@ -177,6 +177,8 @@ Drawing drawingOf(Chart chart) {
         case Chart::kScatter100k:
         case Chart::kSurfaceSvg:
         case Chart::kLine1mSvg:
+        case Chart::kStepLine10m:
+        case Chart::kRoughPolar1m: break;
         case Chart::kLine1mLarge: break;
     }
     return {};

@@ -1,4 +1,4 @@
-// A polar line of a million points, and pies whose side labels overflow their columns.
+// Polar lines of a million points, smooth and rough, and pies whose side labels overflow their columns.
 
 #include <benchmark/benchmark.h>
 #include <zovella/owned.h>
@@ -14,8 +14,8 @@
 namespace zovella::bench {
 namespace {
 
-void polarLine(benchmark::State& state) {
-    const std::vector<std::vector<double>> rose = dataOf(Chart::kPolar1m);
+void polarLine(benchmark::State& state, Chart line) {
+    const std::vector<std::vector<double>> rose = dataOf(line);
     while (state.KeepRunning()) {
         const Owned<PolarChart> chart(PolarChart::create(kWidth, kHeight));
         chart->addTitle(kTitle);
@@ -42,7 +42,10 @@ void sideLabelledPie(benchmark::State& state, int count) {
     }
 }
 
-BENCHMARK(polarLine)->Name("polar_1m/zovella")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(polarLine, smooth, Chart::kPolar1m)->Name("polar_1m/zovella")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(polarLine, rough, Chart::kRoughPolar1m)
+    ->Name("rough_polar_1m/zovella")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(sideLabelledPie, small, 2'000)->Name("pie_sides_2k/zovella/drawing")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(sideLabelledPie, large, 40'000)->Name("pie_sides_40k/zovella/drawing")->Unit(benchmark::kMillisecond);
 

@@ -37,8 +37,8 @@ std::vector<double> randomWalk(int count, unsigned seed) {
     return values;
 }
 
-std::vector<std::vector<double>> noisyRose(int count, unsigned seed) {
-    std::vector<double> radii = uniform(count, -0.1, 0.1, seed), angles(count);
+std::vector<std::vector<double>> noisyRose(int count, unsigned seed, double noise) {
+    std::vector<double> radii = uniform(count, -noise, noise, seed), angles(count);
     for (int i = 0; i < count; ++i) {
         angles[i] = 360.0 * i / count;
         radii[i] += 2 + std::sin(6 * angles[i] * std::numbers::pi / 180);
@@ -60,6 +60,8 @@ std::string_view nameOf(Chart chart) {
         case Chart::kSurfaceSvg: return "surface_svg";
         case Chart::kPolar1m: return "polar_1m";
         case Chart::kLine1mSvg: return "line_1m_svg";
+        case Chart::kStepLine10m: return "step_line_10m";
+        case Chart::kRoughPolar1m: return "rough_polar_1m";
         case Chart::kLine1mLarge: return "line_1m_8000";
     }
     return {};
@@ -74,7 +76,8 @@ std::vector<std::vector<double>> dataOf(Chart chart) {
         case Chart::kLine1mSvg:
         case Chart::kLine1mLarge: return {randomWalk(1'000'000, 1)};
         case Chart::kRoughLine1m: return {uniform(1'000'000, 0, 10, 1)};
-        case Chart::kLine10m: return {randomWalk(10'000'000, 1)};
+        case Chart::kLine10m:
+        case Chart::kStepLine10m: return {randomWalk(10'000'000, 1)};
         case Chart::kScatter100k: return {uniform(100'000, 0, 100, 1), uniform(100'000, 0, 100, 2)};
         case Chart::kContour:
         case Chart::kSurface: {
@@ -94,6 +97,7 @@ std::vector<std::vector<double>> dataOf(Chart chart) {
             return {positions, positions, heights};
         }
         case Chart::kPolar1m: return noisyRose(1'000'000, 1);
+        case Chart::kRoughPolar1m: return noisyRose(1'000'000, 1, 0.3);
     }
     return {};
 }

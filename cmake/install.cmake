@@ -23,11 +23,11 @@ install(FILES ${PROJECT_BINARY_DIR}/zovellaConfig.cmake ${PROJECT_BINARY_DIR}/zo
     DESTINATION ${ZOVELLA_PACKAGE_DIR}
 )
 
-# The library looks for its fonts where it was configured to be installed.
+# The library looks for its fonts where it was configured to be installed, and carries only the default font.
 install(CODE "
     if(NOT CMAKE_INSTALL_PREFIX STREQUAL \"${CMAKE_INSTALL_PREFIX}\")
-        message(WARNING \"Configured for ${CMAKE_INSTALL_PREFIX}: a program linked with this libzovella.a finds the \"
-            \"fonts only when told where they are. Configure with -DCMAKE_INSTALL_PREFIX=\${CMAKE_INSTALL_PREFIX} \"
-            \"to install here.\")
+        message(WARNING \"Configured for ${CMAKE_INSTALL_PREFIX}: a program linked with this libzovella.a draws \"
+            \"text in the default font, which the library carries, and finds the other fonts installed here only when \"
+            \"told where they are. Configure with -DCMAKE_INSTALL_PREFIX=\${CMAKE_INSTALL_PREFIX} to install here.\")
     endif()
 ")

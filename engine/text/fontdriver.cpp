@@ -5,9 +5,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 
 #include "engine/kel/text.h"
+#include "engine/text/carriedfaces.h"
 #include "engine/text/words.h"
 
 namespace zovella {
@@ -29,6 +31,14 @@ std::string describeFailure(const std::string& path, FT_Error error) {
     const int reason = errno;
     return "Searching for " + path + " - " + std::generic_category().message(reason) +
            " [err code = " + std::to_string(reason) + "]\n";
+}
+
+/// The file that a search-list entry gives for a name. Nothing where the entry of the carried faces has none of it.
+std::optional<FontFile> fileAt(std::string_view prefix, std::string_view name) {
+    if (prefix != kCarriedFacesEntry) return FontFile{std::string(prefix).append(name)};
+    const std::span<const unsigned char> carried = carriedFace(name);
+    if (carried.empty()) return std::nullopt;
+    return FontFile{std::string(name) + " " + std::string(kCarriedFacesEntry), carried};
 }
 
 }  // namespace
@@ -73,9 +83,10 @@ LibTTFFontFace* LibTTFFontDriver::cachedOpenFace(const FontId& id, Seconds now) 
     if (const auto miss = misses_.find(id); miss != misses_.end() && isRecent(miss->second, now)) return nullptr;
 
     for (const std::string& prefix : prefixesFor(id.name)) {
-        std::string path = prefix + id.name;
-        if (FreeTypeFace face = openFreeTypeFace(library_, path.c_str(), id.index))
-            return &faces_.try_emplace(id, std::move(path), std::move(face)).first->second;
+        std::optional<FontFile> file = fileAt(prefix, id.name);
+        if (!file) continue;
+        if (FreeTypeFace face = openFreeTypeFace(library_, *file, id.index))
+            return &faces_.try_emplace(id, std::move(*file), std::move(face)).first->second;
     }
     misses_[id] = now;
     return nullptr;
@@ -97,20 +108,22 @@ void LibTTFFontDriver::flushCache(Seconds now) {
 bool LibTTFFontDriver::testFont(std::string& report, std::string_view name, int index) {
     name = kel::trimLeft(name, kBlanks);
     const auto candidates = name.empty() ? fontCandidates(kDefaultFont, 0) : fontCandidates(name, index);
-    const bool found = std::ranges::any_of(candidates, [&](const FontChoice& file) { return testFile(report, file); });
+    const bool found =
+        std::ranges::any_of(candidates, [&](const FontChoice& choice) { return testFile(report, choice); });
     flushCache(clock_());
     return found;
 }
 
-bool LibTTFFontDriver::testFile(std::string& report, const FontChoice& file) const {
-    for (const std::string& prefix : prefixesFor(file.name)) {
-        const std::string path = prefix + file.name;
+bool LibTTFFontDriver::testFile(std::string& report, const FontChoice& choice) const {
+    for (const std::string& prefix : prefixesFor(choice.name)) {
+        const std::optional<FontFile> file = fileAt(prefix, choice.name);
+        if (!file) continue;
         FT_Error error = FT_Err_Ok;
-        if (openFreeTypeFace(library_, path.c_str(), file.index, &error)) {
-            report += "Successfully opened " + path + "\n";
+        if (openFreeTypeFace(library_, *file, choice.index, &error)) {
+            report += "Successfully opened " + file->path + "\n";
             return true;
         }
-        report += describeFailure(path, error);
+        report += describeFailure(file->path, error);
     }
     return false;
 }

@@ -43,7 +43,7 @@ private:
     std::shared_ptr<FontFace> mappedOpenFace(std::string_view name, int index, FontSize size, Seconds now);
     LibTTFFontFace* cachedOpenFace(const FontId& id, Seconds now);
     std::span<const std::string> prefixesFor(std::string_view name) const;
-    bool testFile(std::string& report, const FontChoice& file) const;
+    bool testFile(std::string& report, const FontChoice& choice) const;
     void flushCache(Seconds now);
 
     FreeTypeLibrary library_;

@@ -142,14 +142,14 @@ bool LibTTFSizedFontFace::sweep(Seconds now) {
     return glyphs_.empty() && isIdle(lastUsed_, now);
 }
 
-LibTTFFontFace::LibTTFFontFace(std::string path, FreeTypeFace face) : path_(std::move(path)) { adopt(std::move(face)); }
+LibTTFFontFace::LibTTFFontFace(FontFile file, FreeTypeFace face) : file_(std::move(file)) { adopt(std::move(face)); }
 
 void LibTTFFontFace::adopt(FreeTypeFace face) {
-    if (face) font_ = std::make_shared<OpenFont>(std::move(face), isType1Path(path_));
+    if (face) font_ = std::make_shared<OpenFont>(std::move(face), isType1Path(file_.path));
 }
 
 bool LibTTFFontFace::reopen(const FreeTypeLibrary& library, int index) {
-    if (!font_) adopt(openFreeTypeFace(library, path_.c_str(), index));
+    if (!font_) adopt(openFreeTypeFace(library, file_, index));
     return font_ != nullptr;
 }
 

@@ -80,7 +80,7 @@ private:
 /// A face of a font file that has been found, with its sizes in use. It is closed while it has none.
 class LibTTFFontFace {
 public:
-    LibTTFFontFace(std::string path, FreeTypeFace face);
+    LibTTFFontFace(FontFile file, FreeTypeFace face);
 
     /// Opens the file again if it was closed. False when that fails.
     bool reopen(const FreeTypeLibrary& library, int index);
@@ -95,7 +95,7 @@ private:
 
     void adopt(FreeTypeFace face);
 
-    std::string path_;
+    FontFile file_;
     std::shared_ptr<OpenFont> font_;
     std::map<SizeKey, std::shared_ptr<LibTTFSizedFontFace>> sizes_;
 };

@@ -90,12 +90,15 @@ void appendUsualFolders(std::vector<std::string>& list, const FontFolders& folde
     list.emplace_back();
     if (environmentIsSilent) appendFolders(list, "/Library/Fonts/;/System/Library/Fonts/");
     appendFolders(list, folders.engine);
-    // A static library's engine folder is the user's program's, so the folder that the installation fills comes last.
+    // A static library's engine folder is the user's program's, so the folder that the installation fills comes next.
     // It is one folder, whose name may hold a ':' or a ';'.
-    if (folders.installed.empty()) return;
-    std::string installed(folders.installed);
-    if (!installed.ends_with('/')) installed += '/';
-    if (std::ranges::find(list, installed) == list.end()) list.push_back(std::move(installed));
+    if (!folders.installed.empty()) {
+        std::string installed(folders.installed);
+        if (!installed.ends_with('/')) installed += '/';
+        if (std::ranges::find(list, installed) == list.end()) list.push_back(std::move(installed));
+    }
+    // Last, for a library installed elsewhere or moved, or a program far from both.
+    list.emplace_back(kCarriedFacesEntry);
 }
 
 }  // namespace

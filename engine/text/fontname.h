@@ -32,6 +32,10 @@ FontChoice parseFont(std::string_view name, int index);
 /// to several.
 std::vector<FontChoice> fontCandidates(std::string_view name, int index);
 
+/// The last entry of the usual list: the faces that the library carries. No folder is written like it, since every
+/// folder of the list ends with a slash.
+inline constexpr std::string_view kCarriedFacesEntry = "(carried in the library)";
+
 /// The folders of the usual list: search paths of one or more folders, and the installed folder alone.
 struct FontFolders {
     std::string_view environment;  ///< The value of FONTPATH.
@@ -39,8 +43,8 @@ struct FontFolders {
     std::string_view installed;    ///< The one folder where the installation puts the fonts, whatever it holds.
 };
 
-/// The prefixes to put before a file name, in order. `customPath` replaces the usual list, or includes it where it says
-/// "%PATH%".
+/// The prefixes to put before a file name, in order, with `kCarriedFacesEntry` at the end of the usual list.
+/// `customPath` replaces the usual list, or includes it where it says "%PATH%".
 std::vector<std::string> fontSearchList(std::string_view customPath, const FontFolders& folders);
 
 }  // namespace zovella

@@ -13,6 +13,14 @@ void selectCharacterMap(FT_Face face) {
     if (FT_Select_Charmap(face, FT_ENCODING_APPLE_ROMAN) != FT_Err_Ok) FT_Set_Charmap(face, face->charmaps[0]);
 }
 
+FT_Error newFace(FT_Library library, const FontFile& file, int index, FT_Face* face) {
+    // A negative index would only ask about the file, and give a face that cannot be sized.
+    if (index < 0) return FT_Err_Invalid_Argument;
+    if (file.bytes.empty()) return FT_New_Face(library, file.path.c_str(), index, face);
+    // A carried face has no file of its own to open; its bytes live as long as the program.
+    return FT_New_Memory_Face(library, file.bytes.data(), static_cast<FT_Long>(file.bytes.size()), index, face);
+}
+
 }  // namespace
 
 FreeTypeLibrary startFreeType() {
@@ -27,10 +35,9 @@ FreeTypeLibrary startFreeType() {
     return {library, FT_Done_FreeType};
 }
 
-FreeTypeFace openFreeTypeFace(const FreeTypeLibrary& library, const char* path, int index, FT_Error* error) {
+FreeTypeFace openFreeTypeFace(const FreeTypeLibrary& library, const FontFile& file, int index, FT_Error* error) {
     FT_Face face = nullptr;
-    // A negative index would only ask about the file, and give a face that cannot be sized.
-    const FT_Error result = index < 0 ? FT_Err_Invalid_Argument : FT_New_Face(library.get(), path, index, &face);
+    const FT_Error result = newFace(library.get(), file, index, &face);
     if (error) *error = result;
     if (result != FT_Err_Ok) return nullptr;
     selectCharacterMap(face);

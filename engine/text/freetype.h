@@ -4,6 +4,8 @@
 #include FT_FREETYPE_H
 
 #include <memory>
+#include <span>
+#include <string>
 
 namespace zovella {
 
@@ -19,7 +21,14 @@ using FreeTypeFace = std::unique_ptr<FT_FaceRec_, FreeTypeFaceCloser>;
 /// Starts FreeType with the settings that the engine's pixels depend on. Null when that fails.
 FreeTypeLibrary startFreeType();
 
+/// Where a face is read from: a file, or the bytes of a face that the library carries.
+struct FontFile {
+    std::string path;                           ///< For carried bytes, the name under which reports show them.
+    std::span<const unsigned char> bytes = {};  ///< Empty for a file.
+};
+
 /// Opens a face of a font file and gives it a character map. Null when that fails; `error` then tells why.
-FreeTypeFace openFreeTypeFace(const FreeTypeLibrary& library, const char* path, int index, FT_Error* error = nullptr);
+FreeTypeFace openFreeTypeFace(const FreeTypeLibrary& library, const FontFile& file, int index,
+                              FT_Error* error = nullptr);
 
 }  // namespace zovella

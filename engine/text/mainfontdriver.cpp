@@ -2,7 +2,9 @@
 
 #include <zovella/drawarea.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/kel/views.h"
 #include "engine/text/fontdriver.h"
@@ -74,11 +76,22 @@ private:
     std::vector<std::shared_ptr<FontFace>> faces_;
 };
 
+/// Text without any font is left out, which would pass unnoticed: the places searched are told once.
+void reportNoFont() {
+    static bool reported = false;  // Under TTFMutex, like every use of the driver.
+    if (std::exchange(reported, true)) return;
+    std::string places;
+    driver().testFont(places, kDefaultFont, 0);
+    std::fputs(("Zovella draws no text, since no font can be opened. The places searched:\n" + places).c_str(), stderr);
+}
+
 }  // namespace
 
 std::shared_ptr<FontFace> MainFontDriver::getFace(std::string_view name, int index, double height, double width) {
-    if (name.find(';') != name.npos) return MultiFontFace::open(name, index, {height, width});
-    return driver().openFace(name, index, {height, width});
+    auto face = name.find(';') != name.npos ? MultiFontFace::open(name, index, {height, width})
+                                            : driver().openFace(name, index, {height, width});
+    if (!face) reportNoFont();
+    return face;
 }
 
 bool MainFontDriver::testFont(std::string& report, std::string_view name, int index) {

@@ -132,23 +132,24 @@ void ThreeDScatterGroupImpl::widen(ScatterExtent& extent) const {
     if (y_.empty()) includeImplied(extent.y, x_, z_);
 }
 
-std::vector<ScatterItem> ThreeDScatterGroupImpl::items() const {
-    std::vector<ScatterItem> items;
-    const auto add = [&](double x, double y) {
-        items.push_back({x, y, z_[items.size()], static_cast<int>(items.size())});
+std::size_t ThreeDScatterGroupImpl::itemCount() const {
+    if (!FieldView{x_, y_, z_}.isGrid()) return std::min({x_.size(), y_.size(), z_.size()});
+    if (x_.empty() && y_.empty()) return 0;
+    const std::size_t columns = x_.empty() ? z_.size() / y_.size() : x_.size();
+    const std::size_t rows = y_.empty() ? z_.size() / x_.size() : y_.size();
+    return columns * rows;
+}
+
+ScatterItem ThreeDScatterGroupImpl::item(std::size_t index) const {
+    const int item = static_cast<int>(index);
+    if (!FieldView{x_, y_, z_}.isGrid()) return {x_[index], y_[index], z_[index], item};
+    // The heights of a grid run row by row.
+    const std::size_t columns = x_.empty() ? z_.size() / y_.size() : x_.size();
+    const std::size_t column = index % columns, row = index / columns;
+    const auto position = [](const std::vector<double>& given, std::size_t i) {
+        return given.empty() ? static_cast<double>(i) : given[i];
     };
-    if (!FieldView{x_, y_, z_}.isGrid()) {
-        for (std::size_t i = 0; i < std::min({x_.size(), y_.size(), z_.size()}); ++i) add(x_[i], y_[i]);
-    } else if (!x_.empty() || !y_.empty()) {
-        const std::size_t columns = x_.empty() ? z_.size() / y_.size() : x_.size();
-        const std::size_t rows = y_.empty() ? z_.size() / x_.size() : y_.size();
-        const auto position = [](const std::vector<double>& given, std::size_t i) {
-            return given.empty() ? static_cast<double>(i) : given[i];
-        };
-        for (std::size_t row = 0; row < rows; ++row)
-            for (std::size_t column = 0; column < columns; ++column) add(position(x_, column), position(y_, row));
-    }
-    return items;
+    return {position(x_, column), position(y_, row), z_[index], item};
 }
 
 void ThreeDScatterGroupImpl::makePicture() {

@@ -35,8 +35,10 @@ public:
     void setLegendIcon(int width, int height, int color) override;
 
     void widen(ScatterExtent& extent) const;
-    /// Every point, including those with missing values.
-    std::vector<ScatterItem> items() const;
+    /// How many points there are, including those with missing values.
+    std::size_t itemCount() const;
+    /// The point of `index`, which is below `itemCount`.
+    ScatterItem item(std::size_t index) const;
 
     /// Makes the picture of the symbol, and adds the key to the legend.
     void layoutLegend();

@@ -41,6 +41,7 @@ protected:
     const char* onGetHTMLImageMap(const char*, const char*, const char*, int, int) override { return nullptr; }
 
     const PlotRegion& region() const { return region_; }
+    const ViewSettings& view() const { return view_; }
     ThreeDAxes axes() const { return {*xAxis_, *yAxis_, *zAxis_, *colorAxis_}; }
 
 private:

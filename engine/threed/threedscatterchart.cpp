@@ -1,10 +1,13 @@
 #include <zovella/threedscatterchart.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <optional>
 #include <ranges>
+#include <span>
 #include <tuple>
+#include <utility>
 
 #include "engine/axis/axismapping.h"
 #include "engine/canvas/recordasimage.h"
@@ -30,34 +33,80 @@ struct Projected {
     double nearness;
 };
 
-struct PlacedPoint {
-    ThreeDScatterGroupImpl* group;
+/// A point of a group where it lies in the picture.
+struct Placement {
     ScatterItem item;
     Projected head, foot;  ///< The point itself, and the end of its drop line.
 
     Point pixel() const { return {kel::roundPixels(head.at.x), kel::roundPixels(head.at.y)}; }
 };
 
+/// A point that is painted, as small as it can be kept: millions of them may wait to be painted in order.
+struct PlacedPoint {
+    double nearness;
+    int group, item;
+};
+
+/// Places the points of the groups in a picture.
+class Placer {
+public:
+    Placer(const PlotBox& box, ThreeDChartImpl& chart)
+        : engine_(box.engine()),
+          xBounds_(*chart.xAxis()),
+          yBounds_(*chart.yAxis()),
+          zBounds_(*chart.zAxis()),
+          x_(chart.xAxis()->getMapping()),
+          y_(chart.yAxis()->getMapping()),
+          z_(chart.zAxis()->getMapping()),
+          floorLevel_(box.corner().y),
+          depth_(box.region().yDepth) {}
+
+    /// Nothing for a point outside the axes' ranges or at no finite place.
+    std::optional<Placement> place(const ScatterItem& item) const {
+        if (!xBounds_.contains(item.x) || !yBounds_.contains(item.y) || !zBounds_.contains(item.z)) return std::nullopt;
+        const Point3D p{x_.exactCoor(item.x), z_.exactCoor(item.z), depth_ - y_.exactCoor(item.y)};
+        const Projected head = project(p);
+        if (!std::isfinite(head.nearness)) return std::nullopt;
+        return Placement{item, head, project({p.x, floorLevel_, p.z})};
+    }
+
+private:
+    Projected project(Point3D p) const {
+        p = engine_.transformPoint(p);
+        return {engine_.toDisplay(p), p.z};
+    }
+
+    const ThreeDEngine& engine_;
+    ScaleBounds xBounds_, yBounds_, zBounds_;
+    AxisMapping x_, y_, z_;
+    double floorLevel_, depth_;
+};
+
 /// Draws drop lines from far to near by their feet, each no later than its own symbol.
 class DropLineQueue {
 public:
-    explicit DropLineQueue(const std::vector<PlacedPoint>& points)
-        : points_(points), order_(points.size()), placeOf_(points.size()) {
+    using Place = std::function<Placement(const PlacedPoint&)>;
+
+    DropLineQueue(const std::vector<PlacedPoint>& points, Place place)
+        : points_(points), place_(std::move(place)), order_(points.size()), placeOf_(points.size()) {
+        std::vector<double> footNearness(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) footNearness[i] = place_(points[i]).foot.nearness;
         std::iota(order_.begin(), order_.end(), 0);
-        std::ranges::sort(order_, {},
-                          [&](std::size_t i) { return std::tuple(points[i].foot.nearness, points[i].item.index, i); });
-        for (std::size_t place = 0; place < order_.size(); ++place) placeOf_[order_[place]] = place;
+        std::ranges::sort(order_, {}, [&](std::size_t i) { return std::tuple(footNearness[i], points[i].item, i); });
+        for (std::size_t at = 0; at < order_.size(); ++at) placeOf_[order_[at]] = at;
     }
 
-    void drawUpTo(std::size_t pointIndex) {
+    void drawUpTo(std::size_t pointIndex, std::span<const std::unique_ptr<ThreeDScatterGroupImpl>> groups) {
         for (; next_ <= placeOf_[pointIndex]; ++next_) {
             const PlacedPoint& point = points_[order_[next_]];
-            point.group->paintDropLine(point.head.at, point.foot.at, point.item.z);
+            const Placement placed = place_(point);
+            groups[point.group]->paintDropLine(placed.head.at, placed.foot.at, placed.item.z);
         }
     }
 
 private:
     const std::vector<PlacedPoint>& points_;
+    Place place_;
     std::vector<std::size_t> order_, placeOf_;
     std::size_t next_ = 0;
 };
@@ -83,12 +132,17 @@ private:
     const char* onGetHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr, int offsetX,
                                   int offsetY) override;
 
-    void placePoints(const PlotBox& box);
+    void placePoints(const Placer& placer);
+    Placement placed(const Placer& placer, const PlacedPoint& point) const {
+        return *placer.place(groups_[point.group]->item(point.item));
+    }
     /// Whether the symbols placed would cover the picture more than `kMostRecordedCover` times over.
     bool isDense() const;
 
     std::vector<std::unique_ptr<ThreeDScatterGroupImpl>> groups_;
     std::vector<PlacedPoint> points_;  // From far to near, as they were painted.
+    /// Where they were painted, for their hot spots.
+    std::optional<std::pair<PlotRegion, ViewSettings>> paintedIn_;
 };
 
 void ThreeDScatterChartImpl::onLayoutContents() {
@@ -102,41 +156,37 @@ void ThreeDScatterChartImpl::onLayoutContents() {
     for (const auto& group : groups_) group->layoutChart();
 }
 
-void ThreeDScatterChartImpl::placePoints(const PlotBox& box) {
-    const ScaleBounds xBounds(*xAxis()), yBounds(*yAxis()), zBounds(*zAxis());
-    const AxisMapping x = xAxis()->getMapping(), y = yAxis()->getMapping(), z = zAxis()->getMapping();
-    const auto project = [&engine = box.engine()](Point3D p) {
-        p = engine.transformPoint(p);
-        return Projected{engine.toDisplay(p), p.z};
-    };
-    const double floorLevel = box.corner().y;
-
+void ThreeDScatterChartImpl::placePoints(const Placer& placer) {
+    std::size_t count = 0;
+    for (const auto& group : groups_) count += group->itemCount();
     points_.clear();
-    for (const auto& group : groups_) {
-        for (const ScatterItem& item : group->items()) {
-            if (!xBounds.contains(item.x) || !yBounds.contains(item.y) || !zBounds.contains(item.z)) continue;
-            const Point3D p{x.exactCoor(item.x), z.exactCoor(item.z), region().yDepth - y.exactCoor(item.y)};
-            const Projected head = project(p);
-            if (std::isfinite(head.nearness))
-                points_.push_back({group.get(), item, head, project({p.x, floorLevel, p.z})});
-        }
+    points_.reserve(count);
+    for (int g = 0; g < std::ssize(groups_); ++g) {
+        for (std::size_t i = 0, items = groups_[g]->itemCount(); i < items; ++i)
+            if (const std::optional<Placement> placed = placer.place(groups_[g]->item(i)))
+                points_.push_back({placed->head.nearness, g, placed->item.index});
     }
-    std::ranges::stable_sort(points_, {},
-                             [](const PlacedPoint& p) { return std::pair(p.head.nearness, p.item.index); });
+    // The points come group by group, so ordering equals by their group keeps them as they came, as a stable sort
+    // would, without its buffer of them all.
+    std::ranges::sort(points_, {}, [](const PlacedPoint& p) { return std::tuple(p.nearness, p.item, p.group); });
 }
 
 void ThreeDScatterChartImpl::onPaintContents(const PlotBox& box) {
     // Groups and symbols may have been added since the layout.
     for (const auto& group : groups_) group->layoutChart();
-    placePoints(box);
+    paintedIn_.emplace(region(), view());
+    const Placer placer(box, *this);
+    placePoints(placer);
 
     std::optional<RecordAsImage> image;
     if (canvas()->hasVectorOutput() && isDense()) image.emplace(*canvas());
     std::optional<DropLineQueue> dropLines;
-    if (std::ranges::any_of(groups_, &ThreeDScatterGroupImpl::hasDropLine)) dropLines.emplace(points_);
+    if (std::ranges::any_of(groups_, &ThreeDScatterGroupImpl::hasDropLine))
+        dropLines.emplace(points_, [&](const PlacedPoint& point) { return placed(placer, point); });
     for (std::size_t i = 0; i < points_.size(); ++i) {
-        if (dropLines) dropLines->drawUpTo(i);
-        points_[i].group->paintSymbol(points_[i].pixel(), points_[i].item.z);
+        if (dropLines) dropLines->drawUpTo(i, groups_);
+        const Placement point = placed(placer, points_[i]);
+        groups_[points_[i].group]->paintSymbol(point.pixel(), point.item.z);
     }
     if (image) image->finish();
 }
@@ -144,7 +194,7 @@ void ThreeDScatterChartImpl::onPaintContents(const PlotBox& box) {
 bool ThreeDScatterChartImpl::isDense() const {
     double cover = 0;
     for (const PlacedPoint& point : points_) {
-        const Size size = point.group->symbolSize();
+        const Size size = groups_[point.group]->symbolSize();
         cover += static_cast<double>(size.width) * size.height;
     }
     return cover > kMostRecordedCover * canvas()->getWidth() * canvas()->getHeight();
@@ -159,18 +209,22 @@ const char* ThreeDScatterChartImpl::onGetHTMLImageMap(const char* url, const cha
 
     kel::ostrstream& out = outputStream();
     out.clear();
+    if (points_.empty()) return out.ensureNullTerminated();
+    const PlotBox box(paintedIn_->first, paintedIn_->second);
+    const Placer placer(box, *this);
     for (auto at = points_.rbegin(); at != points_.rend(); ++at) {
-        const PlacedPoint& point = *at;
-        if (!point.group->picture()) continue;
+        const ThreeDScatterGroupImpl& group = *groups_[at->group];
+        if (!group.picture()) continue;
+        const Placement point = placed(placer, *at);
         const auto fill = [&](ZVParser& parser) -> const std::string& {
             return parser.fill(getFormatter(), [&](const char* name) {
                 if (std::string_view(name) == "dataSet")
-                    parser.replaceNumber(*getFormatter(), point.group->index());
+                    parser.replaceNumber(*getFormatter(), group.index());
                 else
-                    point.group->answerField(parser, name, point.item);
+                    group.answerField(parser, name, point.item);
             });
         };
-        const Size size = point.group->symbolSize();
+        const Size size = group.symbolSize();
         const Point corner = point.pixel() - Point{size.width / 2, size.height / 2};
         const int coords[] = {corner.x, corner.y, corner.x + size.width, corner.y + size.height};
         makeHTMLImageMap(out, kel::view(coords), offsetX, offsetY, fill(link), fill(attributes));

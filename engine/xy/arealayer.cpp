@@ -28,18 +28,34 @@ public:
     IntArray getImageMap(int dataSet, int item) override;
 
 private:
+    /// The hot spots show the areas as they were painted.
+    void beforeDataChange() override { hotSpots(); }
     int baseY(const Axis* axis) const { return kel::toInt(frame().clampY(getExactYCoor(baseLine(), axis))); }
     int itemAt(int step) const { return isXReversed() ? data().pointCount() - 1 - step : step; }
     bool breaksAfter(const AreaPoint& point) const { return point.gapFollows && gapColor_ == kTransparent; }
     int fillAfter(const AreaPoint& point, int dataSet) const;
 
-    void drawStack();
-    std::vector<Band> stackBands(int zeroY, std::vector<double>& totals) const;
+    bool isStacked() const { return data().isPercentage() || (data().combineMethod() == kStack && data().count() > 1); }
+    /// The sums of a stack so far at each item, and the top of its last band there.
+    struct Stack {
+        std::vector<double> totals;
+        std::vector<int> tops;
+        std::vector<bool> filled;  ///< Whether any data set has a value at the item.
+    };
+    Stack startStack(int zeroY) const;
+    /// Stacks the band of a data set on those below it, in place of what `band` held.
+    void stackBand(int dataSet, int zeroY, Stack& stack, Band& band) const;
     double percentOf(double sum, int dataSet, int item) const;
+    void drawStack();
     void drawStackDepth(const std::vector<Band>& bands, int zeroY) const;
 
+    int depthZeroY() const;
     void drawDepth();
     Band separateBand(const DataSetImpl& dataSet, Point shift, int zeroY) const;
+
+    /// Makes the hot spots of all points, once they are asked for.
+    const std::vector<std::vector<AreaHotSpot>>& hotSpots();
+    void shareHotSpots(int dataSet, const Band& band);
 
     void drawBand(int dataSet, const Band& band, int zeroY, Point depth);
     void drawOutline(const DataSetStyle& style, const Band& band) const;
@@ -51,6 +67,7 @@ private:
 
     int minLabelSize_ = -1;
     int gapColor_ = kSameAsMainColor;
+    bool painted_ = false;
     /// By data set and item.
     std::vector<std::vector<AreaHotSpot>> hotSpots_;
     HotSpot outline_;
@@ -59,8 +76,8 @@ private:
 void AreaLayerImpl::paint() {
     if (data().pointCount() < 1) return;
     hotSpots_.clear();
-    for (const auto& dataSet : data()) hotSpots_.emplace_back(dataSet->size());
-    if (data().isPercentage() || (data().combineMethod() == kStack && data().count() > 1))
+    painted_ = true;
+    if (isStacked())
         drawStack();
     else
         drawDepth();
@@ -71,41 +88,54 @@ int AreaLayerImpl::fillAfter(const AreaPoint& point, int dataSet) const {
     return point.gapFollows && !breaksAfter(point) ? gapColor_ : data()[dataSet].getDataColor();
 }
 
+// A flat stack is drawn band by band as it is stacked, so that it keeps one band at a time.
 void AreaLayerImpl::drawStack() {
     const int zeroY = baseY(data()[0].getUseYAxis());
-    std::vector<double> totals(data().pointCount(), NoValue);
-    const std::vector<Band> bands = stackBands(zeroY, totals);
-    if (frame().is3D()) drawStackDepth(bands, zeroY);
-    for (int d = 0; d < data().count(); ++d) drawBand(d, bands[d], zeroY, {});
-    drawAggregateLabels(bands.back(), totals, zeroY);
+    Stack stack = startStack(zeroY);
+    std::vector<Band> bands(frame().is3D() ? data().count() : 1);
+    for (int d = 0; d < data().count(); ++d) {
+        Band& band = bands[frame().is3D() ? d : 0];
+        stackBand(d, zeroY, stack, band);
+        if (!frame().is3D()) drawBand(d, band, zeroY, {});
+    }
+    if (frame().is3D()) {
+        drawStackDepth(bands, zeroY);
+        for (int d = 0; d < data().count(); ++d) drawBand(d, bands[d], zeroY, {});
+    }
+    drawAggregateLabels(bands.back(), stack.totals, zeroY);
+}
+
+AreaLayerImpl::Stack AreaLayerImpl::startStack(int zeroY) const {
+    Stack stack{std::vector<double>(data().pointCount(), NoValue), std::vector<int>(data().pointCount(), zeroY),
+                std::vector<bool>(data().pointCount())};
+    for (int item = 0; item < data().pointCount(); ++item) {
+        const auto hasValue = [&](const auto& dataSet) { return dataSet->getValue(item) != NoValue; };
+        stack.filled[item] = data().x(item) != NoValue && std::ranges::any_of(data(), hasValue);
+    }
+    return stack;
 }
 
 // Every band has a point wherever any data set has a value, so the bands match point for point.
-std::vector<Band> AreaLayerImpl::stackBands(int zeroY, std::vector<double>& totals) const {
+void AreaLayerImpl::stackBand(int dataSet, int zeroY, Stack& stack, Band& band) const {
     const CoorMapping xs = xMapping(), ys = yMapping(data()[0].getUseYAxis());
     const bool percentage = data().isPercentage();
-    std::vector<Band> bands(data().count());
+    band.clear();
+    band.reserve(data().pointCount());
     for (int step = 0; step < data().pointCount(); ++step) {
         const int item = itemAt(step);
-        const auto hasValue = [&](const auto& dataSet) { return dataSet->getValue(item) != NoValue; };
-        if (data().x(item) == NoValue || std::ranges::none_of(data(), hasValue)) {
-            for (Band& band : bands)
-                if (!band.empty()) band.back().gapFollows = true;
+        if (!stack.filled[item]) {
+            if (!band.empty()) band.back().gapFollows = true;
             continue;
         }
 
         const int x = xs.coor(data().x(item));
-        double& sum = totals[item];
-        int below = zeroY;
-        for (int d = 0; d < data().count(); ++d) {
-            if (const double value = data().value(d, item); value != NoValue)
-                sum = (sum == NoValue ? 0 : sum) + (percentage ? std::abs(value) : value);
-            const int y = sum == NoValue ? zeroY : ys.coor(percentage ? percentOf(sum, d, item) : sum);
-            bands[d].push_back({{x, y, below}, item});
-            below = y;
-        }
+        double& sum = stack.totals[item];
+        if (const double value = data().value(dataSet, item); value != NoValue)
+            sum = (sum == NoValue ? 0 : sum) + (percentage ? std::abs(value) : value);
+        const int y = sum == NoValue ? zeroY : ys.coor(percentage ? percentOf(sum, dataSet, item) : sum);
+        band.push_back({{x, y, stack.tops[item]}, item});
+        stack.tops[item] = y;
     }
-    return bands;
 }
 
 // Values that are all 0 share the height equally.
@@ -143,10 +173,13 @@ void AreaLayerImpl::drawStackDepth(const std::vector<Band>& bands, int zeroY) co
 }
 
 // The data sets stand one behind the other, each in its slice of the depth.
-void AreaLayerImpl::drawDepth() {
-    const int count = data().count();
+int AreaLayerImpl::depthZeroY() const {
     const auto isOnPrimary = [&](const auto& dataSet) { return dataSet->getUseYAxis() == chartYAxis(); };
-    const int zeroY = baseY(std::ranges::any_of(data(), isOnPrimary) ? chartYAxis() : data()[count - 1].getUseYAxis());
+    return baseY(std::ranges::any_of(data(), isOnPrimary) ? chartYAxis() : data()[data().count() - 1].getUseYAxis());
+}
+
+void AreaLayerImpl::drawDepth() {
+    const int count = data().count(), zeroY = depthZeroY();
     const Point slice = frame().depthSlice(count);
     for (int d = count - 1; d >= 0; --d) {
         const Point shift = frame().recede({d * slice.x, d * slice.y});
@@ -175,19 +208,11 @@ void AreaLayerImpl::drawBand(int dataSet, const Band& band, int zeroY, Point dep
     setMainColor(style.dataColor);
     AreaPainter painter(canvas(), frame(), depth, zeroY, style.edgeColor);
 
-    // In a stack the band of a short data set goes on beyond its last item.
-    AreaHotSpot unused;
-    std::vector<AreaHotSpot>& spots = hotSpots_[dataSet];
-    const auto spotOf = [&](const AreaPoint& p) -> AreaHotSpot& {
-        return p.item < std::ssize(spots) ? spots[p.item] : unused;
-    };
-
     int fill = style.dataColor;
     for (std::size_t k = 0; k < band.size(); ++k) {
         const AreaPoint& point = band[k];
         painter.drawDepthTo(point, fill);
         painter.drawFrontTo(point, fill);
-        if (painter.last()) AreaHotSpot::share(band[k - 1], spotOf(band[k - 1]), point, spotOf(point));
         painter.advance(point);
 
         fill = fillAfter(point, dataSet);
@@ -256,15 +281,52 @@ void AreaLayerImpl::drawAggregateLabels(const Band& band, const std::vector<doub
     }
 }
 
+// The bands are made again as painting made them: keeping the hot spots of millions of points while painting would
+// take several times the memory of their data.
+const std::vector<std::vector<AreaHotSpot>>& AreaLayerImpl::hotSpots() {
+    if (!painted_ || !hotSpots_.empty()) return hotSpots_;
+    for (const auto& dataSet : data()) hotSpots_.emplace_back(dataSet->size());
+    if (isStacked()) {
+        const int zeroY = baseY(data()[0].getUseYAxis());
+        Stack stack = startStack(zeroY);
+        Band band;
+        for (int d = 0; d < data().count(); ++d) {
+            stackBand(d, zeroY, stack, band);
+            shareHotSpots(d, band);
+        }
+    } else {
+        const int zeroY = depthZeroY();
+        const Point slice = frame().depthSlice(data().count());
+        for (int d = 0; d < data().count(); ++d) {
+            const Point shift = frame().recede({d * slice.x, d * slice.y});
+            shareHotSpots(d, separateBand(data()[d], shift, zeroY + shift.y));
+        }
+    }
+    return hotSpots_;
+}
+
+void AreaLayerImpl::shareHotSpots(int dataSet, const Band& band) {
+    // In a stack the band of a short data set goes on beyond its last item.
+    AreaHotSpot unused;
+    std::vector<AreaHotSpot>& spots = hotSpots_[dataSet];
+    const auto spotOf = [&](const AreaPoint& p) -> AreaHotSpot& {
+        return p.item < std::ssize(spots) ? spots[p.item] : unused;
+    };
+    // Neighbours share where they lie in the same run.
+    for (std::size_t k = 1; k < band.size(); ++k)
+        if (!breaksAfter(band[k - 1])) AreaHotSpot::share(band[k - 1], spotOf(band[k - 1]), band[k], spotOf(band[k]));
+}
+
 IntArray AreaLayerImpl::getImageMap(int dataSet, int item) {
+    const std::vector<std::vector<AreaHotSpot>>& hotSpots = this->hotSpots();
     AreaHotSpot spot;
     const auto add = [&](const std::vector<AreaHotSpot>& spots) {
         if (item >= 0 && item < std::ssize(spots)) spot.unite(spots[item]);
     };
     if (dataSet < 0)
-        std::ranges::for_each(hotSpots_, add);
-    else if (dataSet < std::ssize(hotSpots_))
-        add(hotSpots_[dataSet]);
+        std::ranges::for_each(hotSpots, add);
+    else if (dataSet < std::ssize(hotSpots))
+        add(hotSpots[dataSet]);
     return outline_.set(spot.outline(), frame().swapped);
 }
 

@@ -79,10 +79,11 @@ MultiLine& LineLayerImpl::lineOf(int dataSet) {
     return lines_[dataSet];
 }
 
-void LineLayerImpl::makeLine(int dataSet, MultiLine& line) const {
-    line.reset(data()[dataSet].size());
-    LineSink sink{line, false};
-    feedPoints(data()[dataSet], *deferred_[dataSet], sink);
+void LineLayerImpl::makeLine(int dataSet, MultiLine& line) {
+    line.reset(cornersOf(data()[dataSet].size()));
+    LineSink sink{line, look_.smooth};
+    feedCorners(sink, [&](auto& corners) { feedPoints(data()[dataSet], *deferred_[dataSet], corners); });
+    shapeLine(dataSet, line, sink.positions);
 }
 
 void LineLayerImpl::beforeDataChange() {
@@ -150,29 +151,62 @@ void LineLayerImpl::feedPoints(const DataSetImpl& dataSet, const Placement& plac
     }
 }
 
+template <class Sink, class Feed>
+void LineLayerImpl::feedCorners(Sink& sink, const Feed& feed) const {
+    if (const std::optional<StepPlace> place = stepPlace()) {
+        Stepper steps(sink, *place);
+        feed(steps);
+        steps.finish();
+    } else {
+        feed(sink);
+    }
+}
+
+template <class Sink, class Feed>
+void LineLayerImpl::feedDrawnCorners(Sink& sink, const Feed& feed) const {
+    if (const std::optional<SplineShape> shape = splineShape()) {
+        SplineStream curve(sink, *shape);
+        feed(curve);
+        curve.finish();
+    } else {
+        feedCorners(sink, feed);
+    }
+}
+
+template <class Feed>
+void LineLayerImpl::settleCurveFrom(const Feed& feed) {
+    if (!look_.smooth) return;
+    MonotonicityTracker trend;
+    feed(trend);
+    settleCurve(trend);
+}
+
 void LineLayerImpl::layoutLine(const DataSetImpl& dataSet) {
     const int index = dataSet.index();
     MultiLine& line = lineOf(index);
     const Placement placement{ItemMapping(*this, dataSet), isXReversed()};
-    LineSink sink{line, look_.smooth};
     deferred_[index].reset();
     if (fastLineMode_ && isDense()) {
         line.reset(0);
-        ColumnReducer reducer(sink);
-        feedPoints(dataSet, placement, reducer);
-        reducer.finish();
-    } else if (!look_.smooth && !reshapesLine()) {
+        LineSink sink{line, look_.smooth};
+        feedCorners(sink, [&](auto& corners) {
+            ColumnReducer reducer(corners);
+            feedPoints(dataSet, placement, reducer);
+            reducer.finish();
+        });
+        settleCurveFrom([&](MonotonicityTracker& trend) {
+            for (const PointF p : line.points()) trend.addPoint(p, 0);
+        });
+        shapeLine(index, line, sink.positions);
+    } else {
         // Painting needs the points only one by one, and keeping millions of them would cost more than placing them.
+        settleCurveFrom([&](MonotonicityTracker& trend) { feedPoints(dataSet, placement, trend); });
         deferred_[index] = placement;
         line.deferPoints([this, index](MultiLine& points) { makeLine(index, points); });
-    } else {
-        line.reset(dataSet.size());
-        feedPoints(dataSet, placement, sink);
     }
 
     // The origin recedes with the line, so that lines at different depths can be compared.
     line.setOrigin(Point{frame().xOrigin, frame().yOrigin} + placement.mapping.offset);
-    shapeLine(dataSet.index(), line, sink.positions);
 }
 
 // Painting
@@ -184,8 +218,8 @@ void LineLayerImpl::paint() {
         const DataSetImpl& dataSet = data()[i];
         setMainColor(dataSet.style().dataColor);
         if (lineOf(i).isDeferred() && stroker.paintsFlat()) {
-            LineStroker::Stream stream(stroker, dataSet.style(), dataSet.size());
-            feedPoints(dataSet, *deferred_[i], stream);
+            LineStroker::Stream stream(stroker, dataSet.style(), cornersOf(dataSet.size()));
+            feedDrawnCorners(stream, [&](auto& corners) { feedPoints(dataSet, *deferred_[i], corners); });
         } else {
             stroker.paint(*getLine(i), dataSet.style());
         }

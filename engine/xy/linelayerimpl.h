@@ -10,6 +10,8 @@
 #include "engine/xy/linehotspots.h"
 #include "engine/xy/linestroker.h"
 #include "engine/xy/multiline.h"
+#include "engine/xy/splinestream.h"
+#include "engine/xy/stepper.h"
 #include "engine/xy/symbolscale.h"
 
 namespace zovella {
@@ -41,8 +43,12 @@ protected:
     /// Turns the data points of a data set's line into the corners to draw. For a smooth line, `positions` has the
     /// `drawingPosition` of each point.
     virtual void shapeLine(int /*dataSet*/, MultiLine&, std::span<const int> /*positions*/) {}
-    /// Whether `shapeLine` changes the corners, which the line then has to keep.
-    virtual bool reshapesLine() const { return false; }
+    /// Learns, at layout, the directions in which the points of a smooth line, which are not kept, never turn back.
+    virtual void settleCurve(const MonotonicityTracker& /*points*/) {}
+    /// Where the points lie on the steps that join them, for a line drawn as steps.
+    virtual std::optional<StepPlace> stepPlace() const { return std::nullopt; }
+    /// How a smooth line bends as `shapeLine` makes it: what painting it point by point follows.
+    virtual std::optional<SplineShape> splineShape() const { return std::nullopt; }
     /// The hot spot of an item that exists.
     virtual IntArray itemHotSpot(const DataSetImpl& dataSet, int item);
     /// The hot spot of a point that has a line to at least one side.
@@ -68,10 +74,25 @@ private:
     };
     template <class Sink>
     void feedPoints(const DataSetImpl& dataSet, const Placement& placement, Sink& sink) const;
+    /// Calls `feed` with a sink that passes the corners of the line to `sink`: the points it is given, or the steps
+    /// through them.
+    template <class Sink, class Feed>
+    void feedCorners(Sink& sink, const Feed& feed) const;
+    /// As `feedCorners`, and for a smooth line the pieces of its curve.
+    template <class Sink, class Feed>
+    void feedDrawnCorners(Sink& sink, const Feed& feed) const;
+    /// At most how many corners the line of a data set of `points` points has.
+    std::size_t cornersOf(std::size_t points) const {
+        const std::optional<StepPlace> place = stepPlace();
+        return place ? stepCornersOf(points, *place) : points;
+    }
     /// The line of a data set, whose corners may be deferred.
     MultiLine& lineOf(int dataSet);
     /// Makes the deferred corners of a line.
-    void makeLine(int dataSet, MultiLine& line) const;
+    void makeLine(int dataSet, MultiLine& line);
+    /// Hands a smooth line's points, which `feed` passes to a tracker, to `settleCurve`.
+    template <class Feed>
+    void settleCurveFrom(const Feed& feed);
     void layoutLine(const DataSetImpl& dataSet);
     void paintSymbolsAndLabels(DataSetImpl& dataSet);
     void paintPointLabel(const LabelStyle& style, const DataItem& item, Point centre, Size symbol);

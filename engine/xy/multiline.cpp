@@ -3,31 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/canvas/raster/coordinates.h"
-
 namespace zovella {
-
-namespace {
-
-XYPoint onWholePixel(XYPoint p) { return {toPointF(nearestPixel(p)), p.gap}; }
-
-bool isBetween(double v, double a, double b) { return v >= std::min(a, b) && v <= std::max(a, b); }
-
-/// Adds the corners of a step that changes half way from `from`, the last corner so far, to `to`.
-void addMiddleStep(std::vector<XYPoint>& steps, XYPoint to) {
-    const XYPoint from = steps.back();
-    const double middle = std::trunc((from.x + to.x) * 0.5);
-
-    // A tread that runs on through a data point is one segment, so that its dashes and blending run on too.
-    const XYPoint* before = steps.size() > 1 ? &steps[steps.size() - 2] : nullptr;
-    if (before && before->y == from.y && before->gap == from.gap && isBetween(from.x, before->x, middle))
-        steps.back().x = middle;
-    else
-        steps.push_back({{middle, from.y}, from.gap});
-    steps.push_back({{middle, to.y}, from.gap});
-}
-
-}  // namespace
 
 void MultiLine::setPoints(std::span<const XYPoint> points) {
     reset(points.size());
@@ -76,22 +52,6 @@ double MultiLine::getY(double x) {
     const double y = (1 - t) * q.y + t * p.y - origin_.y;
     inGap_ = bridgesGap(next - 1);
     return std::isfinite(y) ? y : NoValue;
-}
-
-std::vector<XYPoint> makeSteps(std::span<const XYPoint> points, StepPlace place) {
-    if (points.empty()) return {};
-    std::vector<XYPoint> steps;
-    steps.reserve(2 * points.size());
-    steps.push_back(onWholePixel(points.front()));
-    for (const XYPoint& point : points.subspan(1)) {
-        const XYPoint from = steps.back(), to = onWholePixel(point);
-        if (place == StepPlace::kMiddle)
-            addMiddleStep(steps, to);
-        else
-            steps.push_back({place == StepPlace::kStart ? PointF{to.x, from.y} : PointF{from.x, to.y}, from.gap});
-        steps.push_back(to);
-    }
-    return steps;
 }
 
 }  // namespace zovella

@@ -7,7 +7,6 @@
 #include <span>
 #include <vector>
 
-#include "engine/chart/alignment.h"
 #include "engine/kel/geometry.h"
 #include "engine/kel/largebuffer.h"
 
@@ -68,16 +67,5 @@ private:
     std::function<void(MultiLine&)> make_;
     Point origin_;
 };
-
-/// Where a data point lies on its step, in drawing order.
-enum class StepPlace { kStart, kMiddle, kEnd, kUnknown };
-
-/// Reads the column of a keypad alignment.
-constexpr StepPlace stepPlaceOf(int alignment) {
-    return isKeypadAlignment(alignment) ? static_cast<StepPlace>((alignment - 1) % 3) : StepPlace::kUnknown;
-}
-
-/// The staircase through `points`, on whole pixels. `kUnknown` is drawn as `kEnd`.
-std::vector<XYPoint> makeSteps(std::span<const XYPoint> points, StepPlace place);
 
 }  // namespace zovella

@@ -8,102 +8,14 @@ namespace zovella {
 
 namespace {
 
-/// A segment becomes at most 2 to the power of this many pieces.
-constexpr int kMaxSplits = 10;
-/// A piece is straight enough when its tangents stray at most 2 pixels from its chord.
-constexpr double kMaxSquaredDeviation = 4;
-/// How far outside the canvas the curve still matters, in pixels.
-constexpr double kCanvasMargin = 20;
+/// Collects a curve, and where each control point lies on it.
+struct CurveSink {
+    void addPoint(PointF point, int) { curve.points.push_back({point}); }
+    void addGap() { curve.points.back().gap = true; }
+    void addKnot(std::size_t piece) { curve.knots.push_back(static_cast<int>(piece)); }
 
-/// One coordinate of a cubic Hermite curve.
-struct Cubic {
-    double from, to, startTangent, endTangent;
-
-    double squaredDeviation() const {
-        const double atStart = to - from - startTangent, atEnd = to - from - endTangent;
-        return std::max(atStart * atStart, atEnd * atEnd);
-    }
-
-    /// The curve stays within the hull of its Bezier points.
-    bool isOutside(int canvasLength) const {
-        const auto [low, high] = std::minmax({from, to, from + startTangent / 3, to - endTangent / 3});
-        return high < -kCanvasMargin || low > canvasLength + kCanvasMargin;
-    }
-
-    std::pair<Cubic, Cubic> halves() const {
-        const double middle = ((startTangent - endTangent) + 4 * (from + to)) * 0.125;
-        const double tangent = (6 * (to - from) - startTangent - endTangent) * 0.125;
-        return {{from, middle, startTangent * 0.5, tangent}, {middle, to, tangent, endTangent * 0.5}};
-    }
+    FlatSpline curve;
 };
-
-/// The share of the leaving chord in the tangent between two chords. Favouring the shorter prevents overshooting.
-double monotonicWeight(double arriving, double leaving) {
-    return std::abs(arriving) / (std::abs(leaving) + std::abs(arriving));
-}
-
-class Flattener {
-public:
-    Flattener(std::span<const XYPoint> controls, const SplineShape& shape)
-        : controls_(controls),
-          shape_(shape),
-          monotonicX_(shape.monotonicity == kMonotonicX || shape.monotonicity == kMonotonicXY),
-          monotonicY_(shape.monotonicity == kMonotonicY || shape.monotonicity == kMonotonicXY) {}
-
-    FlatSpline run() && {
-        curve_.points.reserve(controls_.size());
-        curve_.points.push_back(controls_.front());
-        curve_.knots.push_back(0);
-        for (std::size_t end = 1; end < controls_.size(); ++end) {
-            addSegment(end);
-            curve_.knots.push_back(static_cast<int>(curve_.points.size()) - 1);
-        }
-        return std::move(curve_);
-    }
-
-private:
-    PointF tangentAt(std::size_t inner) const {
-        const PointF in = controls_[inner] - controls_[inner - 1], out = controls_[inner + 1] - controls_[inner];
-        double wx = monotonicX_ ? monotonicWeight(in.x, out.x) : 0.5;
-        const double wy = monotonicY_ ? monotonicWeight(in.y, out.y) : wx;
-        if (!monotonicX_) wx = wy;
-        return PointF{(1 - wx) * in.x + wx * out.x, (1 - wy) * in.y + wy * out.y} * (1 - shape_.tension);
-    }
-
-    void addSegment(std::size_t end) {
-        const XYPoint from = controls_[end - 1], to = controls_[end];
-        if ((monotonicX_ && from.x == to.x) || (monotonicY_ && from.y == to.y)) return curve_.points.push_back(to);
-
-        // At an open end of the spline the curvature is 0.
-        const auto freeTangent = [&](PointF other) { return (to - from) * 1.5 - other * 0.5; };
-        const PointF start = end > 1 ? tangentAt(end - 1) : freeTangent(tangentAt(end));
-        const PointF finish = end + 1 < controls_.size() ? tangentAt(end) : freeTangent(start);
-
-        addPieces({from.x, to.x, start.x, finish.x}, {from.y, to.y, start.y, finish.y}, from.gap, kMaxSplits);
-        curve_.points.back().gap = to.gap;
-    }
-
-    void addPieces(const Cubic& x, const Cubic& y, bool gap, int splitsLeft) {
-        const bool bends = x.squaredDeviation() + y.squaredDeviation() > kMaxSquaredDeviation;
-        if (splitsLeft == 0 || !bends || x.isOutside(shape_.canvas.width) || y.isOutside(shape_.canvas.height))
-            return curve_.points.push_back({{x.to, y.to}, gap});
-
-        const auto [x1, x2] = x.halves();
-        const auto [y1, y2] = y.halves();
-        addPieces(x1, y1, gap, splitsLeft - 1);
-        addPieces(x2, y2, gap, splitsLeft - 1);
-    }
-
-    std::span<const XYPoint> controls_;
-    SplineShape shape_;
-    bool monotonicX_, monotonicY_;
-    FlatSpline curve_;
-};
-
-bool isMonotonic(std::span<const XYPoint> points, double PointF::*coordinate) {
-    return std::ranges::is_sorted(points, std::less(), coordinate) ||
-           std::ranges::is_sorted(points, std::greater(), coordinate);
-}
 
 /// The fractional index that lies half way, by length, from the corner `first` to the corner `last`.
 double halfWay(std::span<const PointF> points, int first, int last) {
@@ -132,13 +44,21 @@ PointF pointAt(std::span<const PointF> points, double index) {
 }  // namespace
 
 FlatSpline flattenSpline(std::span<const XYPoint> controls, const SplineShape& shape) {
-    return Flattener(controls, shape).run();
+    CurveSink sink;
+    sink.curve.points.reserve(controls.size());
+    SplineStream stream(sink, shape);
+    for (const XYPoint& control : controls) {
+        stream.addPoint(control, 0);
+        if (control.gap) stream.addGap();
+    }
+    stream.finish();
+    return std::move(sink.curve);
 }
 
 Monotonicity monotonicityOf(std::span<const XYPoint> points) {
-    const bool inY = isMonotonic(points, &PointF::y);
-    if (isMonotonic(points, &PointF::x)) return inY ? kMonotonicXY : kMonotonicX;
-    return inY ? kMonotonicY : kMonotonicNone;
+    MonotonicityTracker tracker;
+    for (const XYPoint& p : points) tracker.addPoint(p, 0);
+    return tracker.result();
 }
 
 std::vector<PointF> stretchAround(std::span<const PointF> points, int before, int centre, int after) {

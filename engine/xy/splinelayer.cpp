@@ -20,13 +20,23 @@ private:
     static constexpr int kNoKnot = -1;
 
     void shapeLine(int dataSet, MultiLine& line, std::span<const int> positions) override;
-    bool reshapesLine() const override { return true; }
+    void settleCurve(const MonotonicityTracker& points) override {
+        // The first curve decides for all that follow.
+        if (monotonicity_ == kMonotonicAuto && points.count() >= kMinSplinePoints) monotonicity_ = points.result();
+        shape_ = shape();
+    }
+    std::optional<SplineShape> splineShape() const override { return shape_; }
+    SplineShape shape() const {
+        const Point extent = frame().toCanvas(Point{chart()->getWidth(), chart()->getHeight()});
+        return {tension_, monotonicity_, {extent.x, extent.y}};
+    }
     IntArray itemHotSpot(const DataSetImpl& dataSet, int item) override;
     /// The knot that the curve reaches next from `position`, or without one its own.
     int neighbourKnot(const Knots& knots, int position, int step) const;
 
     double tension_ = 0;
     int monotonicity_ = kMonotonicAuto;
+    SplineShape shape_;         ///< As laid out.
     std::vector<Knots> knots_;  ///< Empty for a data set that is too short to be curved.
 };
 
@@ -36,11 +46,8 @@ void SplineLayerImpl::shapeLine(int dataSet, MultiLine& line, std::span<const in
     knots.clear();
     if (line.points().size() < kMinSplinePoints) return;
 
-    // The first curve decides for all that follow.
-    const std::vector<XYPoint> controls = line.corners();
-    if (monotonicity_ == kMonotonicAuto) monotonicity_ = monotonicityOf(controls);
-    const Point extent = frame().toCanvas(Point{chart()->getWidth(), chart()->getHeight()});
-    const FlatSpline curve = flattenSpline(controls, {tension_, monotonicity_, {extent.x, extent.y}});
+    // A line made after the layout bends as it was laid out.
+    const FlatSpline curve = flattenSpline(line.corners(), shape_);
 
     knots.resize(data()[dataSet].size(), kNoKnot);
     for (std::size_t i = 0; i < positions.size(); ++i) knots[positions[i]] = curve.knots[i];
@@ -57,13 +64,14 @@ int SplineLayerImpl::neighbourKnot(const Knots& knots, int position, int step) c
 
 IntArray SplineLayerImpl::itemHotSpot(const DataSetImpl& dataSet, int item) {
     const int index = dataSet.index();
+    const MultiLine& line = *getLine(index);
     if (index >= std::ssize(knots_) || knots_[index].empty()) return LineLayerImpl::itemHotSpot(dataSet, item);
 
     const Knots& knots = knots_[index];
     const int count = static_cast<int>(knots.size()), position = drawingPosition(item, count, isXReversed());
     if (item >= count || knots[position] == kNoKnot) return {};
-    return hotSpots_.alongCurve(stretchAround(getLine(index)->points(), neighbourKnot(knots, position, -1),
-                                              knots[position], neighbourKnot(knots, position, 1)));
+    return hotSpots_.alongCurve(stretchAround(line.points(), neighbourKnot(knots, position, -1), knots[position],
+                                              neighbourKnot(knots, position, 1)));
 }
 
 }  // namespace

@@ -11,10 +11,7 @@ public:
     void setAlignment(int alignment) override { place_ = stepPlaceOf(alignment); }
 
 private:
-    void shapeLine(int, MultiLine& line, std::span<const int>) override {
-        line.setPoints(makeSteps(line.corners(), place_));
-    }
-    bool reshapesLine() const override { return true; }
+    std::optional<StepPlace> stepPlace() const override { return place_; }
 
     IntArray jointHotSpot(const LineJoint& joint) override {
         const auto [x, y] = joint.centre;

@@ -10,6 +10,7 @@
 
 #include "engine/canvas/fontsettings.h"
 #include "engine/canvas/fonttable.h"
+#include "engine/text/fontname.h"
 #include "tests/text/textfixture.h"
 
 namespace zovella {
@@ -47,22 +48,25 @@ TEST(FontNames, LeadToFilesInOrder) {
     EXPECT_EQ(candidatesOf("Arial", 1), "Arial#1");
 }
 
-TEST(FontNames, AreSearchedAlongEnvironmentSystemEngineAndInstalledFolders) {
+TEST(FontNames, AreSearchedAlongEnvironmentSystemEngineAndInstalledFoldersThenTheCarriedFaces) {
     const FontFolders none{.environment = "", .engine = "/e", .installed = "/i"};
     const FontFolders environment{.environment = "/a:/b", .engine = "/e", .installed = "/i"};
     const FontFolders installedEngine{.environment = "", .engine = "/i", .installed = "/i"};
     const FontFolders installedWithColon{.environment = "/a", .engine = "/e", .installed = "/opt/v:2/fonts"};
+    const FontFolders nothing;
+    const std::string carried(kCarriedFacesEntry);
     const struct {
         const char* custom;
         const FontFolders& folders;
         Strings expected;
     } cases[] = {
-        {"", none, {"", "/Library/Fonts/", "/System/Library/Fonts/", "/e/", "/i/"}},
-        {"", environment, {"/a/", "/b/", "", "/e/", "/i/"}},
-        {"/x;%PATH%;/y", environment, {"/x/", "/a/", "/b/", "", "/e/", "/i/", "/y/"}},
+        {"", none, {"", "/Library/Fonts/", "/System/Library/Fonts/", "/e/", "/i/", carried}},
+        {"", environment, {"/a/", "/b/", "", "/e/", "/i/", carried}},
+        {"/x;%PATH%;/y", environment, {"/x/", "/a/", "/b/", "", "/e/", "/i/", carried, "/y/"}},
         {"/x", environment, {"/x/"}},
-        {"", installedEngine, {"", "/Library/Fonts/", "/System/Library/Fonts/", "/i/"}},
-        {"", installedWithColon, {"/a/", "", "/e/", "/opt/v:2/fonts/"}},
+        {"", installedEngine, {"", "/Library/Fonts/", "/System/Library/Fonts/", "/i/", carried}},
+        {"", installedWithColon, {"/a/", "", "/e/", "/opt/v:2/fonts/", carried}},
+        {"", nothing, {"", "/Library/Fonts/", "/System/Library/Fonts/", carried}},
     };
     for (const auto& c : cases) EXPECT_EQ(fontSearchList(c.custom, c.folders), c.expected) << c.custom;
 
@@ -173,6 +177,36 @@ TEST_F(FontDriver, ReportsEveryPathTried) {
     EXPECT_EQ(report, "Error loading " + folder + "Foo [FT err code = 2]\n" +  //
                           "Searching for " + folder + "Foo bold - No such file or directory [err code = 2]\n" +
                           "Successfully opened " + folder + "Foo.ttf\n");
+}
+
+TEST_F(FontDriver, TakesTheDefaultFontsFacesFromTheLibraryWhenNoFolderHasThem) {
+    LibTTFFontDriver carrying{{folder, std::string(kCarriedFacesEntry)}, [this] { return now; }};
+    const std::weak_ptr bold = carrying.openFace("arialbd.ttf", 0, {12});
+    ASSERT_FALSE(bold.expired());
+    EXPECT_TRUE(bold.lock()->isBold());
+    EXPECT_STREQ(bold.lock()->getFamilyName(), "Liberation Sans");
+    EXPECT_FALSE(carrying.openFace("Foo", 0, {12})->isBold());
+
+    // Closed when idle, a carried face opens again from the same bytes.
+    now = 100;
+    carrying.openFace("/nothing", 0, {12});
+    ASSERT_TRUE(bold.expired());
+    EXPECT_TRUE(carrying.openFace("Arial Bold", 0, {12})->getGlyph('a', kAntiAlias));
+
+    std::string report;
+    EXPECT_TRUE(carrying.testFont(report, "ariali.ttf", 0));
+    EXPECT_THAT(report, testing::EndsWith("\nSuccessfully opened Arial Italic.ttf (carried in the library)\n"));
+    report.clear();
+    EXPECT_FALSE(carrying.testFont(report, "/Foo.ttf", 0));
+    EXPECT_FALSE(carrying.testFont(report, "Foo.ttf", 0));
+    EXPECT_EQ(report,
+              "Searching for /Foo.ttf - No such file or directory [err code = 2]\n"
+              "Searching for " +
+                  folder + "Foo.ttf - No such file or directory [err code = 2]\n");
+
+    install("Arial.ttf");
+    LibTTFFontDriver withFolder{{folder, std::string(kCarriedFacesEntry)}};
+    EXPECT_STREQ(withFolder.openFace("arial.ttf", 0, {12})->getFamilyName(), "DejaVu Sans");
 }
 
 TEST_F(FontDriver, SurvivesDamageInsideAFont) {

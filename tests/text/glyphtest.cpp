@@ -33,7 +33,7 @@ TEST_F(GlyphRendering, SmoothsAutomaticallyOnlyLargeOrBoldText) {
 }
 
 TEST_F(GlyphRendering, FiltersFreeTypesSubPixelsOnce) {
-    const FreeTypeFace face = openFreeTypeFace(startFreeType(), kDejaVuSans, 0);
+    const FreeTypeFace face = openFreeTypeFace(startFreeType(), {kDejaVuSans}, 0);
     FT_Set_Pixel_Sizes(face.get(), 0, 16);
     ASSERT_EQ(FT_Load_Char(face.get(), 'S', FT_LOAD_TARGET_LCD | FT_LOAD_RENDER), 0);
     const FT_Bitmap& raw = face->glyph->bitmap;
@@ -60,7 +60,7 @@ TEST_F(GlyphRendering, FiltersFreeTypesSubPixelsOnce) {
 TEST(FreeTypeSettings, LeaveSubPixelsUnfilteredAndHintAdvances) {
     const FreeTypeLibrary library = startFreeType();
     const auto render = [&] {
-        const FreeTypeFace face = openFreeTypeFace(library, kDejaVuSans, 0);
+        const FreeTypeFace face = openFreeTypeFace(library, {kDejaVuSans}, 0);
         FT_Set_Pixel_Sizes(face.get(), 0, 13);
         FT_Pos advances = 0;
         Bytes pixels;

@@ -15,7 +15,7 @@ std::string blank(int width, int height) {
 }
 
 TEST_F(TextLayout, MeasuresALineByFreeTypesAdvancesAndMetrics) {
-    const FreeTypeFace face = openFreeTypeFace(startFreeType(), kDejaVuSans, 0);
+    const FreeTypeFace face = openFreeTypeFace(startFreeType(), {kDejaVuSans}, 0);
     FT_Set_Pixel_Sizes(face.get(), 0, 13);
     const std::string line = "AVAST, To wit";
     FT_Pos advances = 0;

@@ -62,6 +62,24 @@ TEST(AreaLayer, HotSpotsReachHalfwayToTheNeighbors) {
     EXPECT_EQ(plot.hotSpot(layer, 1, 2), Coords{});
 }
 
+TEST(AreaLayer, HotSpotsShowTheAreasAsTheyWerePainted) {
+    for (const int method : {kStack, kOverlay}) {
+        SCOPED_TRACE(testing::Message() << "method " << method);
+        const std::vector<Plot::Values> sets{{20, 41, 20}, {10, 10, 10}};
+        Plot painted, changed;
+        AreaLayer* unchanged = Plot::fill(painted->addAreaLayer(method), sets);
+        AreaLayer* layer = Plot::fill(changed->addAreaLayer(method), sets);
+        changed->makeChart();
+        const Plot::Values other{90, -90, 90, -90};
+        layer->getDataSet(0)->setData(kel::view(other));
+        layer->addDataSet(kel::view(other));
+        for (const int dataSet : {0, 1, 2})
+            for (const int item : {0, 1, 3})
+                EXPECT_EQ(changed.hotSpot(layer, dataSet, item), painted.hotSpot(unchanged, dataSet, item))
+                    << "data set " << dataSet << ", item " << item;
+    }
+}
+
 TEST(AreaLayer, ShowsItsFloorWhereItHangsBelowTheBaseLine) {
     Plot plot;
     Plot::fill(plot->addAreaLayer(kStack, 20), {{-50, -50}});

@@ -8,6 +8,7 @@
 #include "engine/xy/multiline.h"
 #include "engine/xy/polygons.h"
 #include "engine/xy/spline.h"
+#include "engine/xy/stepper.h"
 
 namespace zovella {
 namespace {
@@ -75,6 +76,20 @@ TEST(StepLine, PutsEachPointAtTheStartMiddleOrEndOfItsStep) {
     };
     for (const auto& [alignment, expected] : cases)
         EXPECT_EQ(cornersOf(makeSteps(line, stepPlaceOf(alignment))), expected) << alignment;
+}
+
+TEST(StepLine, BridgesAGapWithTheWholeStepAndRunsNoTreadOnAcrossIt) {
+    std::vector<XYPoint> line = lineOf({{0, 10}, {10, 20}, {20, 20}, {30, 5}});
+    line[1].gap = true;
+    const std::vector<XYPoint> steps = makeSteps(line, StepPlace::kMiddle);
+    EXPECT_EQ(cornersOf(steps),
+              (Points{{0, 10}, {5, 10}, {5, 20}, {10, 20}, {15, 20}, {15, 20}, {20, 20}, {25, 20}, {25, 5}, {30, 5}}));
+    std::vector<std::size_t> gaps;
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        if (steps[i].gap) gaps.push_back(i);
+    EXPECT_EQ(gaps, (std::vector<std::size_t>{3, 4, 5}));
+    const std::vector<XYPoint> atStart = makeSteps(line, StepPlace::kStart);
+    EXPECT_TRUE(atStart[2].gap && atStart[3].gap && !atStart[4].gap);
 }
 
 TEST(Spline, FollowsCatmullRomToHalfAPixel) {

@@ -99,10 +99,20 @@ TEST(LineLayer, PaintsTheSameWhetherOrNotItsCornersWereAskedFor) {
     const struct {
         int count, gapColor;
         bool reversed, swapped;
+        Kind kind = kStraight;
+        int alignment = kLeft;
     } cases[] = {
-        {40, kBlue, false, false},         {3000, kBlue, false, false},
-        {3000, kTransparent, true, false}, {3000, kSameAsMainColor, false, true},
+        {40, kBlue, false, false},
+        {3000, kBlue, false, false},
+        {3000, kTransparent, true, false},
+        {3000, kSameAsMainColor, false, true},
         {1, kBlue, false, false},
+        {3000, kBlue, false, false, kStep, kLeft},
+        {3000, kTransparent, true, false, kStep, kTop},
+        {40, kSameAsMainColor, false, true, kStep, kRight},
+        {3000, kBlue, true, true, kStep, 0},
+        {3000, kBlue, false, false, kSpline},
+        {40, kTransparent, true, true, kSpline},
     };
     std::mt19937 random(7);
     for (const auto& c : cases) {
@@ -118,17 +128,23 @@ TEST(LineLayer, PaintsTheSameWhetherOrNotItsCornersWereAskedFor) {
             plot.chart->xAxis()->setAutoScale();
             plot.chart->xAxis()->setReverse(c.reversed);
             plot.chart->swapXY(c.swapped);
-            LineLayer* layer = plot.add(kStraight, values);
+            LineLayer* layer = plot.add(c.kind, values);
+            if (c.kind == kStep) dynamic_cast<StepLineLayer*>(layer)->setAlignment(c.alignment);
             layer->addDataSet(kel::view(Values(c.count, 40)), kGreen);
             layer->setGapColor(c.gapColor);
             plot.chart->layout();
             if (askFirst) {
-                EXPECT_EQ(std::ssize(static_cast<MultiLine*>(layer->getLine())->points()),
-                          std::ranges::count_if(values, [](double v) { return v != NoValue; }));
+                const std::ptrdiff_t points = std::ranges::count_if(values, [](double v) { return v != NoValue; });
+                const bool stepsAtStart = c.kind == kStep && c.alignment == kLeft;
+                const std::ptrdiff_t corners = stepsAtStart ? 2 * points - 1 : points;
+                if (c.kind == kStraight || stepsAtStart)
+                    EXPECT_EQ(std::ssize(static_cast<MultiLine*>(layer->getLine())->points()), corners);
+                else
+                    layer->getLine();
             }
             return test::pixelsOf(*plot.chart->makeChart());
         };
-        EXPECT_EQ(pixels(true), pixels(false)) << c.count << " " << c.gapColor;
+        EXPECT_EQ(pixels(true), pixels(false)) << c.count << " " << c.gapColor << " " << c.kind << " " << c.alignment;
     }
 }
 
@@ -193,14 +209,16 @@ TEST(LineLayer, ShowsItsDataAsLaidOutWhenTheDataChangesBeforePainting) {
         {"x range", [](LineLayer& layer) { layer.setXData(3, 8); }},
         {"longer data set", [&](LineLayer& layer) { layer.addDataSet(kel::view(longer)); }},
     };
-    for (const auto& [change, apply] : cases) {
-        const Plot plot;
-        LineLayer* layer = plot.add(kStraight, Values(6, 20));
-        layer->setXData(0, 5);
-        plot.chart->layout();
-        apply(*layer);
-        EXPECT_EQ(plot.pixel(100, 210), kRed) << change;
-        EXPECT_EQ(plot.pixel(240, 210), kRed) << change;
+    for (const Kind kind : {kStraight, kSpline, kStep}) {
+        for (const auto& [change, apply] : cases) {
+            const Plot plot;
+            LineLayer* layer = plot.add(kind, Values(6, 20));
+            layer->setXData(0, 5);
+            plot.chart->layout();
+            apply(*layer);
+            EXPECT_EQ(plot.pixel(100, 210), kRed) << change << ", kind " << kind;
+            EXPECT_EQ(plot.pixel(240, 210), kRed) << change << ", kind " << kind;
+        }
     }
 }
 
