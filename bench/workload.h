@@ -62,9 +62,9 @@ enum class Chart {
     kLine1mLarge
 };
 
-inline constexpr Chart kCharts[] = {Chart::kLine,        Chart::kBar,         Chart::kPie,         Chart::kLine1m,
-                                    Chart::kRoughLine1m, Chart::kLine10m,     Chart::kScatter100k, Chart::kContour,
-                                    Chart::kSurface,     Chart::kSurfaceSvg,  Chart::kPolar1m,     Chart::kLine1mSvg,
+inline constexpr Chart kCharts[] = {Chart::kLine,        Chart::kBar,          Chart::kPie,         Chart::kLine1m,
+                                    Chart::kRoughLine1m, Chart::kLine10m,      Chart::kScatter100k, Chart::kContour,
+                                    Chart::kSurface,     Chart::kSurfaceSvg,   Chart::kPolar1m,     Chart::kLine1mSvg,
                                     Chart::kStepLine10m, Chart::kRoughPolar1m, Chart::kLine1mLarge};
 
 /// The first part of the names of a chart's benchmarks, such as "line_1m".
