@@ -180,7 +180,7 @@ void DrawSVGImpl::returnToKeptDrawing(PixelView pixels, bool forget) {
 void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std::optional<CountedPixel>& dashStart) {
     if (paused_) return;
     // The picture draws a line towards an infinite end as towards one very far off.
-    const auto part = clipSegment(farOff(toDocument(from)), farOff(toDocument(to)), reach());
+    const auto part = clipSegment(farOff(toDocument(from)), farOff(toDocument(to)), reach(width));
     if (!part) return;
     auto [start, end] = *part;
     if (width >= kWideFrom && isAreaPaint(color)) {
@@ -211,7 +211,7 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
     if (paused_) return;
     // A long series comes this way point by point, and nearly always within reach.
     PointF start = toDocument(from), end = toDocument(to);
-    if (const Rect reach = this->reach(); !isWithin(start, reach) || !isWithin(end, reach)) {
+    if (const Rect reach = this->reach(width); !isWithin(start, reach) || !isWithin(end, reach)) {
         start = farOff(start);
         end = farOff(end);
         const auto part = clipSegment(start, end, reach);

@@ -79,10 +79,11 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         id = getUniqueId();
         SVGBuilder path;
         writePath(path, id, edges, closed);
-        // A row begins with the first pixel that lies wholly inside the shape.
-        const auto leftmost = std::ranges::min(edges, {}, [](const SVGEdge& edge) { return edge.from.x; });
+        // A row begins with the first pixel that lies wholly inside the shape, wherever the shape is cut.
+        const auto leftmost = std::ranges::min(outline.edges(), {}, [](const SVGEdge& edge) { return edge.from.x; });
+        const double rowStart = std::max(leftmost.from.x, static_cast<double>(reachAround(document_.size()).left));
         record(path, id, oneColor && !skipEdges ? edges.front().color : kClear, fillColor, outline.crisp(),
-               std::floor(leftmost.from.x + 0.5), edges);
+               std::floor(rowStart + 0.5), edges);
         if (oneColor && !skipEdges && !outline.crisp()) recordPassesBack(edges, closed);
     }
     if (oneColor || skipEdges) return id;
@@ -179,6 +180,8 @@ void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color li
     const PointF topLeft = clampedTo(toDocument({box.left - outset, box.top - outset}), reach);
     const PointF bottomRight = clampedTo(toDocument({box.right + outset, box.bottom + outset}), reach);
     const PointF extent = bottomRight - topLeft;
+    // A fill without an inside draws nothing, and some viewers warn of a rectangle without one.
+    if (lineColor == kClear && (extent.x <= 0 || extent.y <= 0)) return;
     document_.noteReach(topLeft, bottomRight, lineColor == kClear ? 0 : kHalfStroke);
     const int radius = radii.topLeft;
     const SVGId id = getUniqueId();

@@ -20,6 +20,19 @@ inline Rect reachAround(Size size) {
     return {-margin, -margin, size.width + margin, size.height + margin};
 }
 
+/// The same within the clip rectangle `clip` of the canvas, for strokes `width` wide. Some viewers drop what a clipped
+/// group draws when it reaches far past the clip, so what is kept reaches past it by a quarter of the canvas at most,
+/// which still lets a line that leaves and comes back go on as one.
+inline Rect reachAround(Size size, Rect clip, int width) {
+    const Rect canvas = reachAround(size);
+    if (clip.right < clip.left || clip.bottom < clip.top) return canvas;
+    // A mitred join reaches twice a stroke's width past its corner.
+    const int least = 2 * std::max(width, 1) + 8;
+    const int across = std::max(least, size.width / 4), down = std::max(least, size.height / 4);
+    return {std::max(canvas.left, clip.left - across), std::max(canvas.top, clip.top - down),
+            std::min(canvas.right, clip.right + 1 + across), std::min(canvas.bottom, clip.bottom + 1 + down)};
+}
+
 bool isFinite(PointF p);
 /// False for a point that isn't finite.
 inline bool isWithin(PointF p, Rect reach) {
