@@ -826,8 +826,15 @@ TEST(SvgPaints, MirrorTheBrushes) {
         {[](DrawArea& d) { fillBox(d, Chart::metalColor(0x888888, 90)), d.setSize(400, 100, 0); },
          "x1='400' y1='0' x2='0' y2='0' spreadMethod='pad'"},
         {[](DrawArea& d) { d.patternColor(kel::view(tile), 1, 3, 4); },
-         "<pattern id='b0' patternUnits='userSpaceOnUse' x='3' y='4' width='2' height='1'>"
-         "<image x='0' y='0' width='2' height='1' xlink:href='data:image/png;base64,iVBORw0KGgo"},
+         "<pattern id='b0' patternUnits='userSpaceOnUse' x='0' y='0' width='8' height='4' "
+         "patternTransform='translate(3,4) scale(0.25)'><image x='0' y='0' width='8' height='4' "
+         "xlink:href='data:image/png;base64,iVBORw0KGgo"},
+        // A tile drawn large and scaled back, without smoothing.
+        {[](DrawArea& d) { d.patternColor(kel::view(tile), 1, 3, 4); },
+         "' image-rendering='optimizeSpeed'/></pattern>"},
+        {[](DrawArea& d) { d.line(0, 5, 90, 5, d.dashLineColor(kRed, 0x05050000), 6); },
+         "<pattern id='b0' patternUnits='userSpaceOnUse' x='0' y='0' width='40' height='4' "
+         "patternTransform='scale(0.25)'><rect x='0' y='0' width='20' height='4' fill='#ff0000'/></pattern>"},
         {[&](DrawArea& d) {
              SVGPaints& paints = recorderOf(d).paints();
              paints.transformedColor(0xFFFE0100, gradient(d), {2, 1, 1, 1, 1, 0});

@@ -87,7 +87,7 @@ void SVGShading::shadeDashed(Color color, int dash, std::string_view transform) 
     if (dash_ == 0) dash_ = dash;
     if (!fill_ || paints_.getBrush(color)) return shade(color, transform);
     SVGShading(paints_, out_, shape_, true, false)
-        .shadeRef(kPattern, paints_.stripes(color, dash_, rowStart_), transform);
+        .shadeRef(kPattern, paints_.stripes(color, dash_, rowStart_), transform, tileTransform({rowStart_, 0}));
     if (stroke_) SVGShading(paints_, out_, shape_, false, true, dashes_).shadeDashed(color, dash_, transform);
 }
 
