@@ -1,10 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <vector>
 
 #include "engine/canvas/svg/svgshape.h"
+#include "engine/kel/convert.h"
 #include "engine/kel/geometry.h"
 
 // Viewers draw coordinates of a few thousand pixels exactly, but past a few million some of them lose precision and
@@ -27,10 +29,15 @@ inline Rect reachAround(Size size, Rect clip, int width) {
     const Rect canvas = reachAround(size);
     if (clip.right < clip.left || clip.bottom < clip.top) return canvas;
     // A mitred join reaches twice a stroke's width past its corner.
-    const int least = 2 * std::max(width, 1) + 8;
-    const int across = std::max(least, size.width / 4), down = std::max(least, size.height / 4);
-    return {std::max(canvas.left, clip.left - across), std::max(canvas.top, clip.top - down),
-            std::min(canvas.right, clip.right + 1 + across), std::min(canvas.bottom, clip.bottom + 1 + down)};
+    const std::int64_t least = 2 * std::int64_t{std::max(width, 1)} + 8;
+    const std::int64_t across = std::max<std::int64_t>(least, size.width / 4);
+    const std::int64_t down = std::max<std::int64_t>(least, size.height / 4);
+    const auto moved = [](int edge, std::int64_t by) { return kel::saturate(edge + by); };
+    const Rect within = {std::max(canvas.left, moved(clip.left, -across)), std::max(canvas.top, moved(clip.top, -down)),
+                         std::min(canvas.right, moved(clip.right, 1 + across)),
+                         std::min(canvas.bottom, moved(clip.bottom, 1 + down))};
+    // A clip far off the canvas shows nothing, which the canvas's own reach keeps as well.
+    return within.left <= within.right && within.top <= within.bottom ? within : canvas;
 }
 
 bool isFinite(PointF p);
