@@ -685,6 +685,22 @@ TEST(SvgShapes, KeepWhatIsClippedNearTheClip) {
     }
 }
 
+TEST(SvgShapes, KeepTheDashesOfALineCutNearAClipWhereTheRasterHasThem) {
+    // Cut near the clip, each line starts within the canvas, after the pixel where the raster began its dashes.
+    const auto canvas = vectorCanvas(200, 100, 0xFFFFFF);
+    canvas->setClipRect(70, 30, 129, 69);
+    const int patterns[] = {kDashLine, kDotLine, kDotDashLine};
+    for (const int width : {1, 3, 6, 10}) {
+        const int color = canvas->dashLineColor(kBlue, patterns[width % 3]);
+        canvas->line(-3000, 20 + width * 6, 3000, 30 + width * 5, color, width);
+        canvas->line(3000, 35 + width * 3, -3000, 25 + width * 4, color, width);
+        canvas->line(60 + width * 6, -2000, 80 + width * 5, 2000, color, width);
+    }
+    const double xs[] = {-2000, 100, 2500}, ys[] = {40, 55, 45};
+    for (int i = 0; i < 2; ++i) canvas->lineTo(xs[i], ys[i], xs[i + 1], ys[i + 1], canvas->dashLineColor(kRed), 2);
+    EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2);
+}
+
 TEST(SvgShapes, CloseTheSeamsOfAShadedSolidButNotItsOutline) {
     const auto triangle = [](DrawArea& d, std::array<double, 6> at, int color) {
         d.gouraudShading(at[0], at[1], 1, at[2], at[3], 1, at[4], at[5], 1, color);

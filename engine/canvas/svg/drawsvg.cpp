@@ -378,12 +378,14 @@ std::optional<double> DrawSVGImpl::dashPlaceAt(PointF start, PointF end, Color c
     if (!dashStart) return std::nullopt;
     const std::optional<double> period = dashPeriodOf(color);
     if (!period) return dashStart->place;
-    // The raster's walk of a line that comes from off the canvas begins where the line enters it.
+    // The raster's walk of a line that comes from off the canvas begins where the line enters it, which a line cut
+    // to a clip may start before or after.
     const bool steep = std::abs(end.y - start.y) > std::abs(end.x - start.x);
     const PointF first = toDocument(toPointF(dashStart->pixel));
     const double from = steep ? start.y : start.x, at = steep ? first.y : first.x;
     if (std::floor(from) == std::floor(at)) return dashStart->place;
-    const double place = std::fmod(dashStart->place - std::abs(at - from), *period);
+    const bool forward = (steep ? end.y - start.y : end.x - start.x) >= 0;
+    const double place = std::fmod(dashStart->place + (forward ? from - at : at - from), *period);
     return place < 0 ? place + *period : place;
 }
 
