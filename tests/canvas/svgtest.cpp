@@ -673,6 +673,10 @@ TEST(SvgShapes, KeepWhatIsClippedNearTheClip) {
     canvas->line(-900, -400, 1500, 600, kBlue, 5);
     const double area[] = {-1361, 2000, 2000, -1361}, heights[] = {60, 40, 90, 90};
     canvas->polygon(DoubleArray{4, area}, DoubleArray{4, heights}, kTransparent, 0x8000FF00);
+    // Arcs whose ends lie near the clip, or far from it, but which bulge far past it.
+    canvas->circle(100, 50, 3000, 20, kBlue, 0x80FF8000);
+    canvas->circle(100, -900, 1000, 1000, kRed, 0xC0FFA000);
+    canvas->sector(-600, 400, 1200, 1200, 20, 70, kBlue, 0x808080FF);
     const MemBlock svg = canvas->outSVG();
     EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2);
 

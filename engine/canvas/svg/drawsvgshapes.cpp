@@ -62,10 +62,12 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
     const bool filled = fillColor != kClear, oneColor = outline.hasOneColor();
     const bool closed = filled || sameInDocument(edges.back().to, edges.front().from);
     const Rect reach = this->reach();
-    const bool withinReach = isPlacedAsItIs(edges, reach);
+    // What a clipped group draws may not reach far past the clip, which a wide arc does between its ends.
+    const bool clipped = clip_.has_value();
+    const bool withinReach = isPlacedAsItIs(edges, reach, clipped);
     std::vector<SVGEdge> cut;
     if (!withinReach) {
-        cut = edgesWithin(edges, reach, closed);
+        cut = edgesWithin(edges, reach, closed, clipped);
         edges = cut;
     }
 
@@ -89,7 +91,7 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
     if (oneColor || skipEdges) return id;
 
     if (!withinReach) {
-        cut = edgesWithin(outline.edges(), reach, false);
+        cut = edgesWithin(outline.edges(), reach, false, clipped);
         edges = cut;
     }
     for (const SVGEdge& edge : edges) {

@@ -48,13 +48,15 @@ inline bool isWithin(PointF p, Rect reach) {
 /// `p` moved onto the nearest point of `reach`. It must be finite.
 PointF clampedTo(PointF p, Rect reach);
 
-/// Whether viewers draw `edges` as they are: every end lies within `reach` and no arc is too wide to place.
-bool isPlacedAsItIs(std::span<const SVGEdge> edges, Rect reach);
+/// Whether viewers draw `edges` as they are: every end lies within `reach` and no arc is too wide to place. With
+/// `wholeArcs`, each arc's ellipse must lie within reach as well.
+bool isPlacedAsItIs(std::span<const SVGEdge> edges, Rect reach, bool wholeArcs = false);
 
 /// The part of an outline within `reach`. An area keeps its runs of edges closed, each cut as a polygon, while a
 /// stroke keeps only the parts of its edges that lie within reach. Runs whose arcs viewers place exactly stay as they
-/// are; in others each arc becomes the straight lines that follow it. An area reaches towards an infinite corner as
-/// the picture does, and otherwise edges whose ends are not finite are left out.
-std::vector<SVGEdge> edgesWithin(std::span<const SVGEdge> edges, Rect reach, bool area);
+/// are, with `wholeArcs` only where each arc's ellipse lies within reach; in others each arc becomes the straight
+/// lines that follow it. An area reaches towards an infinite corner as the picture does, and otherwise edges whose
+/// ends are not finite are left out.
+std::vector<SVGEdge> edgesWithin(std::span<const SVGEdge> edges, Rect reach, bool area, bool wholeArcs = false);
 
 }  // namespace zovella
