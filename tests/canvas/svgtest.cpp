@@ -655,6 +655,19 @@ TEST(SvgShapes, StrokeEachSideInItsColourAndBlendTheCorners) {
     EXPECT_THAT(svg, HasSubstr("d='M16.5,0.5 A4,4 0 0 1 20.5,4.5'/><use xlink:href='#b3' stroke='url(#b0)'/>"));
 }
 
+TEST(SvgShapes, RunARingsHoleTheOtherWaySoThatEitherFillRuleLeavesItOpen) {
+    const auto canvas = vectorCanvas(200, 100, 0xFFFFFF);
+    canvas->ring(50, 50, 40, 40, 20, 20, 0x000000, canvas->linearGradientColor(10, 0, 90, 0, kRed, kBlue));
+    canvas->ring(150, 50, 40, 30, 20, 10, kTransparent, 0x00FF00);
+    const std::string drawing = drawingOf(*canvas);
+    EXPECT_THAT(drawing,
+                HasSubstr("d='M50.5,10.5 A40,40 0 0 1 50.5,90.5 A40,40 0 0 1 50.5,10.5 M50.5,30.5 A20,20 0 0 0 "
+                          "50.5,70.5 A20,20 0 0 0 50.5,30.5 Z'"));
+    EXPECT_THAT(drawing, HasSubstr("M150.5,40.5 A20,10 0 0 0 150.5,60.5 A20,10 0 0 0 150.5,40.5 Z'"));
+    EXPECT_THAT(drawing, testing::Not(HasSubstr("fill-rule='nonzero'")));
+    EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2);
+}
+
 TEST(SvgShapes, WriteNoBoxWithoutAnInside) {
     // A flat candle: its sides in two colours, its body without height.
     const auto canvas = vectorCanvas();

@@ -80,7 +80,10 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
     if ((filled || oneColor) && !edges.empty()) {
         id = getUniqueId();
         SVGBuilder path;
-        writePath(path, id, edges, closed);
+        if (filled)
+            writePath(path, id, withRingHolesTurned(edges), closed);
+        else
+            writePath(path, id, edges, closed);
         // A row begins with the first pixel that lies wholly inside the shape, wherever the shape is cut.
         const auto leftmost = std::ranges::min(outline.edges(), {}, [](const SVGEdge& edge) { return edge.from.x; });
         const double rowStart = std::max(leftmost.from.x, static_cast<double>(reachAround(document_.size()).left));
