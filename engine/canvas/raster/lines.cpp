@@ -398,8 +398,8 @@ Reach reachOf(PointF from, PointF to, int width) {
     return {within(kPaintedWithin), within(kWholeWithin)};
 }
 
-/// Holds every pixel that a thin line between two points near the surface may paint: the walk's centre pixels lie
-/// between its rounded ends, and it paints one pixel on each side of them.
+/// Holds every pixel that a thin line between two points on the surface may paint: the walk's centre pixels lie between
+/// its rounded ends, and it paints one pixel on each side of them.
 Rect boxAround(PointF from, PointF to) {
     using C = SurfaceCoordinates;
     return {C::floor(std::min(from.x, to.x)) - 1, C::floor(std::min(from.y, to.y)) - 1,
@@ -574,7 +574,7 @@ struct ThinLine {
 
 /// Paints a thin line in a plain colour. With `covered`, it tells of the pixels that then stay as they are, and only
 /// walks on where `stretches` knows the pixels to stay so. With `kInside`, every pixel that it may paint lies within
-/// the clip rectangle, and without `covered` so does every pixel beside its centre pixels.
+/// the clip rectangle.
 template <bool kKnows, bool kInside>
 void paintThinLine(Surface& surface, Color* __restrict pixels, const Segment& segment, const ThinLine& l,
                    CoveredPixels* covered, const Stretches* stretches) {
@@ -595,9 +595,10 @@ void paintThinLine(Surface& surface, Color* __restrict pixels, const Segment& se
             surface.paint(word, l.color, transparency);
         return word != before;
     };
+    // Looks at the pixel before its coat is found. The pixels beside the centre one may lie past the clip even where
+    // the line paints only within it.
     const auto paintUnlessHeld = [&](std::ptrdiff_t at, int v, const std::uint8_t* coats, double d) {
-        if (!kInside && (v < l.clip.top || v > l.clip.bottom)) return;
-        if (pixels[at] == l.rgb) return;
+        if (v < l.clip.top || v > l.clip.bottom || pixels[at] == l.rgb) return;
         paintAt(at, v, coats[intensityAt(d)]);
     };
     const auto paint = [&](int u, int v, Color transparency) {
@@ -655,8 +656,9 @@ void paintThinLine(Surface& surface, Color* __restrict pixels, const Segment& se
             // Each cross-section alone, as `draw` paints one, with its pixels found from that of its centre.
             for (const std::uint8_t* coats = l.coats->ends.data();;) {
                 const std::ptrdiff_t at = walk.u * l.uStride + walk.v * l.vStride;
-                if (kInside ? !holdsCrossSection(pixels + at, l.vStride, l.rgb)
-                            : walk.u >= l.clip.left && walk.u <= l.clip.right) {
+                const bool held = kInside && walk.v > l.clip.top && walk.v < l.clip.bottom &&
+                                  holdsCrossSection(pixels + at, l.vStride, l.rgb);
+                if (!held && (kInside || (walk.u >= l.clip.left && walk.u <= l.clip.right))) {
                     const double d = distance();
                     paintUnlessHeld(at - l.vStride, walk.v - 1, coats, d + l.pitch);
                     paintUnlessHeld(at + l.vStride, walk.v + 1, coats, l.pitch - d);
@@ -789,9 +791,8 @@ void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, 
         (held ? holdsAlready<true>(surface, from, to, rgbOf(ink.word()), held)
               : holdsAlready<false>(surface, from, to, rgbOf(ink.word()), nullptr)))
         return;
-    // Alone, a line asks only whether it stays inside the clip, which its ends tell. The box holds the pixels beside
-    // every centre pixel, which a thin line inside it reads before it knows whether it paints them.
-    const Reach reach = !covered                                   ? Reach{boxAround(from, to), {}}
+    // Alone, a line asks only whether it stays inside the clip, which its ends tell on the surface.
+    const Reach reach = !covered && onSurface                      ? Reach{boxAround(from, to), {}}
                         : onSurface                                ? reachOf<SurfaceCoordinates>(from, to, width)
                         : isNearSurface(from) && isNearSurface(to) ? reachOf(from, to, width)
                                                                    : Reach{kAnywhere, kAnywhere};
