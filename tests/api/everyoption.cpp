@@ -145,7 +145,8 @@ public:
     bool chance(double p, std::source_location where = std::source_location::current()) {
         const long line = where.line();
         const long name = line * kChoicesALine + madeOn_[line]++;
-        const bool taken = std::uniform_real_distribution(0.0, 1.0)(random_) < p && !off_.contains(name);
+        const bool taken =
+            std::uniform_real_distribution(0.0, 1.0)(random_) < p && !off_.contains(name) && !off_.contains(line);
         if (taken) taken_.push_back(name);
         return taken;
     }
@@ -821,8 +822,8 @@ void plotArea(Maker& m, XYChart& chart) {
 
 Owned<BaseChart> xyChart(Maker& m, int width, int height) {
     Dice& any = m.any;
-    XYChart& chart = *XYChart::create(width, height, any.chance(0.8) ? kBackgroundColor : m.plain(),
-                                      any.chance(0.8) ? kTransparent : m.plain(), any.chance(0.8) ? 0 : m.effect());
+    XYChart& chart = *XYChart::create(width, height, any.chance(0.2) ? m.plain() : kBackgroundColor,
+                                      any.chance(0.2) ? m.plain() : kTransparent, any.chance(0.2) ? m.effect() : 0);
     Owned<BaseChart> owner(&chart);
     chart.enableVectorOutput();
     m.frame(chart);
@@ -1186,7 +1187,7 @@ Owned<BaseChart> anyOneChart(Maker& m, int kind, int width, int height);
 /// A multi-chart of two to four charts of other kinds, each with its own frame.
 Owned<BaseChart> multiChart(Maker& m, AnyChart& made, int width, int height) {
     Dice& any = m.any;
-    MultiChart& chart = *MultiChart::create(width, height, any.chance(0.7) ? kBackgroundColor : m.plain());
+    MultiChart& chart = *MultiChart::create(width, height, any.chance(0.3) ? m.plain() : kBackgroundColor);
     Owned<BaseChart> owner(&chart);
     chart.enableVectorOutput();
     m.frame(chart);

@@ -24,7 +24,8 @@ struct AnyChart {
 inline constexpr long kChoicesALine = 100000;
 
 /// The chart that `seed` stands for. The same seed always builds the same chart; choices named in `off` are not made,
-/// which lets a failing chart be reduced to the few settings that make it fail.
+/// nor any on a line that `off` names by its number alone, which lets a failing chart be reduced to the few settings
+/// that make it fail.
 AnyChart anyChart(unsigned seed, const std::set<long>& off = {});
 
 /// The pixels and the SVG document of a chart made by `anyChart`, each encoded by its own output.

@@ -6,7 +6,8 @@
 // writes a line of figures for each seed to results.tsv in the folder, and the PNG and SVG of each seed that fails;
 // with ZOVELLA_SWEEP_KEEP_ALL=1 those of every seed. Adding --gtest_also_run_disabled_tests and the filter
 // 'EveryOptionSvg.DISABLED_*' reduces each failing seed to the few choices that make it fail, and prints their lines
-// in the generator.
+// in the generator. ZOVELLA_SWEEP_OFF=12,40 turns off every choice on those lines of the generator, to sweep past a
+// known cause.
 
 #include <gtest/gtest.h>
 #include <zovella/drawarea.h>
@@ -50,6 +51,18 @@ std::vector<unsigned> seedsToRun() {
     return seeds;
 }
 
+/// The lines of the generator whose choices the environment turns off, as "12,40": to sweep past a known cause.
+std::set<long> linesTurnedOff() {
+    std::set<long> lines;
+    if (const char* list = std::getenv("ZOVELLA_SWEEP_OFF"))
+        for (std::string text = list; !text.empty();) {
+            lines.insert(std::stol(text));
+            const std::size_t comma = text.find(',');
+            text = comma == std::string::npos ? "" : text.substr(comma + 1);
+        }
+    return lines;
+}
+
 /// Where the sweep keeps what it finds; empty when it keeps nothing.
 std::filesystem::path keepFolder() {
     const char* folder = std::getenv("ZOVELLA_SWEEP_KEEP");
@@ -78,11 +91,11 @@ bool fails(double blocksApart) { return blocksApart < 0 || blocksApart > kMostBl
 TEST(EveryOptionSvg, DISABLED_ReducesFailingSeeds) {
     const std::filesystem::path keep = keepFolder();
     for (const unsigned seed : seedsToRun()) {
-        test::AnyChart first = test::anyChart(seed);
+        test::AnyChart first = test::anyChart(seed, linesTurnedOff());
         test::AnyChartOutput out = test::outputOf(first);
         if (out.pixels.empty() || !fails(blocksApartOf(out))) continue;
         // Turns off one choice after another, keeping off those without which the chart still fails.
-        std::set<long> off, needed;
+        std::set<long> off = linesTurnedOff(), needed;
         std::vector<long> taken = first.taken;
         for (bool tried = true; tried;) {
             tried = false;
@@ -123,7 +136,7 @@ TEST(EveryOptionSvg, LooksAsItsPictureWithAnySettings) {
     std::ofstream results;
     if (!keep.empty()) results.open(keep / "results.tsv", std::ios::app);
     for (const unsigned seed : seedsToRun()) {
-        test::AnyChart made = test::anyChart(seed);
+        test::AnyChart made = test::anyChart(seed, linesTurnedOff());
         const test::AnyChartOutput out = test::outputOf(made);
         const std::string name = "seed " + std::to_string(seed) + " (" + made.kind + ")";
         // A chart too large for its canvas has no picture to compare with.

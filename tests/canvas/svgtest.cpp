@@ -1201,6 +1201,23 @@ TEST(SvgText, FamilyNamesAreReadAsUtf8OrElseLatin1AndQuotedWhereCssAsksForIt) {
     }
 }
 
+TEST(SvgText, ShowsAColourOfTheMarkUpAsItsPictureDoesWhateverTheOpacityOfTheText) {
+    const struct {
+        const char* text;
+        int color;
+    } cases[] = {
+        {"Q3 <*color=E8684A*>up", 0x602F6DB5},
+        {"Q3 <*color=80E8684A*>up", 0x402F6DB5},
+        {"Q3 <*color=E8684A*>up", 0x2F6DB5},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(220, 70, 0xFFFFFF);
+        canvas->text(c.text, "arialbd.ttf", 40, 5, 5, c.color);
+        // The viewer's glyphs of this size differ from the picture's in about 0.25 % of the blocks.
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.5) << c.text << " " << c.color;
+    }
+}
+
 TEST(SvgText, NamesTheKindOfEachFontForAViewerThatLacksIt) {
     const std::pair<const char*, const char*> cases[] = {
         {"arial.ttf", "Liberation Sans, sans-serif"},
