@@ -822,8 +822,8 @@ void plotArea(Maker& m, XYChart& chart) {
 
 Owned<BaseChart> xyChart(Maker& m, int width, int height) {
     Dice& any = m.any;
-    XYChart& chart = *XYChart::create(width, height, any.chance(0.2) ? m.plain() : kBackgroundColor,
-                                      any.chance(0.2) ? m.plain() : kTransparent, any.chance(0.2) ? m.effect() : 0);
+    XYChart& chart = *XYChart::create(width, height, any.chance(0.8) ? kBackgroundColor : m.plain(),
+                                      any.chance(0.8) ? kTransparent : m.plain(), any.chance(0.8) ? 0 : m.effect());
     Owned<BaseChart> owner(&chart);
     chart.enableVectorOutput();
     m.frame(chart);
@@ -1187,7 +1187,7 @@ Owned<BaseChart> anyOneChart(Maker& m, int kind, int width, int height);
 /// A multi-chart of two to four charts of other kinds, each with its own frame.
 Owned<BaseChart> multiChart(Maker& m, AnyChart& made, int width, int height) {
     Dice& any = m.any;
-    MultiChart& chart = *MultiChart::create(width, height, any.chance(0.3) ? m.plain() : kBackgroundColor);
+    MultiChart& chart = *MultiChart::create(width, height, any.chance(0.7) ? kBackgroundColor : m.plain());
     Owned<BaseChart> owner(&chart);
     chart.enableVectorOutput();
     m.frame(chart);

@@ -502,6 +502,36 @@ TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
     }
 }
 
+TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt) {
+    const struct {
+        const char* name;
+        std::function<int(DrawArea&)> fill;
+    } fills[] = {
+        {"a gradient into transparency",
+         [](DrawArea& d) { return d.linearGradientColor(0, 0, 200, 0, 0xC0308030, kTransparent); }},
+        {"repeating stripes",
+         [](DrawArea& d) { return d.linearGradientColor(0, 0, 25, 0, 0x7F2F6DB5, 0xE8684A, true); }},
+        {"a pattern with holes",
+         [](DrawArea& d) {
+             const int pixels[] = {0x2F6DB5, kTransparent, kTransparent, 0x60E8684A};
+             return d.patternColor(pixels, 2, 2, 0, 0);
+         }},
+    };
+    const std::pair<const char*, int> effects[] = {
+        {"soft lighting", Chart::softLighting(kTop, 4)},
+        {"glass", Chart::glassEffect(kNormalGlare, kLeft, 5)},
+        {"cylinder", cylinderEffect(kCenter, 0.5, 0.5, 0.75, 8)},
+    };
+    for (const auto& fill : fills) {
+        for (const auto& [effect, code] : effects) {
+            const auto canvas = vectorCanvas(220, 80, 0xFFFFFF);
+            canvas->rect(0, 0, 219, 79, 0xFFFF00, 0xFFFF00);
+            canvas->rect(10, 10, 209, 69, kTransparent, fill.fill(*canvas), code);
+            EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << fill.name << ", " << effect;
+        }
+    }
+}
+
 TEST(SvgPaints, LayDashesOutAlongTheLongerAxisAsTheRasterDoes) {
     const struct {
         PointF from, to;
