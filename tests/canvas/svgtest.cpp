@@ -524,9 +524,12 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
     };
     for (const auto& fill : fills) {
         for (const auto& [effect, code] : effects) {
-            const auto canvas = vectorCanvas(220, 80, 0xFFFFFF);
-            canvas->rect(0, 0, 219, 79, 0xFFFF00, 0xFFFF00);
-            canvas->rect(10, 10, 209, 69, kTransparent, fill.fill(*canvas), code);
+            const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
+            canvas->rect(0, 0, 219, 159, 0xFFFF00, 0xFFFF00);
+            const int color = fill.fill(*canvas);
+            canvas->rect(10, 10, 209, 69, kTransparent, color, code);
+            // Boxes give the edge their fill's colour.
+            canvas->rect(10, 90, 209, 149, color, color, code);
             EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << fill.name << ", " << effect;
         }
     }

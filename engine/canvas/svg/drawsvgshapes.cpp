@@ -175,6 +175,12 @@ Rect DrawSVGImpl::visibleArea() const {
 }
 
 void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color lineColor, Color fillColor) {
+    if (lineColor != kClear && fillColor != kClear && veiledBody(kClear, fillColor)) {
+        // A veiled fill is painted in a body of its own, which the border does not join.
+        recordBox(box, radii, outset, kClear, fillColor);
+        recordBox(box, radii, outset, lineColor, kClear);
+        return;
+    }
     const Rect reach = this->reach();
     const PointF topLeft = clampedTo(toDocument({box.left - outset, box.top - outset}), reach);
     const PointF bottomRight = clampedTo(toDocument({box.right + outset, box.bottom + outset}), reach);
