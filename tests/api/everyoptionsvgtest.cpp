@@ -4,9 +4,9 @@
 // Many more seeds can be run outside the suite:
 //   ZOVELLA_SWEEP_SEEDS=1000-5999 ZOVELLA_SWEEP_KEEP=/tmp/sweep api_tests --gtest_filter='EveryOptionSvg.*'
 // writes a line of figures for each seed to results.tsv in the folder, and the PNG and SVG of each seed that fails;
-// with ZOVELLA_SWEEP_KEEP_ALL=1 those of every seed. Adding --gtest_also_run_disabled_tests and the filter
-// 'EveryOptionSvg.DISABLED_*' reduces each failing seed to the few choices that make it fail, and prints their lines
-// in the generator. ZOVELLA_SWEEP_OFF=12,40 turns off every choice on those lines of the generator, to sweep past a
+// with ZOVELLA_SWEEP_KEEP_ALL=1 those of every seed. With ZOVELLA_SWEEP_REDUCE=1, the filter
+// 'EveryOptionSvg.Reduces*' reduces each failing seed to the few choices that make it fail, and prints their lines in
+// the generator. ZOVELLA_SWEEP_OFF=12,40 turns off every choice on those lines of the generator, to sweep past a
 // known cause.
 
 #include <gtest/gtest.h>
@@ -91,7 +91,9 @@ double blocksApartOf(const test::AnyChartOutput& out) {
 
 bool fails(double blocksApart) { return blocksApart < 0 || blocksApart > kMostBlocksApart; }
 
-TEST(EveryOptionSvg, DISABLED_ReducesFailingSeeds) {
+TEST(EveryOptionSvg, ReducesFailingSeedsWhenAsked) {
+    // Reducing takes some seconds a seed, for the sweep outside the suite.
+    if (!std::getenv("ZOVELLA_SWEEP_REDUCE")) return;
     const std::filesystem::path keep = keepFolder();
     for (const unsigned seed : seedsToRun()) {
         test::AnyChart first = test::anyChart(seed, linesTurnedOff());
