@@ -509,6 +509,11 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
     } fills[] = {
         {"a gradient into transparency",
          [](DrawArea& d) { return d.linearGradientColor(0, 0, 200, 0, 0xC0308030, kTransparent); }},
+        {"a ramp that fades out and back in",
+         [](DrawArea& d) {
+             const int stops[] = {0, 0x9CD137, 85, kTransparent, 256, 0x3C59F1};
+             return d.linearGradientColor(0, 0, 220, 0, IntArray{6, stops});
+         }},
         {"repeating stripes",
          [](DrawArea& d) { return d.linearGradientColor(0, 0, 25, 0, 0x7F2F6DB5, 0xE8684A, true); }},
         {"a pattern with holes",
@@ -530,6 +535,8 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
             canvas->rect(10, 10, 209, 69, kTransparent, color, code);
             // Boxes give the edge their fill's colour.
             canvas->rect(10, 90, 209, 149, color, color, code);
+            // Thin boxes are mostly border, which their fill leaves as it is.
+            for (int y = 74; y < 86; y += 4) canvas->rect(10, y, 209, y + 2, color, color, code);
             EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << fill.name << ", " << effect;
         }
     }

@@ -176,8 +176,9 @@ Rect DrawSVGImpl::visibleArea() const {
 
 void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color lineColor, Color fillColor) {
     if (lineColor != kClear && fillColor != kClear && veiledBody(kClear, fillColor)) {
-        // A veiled fill is painted in a body of its own, which the border does not join.
-        recordBox(box, radii, outset, kClear, fillColor);
+        // A veiled fill is painted in a body of its own, which the border does not join; a square one keeps inside
+        // the border, which the picture paints over the page alone.
+        recordBox(box, radii, radii == CornerRadii{} ? outset - 0.5 : outset, kClear, fillColor);
         recordBox(box, radii, outset, lineColor, kClear);
         return;
     }

@@ -28,8 +28,32 @@ constexpr int kMaxPatternSide = 65536;
 /// The scale of `brightnessRamp` along x.
 constexpr double kUnitsPerBrightness = 256;
 
+/// Colour stops without their transparency. The picture's ramp takes the colour of a neighbour on each side of a
+/// clear stop and fades only its opacity, so that stop keeps the colour of each, opaque: the mask alone fades it.
+std::vector<int> opaqueStops(std::span<const int> stops) {
+    std::vector<int> out;
+    const auto colourAt = [&](std::size_t i) { return static_cast<Color>(stops[i]); };
+    for (std::size_t i = 1; i < stops.size(); i += 2) {
+        const int position = stops[i - 1];
+        const auto add = [&](Color color) {
+            out.insert(out.end(), {position, static_cast<int>(withTransparency(color, 0))});
+        };
+        if (colourAt(i) != kClear) {
+            add(colourAt(i));
+            continue;
+        }
+        const bool before = i > 1 && colourAt(i - 2) != kClear,
+                   after = i + 2 < stops.size() && colourAt(i + 2) != kClear;
+        if (before) add(colourAt(i - 2));
+        if (after) add(colourAt(i + 2));
+        if (!before && !after) add(kBlack);
+    }
+    return out;
+}
+
 /// Colour stops with their colours in `form`.
 std::vector<int> stopsInForm(std::vector<int> stops, SVGColorForm form) {
+    if (form == SVGColorForm::kOpaque) return opaqueStops(stops);
     for (std::size_t i = 1; i < stops.size(); i += 2)
         stops[i] = static_cast<int>(inForm(static_cast<Color>(stops[i]), form));
     return stops;
