@@ -542,6 +542,22 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
     }
 }
 
+TEST(SvgPaints, TileAPatternFromAFileOfAnyKindAsThePictureDoes) {
+    static const int tile[] = {0x000000, 0xFFFFFF, 0xFFFFFF, 0x000000, 0x000000, 0xFFFFFF};
+    const Owned<DrawArea> source(DrawArea::create());
+    source->load(kel::view(tile), 3);
+    for (const char* kind : {".png", ".jpg", ".gif", ".bmp", ".wbmp"}) {
+        const std::string file = testing::TempDir() + "tile" + kind;
+        ASSERT_TRUE(source->out(file.c_str())) << kind;
+        const auto canvas = vectorCanvas(120, 80, 0xFFFF00);
+        canvas->rect(10, 10, 109, 69, kTransparent, canvas->patternColor(file.c_str(), 1, 2), 0);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << kind;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << kind;
+        std::remove(file.c_str());
+    }
+}
+
 TEST(SvgPaints, LayDashesOutAlongTheLongerAxisAsTheRasterDoes) {
     const struct {
         PointF from, to;

@@ -8,6 +8,7 @@
 #include "engine/canvas/brush/brushes.h"
 #include "engine/canvas/brush/ramp.h"
 #include "engine/canvas/brush/shadetables.h"
+#include "engine/canvas/codec/imagefile.h"
 #include "engine/canvas/codec/imageinfo.h"
 #include "engine/canvas/codec/pngcodec.h"
 #include "engine/canvas/codec/searchpath.h"
@@ -232,7 +233,13 @@ void SVGPaints::transformedColor(Color word, Color brush, const AffineMap& map) 
 
 void SVGPaints::patternColor(Color word, const char* file, Point anchor) {
     const std::string bytes = readAlongPath(kel::textOf(canvas_.getSearchPath()), file).value_or("");
-    addPattern(word, {static_cast<int>(bytes.size()), bytes.data()}, anchor);
+    const MemBlock block = {static_cast<int>(bytes.size()), bytes.data()};
+    // Viewers read no wireless bitmap, whose pixels the document holds instead.
+    if (const Size size = getImageSize(block); size.width == 0 || size.height == 0) {
+        if (std::optional<DecodedImage> decoded = readImage(bytes, formatOfPath(file).value_or(ImageFormat::kPng)))
+            return patternColor(word, decoded->image.view(), anchor);
+    }
+    addPattern(word, block, anchor);
 }
 
 void SVGPaints::patternColor(Color word, PixelView pixels, Point anchor) {
@@ -262,7 +269,6 @@ void SVGPaints::patternColor(Color word, PixelView pixels, Point anchor) {
 
 void SVGPaints::addPattern(Color word, MemBlock imageFile, Point anchor) {
     const SVGId id = addServer(word, kPattern);
-    if (const Size size = getImageSize(imageFile); size.width == 0 || size.height == 0) return;
     SVGBuilder element;
     writePattern(element, id, anchor, imageFile);
     definitions_.add(id, element);
