@@ -3,17 +3,18 @@
 //
 // | Class             | Setters drawn                                                                              |
 // |-------------------|--------------------------------------------------------------------------------------------|
-// | BaseChart         | setBackground (any colour, edge, raised or lighting effect), setBorder, setRoundedFrame,    |
+// | BaseChart         | setBackground (any colour, edge, raised or lighting effect), setBorder, setRoundedFrame,   |
 // |                   | setDropShadow (any colour, offsets, blur), setWallpaper, setBgImage, setAntiAlias,         |
 // |                   | setColors, setColor, setDefaultFonts, setFontTable, setNumberFormat, setMonthNames,        |
 // |                   | addTitle (both), addText, addLine, addTable, addLegend, addLegend2, addExtraField          |
-// | colours           | plain, translucent, transparent, palette, dashLineColor, patternColor (pixels, file),     |
+// | colours           | plain, translucent, transparent, palette, dashLineColor, patternColor (pixels, file),      |
 // |                   | gradientColor (both), linearGradientColor and radialGradientColor (two colours, stops,     |
 // |                   | periodic), halfColor, adjustBrightness, metalColor, xZoneColor, yZoneColor, and the        |
 // |                   | canvas's lighting colours (linear and radial)                                              |
 // | effects           | glassEffect, softLighting, barLighting, cylinderEffect, phongLighting, raised widths       |
 // | TextBox, Box      | setBackground, setRoundedCorners, setFontStyle, setFontSize, setFontAngle (and vertical),  |
-// |                   | setFontColor, setMargin, setWidth, setHeight, setMaxWidth, setTruncate, setAlignment, mark-up|
+// |                   | setFontColor, setMargin, setWidth, setHeight, setMaxWidth, setTruncate, setAlignment,      |
+// |                   | mark-up                                                                                    |
 // | LegendBox         | setCols, setReverse, setLineStyleKey, setKeySize, setKeySpacing, setKeyBorder, addKey      |
 // | ZVMLTable         | setText, setCell, getColStyle, getRowStyle, getStyle, appendCol, appendRow                 |
 // | Line              | setColor, setWidth                                                                         |
@@ -22,13 +23,15 @@
 // | PlotArea          | setBackground, set4QBgColor, setAltBgColor, setGridColor, setGridWidth, moveGridBefore     |
 // | Axis              | setLabelStyle, setLabelFormat, setLabelGap, setLabels, addLabel, setLabelStep, setTitle,   |
 // |                   | setTitlePos, setColors, setTickLength, setTickWidth, setTickColor, setWidth, setMargin,    |
-// |                   | setIndent, setTickOffset, setLabelOffset, setAutoScale, setRounding, setTickDensity,       |
-// |                   | setReverse, setLinearScale, setLogScale, setDateScale, addMark, addZone, setVisible        |
-// | Mark              | setMarkColor, setLineWidth, setDrawOnTop, setAlignment, setBackground                     |
-// | Layer             | set3D (both), setLineWidth, setBorderColor, setLegend, setDataCombineMethod, addDataSet,   |
-// |                   | addDataGroup, setUseYAxis2, setBaseLine, setXData (both), setDataLabelFormat,             |
-// |                   | setDataLabelStyle, setAggregateLabelFormat, setAggregateLabelStyle, addCustomDataLabel,    |
-// |                   | addCustomAggregateLabel, moveFront                                                         |
+// |                   | setIndent, setTickOffset, setLabelOffset, setOffset, setAutoScale, setRounding,            |
+// |                   | setTickDensity, setReverse, setLinearScale, setLogScale, setDateScale, addMark, addZone,   |
+// |                   | setVisible; syncAxis and copyAxis between the axes of an XY chart                          |
+// | Mark              | setMarkColor, setLineWidth, setDrawOnTop, setAlignment, setBackground                      |
+// | Layer             | set3D (both), setLineWidth, setBorderColor, setLegend, setLegendOrder,                     |
+// |                   | setDataCombineMethod, addDataSet, addDataGroup, addExtraField (both), setUseYAxis2,        |
+// |                   | setBaseLine, setXData (both), alignLayer, setDataLabelFormat, setDataLabelStyle,           |
+// |                   | setAggregateLabelFormat, setAggregateLabelStyle, addCustomDataLabel,                       |
+// |                   | addCustomAggregateLabel, addCustomGroupLabel, moveFront                                    |
 // | DataSet           | setDataColor, setLineWidth, setDataSymbol (built-in, polygon, canvas, file),               |
 // |                   | setDataLabelFormat, setDataLabelStyle, setUseYAxis2                                        |
 // | LineLayer & kin   | setSymbolScale, setGapColor, setFastLineMode; SplineLayer setTension, setMonotonicity;     |
@@ -44,12 +47,13 @@
 // | ContourLayer      | setZBounds, setSmoothInterpolation, setContourColor, setContourWidth, setExactContour,     |
 // |                   | setColorAxis                                                                               |
 // | ColorAxis         | setColorGradient, setLevels, setCompactAxis, setAxisBorder, setBoundingBox, setBoxMargin,  |
-// |                   | setRoundedCorners, and the Axis setters above                                              |
+// |                   | setRoundedCorners, setLength, and the Axis setters above                                   |
 // | PieChart, Sector  | setPieSize, setDonutSize, set3D (both), setSectorStyle, setStartAngle, setExplode,         |
 // |                   | setExplodeGroup, setLabelFormat, setLabelStyle, setLabelPos, setLabelLayout, setJoinLine,  |
 // |                   | setLineColor; each Sector setter                                                           |
 // | PolarChart        | setPlotArea, setPlotAreaBg, setGridColor, setGridStyle, setStartAngle, every layer kind;   |
-// |                   | AngularAxis setLabelStyle, setLabelGap, setReverse, setLabels, setLinearScale, addZone     |
+// |                   | AngularAxis setAngle, setLabelStyle, setLabelGap, setReverse, setLabels, setLinearScale,   |
+// |                   | addZone; the radial axis's setAngle and the Axis setters above                             |
 // | PolarLayer        | setAngles, setBorderColor, setLineWidth, setDataSymbol, setSymbolScale, data labels,       |
 // |                   | setCloseLoop, setGapColor, setTension, setVector, arrows                                   |
 // | AngularMeter      | setMeter, addRing, addRingSector, setCap, addZone (both), and the BaseMeter setters        |
@@ -66,8 +70,10 @@
 // | ThreeDScatter     | addScatterGroup, setDataSymbol (all four), setDropLine, setLegendIcon                      |
 // | MultiChart        | addChart of any other kind, with its own frame and shadow                                  |
 // | FinanceChart      | setMargins, setPlotAreaStyle, setPlotAreaBorder, setLegendStyle, setXAxisStyle,            |
-// |                   | setYAxisStyle, setAxisOnRight, setLogScale, every price layer, moving averages, bands and  |
-// |                   | a choice of indicator panes                                                                |
+// |                   | setYAxisStyle, setAxisOnRight, setLogScale, setPercentageAxis, addPlotAreaTitle, every     |
+// |                   | price layer, overlay and indicator pane, addOHLCLabel, the caller's own series             |
+// |                   | (addLineIndicator, addBarIndicator and their second forms) with addThreshold               |
+// | picture files     | PNG, JPEG, GIF, BMP and WBMP, for wallpapers, patterns, symbols and mark-up                |
 
 #include "tests/api/everyoption.h"
 
@@ -106,6 +112,7 @@
 #include <cmath>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <random>
@@ -120,17 +127,21 @@
 namespace zovella::test {
 namespace {
 
-/// A small picture file that wallpapers, patterns, symbols and mark-up can read, written once for the process.
-const std::string& pictureFile() {
-    static const std::string path = [] {
-        const std::string file = (std::filesystem::temp_directory_path() / "zovella-any-option.png").string();
+/// Small picture files, one of each kind that wallpapers, patterns, symbols and mark-up can read, written once for the
+/// process.
+const std::vector<std::string>& pictureFiles() {
+    static const std::vector<std::string> paths = [] {
         const Owned<DrawArea> canvas(DrawArea::create());
         canvas->setSize(12, 10, 0xF2B134);
         canvas->circle(6, 5, 4, 3, 0x2F6DB5, 0xE8684A);
-        canvas->outPNG(file.c_str());
-        return file;
+        std::vector<std::string> files;
+        for (const char* kind : {"png", "jpg", "gif", "bmp", "wbmp"}) {
+            files.push_back((std::filesystem::temp_directory_path() / "zovella-any-option.").string() + kind);
+            canvas->out(files.back().c_str());
+        }
+        return files;
     }();
-    return path;
+    return paths;
 }
 
 /// The random choices of one chart.
@@ -160,6 +171,7 @@ public:
         return choices.begin()[pick(static_cast<int>(choices.size()))];
     }
     int rgb() { return static_cast<int>(random_() & 0xFFFFFF); }
+    const char* picture() { return pictureFiles()[static_cast<std::size_t>(pick(5))].c_str(); }
 
 private:
     std::mt19937 random_;
@@ -253,7 +265,7 @@ public:
             "A very long title text that runs across much of the chart and perhaps beyond its edge",
         };
         std::string chosen = kTexts[any.pick(static_cast<int>(std::size(kTexts)))];
-        if (any.chance(0.05)) chosen = "<*img=" + pictureFile() + "*> " + chosen;
+        if (any.chance(0.05)) chosen = "<*img=" + std::string(any.picture()) + "*> " + chosen;
         return chosen;
     }
     const char* font() {
@@ -296,7 +308,7 @@ public:
                 for (int i = 0; i < width * height; ++i) pixels.push_back(plain());
                 return chart.patternColor(keep(std::move(pixels)), height, any.pick(5), any.pick(5));
             }
-            case 2: return chart.patternColor(pictureFile().c_str(), any.pick(8), any.pick(8));
+            case 2: return chart.patternColor(any.picture(), any.pick(8), any.pick(8));
             case 3: return chart.gradientColor(x(), y(), x(), y(), plain(), plain());
             case 4: return chart.gradientColor(stops(), any.real(-360, 360), any.of({1.0, 0.5, 2.0, 0.1}), x(), y());
             case 5: return chart.linearGradientColor(x(), y(), x(), y(), plain(), plain(), any.chance(0.3));
@@ -408,6 +420,7 @@ public:
         if (any.chance(0.1)) axis->setIndent(any.chance(0.5));
         if (any.chance(0.05)) axis->setTickOffset(any.real(-1, 1));
         if (any.chance(0.05)) axis->setLabelOffset(any.real(-1, 1));
+        if (any.chance(0.05)) axis->setOffset(any.integer(-20, 20), any.integer(-20, 20));
         if (any.chance(0.1)) axis->setAutoScale(any.real(0, 0.5), any.real(0, 0.5), any.real(0, 1));
         if (any.chance(0.1)) axis->setRounding(any.chance(0.5), any.chance(0.5));
         if (any.chance(0.1)) axis->setTickDensity(any.integer(5, 80), any.integer(-1, 20));
@@ -468,8 +481,8 @@ public:
         if (any.chance(0.15))
             chart.setDropShadow(some(chart), any.integer(-10, 12), any.of({0x7FFFFFFF, any.integer(-10, 12)}),
                                 any.integer(0, 12));
-        if (any.chance(0.05)) chart.setWallpaper(pictureFile().c_str());
-        if (any.chance(0.05)) chart.setBgImage(pictureFile().c_str(), any.integer(0, 10));
+        if (any.chance(0.05)) chart.setWallpaper(any.picture());
+        if (any.chance(0.05)) chart.setBgImage(any.picture(), any.integer(0, 10));
         if (any.chance(0.1)) chart.setAntiAlias(any.chance(0.5), any.integer(0, 6));
         if (any.chance(0.1)) {
             std::vector<int> palette;
@@ -549,7 +562,7 @@ void styleDataSet(Maker& m, DataSet* set, XYChart& chart) {
             break;
         case 2: set->setDataSymbol(m.polygon(), any.integer(3, 25), m.some(chart), m.some(chart)); break;
         case 3: set->setDataSymbol(m.symbolCanvas()); break;
-        case 4: set->setDataSymbol(pictureFile().c_str()); break;
+        case 4: set->setDataSymbol(any.picture()); break;
         default: break;
     }
     if (any.chance(0.1)) set->setDataLabelFormat(m.labelFormat());
@@ -566,6 +579,10 @@ void styleLayer(Maker& m, Layer* layer, XYChart& chart) {
     if (any.chance(0.3)) layer->setLineWidth(any.of({0, 1, 2, 3, 6, any.integer(1, 30)}));
     if (any.chance(0.3)) layer->setBorderColor(m.some(chart, &chart), m.effect());
     if (any.chance(0.1)) layer->setLegend(any.integer(0, 2));
+    if (any.chance(0.05)) layer->setLegendOrder(any.integer(-1, 5), any.of({-1, any.integer(0, 30000)}));
+    if (any.chance(0.05))
+        any.chance(0.5) ? layer->addExtraField(m.keep(m.labelTexts(any.integer(0, 8))))
+                        : layer->addExtraField(m.series(any.integer(0, 8)));
     if (any.chance(0.1)) layer->setBaseLine(any.real(-50, 50));
     if (any.chance(0.1)) layer->setUseYAxis2();
     if (any.chance(0.1)) layer->setDataLabelFormat(m.labelFormat());
@@ -578,6 +595,10 @@ void styleLayer(Maker& m, Layer* layer, XYChart& chart) {
                    chart);
     if (any.chance(0.05))
         m.styleBox(layer->addCustomAggregateLabel(any.pick(5), m.anyText(), m.font(), m.fontSize(), m.some(chart)),
+                   chart);
+    if (any.chance(0.05))
+        m.styleBox(layer->addCustomGroupLabel(any.pick(2), any.pick(5), m.anyText(), m.font(), m.fontSize(),
+                                              m.some(chart), m.angle()),
                    chart);
     for (int i = 0; i < layer->getDataSetCount(); ++i) styleDataSet(m, layer->getDataSet(i), chart);
 }
@@ -636,6 +657,8 @@ void styleColorAxis(Maker& m, ColorAxis* axis, BaseChart& chart) {
     if (any.chance(0.1)) axis->setBoxMargin(any.integer(0, 10));
     if (any.chance(0.1)) axis->setRoundedCorners(any.integer(0, 15));
     m.styleAxis(axis, chart);
+    // The colour bar's length is its own to set, where a chart lays out the axes of a plot area.
+    if (any.chance(0.2)) axis->setLength(any.of({-5, 0, any.integer(1, 400)}));
 }
 
 /// A contour layer over a grid of heights or scattered points.
@@ -810,7 +833,7 @@ void plotArea(Maker& m, XYChart& chart) {
         case 0: area->setBackground(m.colour(chart, &chart), any.of({kAutoColor, m.plain()}), m.plain()); break;
         case 1: area->set4QBgColor(m.some(chart), m.some(chart), m.some(chart), m.some(chart), m.plain()); break;
         case 2: area->setAltBgColor(any.chance(0.5), m.some(chart), m.some(chart), m.plain()); break;
-        case 3: area->setBackground(pictureFile().c_str(), any.integer(0, 10)); break;
+        case 3: area->setBackground(any.picture(), any.integer(0, 10)); break;
         default: break;
     }
     if (any.chance(0.3))
@@ -839,9 +862,13 @@ Owned<BaseChart> xyChart(Maker& m, int width, int height) {
     for (Axis* axis : {chart.xAxis(), chart.yAxis(), chart.xAxis2(), chart.yAxis2()})
         if (any.chance(0.5)) m.styleAxis(axis, chart, dates && axis == chart.xAxis());
     if (any.chance(0.05)) m.styleAxis(chart.addAxis(any.of({kLeft, kRight, kTop, kBottom}), any.integer(0, 40)), chart);
+    if (any.chance(0.05)) chart.yAxis2()->syncAxis(chart.yAxis(), any.of({1.0, any.real(-3, 3)}), any.real(-50, 50));
+    if (any.chance(0.05)) chart.xAxis2()->copyAxis(chart.xAxis());
     std::vector<LineObj*> lines;
     for (int n = any.integer(1, 4); n > 0; --n) styleLayer(m, anyLayer(m, chart, lines), chart);
     if (any.chance(0.05) && chart.getLayerCount() > 1) chart.getLayer(1)->moveFront();
+    if (any.chance(0.05) && chart.getLayerCount() > 1)
+        chart.getLayer(chart.getLayerCount() - 1)->alignLayer(chart.getLayer(0), any.integer(-1, 3));
     if (any.chance(0.05) && chart.getLayerCount() > 0) chart.getPlotArea()->moveGridBefore(chart.getLayer(0));
     return owner;
 }
@@ -927,6 +954,8 @@ Owned<BaseChart> polarChart(Maker& m, int width, int height) {
     if (any.chance(0.3)) chart.setGridStyle(any.chance(0.5), any.chance(0.5));
     if (any.chance(0.3)) chart.setStartAngle(any.real(-360, 360), any.chance(0.5));
     AngularAxis* angular = chart.angularAxis();
+    if (any.chance(0.1)) angular->setAngle(any.real(-360, 360));
+    if (any.chance(0.1)) chart.radialAxis()->setAngle(any.real(-360, 360));
     if (any.chance(0.3)) m.styleBox(angular->setLabelStyle(m.font(), m.fontSize(), m.some(chart)), chart);
     if (any.chance(0.2)) angular->setLabelGap(any.integer(-5, 15));
     if (any.chance(0.1)) angular->setReverse();
@@ -1173,7 +1202,7 @@ Owned<BaseChart> scatterChart(Maker& m, int width, int height) {
                 break;
             case 1: group->setDataSymbol(m.polygon(), any.integer(3, 20), m.some(chart), m.plain()); break;
             case 2: group->setDataSymbol(m.symbolCanvas()); break;
-            case 3: group->setDataSymbol(pictureFile().c_str()); break;
+            case 3: group->setDataSymbol(any.picture()); break;
             default: break;
         }
         if (any.chance(0.3)) group->setDropLine(any.of({kLineColor, kSameAsMainColor, m.plain()}), any.integer(0, 3));
@@ -1221,37 +1250,80 @@ std::shared_ptr<abc::FinanceChart> financeChart(Maker& m, int width) {
     chart->addMainChart(any.integer(60, 200));
     if (any.chance(0.2)) chart->setLogScale(true);
     if (any.chance(0.3)) chart->addPlotAreaTitle(any.integer(1, 9), m.anyText());
-    switch (any.pick(5)) {
-        case 0: chart->addCandleStick(m.plain(), m.plain()); break;
-        case 1: chart->addHLOC(m.plain(), m.plain()); break;
-        case 2: chart->addCloseLine(m.plain()); break;
-        case 3: chart->addTypicalPrice(m.plain()); break;
-        default: chart->addWeightedClose(m.plain()); break;
-    }
-    const int period = any.integer(1, 30);
-    switch (any.pick(7)) {
-        case 0: chart->addSimpleMovingAvg(period, m.plain()); break;
-        case 1: chart->addExpMovingAvg(period, m.plain()); break;
-        case 2: chart->addBollingerBand(period, any.real(0.5, 3), m.plain(), m.plain()); break;
-        case 3: chart->addDonchianChannel(period, m.plain(), m.plain()); break;
-        case 4: chart->addEnvelop(period, any.real(0.01, 0.3), m.plain(), m.plain()); break;
-        case 5: chart->addParabolicSAR(0.02, 0.02, 0.2, m.symbol(), any.integer(1, 10), m.plain(), m.plain()); break;
-        default: break;
-    }
-    if (any.chance(0.5)) chart->addVolBars(any.integer(10, 80), m.plain(), m.plain(), m.plain());
-    for (int n = any.integer(0, 2); n > 0; --n) {
-        const int h = any.integer(40, 100);
-        switch (any.pick(8)) {
-            case 0: chart->addMomentum(h, period, m.plain()); break;
-            case 1: chart->addMACD(h, 12, 26, 9, m.plain(), m.plain(), m.plain()); break;
-            case 2: chart->addADX(h, period, m.plain(), m.plain(), m.plain()); break;
-            case 3: chart->addSlowStochastic(h, period, 3, m.plain(), m.plain()); break;
-            case 4: chart->addOBV(h, m.plain()); break;
-            case 5: chart->addAroon(h, period, m.plain(), m.plain()); break;
-            case 6: chart->addChaikinMoneyFlow(h, period, m.plain()); break;
-            default: chart->addVolIndicator(h, m.plain(), m.plain(), m.plain()); break;
-        }
-    }
+    using Finance = abc::FinanceChart;
+    const auto c = [&] { return m.plain(); };
+    const int period = any.integer(1, 30), slow = period + any.integer(0, 20);
+    const double range = any.of({0.0, any.real(1, 60)});
+    const std::function<void(Finance&)> priceLayers[] = {
+        [&](Finance& f) { f.addCandleStick(c(), c()); }, [&](Finance& f) { f.addHLOC(c(), c()); },
+        [&](Finance& f) { f.addCloseLine(c()); },        [&](Finance& f) { f.addMedianPrice(c()); },
+        [&](Finance& f) { f.addTypicalPrice(c()); },     [&](Finance& f) { f.addWeightedClose(c()); },
+    };
+    const std::function<void(Finance&)> overlays[] = {
+        [&](Finance& f) { f.addSimpleMovingAvg(period, c()); },
+        [&](Finance& f) { f.addExpMovingAvg(period, c()); },
+        [&](Finance& f) { f.addTriMovingAvg(period, c()); },
+        [&](Finance& f) { f.addWeightedMovingAvg(period, c()); },
+        [&](Finance& f) { f.addBollingerBand(period, any.real(0.5, 3), c(), c()); },
+        [&](Finance& f) { f.addDonchianChannel(period, c(), c()); },
+        [&](Finance& f) { f.addEnvelop(period, any.real(0.01, 0.3), c(), c()); },
+        [&](Finance& f) { f.addParabolicSAR(0.02, 0.02, 0.2, m.symbol(), any.integer(1, 10), c(), c()); },
+        [&](Finance& f) { f.addBand(high, low, c(), c(), m.anyText()); },
+        [&](Finance& f) { f.addComparison(m.positive(count), c(), m.anyText()); },
+        [&](Finance& f) { f.addVolBars(any.integer(10, 80), c(), c(), c()); },
+        [&](Finance& f) { f.addOHLCLabel(c(), c(), any.chance(0.5)); },
+        [&](Finance& f) { f.setPercentageAxis(); },
+    };
+    // Each makes a pane of `h` pixels below the others.
+    const std::function<void(Finance&, int h)> panes[] = {
+        [&](Finance& f, int h) { f.addMomentum(h, period, c()); },
+        [&](Finance& f, int h) { f.addROC(h, period, c()); },
+        [&](Finance& f, int h) { f.addTRIX(h, period, c()); },
+        [&](Finance& f, int h) { f.addDPO(h, period, c()); },
+        [&](Finance& f, int h) { f.addPerformance(h, c()); },
+        [&](Finance& f, int h) { f.addMACD(h, period, slow, 9, c(), c(), c()); },
+        [&](Finance& f, int h) { f.addPPO(h, period, slow, 9, c(), c(), c()); },
+        [&](Finance& f, int h) { f.addPVO(h, period, slow, 9, c(), c(), c()); },
+        [&](Finance& f, int h) { f.addADX(h, period, c(), c(), c()); },
+        [&](Finance& f, int h) { f.addAroon(h, period, c(), c()); },
+        [&](Finance& f, int h) { f.addAroonOsc(h, period, c()); },
+        [&](Finance& f, int h) { f.addFastStochastic(h, period, 3, c(), c()); },
+        [&](Finance& f, int h) { f.addSlowStochastic(h, period, 3, c(), c()); },
+        [&](Finance& f, int h) { f.addNVI(h, period, c(), c()); },
+        [&](Finance& f, int h) { f.addPVI(h, period, c(), c()); },
+        [&](Finance& f, int h) { f.addOBV(h, c()); },
+        [&](Finance& f, int h) { f.addPVT(h, c()); },
+        [&](Finance& f, int h) { f.addCLV(h, c()); },
+        [&](Finance& f, int h) { f.addAccDist(h, c()); },
+        [&](Finance& f, int h) { f.addChaikinOscillator(h, c()); },
+        [&](Finance& f, int h) { f.addChaikinMoneyFlow(h, period, c()); },
+        [&](Finance& f, int h) { f.addEaseOfMovement(h, period, c(), c()); },
+        [&](Finance& f, int h) { f.addChaikinVolatility(h, period, slow, c()); },
+        [&](Finance& f, int h) { f.addStdDev(h, period, c()); },
+        [&](Finance& f, int h) { f.addBollingerWidth(h, period, any.real(0.5, 3), c()); },
+        [&](Finance& f, int h) { f.addDonchianWidth(h, period, c()); },
+        [&](Finance& f, int h) { f.addATR(h, period, c(), c()); },
+        [&](Finance& f, int h) { f.addMassIndex(h, c(), c(), c()); },
+        [&](Finance& f, int h) { f.addRSI(h, period, c(), range, c(), c()); },
+        [&](Finance& f, int h) { f.addStochRSI(h, period, c(), range, c(), c()); },
+        [&](Finance& f, int h) { f.addMFI(h, period, c(), range, c(), c()); },
+        [&](Finance& f, int h) { f.addCCI(h, period, c(), range, c(), c()); },
+        [&](Finance& f, int h) { f.addWilliamR(h, period, c(), range, c(), c()); },
+        [&](Finance& f, int h) { f.addUltimateOscillator(h, period, slow, slow * 2, c(), range, c(), c()); },
+        [&](Finance& f, int h) { f.addVolIndicator(h, c(), c(), c()); },
+        [&](Finance& f, int h) { f.addVolBars2(f.addIndicator(h), h / 2, c(), c(), c()); },
+        [&](Finance& f, int h) { f.addBarIndicator(h, m.series(count), c(), m.anyText()); },
+        [&](Finance& f, int h) {
+            auto* pane = f.addLineIndicator(h, m.series(count), c(), m.anyText());
+            auto* layer = f.addLineIndicator2(pane, m.series(count), c(), m.anyText());
+            f.addBarIndicator2(pane, m.series(count), c(), m.anyText());
+            f.addThreshold(pane, layer, any.real(-50, 50), c(), any.real(-50, 50), c());
+        },
+    };
+    priceLayers[any.pick(static_cast<int>(std::size(priceLayers)))](*chart);
+    for (int n = any.integer(0, 2); n > 0; --n) overlays[any.pick(static_cast<int>(std::size(overlays)))](*chart);
+    for (int n = any.integer(0, 2); n > 0; --n)
+        panes[any.pick(static_cast<int>(std::size(panes)))](*chart, any.integer(40, 100));
     return chart;
 }
 

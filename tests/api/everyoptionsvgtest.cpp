@@ -33,9 +33,32 @@ constexpr unsigned kSuiteSeeds = 25;
 #else
 constexpr unsigned kSuiteSeeds = 100;
 #endif
-/// Seeds below `kSuiteSeeds` whose charts still differ from their pictures, most of them by their frames, backgrounds
-/// and drop shadows. The sweep outside the suite draws them.
-constexpr unsigned kSeedsStillApart[] = {3, 17, 18, 21, 29, 30, 42, 61, 62, 66, 67, 89, 90, 94, 96, 98};
+/// Seeds below `kSuiteSeeds` whose charts still differ from their pictures, with what makes them differ. The sweep
+/// outside the suite draws them.
+struct SeedApart {
+    unsigned seed;
+    const char* cause;
+};
+constexpr SeedApart kSeedsStillApart[] = {
+    {14, "texts in fonts that the viewer sets otherwise"},
+    {17, "a drop shadow in a gradient"},
+    {40, "the frames and drop shadows of the charts inside"},
+    {42, "a rounded frame"},
+    {58, "the frame and drop shadow of a chart inside"},
+    {61, "a rounded frame"},
+    {62, "a drop shadow"},
+    {66, "a rounded frame"},
+    {67, "pattern tiles on sheared faces"},
+    {89, "texts in fonts that the viewer sets otherwise"},
+    {94, "a drop shadow"},
+    {98, "a drop shadow"},
+};
+
+/// What makes `seed` differ, for the messages of a sweep that draws it; empty when nothing is known.
+std::string knownCauseOf(unsigned seed) {
+    const auto* found = std::ranges::find(kSeedsStillApart, seed, &SeedApart::seed);
+    return found == std::end(kSeedsStillApart) ? "" : std::string(", known to differ by ") + found->cause;
+}
 
 /// The seeds that the environment asks for as "first-last", or those of the suite.
 std::vector<unsigned> seedsToRun() {
@@ -50,7 +73,8 @@ std::vector<unsigned> seedsToRun() {
         return seeds;
     }
     for (unsigned seed = 0; seed < kSuiteSeeds; ++seed)
-        if (std::ranges::find(kSeedsStillApart, seed) == std::end(kSeedsStillApart)) seeds.push_back(seed);
+        if (std::ranges::find(kSeedsStillApart, seed, &SeedApart::seed) == std::end(kSeedsStillApart))
+            seeds.push_back(seed);
     return seeds;
 }
 
@@ -143,7 +167,7 @@ TEST(EveryOptionSvg, LooksAsItsPictureWithAnySettings) {
     for (const unsigned seed : seedsToRun()) {
         test::AnyChart made = test::anyChart(seed, linesTurnedOff());
         const test::AnyChartOutput out = test::outputOf(made);
-        const std::string name = "seed " + std::to_string(seed) + " (" + made.kind + ")";
+        const std::string name = "seed " + std::to_string(seed) + " (" + made.kind + knownCauseOf(seed) + ")";
         // A chart too large for its canvas has no picture to compare with.
         if (out.pixels.empty()) {
             if (results.is_open()) results << seed << '\t' << made.kind << "\tno picture\n";
