@@ -1077,8 +1077,6 @@ Owned<BaseChart> linearMeter(Maker& m, int width, int height) {
     return owner;
 }
 
-void styleLabels(Maker& m, TextBox* box, BaseChart& chart) { m.styleBox(box, chart); }
-
 Owned<BaseChart> pyramidChart(Maker& m, int width, int height) {
     Dice& any = m.any;
     PyramidChart& chart = *PyramidChart::create(width, height);
@@ -1094,12 +1092,12 @@ Owned<BaseChart> pyramidChart(Maker& m, int width, int height) {
     const int count = any.integer(0, 8);
     chart.setData(m.positive(count), m.keep(m.labelTexts(count)));
     const auto label = [&] { return any.of<const char*>({"{skip}", "{label}", "{value}", "{percent|1}%", ""}); };
-    if (any.chance(0.4))
-        styleLabels(m, chart.setCenterLabel(label(), m.font(), any.of({-1.0, m.fontSize()}), m.some(chart)), chart);
-    if (any.chance(0.3))
-        styleLabels(m, chart.setRightLabel(label(), m.font(), any.of({-1.0, m.fontSize()}), m.some(chart)), chart);
-    if (any.chance(0.3))
-        styleLabels(m, chart.setLeftLabel(label(), m.font(), any.of({-1.0, m.fontSize()}), m.some(chart)), chart);
+    for (const auto& [place, p] : {std::pair{&PyramidChart::setCenterLabel, 0.4},
+                                   {&PyramidChart::setRightLabel, 0.3},
+                                   {&PyramidChart::setLeftLabel, 0.3}}) {
+        if (any.chance(p))
+            m.styleBox((chart.*place)(label(), m.font(), any.of({-1.0, m.fontSize()}), m.some(chart)), chart);
+    }
     if (any.chance(0.2)) chart.setJoinLineGap(any.integer(-5, 10), any.integer(-5, 30), any.integer(-5, 10));
     if (any.chance(0.3)) chart.setPyramidSides(any.integer(-10, 12));
     if (any.chance(0.3)) chart.setViewAngle(any.real(-90, 90), any.real(-180, 180), any.real(-30, 30));
@@ -1112,9 +1110,9 @@ Owned<BaseChart> pyramidChart(Maker& m, int width, int height) {
         PyramidLayer* layer = chart.getLayer(i);
         if (!layer || !any.chance(0.3)) continue;
         if (any.chance(0.4)) layer->setColor(m.some(chart));
-        if (any.chance(0.2)) styleLabels(m, layer->setCenterLabel(label(), m.font()), chart);
-        if (any.chance(0.2)) styleLabels(m, layer->setRightLabel(label()), chart);
-        if (any.chance(0.2)) styleLabels(m, layer->setLeftLabel(label()), chart);
+        if (any.chance(0.2)) m.styleBox(layer->setCenterLabel(label(), m.font()), chart);
+        if (any.chance(0.2)) m.styleBox(layer->setRightLabel(label()), chart);
+        if (any.chance(0.2)) m.styleBox(layer->setLeftLabel(label()), chart);
         if (any.chance(0.2)) layer->setJoinLine(m.some(chart), any.integer(-1, 3));
         if (any.chance(0.2)) layer->setJoinLineGap(any.integer(-5, 10));
         if (any.chance(0.2)) layer->setLayerGap(any.real(0, 0.1));
