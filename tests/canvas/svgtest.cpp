@@ -514,6 +514,11 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
              const int stops[] = {0, 0x9CD137, 85, kTransparent, 256, 0x3C59F1};
              return d.linearGradientColor(0, 0, 220, 0, IntArray{6, stops});
          }},
+        {"rings that fade out and back in",
+         [](DrawArea& d) {
+             const int stops[] = {0, 0x9CD137, 100, kTransparent, 256, 0x3C59F1};
+             return d.radialGradientColor(110, 80, 60, 40, IntArray{6, stops}, true);
+         }},
         {"repeating stripes",
          [](DrawArea& d) { return d.linearGradientColor(0, 0, 25, 0, 0x7F2F6DB5, 0xE8684A, true); }},
         {"a pattern with holes",
