@@ -503,6 +503,67 @@ TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
     }
 }
 
+TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt) {
+    const struct {
+        const char* name;
+        std::function<int(DrawArea&)> fill;
+    } fills[] = {
+        {"a gradient into transparency",
+         [](DrawArea& d) { return d.linearGradientColor(0, 0, 200, 0, 0xC0308030, kTransparent); }},
+        {"a ramp that fades out and back in",
+         [](DrawArea& d) {
+             const int stops[] = {0, 0x9CD137, 85, kTransparent, 256, 0x3C59F1};
+             return d.linearGradientColor(0, 0, 220, 0, IntArray{6, stops});
+         }},
+        {"rings that fade out and back in",
+         [](DrawArea& d) {
+             const int stops[] = {0, 0x9CD137, 100, kTransparent, 256, 0x3C59F1};
+             return d.radialGradientColor(110, 80, 60, 40, IntArray{6, stops}, true);
+         }},
+        {"repeating stripes",
+         [](DrawArea& d) { return d.linearGradientColor(0, 0, 25, 0, 0x7F2F6DB5, 0xE8684A, true); }},
+        {"a pattern with holes",
+         [](DrawArea& d) {
+             const int pixels[] = {0x2F6DB5, kTransparent, kTransparent, 0x60E8684A};
+             return d.patternColor(pixels, 2, 2, 0, 0);
+         }},
+    };
+    const std::pair<const char*, int> effects[] = {
+        {"soft lighting", Chart::softLighting(kTop, 4)},
+        {"glass", Chart::glassEffect(kNormalGlare, kLeft, 5)},
+        {"cylinder", cylinderEffect(kCenter, 0.5, 0.5, 0.75, 8)},
+    };
+    for (const auto& fill : fills) {
+        for (const auto& [effect, code] : effects) {
+            const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
+            canvas->rect(0, 0, 219, 159, 0xFFFF00, 0xFFFF00);
+            const int color = fill.fill(*canvas);
+            canvas->rect(10, 10, 209, 69, kTransparent, color, code);
+            // Boxes give the edge their fill's colour.
+            canvas->rect(10, 90, 209, 149, color, color, code);
+            // Thin boxes are mostly border, which their fill leaves as it is.
+            for (int y = 74; y < 86; y += 4) canvas->rect(10, y, 209, y + 2, color, color, code);
+            EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << fill.name << ", " << effect;
+        }
+    }
+}
+
+TEST(SvgPaints, TileAPatternFromAFileOfAnyKindAsThePictureDoes) {
+    static const int tile[] = {0x000000, 0xFFFFFF, 0xFFFFFF, 0x000000, 0x000000, 0xFFFFFF};
+    const Owned<DrawArea> source(DrawArea::create());
+    source->load(kel::view(tile), 3);
+    for (const char* kind : {".png", ".jpg", ".gif", ".bmp", ".wbmp"}) {
+        const std::string file = testing::TempDir() + "tile" + kind;
+        ASSERT_TRUE(source->out(file.c_str())) << kind;
+        const auto canvas = vectorCanvas(120, 80, 0xFFFF00);
+        canvas->rect(10, 10, 109, 69, kTransparent, canvas->patternColor(file.c_str(), 1, 2), 0);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << kind;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << kind;
+        std::remove(file.c_str());
+    }
+}
+
 TEST(SvgPaints, LayDashesOutAlongTheLongerAxisAsTheRasterDoes) {
     const struct {
         PointF from, to;
@@ -1275,6 +1336,23 @@ TEST(SvgText, FamilyNamesAreReadAsUtf8OrElseLatin1AndQuotedWhereCssAsksForIt) {
         span.genericFamily = c.generic;
         recorderOf(*canvas).text({&span, 1}, kBlue);
         EXPECT_THAT(drawingOf(*canvas), HasSubstr("font-size='9px' font-family='" + c.written + "'")) << c.family;
+    }
+}
+
+TEST(SvgText, ShowsAColourOfTheMarkUpAsItsPictureDoesWhateverTheOpacityOfTheText) {
+    const struct {
+        const char* text;
+        int color;
+    } cases[] = {
+        {"Q3 <*color=E8684A*>up", 0x602F6DB5},
+        {"Q3 <*color=80E8684A*>up", 0x402F6DB5},
+        {"Q3 <*color=E8684A*>up", 0x2F6DB5},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(220, 70, 0xFFFFFF);
+        canvas->text(c.text, "arialbd.ttf", 40, 5, 5, c.color);
+        // The viewer's glyphs of this size differ from the picture's in about 0.25 % of the blocks.
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.5) << c.text << " " << c.color;
     }
 }
 

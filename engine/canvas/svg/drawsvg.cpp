@@ -536,7 +536,7 @@ void DrawSVGImpl::text(std::span<const SVGTextSpan> spans, Color color) {
             return span.color != kAutoColor && !isInvisible(paints().resolve(span.color));
         });
         if (hidden) element.tag("defs");
-        textElement(element, id, group, paints());
+        textElement(element, id, group, paints(), color);
         record(element, id, kClear, color);
     }
 }

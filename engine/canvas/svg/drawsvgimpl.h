@@ -182,6 +182,11 @@ private:
     void append(std::string_view elements);
     /// Makes a translucent face part of the body being recorded, or begins another body with it.
     void joinBody(std::span<const PointF> corners, std::optional<Color> transparency);
+    /// A shape painted in layers, as a veil or a lighting over a translucent colour, which only a body can show.
+    struct Veiled {
+        std::optional<Color> transparency;  ///< That of the whole shape; none when it varies, and a mask lends it.
+    };
+    std::optional<Veiled> veiledBody(Color lineColor, Color fillColor);
     /// Forgets what is not yet in the document, for a drawing about to be replaced.
     void dropUnwritten() {
         run_.reset();

@@ -92,8 +92,13 @@ void SVGShading::shadeDashed(Color color, int dash, std::string_view transform) 
 }
 
 void SVGServerBrush::shade(SVGShading& shading, std::string_view transform) {
-    if (base_) shading.shade(*base_, transform);
+    if (!base_) return shading.shadeRef(element_, id_, transform, own_);
+    shading.shade(*base_, transform);
+    // The lighting changes the base's colours and leaves its opacity as it is.
+    if (shading.form() == SVGColorForm::kOpacity) return;
+    const SVGColorForm form = shading.setForm(SVGColorForm::kAsIs);
     shading.shadeRef(element_, id_, transform, own_);
+    shading.setForm(form);
 }
 
 void SVGPlainServerBrush::shade(SVGShading& shading, std::string_view transform) {
