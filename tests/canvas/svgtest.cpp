@@ -1035,6 +1035,24 @@ TEST(SvgMerging, RecordsADenseDrawingAsTheImageOfThePixelsThatItChanged) {
     RecordAsImage(*raster).finish();
 }
 
+TEST(SvgMerging, DefinesOnlyThosePaintsMadeUnderAnImageThatTheDrawingUses) {
+    const auto canvas = vectorCanvas(120, 60, 0xFFFFFF);
+    int later = 0;
+    {
+        RecordAsImage image(*canvas);
+        // A thousand shadings of slivers that only the image shows.
+        for (int i = 0; i < 1'000; ++i)
+            canvas->rect(i % 100, 0, i % 100, 9, kRed, canvas->linearGradientColor(0, 0, 10, 0, kRed, kBlue + i));
+        later = canvas->linearGradientColor(0, 20, 0, 40, 0x00FF00, kBlue);
+        image.finish();
+    }
+    canvas->rect(10, 20, 50, 40, kRed, later);
+    const std::string document = test::bytesOf(canvas->outSVG());
+    EXPECT_TRUE(isSoundSvg(document));
+    EXPECT_EQ(countOf(document, "<linearGradient"), 1);
+    EXPECT_LE(test::likenessOf(*canvas, document).blocksApart, 0.8);
+}
+
 TEST(SvgMerging, ShowsAChildMadeBeforeVectorOutputWasEnabled) {
     for (const double angle : {0.0, 90.0, 30.0}) {
         const Owned<DrawArea> parent(DrawArea::create());

@@ -479,6 +479,8 @@ TEST(PieChart, WritesMoreSectorsThanItsRimHasPixelsAsOneImage) {
         std::vector<double> values(static_cast<std::size_t>(sectors));
         for (std::size_t i = 0; i < values.size(); ++i) values[i] = 1 + i % 5;
         const auto chart = makePie(values);
+        // Its walls are shaded, each sector's in a paint of its own.
+        chart->set3D();
         chart->enableVectorOutput();
         const MemBlock svg = chart->makeChart(kSVG);
         EXPECT_TRUE(isSoundSvg(svg));
