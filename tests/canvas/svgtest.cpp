@@ -951,6 +951,15 @@ TEST(SvgMerging, DefinesEachDrawingOnceAndLeavesItWhole) {
     EXPECT_EQ(countOf(svg, "width='20' height='10' xlink:href='#g2'"), 3);
     EXPECT_THAT(svg, HasSubstr("values='1 0 0 0 0 0 1 0 0 0 0 0 1 0 0 0 0 0 0.498 0'"));
     EXPECT_EQ(svgOf(*source), alone);
+
+    // Arriving inside the other drawing first, it is still defined once, and every id of the document is unique.
+    const auto later = vectorCanvas();
+    later->merge(middle.get(), 0, 0, kTopLeft, 0);
+    later->merge(source.get(), 5, 6, kTopLeft, 0);
+    const std::string nestedFirst = test::bytesOf(later->outSVG());
+    EXPECT_TRUE(isSoundSvg(nestedFirst));
+    EXPECT_EQ(countOf(nestedFirst, "viewBox='0 0 20 10' preserveAspectRatio='none'>"), 1);
+    EXPECT_FALSE(isSoundSvg("<svg xmlns='http://www.w3.org/2000/svg'><g id='g1'/><g><g id='g1'/></g></svg>"));
 }
 
 TEST(SvgMerging, EmbedsAPictureWithoutVectorOutputAsItsPixels) {
