@@ -35,7 +35,8 @@ private:
     int baseY(const Axis* axis) const { return kel::toInt(frame().clampY(getExactYCoor(baseLine(), axis))); }
     int itemAt(int step) const { return isXReversed() ? data().pointCount() - 1 - step : step; }
     bool breaksAfter(const AreaPoint& point) const { return point.gapFollows && gapColor_ == kTransparent; }
-    /// Whether the depth of a band is drawn as the image of its pixels.
+    /// Whether the points of a band outnumber the pixels that they lie along, when its depth and labels are drawn as
+    /// the image of their pixels.
     bool isDense(const Band& band) const;
     int fillAfter(const AreaPoint& point, int dataSet) const;
 
@@ -269,6 +270,8 @@ int AreaLayerImpl::labelAlignment(int alignment, int x) const {
 
 void AreaLayerImpl::drawDataLabels(int dataSet, const Band& band, int zeroY) {
     if (!hasLabels(dataSet)) return;
+    std::optional<RecordAsImage> image;
+    if (canvas()->hasVectorOutput() && isDense(band)) image.emplace(*canvas());
     for (const AreaPoint& point : band) {
         const double value = data().value(dataSet, point.item);
         const LabelStyle* style = value == NoValue ? nullptr : getDataLabelStyle(dataSet, point.item);
@@ -282,10 +285,13 @@ void AreaLayerImpl::drawDataLabels(int dataSet, const Band& band, int zeroY) {
         const int needed = frame().swapped ? box->contentSize().width : box->contentSize().height;
         if (minLabelSize_ >= 0 || needed <= height) box->paint(canvas());
     }
+    if (image) image->finish();
 }
 
 void AreaLayerImpl::drawAggregateLabels(const Band& band, const std::vector<double>& totals, int zeroY) {
     if (!hasLabels(kAggregate)) return;
+    std::optional<RecordAsImage> image;
+    if (canvas()->hasVectorOutput() && isDense(band)) image.emplace(*canvas());
     for (const AreaPoint& point : band) {
         const LabelStyle* style = getDataLabelStyle(kAggregate, point.item);
         if (!style) continue;
@@ -295,6 +301,7 @@ void AreaLayerImpl::drawAggregateLabels(const Band& band, const std::vector<doub
         paintLabel(*style, {kAggregate, point.item, totals[point.item]}, frame().toCanvas(anchor),
                    labelAlignment(outwards, point.x));
     }
+    if (image) image->finish();
 }
 
 // The bands are made again as painting made them: keeping the hot spots of millions of points while painting would

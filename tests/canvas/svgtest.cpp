@@ -1089,6 +1089,15 @@ TEST(SvgMerging, DefinesEachDrawingOnceAndLeavesItWhole) {
     EXPECT_EQ(countOf(svg, "width='20' height='10' xlink:href='#g2'"), 3);
     EXPECT_THAT(svg, HasSubstr("values='1 0 0 0 0 0 1 0 0 0 0 0 1 0 0 0 0 0 0.498 0'"));
     EXPECT_EQ(svgOf(*source), alone);
+
+    // Arriving inside the other drawing first, it is still defined once, and every id of the document is unique.
+    const auto later = vectorCanvas();
+    later->merge(middle.get(), 0, 0, kTopLeft, 0);
+    later->merge(source.get(), 5, 6, kTopLeft, 0);
+    const std::string nestedFirst = test::bytesOf(later->outSVG());
+    EXPECT_TRUE(isSoundSvg(nestedFirst));
+    EXPECT_EQ(countOf(nestedFirst, "viewBox='0 0 20 10' preserveAspectRatio='none'>"), 1);
+    EXPECT_FALSE(isSoundSvg("<svg xmlns='http://www.w3.org/2000/svg'><g id='g1'/><g><g id='g1'/></g></svg>"));
 }
 
 TEST(SvgMerging, EmbedsAPictureWithoutVectorOutputAsItsPixels) {
@@ -1171,6 +1180,24 @@ TEST(SvgMerging, RecordsADenseDrawingAsTheImageOfThePixelsThatItChanged) {
     Owned<DrawArea> raster(DrawArea::create());
     raster->setSize(20, 20, 0xFFFFFF);
     RecordAsImage(*raster).finish();
+}
+
+TEST(SvgMerging, DefinesOnlyThosePaintsMadeUnderAnImageThatTheDrawingUses) {
+    const auto canvas = vectorCanvas(120, 60, 0xFFFFFF);
+    int later = 0;
+    {
+        RecordAsImage image(*canvas);
+        // A thousand shadings of slivers that only the image shows.
+        for (int i = 0; i < 1'000; ++i)
+            canvas->rect(i % 100, 0, i % 100, 9, kRed, canvas->linearGradientColor(0, 0, 10, 0, kRed, kBlue + i));
+        later = canvas->linearGradientColor(0, 20, 0, 40, 0x00FF00, kBlue);
+        image.finish();
+    }
+    canvas->rect(10, 20, 50, 40, kRed, later);
+    const std::string document = test::bytesOf(canvas->outSVG());
+    EXPECT_TRUE(isSoundSvg(document));
+    EXPECT_EQ(countOf(document, "<linearGradient"), 1);
+    EXPECT_LE(test::likenessOf(*canvas, document).blocksApart, 0.8);
 }
 
 TEST(SvgMerging, ShowsAChildMadeBeforeVectorOutputWasEnabled) {

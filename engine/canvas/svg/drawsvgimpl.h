@@ -97,6 +97,7 @@ public:
         // is pending then, as everything else that is recorded first commits them.
         if (!overlay_) document();
         paused_ = paused;
+        paints().definitions().holdBack(paused);
     }
     bool isPaused() const override { return paused_; }
     SVGShape& shape() override { return shape_; }

@@ -258,7 +258,12 @@ void SVGDocument::write(kel::ostream& out) const {
     writeViewBox(root.tag("svg"), size).integer("width", size.width).integer("height", size.height) << kRootAttributes;
 
     out << kProlog << root.content().text();
-    paints_->definitions().write(out, size_);
+    std::unordered_set<SVGId> referenced;
+    if (paints_->definitions().holdsBack()) {
+        collectReferences(opening, referenced);
+        outContent([&](std::string_view text, SVGId /*symbol*/) { collectReferences(text, referenced); });
+    }
+    paints_->definitions().write(out, size_, referenced);
     out << opening;
     outContent([&](std::string_view text, SVGId /*symbol*/) { out << text; });
     out << "</svg>";
