@@ -45,11 +45,11 @@ void paintScaled(Surface& target, PixelView source, Point topLeft, Size size, in
 
 /// Writes the recorded drawing or, without a recorder, a document that embeds the pixels.
 void writeSvg(kel::ostream& out, DrawAreaImpl& canvas) {
-    if (DrawSVG* recorder = canvas.recorder()) return recorder->outSVG(out);
+    if (DrawSVG* recorder = canvas.recorder()) return recorder->outSVG(out, !canvas.outputSettings().needsAlpha());
     const std::unique_ptr<DrawSVG> document = DrawSVG::create(&canvas);
     document->setSize(canvas.getWidth(), canvas.getHeight(), kClear);
     document->merge(canvas.raster().view(), Point{});
-    document->outSVG(out);
+    document->outSVG(out, false);
 }
 
 ImageSource sourceOf(DrawAreaImpl& canvas) {

@@ -24,6 +24,7 @@
 #include "engine/canvas/svg/svgreach.h"
 #include "engine/canvas/svg/svgseams.h"
 #include "engine/canvas/svg/svgwideline.h"
+#include "engine/canvas/transform/dropshadow.h"
 #include "engine/kel/clipping.h"
 #include "engine/kel/convert.h"
 
@@ -106,6 +107,13 @@ void DrawSVGImpl::appendShape(std::string_view elements, bool crisp) {
     if (crisp) append("<g shape-rendering='crispEdges'>");
     append(elements);
     if (crisp) append("</g>");
+}
+
+void DrawSVGImpl::addDropShadow(Color color, int dx, int dy, int radius, Color outerColor) {
+    // The picture blurs the shadow of a brush in the colour that the brush has at the grown canvas's corner.
+    const Margins margins = shadowMargins({dx, dy}, radius);
+    const auto rim = static_cast<Color>(canvas_.getARGBColor(static_cast<int>(color), -margins.left, -margins.top));
+    document_.addDropShadow(rim, {dx, dy}, radius, outerColor);
 }
 
 void DrawSVGImpl::fillPixels(Rect area, Color color) {

@@ -104,8 +104,9 @@ public:
     /// when recording began after the canvas took its snapshot, the drawing becomes `pixels`.
     virtual void returnToKeptDrawing(PixelView pixels, bool forget) = 0;
 
-    /// Writes the document. It can be written any number of times, and drawing may go on in between.
-    virtual void outSVG(kel::ostream& out) = 0;
+    /// Writes the document. It can be written any number of times, and drawing may go on in between. `opaque` tells
+    /// that the canvas's pictures show each pixel without its transparency.
+    virtual void outSVG(kel::ostream& out, bool opaque) = 0;
 };
 
 }  // namespace zovella

@@ -42,7 +42,11 @@ SVGDocument::Backdrop SVGDocument::painted(const Backdrop& backdrop) const {
     const SVGId id = getUniqueId();
     SVGBuilder paint;
     paints_->shade(paint, id, kClear, backdrop.color);
-    return {backdrop.color, id, paint.toString()};
+    const std::string& text = paint.toString();
+    if (paints_->isOpaque(backdrop.color)) return {backdrop.color, id, text, text};
+    SVGBuilder opaquePaint;
+    paints_->shade(opaquePaint, id, kClear, backdrop.color, {}, SVGColorForm::kOpaque);
+    return {backdrop.color, id, text, opaquePaint.toString()};
 }
 
 void SVGDocument::append(Fragments& list, std::string_view text, SVGId symbol) {
@@ -165,7 +169,8 @@ void SVGDocument::outDropShadow(SVGBuilder& out) const {
     const Point picture = {margins.left, margins.top};
     const Point silhouette = picture + offset;
 
-    out.tag("filter", idText(id_, kShadowPrefix));
+    // The picture blends over its shadow as the canvas blends colours, which a translucent picture shows.
+    out.tag("filter", idText(id_, kShadowPrefix)).av("color-interpolation-filters", "sRGB");
     out.tag("feOffset").av("result", "ofG").integer("dx", picture.x).integer("dy", picture.y).close();
     out.tag("feOffset").av("result", "ofA").av("in", "SourceAlpha");
     out.integer("dx", silhouette.x).integer("dy", silhouette.y).close();
@@ -176,21 +181,20 @@ void SVGDocument::outDropShadow(SVGBuilder& out) const {
     }
     if (color != kBlack) {
         out.tag("feColorMatrix").av("type", "matrix").av("result", "cmR").av("in", result) << " values='";
-        // Filters work in linear light, which squaring approximates.
-        for (int channel : {redOf(color), greenOf(color), blueOf(color)}) {
-            (out << "0 0 0 0 ").add(channel / 255.0 * (channel / 255.0)) << " ";
-        }
+        for (int channel : {redOf(color), greenOf(color), blueOf(color)}) (out << "0 0 0 0 ").add(channel / 255.0) << " ";
         ((out << "0 0 0 ").add(opacityOf(color)) << " 0'").close();
         result = "cmR";
     }
     out.tag("feBlend").av("in", "ofG").av("in2", result).close().close();
 }
 
-std::string SVGDocument::openingOfBody() const {
+std::string SVGDocument::openingOfBody(bool opaque) const {
     SVGBuilder out;
     if ((hasShadow() || hasRoundedCorners()) && outside_.color != kClear) {
         const Backdrop page = painted(outside_);
-        (out.tag("rect", page.id) << " x='0%' y='0%' width='100%' height='100%' fill='none'").close();
+        // Defined, not drawn: a fill of its own would be one that the paint's "use" could not override.
+        out.tag("defs").tag("rect", page.id) << " x='0%' y='0%' width='100%' height='100%'";
+        out.close().close();
         out << page.paint;
     }
     if (hasShadow()) {
@@ -207,7 +211,8 @@ std::string SVGDocument::openingOfBody() const {
     if (background_.color != kClear) {
         const Backdrop background = painted(background_);
         out.tag("rect", background.id).xywh(0, 0, size_.width, size_.height).close();
-        out << background.paint;
+        // A canvas laid over a shadow has been composited over it, translucent pixels and all.
+        out << (opaque && !hasShadow() ? background.opaquePaint : background.paint);
     }
     return out.content().text();
 }
@@ -248,9 +253,9 @@ std::string SVGDocument::defineSymbol(const SVGDocument& source) {
     return name;
 }
 
-void SVGDocument::write(kel::ostream& out) const {
+void SVGDocument::write(kel::ostream& out, bool opaque) const {
     // Painting the background can add definitions, so it is prepared before they are written.
-    const std::string opening = openingOfBody();
+    const std::string opening = openingOfBody(opaque);
     // A page shows a picture without a size of its own as wide as the space it has, unlike the PNG.
     const Size size = viewport();
     SVGBuilder root;

@@ -60,7 +60,8 @@ public:
     /// Defines `source`'s drawing as a symbol, unless that has been done, and gives the symbol's id.
     std::string defineSymbol(const SVGDocument& source);
 
-    void write(kel::ostream& out) const;
+    /// `opaque` tells that the picture shows each pixel without its transparency.
+    void write(kel::ostream& out, bool opaque) const;
 
 private:
     /// A stretch of the drawing. Symbols are kept apart, so that one that arrives by two ways is defined once.
@@ -82,6 +83,7 @@ private:
         // A dynamic colour is painted at once, because it may have been freed by the time of writing.
         SVGId id = kNoSVGId;
         std::string paint = {};
+        std::string opaquePaint = {};  ///< The paint without transparency.
     };
 
     Backdrop backdropOf(Color color) const;
@@ -96,7 +98,7 @@ private:
     bool hasRoundedCorners() const;
 
     /// Everything up to and including the background. It leaves groups open for `outContent`.
-    std::string openingOfBody() const;
+    std::string openingOfBody(bool opaque = false) const;
     /// Passes the drawing and the ends of those groups to `write(text, symbol)`, piece by piece.
     template <class Write>
     void outContent(Write write) const;
