@@ -43,7 +43,9 @@ SVGDocument::Backdrop SVGDocument::painted(const Backdrop& backdrop) const {
     SVGBuilder paint;
     paints_->shade(paint, id, kClear, backdrop.color);
     const std::string& text = paint.toString();
-    if (paints_->isOpaque(backdrop.color)) return {backdrop.color, id, text, text};
+    // Only a colour that has translucent parts needs a second form, which would be one more definition.
+    const bool translucent = paints_->sharedTransparency(backdrop.color) != Color{0};
+    if (!translucent || !paints_->hasEveryForm(backdrop.color)) return {backdrop.color, id, text, text};
     SVGBuilder opaquePaint;
     paints_->shade(opaquePaint, id, kClear, backdrop.color, {}, SVGColorForm::kOpaque);
     return {backdrop.color, id, text, opaquePaint.toString()};
