@@ -109,11 +109,14 @@ void DrawSVGImpl::appendShape(std::string_view elements, bool crisp) {
     if (crisp) append("</g>");
 }
 
-void DrawSVGImpl::addDropShadow(Color color, int dx, int dy, int radius, Color outerColor) {
-    // The picture blurs the shadow of a brush in the colour that the brush has at the grown canvas's corner.
+void DrawSVGImpl::addDropShadow(Color color, int dx, int dy, int radius, Color outerColor,
+                                std::optional<CornerRadii> rim) {
+    // The picture blurs the shadow of a brush in the colour that the brush has at the grown canvas's corner, and
+    // paints the full shadow in the brush.
     const Margins margins = shadowMargins({dx, dy}, radius);
-    const auto rim = static_cast<Color>(canvas_.getARGBColor(static_cast<int>(color), -margins.left, -margins.top));
-    document_.addDropShadow(rim, {dx, dy}, radius, outerColor);
+    const auto blurred = static_cast<Color>(canvas_.getARGBColor(static_cast<int>(color), -margins.left, -margins.top));
+    const Color full = paints().resolve(color);
+    document_.addDropShadow(blurred, {dx, dy}, radius, outerColor, rim, isDynamicColor(full) ? full : kClear);
 }
 
 void DrawSVGImpl::fillPixels(Rect area, Color color) {

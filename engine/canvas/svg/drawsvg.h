@@ -49,7 +49,10 @@ public:
     /// Rounds off the corners of what has been drawn so far.
     virtual void clipRoundedCorners(CornerRadii radii, Color outerColor) = 0;
     /// The document grows by the shadow's margins; the recorder's own size stays as it is.
-    virtual void addDropShadow(Color color, int dx, int dy, int radius, Color outerColor) = 0;
+    /// `rim` holds the corners of a picture whose shadow is blurred only along its rim, inside which it follows the
+    /// picture's own transparency.
+    virtual void addDropShadow(Color color, int dx, int dy, int radius, Color outerColor,
+                               std::optional<CornerRadii> rim) = 0;
 
     /// Where the canvas describes each dynamic colour that it makes.
     virtual SVGPaints& paints() = 0;

@@ -87,7 +87,8 @@ public:
     void clipRoundedCorners(CornerRadii radii, Color outerColor) override {
         document().clipRoundedCorners(radii, outerColor);
     }
-    void addDropShadow(Color color, int dx, int dy, int radius, Color outerColor) override;
+    void addDropShadow(Color color, int dx, int dy, int radius, Color outerColor,
+                       std::optional<CornerRadii> rim) override;
 
     SVGPaints& paints() override { return *document_.paints(); }
     void pause(bool paused) override {

@@ -149,9 +149,67 @@ void SVGDocument::clipRoundedCorners(CornerRadii radii, Color outerColor) {
 
 bool SVGDocument::hasRoundedCorners() const { return corners_ != CornerRadii{}; }
 
-void SVGDocument::addDropShadow(Color color, Point offset, int radius, Color outerColor) {
-    shadow_ = {color, limitPoint(offset.x, offset.y), std::clamp(radius, 0, kel::kMaxPixels)};
+void SVGDocument::addDropShadow(Color color, Point offset, int radius, Color outerColor,
+                                std::optional<CornerRadii> rim, Color fullColor) {
+    shadow_ = {color, limitPoint(offset.x, offset.y), std::clamp(radius, 0, kel::kMaxPixels), rim};
+    if (rim && fullColor != kClear) shadow_.full = painted({fullColor});
     outside_ = backdropOf(outerColor);
+}
+
+bool SVGDocument::hasRegions() const {
+    if (!shadow_.rim || shadow_.radius < 1) return false;
+    // Where the picture is opaque, its coverage blurred everywhere is what the rim's blur and the inside make.
+    return shadow_.full.id != kNoSVGId || paints_->sharedTransparency(background_.color) != Color{0};
+}
+
+std::array<Rect, 2> SVGDocument::unblurredShadow() const {
+    const CornerRadii r = *shadow_.rim;
+    const int b = shadow_.radius;
+    const int corner = std::clamp(std::max({r.topLeft, r.topRight, r.bottomRight, r.bottomLeft}), 0, kel::kMaxPixels);
+    // The rim's blur reaches the radius into the picture, and its corners' squares a corner's radius farther.
+    const auto band = [&](int inX, int inY) {
+        return Rect{b + inX, b + inY, size_.width - b - inX - 1, size_.height - b - inY - 1};
+    };
+    return {band(0, corner), band(corner, 0)};
+}
+
+const char* SVGDocument::outShadowRegions(SVGBuilder& out, bool withInside) const {
+    const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
+    const Point silhouette = Point{margins.left, margins.top} + shadow_.offset;
+    // The rim is blurred as if the picture were opaque there.
+    out.tag("feComponentTransfer").av("result", "cvA").av("in", "ofA").tag("feFuncA").av("type", "linear");
+    out.integer("slope", 255).close().close();
+    out.tag("feGaussianBlur").av("result", "brR").av("in", "cvA").av("stdDeviation", shadow_.radius * 0.5, 6).close();
+    const std::array<Rect, 2> bands = unblurredShadow();
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const Rect band = bands[i].moved(silhouette);
+        out.tag("feFlood").av("result", i == 0 ? "inH" : "inV");
+        out.xywh(band.left, band.top, std::max(band.width(), 0), std::max(band.height(), 0)).close();
+    }
+    out.tag("feMerge").av("result", "inR").tag("feMergeNode").av("in", "inH").close();
+    out.tag("feMergeNode").av("in", "inV").close().close();
+    out.tag("feComposite").av("result", "rmA").av("in", "brR").av("in2", "inR").av("operator", "out").close();
+    if (!withInside) return "rmA";
+    out.tag("feComposite").av("result", "hdA").av("in", "ofA").av("in2", "inR").av("operator", "in").close();
+    out.tag("feMerge").av("result", "shA").tag("feMergeNode").av("in", "rmA").close();
+    out.tag("feMergeNode").av("in", "hdA").close().close();
+    return "shA";
+}
+
+void SVGDocument::outFullShadow(SVGBuilder& out) const {
+    const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
+    out.tag("defs").tag("path", shadow_.full.id) << " d='";
+    for (const Rect& band : unblurredShadow()) {
+        if (band.empty()) continue;
+        const Rect moved = band.moved(shadow_.offset);
+        out << "M" << moved.left << "," << moved.top << " H" << (moved.right + 1) << " V" << (moved.bottom + 1)
+            << " H" << moved.left << " Z ";
+    }
+    (out << "'").close().close();
+    // The brush is asked where the pixel lies in the picture.
+    out.tag("g") << " transform='translate(" << margins.left << "," << margins.top << ")'";
+    out.content() << shadow_.full.paint;
+    out.close();
 }
 
 void SVGDocument::clear(Size size) {
@@ -166,7 +224,7 @@ void SVGDocument::clear(Size size) {
 }
 
 void SVGDocument::outDropShadow(SVGBuilder& out) const {
-    const auto [color, offset, radius] = shadow_;
+    const auto& [color, offset, radius, rim, full] = shadow_;
     const Margins margins = shadowMargins(offset, radius);
     const Point picture = {margins.left, margins.top};
     const Point silhouette = picture + offset;
@@ -177,7 +235,9 @@ void SVGDocument::outDropShadow(SVGBuilder& out) const {
     out.tag("feOffset").av("result", "ofA").av("in", "SourceAlpha");
     out.integer("dx", silhouette.x).integer("dy", silhouette.y).close();
     const char* result = "ofA";
-    if (radius != 0) {
+    if (hasRegions()) {
+        result = outShadowRegions(out, shadow_.full.id == kNoSVGId);
+    } else if (radius != 0) {
         out.tag("feGaussianBlur").av("result", "brR").av("in", result).av("stdDeviation", radius * 0.5, 6).close();
         result = "brR";
     }
@@ -200,6 +260,7 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
         out << page.paint;
     }
     if (hasShadow()) {
+        if (hasRegions() && shadow_.full.id != kNoSVGId) outFullShadow(out);
         outDropShadow(out);
         out.tag("g").url("filter", idText(id_, kShadowPrefix));
     }
