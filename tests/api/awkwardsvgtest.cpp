@@ -439,6 +439,33 @@ TEST(AwkwardSvg, ShowsAShadowedChartInsideAMultiChartAsItsPicture) {
     expectLooksAsItsPicture(*multi, "a small chart with a shadow", 0.8);
 }
 
+TEST(AwkwardSvg, ShowsTheLitFacesOfBarsInBrushColoursOverAGradientPlotAreaAsItsPicture) {
+    // The faces of 3D bars are their colour made darker or lighter; where the colour is translucent, only its own
+    // part changes, and the plot area shows through as it is.
+    const auto translucent = [](BaseChart& chart) {
+        static const int kTile[] = {0x6A1BC4, static_cast<int>(0x80F05AE6), 0x6A1BC4, static_cast<int>(0xFF000000)};
+        return chart.patternColor(kTile, 2, 2, 0, 0);
+    };
+    const struct {
+        const char* name;
+        std::function<int(BaseChart&)> color;
+    } cases[] = {
+        {"a pattern with translucent pixels", translucent},
+        {"a gradient with a translucent end",
+         [](BaseChart& chart) { return chart.linearGradientColor(0, 0, kWidth, 0, 0x2F6DB5, 0x80E8684A); }},
+        {"a translucent colour", [](BaseChart& /*chart*/) { return static_cast<int>(0x802F6DB5); }},
+    };
+    for (const auto& c : cases) {
+        XYChart* chart = XYChart::create(kWidth, kHeight);
+        const Owned<BaseChart> owner(chart);
+        chart->enableVectorOutput();
+        chart->setPlotArea(40, 20, 250, 190, chart->linearGradientColor(40, 20, 290, 210, 0xF05AE6, 0x5AE6D2));
+        static const double kValues[] = {60, 35, 80, 10, 50, 5, 40};
+        chart->addBarLayer(DoubleArray{7, kValues}, c.color(*chart))->set3D(10);
+        expectLooksAsItsPng(*chart, c.name);
+    }
+}
+
 TEST(AwkwardSvg, PaintsTheOutsideOfRoundedCornersInTheColourThatItsPaintGives) {
     const Owned<BaseChart> chart = lineChart(kWidth, kHeight);
     chart->setRoundedFrame(0xB17ED5, 40);
