@@ -182,8 +182,8 @@ void DrawAreaImpl::addDropShadow(int color, int offsetX, int offsetY, int blurRa
 
     if (recorder_) {
         // The document blurs the shadow of an outline only along its rim, as the mask does.
-        const bool rimOnly = shadow.outline && blurRadius >= 1 &&
-                             cornersFit(*shadow.outline, blurRadius, {getWidth(), getHeight()});
+        const bool rimOnly =
+            shadow.outline && blurRadius >= 1 && cornersFit(*shadow.outline, blurRadius, {getWidth(), getHeight()});
         recorder_->addDropShadow(color, offsetX, offsetY, blurRadius, outerColor,
                                  rimOnly ? shadow.outline : std::nullopt);
     }

@@ -118,8 +118,8 @@ void SVGBrightnessAdjustmentBrush::shade(SVGShading& shading, std::string_view t
     SVGPaints& paints = shading.paints();
     // The picture changes the brightness of what the colour paints, not of what shows through it, so a veil over a
     // translucent colour lies over it painted opaque, in a group that takes the colour's opacity.
-    const bool throughGroup = overlay_ != kClear && shading.form() == SVGColorForm::kAsIs &&
-                              !paints.isOpaque(base_) && paints.hasEveryForm(base_);
+    const bool throughGroup = overlay_ != kClear && shading.form() == SVGColorForm::kAsIs && !paints.isOpaque(base_) &&
+                              paints.hasEveryForm(base_);
     if (!throughGroup) {
         shading.shade(base_, transform);
         // The veil keeps its own transparency, which is what it shades by, and leaves the opacity as it is.

@@ -149,8 +149,8 @@ void SVGDocument::clipRoundedCorners(CornerRadii radii, Color outerColor) {
 
 bool SVGDocument::hasRoundedCorners() const { return corners_ != CornerRadii{}; }
 
-void SVGDocument::addDropShadow(Color color, Point offset, int radius, Color outerColor,
-                                std::optional<CornerRadii> rim, Color fullColor) {
+void SVGDocument::addDropShadow(Color color, Point offset, int radius, Color outerColor, std::optional<CornerRadii> rim,
+                                Color fullColor) {
     shadow_ = {color, limitPoint(offset.x, offset.y), std::clamp(radius, 0, kel::kMaxPixels), rim};
     if (rim && fullColor != kClear) shadow_.full = painted({fullColor});
     outside_ = backdropOf(outerColor);
@@ -202,8 +202,8 @@ void SVGDocument::outFullShadow(SVGBuilder& out) const {
     for (const Rect& band : unblurredShadow()) {
         if (band.empty()) continue;
         const Rect moved = band.moved(shadow_.offset);
-        out << "M" << moved.left << "," << moved.top << " H" << (moved.right + 1) << " V" << (moved.bottom + 1)
-            << " H" << moved.left << " Z ";
+        out << "M" << moved.left << "," << moved.top << " H" << (moved.right + 1) << " V" << (moved.bottom + 1) << " H"
+            << moved.left << " Z ";
     }
     (out << "'").close().close();
     // The brush is asked where the pixel lies in the picture.
@@ -243,7 +243,8 @@ void SVGDocument::outDropShadow(SVGBuilder& out) const {
     }
     if (color != kBlack) {
         out.tag("feColorMatrix").av("type", "matrix").av("result", "cmR").av("in", result) << " values='";
-        for (int channel : {redOf(color), greenOf(color), blueOf(color)}) (out << "0 0 0 0 ").add(channel / 255.0) << " ";
+        for (int channel : {redOf(color), greenOf(color), blueOf(color)})
+            (out << "0 0 0 0 ").add(channel / 255.0) << " ";
         ((out << "0 0 0 ").add(opacityOf(color)) << " 0'").close();
         result = "cmR";
     }
