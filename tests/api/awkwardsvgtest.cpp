@@ -404,6 +404,20 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
              chart->setBackground(chart->radialGradientColor(80, 200, 100, 100, 0xDBB3A4, 0x8E6127D2));
              return chart;
          }},
+        // Translucent colours blend over the background's translucent pixels before the picture drops transparency.
+        {"translucent layers over a translucent plot area and background",
+         [] {
+             XYChart* chart = XYChart::create(kWidth, kHeight);
+             Owned<BaseChart> owner(chart);
+             chart->enableVectorOutput();
+             chart->setBackground(chart->linearGradientColor(0, 0, kWidth, kHeight, 0xC0DBB3A4, 0xE06127D2));
+             chart->setPlotArea(40, 20, 250, 190,
+                                chart->radialGradientColor(160, 120, 120, 90, 0x80F05AE6, 0xA05AE6D2));
+             static const double kLow[] = {10, 30, 25, 60, 45, 80, 70}, kHigh[] = {50, 70, 40, 90, 75, 95, 85};
+             chart->addAreaLayer(DoubleArray{7, kHigh}, static_cast<int>(0x9A2F6DB5));
+             chart->addLineLayer(DoubleArray{7, kLow}, static_cast<int>(0x4EBF4635))->setLineWidth(4);
+             return owner;
+         }},
         // Over a shadow, the picture is composited as it is, translucent pixels and all.
         {"a translucent gradient background over a shadow",
          [] {

@@ -19,7 +19,15 @@ constexpr const char* kRootAttributes =
 constexpr const char* kDrawingGroup =
     "<g font-family='Arial' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'>";
 
-constexpr const char *kShadowPrefix = "s", *kCornersPrefix = "p", *kSymbolPrefix = "g";
+constexpr const char *kShadowPrefix = "s", *kCornersPrefix = "p", *kSymbolPrefix = "g", *kOpaquePrefix = "o";
+
+/// Makes every pixel that anything covers opaque, keeping its colour. A table, as some viewers draw nothing of a
+/// filter whose linear slope is steep.
+SVGBuilder& writeCoverage(SVGBuilder& out) {
+    std::string table = "0";
+    for (int i = 0; i < 255; ++i) table += " 1";
+    return out.tag("feFuncA").av("type", "table").av("tableValues", table).close();
+}
 
 SVGBuilder& writeViewBox(SVGBuilder& out, Size size) {
     return out << " viewBox='0 0 " << size.width << " " << size.height << "'";
@@ -42,13 +50,13 @@ SVGDocument::Backdrop SVGDocument::painted(const Backdrop& backdrop) const {
     const SVGId id = getUniqueId();
     SVGBuilder paint;
     paints_->shade(paint, id, kClear, backdrop.color);
-    const std::string& text = paint.toString();
-    // Only a colour that has translucent parts needs a second form, which would be one more definition.
-    const bool translucent = paints_->sharedTransparency(backdrop.color) != Color{0};
-    if (!translucent || !paints_->hasEveryForm(backdrop.color)) return {backdrop.color, id, text, text};
-    SVGBuilder opaquePaint;
-    paints_->shade(opaquePaint, id, kClear, backdrop.color, {}, SVGColorForm::kOpaque);
-    return {backdrop.color, id, text, opaquePaint.toString()};
+    return {backdrop.color, id, paint.toString()};
+}
+
+bool SVGDocument::showsOpaque(bool opaque) const {
+    // A canvas laid over a shadow has been composited over it, translucent pixels and all.
+    return opaque && !hasShadow() && background_.color != kClear &&
+           paints_->sharedTransparency(background_.color) != Color{0};
 }
 
 void SVGDocument::append(Fragments& list, std::string_view text, SVGId symbol) {
@@ -177,8 +185,7 @@ const char* SVGDocument::outShadowRegions(SVGBuilder& out, bool withInside) cons
     const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
     const Point silhouette = Point{margins.left, margins.top} + shadow_.offset;
     // The rim is blurred as if the picture were opaque there.
-    out.tag("feComponentTransfer").av("result", "cvA").av("in", "ofA").tag("feFuncA").av("type", "linear");
-    out.integer("slope", 255).close().close();
+    writeCoverage(out.tag("feComponentTransfer").av("result", "cvA").av("in", "ofA")).close();
     out.tag("feGaussianBlur").av("result", "brR").av("in", "cvA").av("stdDeviation", shadow_.radius * 0.5, 6).close();
     const std::array<Rect, 2> bands = unblurredShadow();
     for (std::size_t i = 0; i < bands.size(); ++i) {
@@ -270,24 +277,31 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
         roundedRectPath(out, kNoSVGId, {0, 0}, toPointF({size_.width, size_.height}), corners_);
         out.close();
     }
+    if (showsOpaque(opaque)) {
+        // The picture shows each pixel's colour without its transparency; blending within the drawing stays as it
+        // is, over translucent pixels too. What no drawing covers stays clear.
+        out.tag("filter", idText(id_, kOpaquePrefix)).av("filterUnits", "userSpaceOnUse");
+        out.xywh(0, 0, size_.width, size_.height).av("color-interpolation-filters", "sRGB");
+        writeCoverage(out.tag("feComponentTransfer")).close();
+        out.close().tag("g").url("filter", idText(id_, kOpaquePrefix));
+    }
     out.content() << kDrawingGroup;
     if (hasRoundedCorners()) out.tag("g").url("clip-path", idText(id_, kCornersPrefix));
     if (background_.color != kClear) {
         const Backdrop background = painted(background_);
         out.tag("rect", background.id).xywh(0, 0, size_.width, size_.height).close();
-        // A canvas laid over a shadow has been composited over it, translucent pixels and all.
-        out << (opaque && !hasShadow() ? background.opaquePaint : background.paint);
+        out << background.paint;
     }
     return out.content().text();
 }
 
 template <class Write>
-void SVGDocument::outContent(Write write) const {
+void SVGDocument::outContent(Write write, bool opaque) const {
     for (const Fragment& fragment : insideCorners_) write(fragment.text, fragment.symbol);
     if (hasRoundedCorners()) write("</g>", kNoSVGId);
     for (const Fragment& fragment : body_) write(fragment.text, fragment.symbol);
     if (clip_ != kNoSVGId) write("</g>", kNoSVGId);
-    write(hasShadow() ? "</g></g>" : "</g>", kNoSVGId);
+    write(hasShadow() || showsOpaque(opaque) ? "</g></g>" : "</g>", kNoSVGId);
 }
 
 std::string SVGDocument::defineSymbol(const SVGDocument& source) {
@@ -304,9 +318,11 @@ std::string SVGDocument::defineSymbol(const SVGDocument& source) {
     if (overflows)
         opening.tag("svg").integer("width", source.viewport().width).integer("height", source.viewport().height);
     Fragments copy = {{opening.content().text() + source.openingOfBody(), symbol}};
-    source.outContent([&](std::string_view text, SVGId nested) {
-        if (!symbols_.contains(nested)) append(copy, text, nested == kNoSVGId ? symbol : nested);
-    });
+    source.outContent(
+        [&](std::string_view text, SVGId nested) {
+            if (!symbols_.contains(nested)) append(copy, text, nested == kNoSVGId ? symbol : nested);
+        },
+        false);
     append(copy, overflows ? "</svg></symbol></defs>" : "</symbol></defs>", symbol);
 
     for (Fragment& fragment : copy) {
@@ -328,7 +344,7 @@ void SVGDocument::write(kel::ostream& out, bool opaque) const {
     out << kProlog << root.content().text();
     paints_->definitions().write(out, size_);
     out << opening;
-    outContent([&](std::string_view text, SVGId /*symbol*/) { out << text; });
+    outContent([&](std::string_view text, SVGId /*symbol*/) { out << text; }, opaque);
     out << "</svg>";
 }
 

@@ -82,7 +82,6 @@ private:
         // A dynamic colour is painted at once, because it may have been freed by the time of writing.
         SVGId id = kNoSVGId;
         std::string paint = {};
-        std::string opaquePaint = {};  ///< The paint without transparency.
     };
 
     struct Shadow {
@@ -108,7 +107,9 @@ private:
     std::string openingOfBody(bool opaque = false) const;
     /// Passes the drawing and the ends of those groups to `write(text, symbol)`, piece by piece.
     template <class Write>
-    void outContent(Write write) const;
+    void outContent(Write write, bool opaque) const;
+    /// Whether a picture that shows each pixel without its transparency has translucent pixels to show so.
+    bool showsOpaque(bool opaque) const;
     void outDropShadow(SVGBuilder& out) const;
     /// Chooses the picture's own transparency within the rim of a shadow that is blurred only there, and its
     /// blurred coverage along the rim; gives the result to colour.
