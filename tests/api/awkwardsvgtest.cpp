@@ -385,6 +385,14 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
              chart->setDropShadow();
              return chart;
          }},
+        // Without a shadow the page shows only outside the corners, not through a chart that can be seen through.
+        {"a rounded frame round a transparent chart",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(kTransparent);
+             chart->setRoundedFrame(0x460ADE, 40);
+             return chart;
+         }},
         // The picture shows a gradient background's translucent colours as opaque.
         {"a radial background with a translucent rim",
          [] {

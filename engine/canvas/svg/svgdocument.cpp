@@ -53,6 +53,12 @@ SVGDocument::Backdrop SVGDocument::painted(const Backdrop& backdrop) const {
     return {backdrop.color, id, paint.toString()};
 }
 
+bool SVGDocument::pageOnlyOutsideCorners() const {
+    // Under an opaque picture the page may lie everywhere, which keeps the corners' edges free of seams.
+    return !hasShadow() && hasRoundedCorners() &&
+           !(background_.color != kClear && paints_->isOpaque(background_.color));
+}
+
 bool SVGDocument::showsOpaque(bool opaque) const {
     // A canvas laid over a shadow has been composited over it, translucent pixels and all.
     return opaque && !hasShadow() && background_.color != kClear &&
@@ -263,7 +269,16 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
     if ((hasShadow() || hasRoundedCorners()) && outside_.color != kClear) {
         const Backdrop page = painted(outside_);
         // Defined, not drawn: a fill of its own would be one that the paint's "use" could not override.
-        out.tag("defs").tag("rect", page.id) << " x='0%' y='0%' width='100%' height='100%'";
+        out.tag("defs");
+        if (pageOnlyOutsideCorners()) {
+            // Without a shadow the picture shows the page only outside its corners, and through nothing else.
+            out.tag("path", page.id).av("fill-rule", "evenodd")
+                << " d='M0,0 H" << size_.width << " V" << size_.height << " H0 Z ";
+            roundedRectOutline(out, {0, 0}, toPointF({size_.width, size_.height}), corners_);
+            out << "'";
+        } else {
+            out.tag("rect", page.id) << " x='0%' y='0%' width='100%' height='100%'";
+        }
         out.close().close();
         out << page.paint;
     }

@@ -57,6 +57,8 @@ private:
 /// Writes a "path" element along `edges`.
 void writePath(SVGBuilder& out, SVGId id, std::span<const SVGEdge> edges, bool closed);
 
+/// Writes the path data of a rectangle with rounded corners, given in document coordinates.
+void roundedRectOutline(SVGBuilder& out, PointF topLeft, PointF bottomRight, CornerRadii radii);
 /// Writes a "path" element around a rectangle with rounded corners, given in document coordinates.
 void roundedRectPath(SVGBuilder& out, SVGId id, PointF topLeft, PointF bottomRight, CornerRadii radii);
 
