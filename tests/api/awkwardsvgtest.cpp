@@ -441,6 +441,13 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
              chart->setDropShadow();
              return chart;
          }},
+        // The canvas grows for a shadow that shows nothing, and the picture moves in it.
+        {"a shadow in a colour that shows nothing",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setDropShadow(static_cast<int>(0xFFFD0000), 2, 9, 8);
+             return chart;
+         }},
         {"a shadow in a gradient",
          [] {
              Owned<BaseChart> chart = lineChart(kWidth, kHeight);

@@ -165,7 +165,7 @@ bool SVGDocument::hasRoundedCorners() const { return corners_ != CornerRadii{}; 
 
 void SVGDocument::addDropShadow(Color color, Point offset, int radius, Color outerColor, std::optional<CornerRadii> rim,
                                 Color fullColor) {
-    shadow_ = {color, limitPoint(offset.x, offset.y), std::clamp(radius, 0, kel::kMaxPixels), rim};
+    shadow_ = {true, color, limitPoint(offset.x, offset.y), std::clamp(radius, 0, kel::kMaxPixels), rim};
     if (rim && fullColor != kClear) shadow_.full = painted({fullColor});
     outside_ = backdropOf(outerColor);
 }
@@ -237,7 +237,7 @@ void SVGDocument::clear(Size size) {
 }
 
 void SVGDocument::outDropShadow(SVGBuilder& out) const {
-    const auto& [color, offset, radius, rim, full] = shadow_;
+    const auto& [on, color, offset, radius, rim, full] = shadow_;
     const Margins margins = shadowMargins(offset, radius);
     const Point picture = {margins.left, margins.top};
     const Point silhouette = picture + offset;

@@ -85,6 +85,8 @@ private:
     };
 
     struct Shadow {
+        /// The canvas grew for a shadow, whatever its colour, even one that shows nothing.
+        bool on = false;
         Color color = kClear;
         Point offset;
         int radius = 0;
@@ -100,7 +102,7 @@ private:
     void openClipGroup();
     void closeClipGroup();
     void liftClip();
-    bool hasShadow() const { return shadow_.color != kClear; }
+    bool hasShadow() const { return shadow_.on; }
     bool hasRoundedCorners() const;
 
     /// Everything up to and including the background. It leaves groups open for `outContent`.
