@@ -17,6 +17,7 @@
 #include <zovella/polarlayer.h>
 #include <zovella/pyramidchart.h>
 #include <zovella/surfacechart.h>
+#include <zovella/textbox.h>
 #include <zovella/threedscatterchart.h>
 #include <zovella/vectorlayer.h>
 #include <zovella/xychart.h>
@@ -446,6 +447,16 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
          [] {
              Owned<BaseChart> chart = lineChart(kWidth, kHeight);
              chart->setDropShadow(static_cast<int>(0xFFFD0000), 2, 9, 8);
+             return chart;
+         }},
+        // The picture ends at the canvas's edge, with what is drawn past it.
+        {"a text box past the edge of a chart with a shadow",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             TextBox* box = chart->addText(kWidth - 120, 60, "past the edge", nullptr, 24);
+             box->setFontAngle(45);
+             box->setBackground(0xE8684A);
+             chart->setDropShadow(0xAAAAAA, 10, 10, 20);
              return chart;
          }},
         {"a shadow in a gradient",

@@ -19,7 +19,8 @@ constexpr const char* kRootAttributes =
 constexpr const char* kDrawingGroup =
     "<g font-family='Arial' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'>";
 
-constexpr const char *kShadowPrefix = "s", *kCornersPrefix = "p", *kSymbolPrefix = "g", *kOpaquePrefix = "o";
+constexpr const char *kShadowPrefix = "s", *kCornersPrefix = "p", *kSymbolPrefix = "g", *kOpaquePrefix = "o",
+                     *kEdgePrefix = "e";
 
 /// Makes every pixel that anything covers opaque, keeping its colour. A table, as some viewers draw nothing of a
 /// filter whose linear slope is steep.
@@ -58,6 +59,8 @@ bool SVGDocument::pageOnlyOutsideCorners() const {
     return !hasShadow() && hasRoundedCorners() &&
            !(background_.color != kClear && paints_->isOpaque(background_.color));
 }
+
+bool SVGDocument::clipsToEdge() const { return hasShadow() && mayOverflow(); }
 
 bool SVGDocument::showsOpaque(bool opaque) const {
     // A canvas laid over a shadow has been composited over it, translucent pixels and all.
@@ -286,6 +289,11 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
         if (hasRegions() && shadow_.full.id != kNoSVGId) outFullShadow(out);
         outDropShadow(out);
         out.tag("g").url("filter", idText(id_, kShadowPrefix));
+        if (clipsToEdge()) {
+            // The picture ends at the canvas's edge: nothing drawn past it casts a shadow or shows in the margins.
+            out.tag("clipPath", idText(id_, kEdgePrefix)).tag("rect").xywh(0, 0, size_.width, size_.height);
+            out.close().close().tag("g").url("clip-path", idText(id_, kEdgePrefix));
+        }
     }
     if (hasRoundedCorners()) {
         out.tag("clipPath", idText(id_, kCornersPrefix));
@@ -317,6 +325,7 @@ void SVGDocument::outContent(Write write, bool opaque) const {
     for (const Fragment& fragment : body_) write(fragment.text, fragment.symbol);
     if (clip_ != kNoSVGId) write("</g>", kNoSVGId);
     write(hasShadow() || showsOpaque(opaque) ? "</g></g>" : "</g>", kNoSVGId);
+    if (clipsToEdge()) write("</g>", kNoSVGId);
 }
 
 std::string SVGDocument::defineSymbol(const SVGDocument& source) {

@@ -110,6 +110,8 @@ private:
     /// Passes the drawing and the ends of those groups to `write(text, symbol)`, piece by piece.
     template <class Write>
     void outContent(Write write, bool opaque) const;
+    /// Whether the drawing inside a shadow's margins reaches past the canvas, which ends the picture.
+    bool clipsToEdge() const;
     /// Whether the page colour lies only outside the rounded corners, where the picture shows it.
     bool pageOnlyOutsideCorners() const;
     /// Whether a picture that shows each pixel without its transparency has translucent pixels to show so.
