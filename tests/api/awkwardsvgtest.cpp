@@ -459,6 +459,15 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
              chart->setDropShadow(0xAAAAAA, 10, 10, 20);
              return chart;
          }},
+        // The corners' squares of the shadow blur the picture's own transparency.
+        {"a translucent background with rounded corners over a shadow",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(0x77360956);
+             chart->setRoundedFrame(0xFFFFFF, 30);
+             chart->setDropShadow(0x202020, 6, 6, 16);
+             return chart;
+         }},
         {"a shadow in a gradient",
          [] {
              Owned<BaseChart> chart = lineChart(kWidth, kHeight);

@@ -1081,7 +1081,9 @@ TEST(SvgDocument, ClipsScalesAndShadowsWhatWasDrawnBefore) {
              "<filter id='s2' color-interpolation-filters='sRGB'><feOffset result='ofG' dx='5' dy='5'/><feOffset "
              "result='ofA' in='SourceAlpha' dx='10' dy='10'/>",
              // The picture isn't opaque, so its shadow follows its own transparency inside the blurred rim.
-             "<feFlood result='inH' x='20' y='30' width='380' height='160'/>",
+             "<feFlood result='c1R' x='0' y='0' width='30' height='30'/>",
+             "<feFlood result='c3R' x='400' y='200' width='20' height='20'/>",
+             "<feFlood result='inF' x='20' y='20' width='380' height='180'/>",
              "<feColorMatrix type='matrix' result='cmR' in='shA' values='0 0 0 0 0.501961 0 0 0 0 0.501961 0 0 0 0 "
              "0.501961 0 0 0 0.498039 0'/><feBlend in='ofG' in2='cmR'/></filter><g filter='url(#s2)'>",
              "<clipPath id='p2'><path d='M0,200 L0,10 A10,10 0 0 1 10,0 L390,0 A10,10 0 0 1 400,10 L400,200 L0,200'/>",

@@ -122,8 +122,11 @@ private:
     const char* outShadowRegions(SVGBuilder& out, bool withInside) const;
     /// The full shadow within the rim, where it is painted in a brush, under the filter's.
     void outFullShadow(SVGBuilder& out) const;
-    /// The rectangles, in the picture's coordinates, within which a shadow blurred only along its rim is not blurred.
-    std::array<Rect, 2> unblurredShadow() const;
+    /// The rectangle, in the picture's coordinates, within which a shadow blurred only along its rim is not blurred,
+    /// but for the corners' squares.
+    Rect unblurredShadow() const;
+    /// The squares, in the picture's coordinates, within which such a shadow blurs the picture's own transparency.
+    std::array<Rect, 4> shadowCorners() const;
     bool hasRegions() const;
 
     std::shared_ptr<SVGPaints> paints_;
