@@ -17,10 +17,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "engine/canvas/codec/imagefile.h"
 #include "tests/api/everyoption.h"
 #include "tests/support/svgcheck.h"
 #include "tests/support/svgpaint.h"
@@ -107,8 +110,13 @@ constexpr double kMostSeconds = 10;
 
 /// How far the SVG of `made` lies from its picture: -2 when it is not sound, -1 when librsvg refuses it.
 double blocksApartOf(const test::AnyChartOutput& out) {
+    // The SVG shows what the PNG shows, which is not the canvas's pixels where the PNG drops their transparency.
+    const std::optional<DecodedImage> png = readImage(out.png, ImageFormat::kPng);
+    if (!png) return -3;
+    const std::span<const Color> pixels = png->image.view().all();
+    const std::vector<int> words(pixels.begin(), pixels.end());
     const Owned<DrawArea> canvas(DrawArea::create());
-    canvas->load(IntArray{static_cast<int>(out.pixels.size()), out.pixels.data()}, out.width);
+    canvas->load(IntArray{static_cast<int>(words.size()), words.data()}, png->image.width());
     if (!isSoundSvg(out.svg)) return -2;
     return test::likenessOf(*canvas, out.svg).blocksApart;
 }
