@@ -44,17 +44,8 @@ struct SeedApart {
 };
 constexpr SeedApart kSeedsStillApart[] = {
     {14, "texts in fonts that the viewer sets otherwise"},
-    {17, "a drop shadow in a gradient"},
-    {40, "the frames and drop shadows of the charts inside"},
-    {42, "a rounded frame"},
-    {58, "the frame and drop shadow of a chart inside"},
-    {61, "a rounded frame"},
-    {62, "a drop shadow"},
     {66, "a rounded frame"},
-    {67, "pattern tiles on sheared faces"},
     {89, "texts in fonts that the viewer sets otherwise"},
-    {94, "a drop shadow"},
-    {98, "a drop shadow"},
 };
 
 /// What makes `seed` differ, for the messages of a sweep that draws it; empty when nothing is known.
