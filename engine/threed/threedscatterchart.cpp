@@ -1,6 +1,7 @@
 #include <zovella/threedscatterchart.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <numeric>
 #include <optional>
@@ -43,6 +44,7 @@ struct Placement {
 
 /// A point that is painted, as small as it can be kept: millions of them may wait to be painted in order.
 struct PlacedPoint {
+    /// How near the point is, until the points are in order; then how near the foot of its drop line is.
     double nearness;
     int group, item;
 };
@@ -82,32 +84,36 @@ private:
     double floorLevel_, depth_;
 };
 
-/// Draws drop lines from far to near by their feet, each no later than its own symbol.
+/// Draws drop lines from far to near by their feet, each no later than its own symbol. It keeps four bytes and a bit a
+/// point: the order of the lines, and which have been drawn.
 class DropLineQueue {
 public:
     using Place = std::function<Placement(const PlacedPoint&)>;
 
-    DropLineQueue(const std::vector<PlacedPoint>& points, Place place)
-        : points_(points), place_(std::move(place)), order_(points.size()), placeOf_(points.size()) {
-        std::vector<double> footNearness(points.size());
-        for (std::size_t i = 0; i < points.size(); ++i) footNearness[i] = place_(points[i]).foot.nearness;
-        std::iota(order_.begin(), order_.end(), 0);
-        std::ranges::sort(order_, {}, [&](std::size_t i) { return std::tuple(footNearness[i], points[i].item, i); });
-        for (std::size_t at = 0; at < order_.size(); ++at) placeOf_[order_[at]] = at;
+    /// Takes over the nearness of the points, which are in painting order, for that of their feet.
+    DropLineQueue(std::vector<PlacedPoint>& points, Place place)
+        : points_(points), place_(std::move(place)), order_(points.size()), drawn_(points.size()) {
+        for (PlacedPoint& point : points) point.nearness = place_(point).foot.nearness;
+        // Thirty-two bits number them: four billion points would need far more memory for their data than there is.
+        std::iota(order_.begin(), order_.end(), std::uint32_t{0});
+        std::ranges::sort(order_, {},
+                          [&](std::uint32_t i) { return std::tuple(points[i].nearness, points[i].item, i); });
     }
 
     void drawUpTo(std::size_t pointIndex, std::span<const std::unique_ptr<ThreeDScatterGroupImpl>> groups) {
-        for (; next_ <= placeOf_[pointIndex]; ++next_) {
-            const PlacedPoint& point = points_[order_[next_]];
-            const Placement placed = place_(point);
-            groups[point.group]->paintDropLine(placed.head.at, placed.foot.at, placed.item.z);
+        while (!drawn_[pointIndex]) {
+            const std::uint32_t next = order_[next_++];
+            drawn_[next] = true;
+            const Placement placed = place_(points_[next]);
+            groups[points_[next].group]->paintDropLine(placed.head.at, placed.foot.at, placed.item.z);
         }
     }
 
 private:
     const std::vector<PlacedPoint>& points_;
     Place place_;
-    std::vector<std::size_t> order_, placeOf_;
+    std::vector<std::uint32_t> order_;
+    std::vector<bool> drawn_;
     std::size_t next_ = 0;
 };
 
