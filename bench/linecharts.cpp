@@ -25,14 +25,15 @@ void line(benchmark::State& state, Output output) {
 /// matplotlib draws a chart once as it is handed the data, before it is timed, and so is a long line: the first
 /// picture of one also waits for the system to map the memory of its points.
 template <class AddLine>
-void timeLongLine(benchmark::State& state, Output output, const AddLine& addLine) {
-    drawXYChart(output, addLine);
-    timeXYChart(state, output, addLine);
+void timeLongLine(benchmark::State& state, Output output, const AddLine& addLine, double scale = 1) {
+    drawXYChart(output, addLine, scale);
+    timeXYChart(state, output, addLine, scale);
 }
 
 void longLine(benchmark::State& state, Chart line, bool fast, Output output) {
     const std::vector<double> values = dataOf(line)[0];
-    timeLongLine(state, output, [&](XYChart& chart) { chart.addLineLayer(kel::view(values))->setFastLineMode(fast); });
+    const auto addLine = [&](XYChart& chart) { chart.addLineLayer(kel::view(values))->setFastLineMode(fast); };
+    timeLongLine(state, output, addLine, line == Chart::kLine1mLarge ? kLargeScale : 1);
 }
 
 void stepLine(benchmark::State& state) {
@@ -63,6 +64,9 @@ BENCHMARK_CAPTURE(longLine, rough, Chart::kRoughLine1m, false, Output::kPng)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(longLine, tenfold, Chart::kLine10m, false, Output::kPng)
     ->Name("line_10m/zovella")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(longLine, large, Chart::kLine1mLarge, false, Output::kPng)
+    ->Name("line_1m_8000/zovella")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(stepLine)->Name("step_line_10m/zovella")->Unit(benchmark::kMillisecond);
 BENCHMARK(scatter)->Name("scatter_100k/zovella")->Unit(benchmark::kMillisecond);

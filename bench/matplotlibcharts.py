@@ -30,8 +30,8 @@ COLOR_AXIS = [735 / WIDTH, 0.1, 0.02, 0.8]
 PIXEL = 72 / DPI
 
 
-def figure():
-    return Figure(figsize=(WIDTH / DPI, HEIGHT / DPI), dpi=DPI)
+def figure(scale=1):
+    return Figure(figsize=(WIDTH * scale / DPI, HEIGHT * scale / DPI), dpi=DPI)
 
 
 def xy_axes(picture):
@@ -84,6 +84,10 @@ def step_line_10m(picture, walk):
     xy_axes(picture).step(np.arange(len(walk)), walk, where="post", linewidth=PIXEL)
 
 
+def line_1m_8000(picture, walk):
+    line_1m(picture, walk)
+
+
 def scatter_100k(picture, x, y):
     xy_axes(picture).plot(x, y, "o", markersize=5 * PIXEL, markeredgecolor="black", markeredgewidth=PIXEL)
 
@@ -127,16 +131,18 @@ def surface_svg(picture, x, y, z):
 CHARTS = {
     chart.__name__: chart
     for chart in [line, bar, pie, line_1m, rough_line_1m, line_10m, scatter_100k, contour, surface, surface_svg,
-                  polar_1m, line_1m_svg, step_line_10m, rough_polar_1m]
+                  polar_1m, line_1m_svg, step_line_10m, rough_polar_1m, line_1m_8000]
 }
 # The charts written in another format than PNG.
 FORMATS = {surface_svg: "svg", line_1m_svg: "svg"}
+# The charts on a picture so many times as wide and as tall as the others.
+SCALES = {line_1m_8000: 10}
 
 
 def draw(chart, arrays):
     """Draws a chart from its arrays to the bytes of a PNG, or of its other format, and gives the seconds it took."""
     started = time.perf_counter()
-    picture = figure()
+    picture = figure(SCALES.get(chart, 1))
     chart(picture, *arrays)
     picture.savefig(io.BytesIO(), format=FORMATS.get(chart, "png"))
     return time.perf_counter() - started

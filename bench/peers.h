@@ -10,8 +10,8 @@
 
 // Other libraries that draw the same charts, measured in the same run as Zovella when they are installed. A peer's
 // benchmark is named after the chart and the peer, such as "line/gnuplot", and it times what Zovella's does: from
-// data in memory to a finished PNG of 800 x 600 (an SVG document for `surface_svg`), the chart's creation and
-// destruction included, fonts already loaded.
+// data in memory to a finished PNG of 800 x 600 (8000 x 6000 for `line_1m_8000`, an SVG document for `surface_svg`),
+// the chart's creation and destruction included, fonts already loaded.
 
 namespace zovella::bench {
 

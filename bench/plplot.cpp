@@ -168,7 +168,8 @@ Drawing drawingOf(Chart chart) {
                 colorAxis(PL_COLORBAR_GRADIENT, {height.low, height.high});
             };
         // PLplot has no pie or polar chart, nor a marker with both a face and an edge. The longest lines and the step
-        // line are set against matplotlib's simplification of their paths, and the SVG against matplotlib's.
+        // line are set against matplotlib's simplification of their paths, and the SVG and the largest picture against
+        // matplotlib's.
         case Chart::kPie:
         case Chart::kPolar1m:
         case Chart::kRoughLine1m:
@@ -178,6 +179,7 @@ Drawing drawingOf(Chart chart) {
         case Chart::kLine1mSvg:
         case Chart::kStepLine10m:
         case Chart::kRoughPolar1m: break;
+        case Chart::kLine1mLarge: break;
     }
     return {};
 }

@@ -30,6 +30,7 @@ constexpr Workload kWorkloads[] = {
     {"polar_1m", "a polar line of 1,000,000 points", "polar_1m/zovella"},
     {"step_line_10m", "a step line of 10,000,000 points", "step_line_10m/zovella"},
     {"rough_polar_1m", "a polar line whose radius jumps a tenth of its range", "rough_polar_1m/zovella"},
+    {"line_1m_8000", "the line of 1,000,000 points on 8000 x 6000", "line_1m_8000/zovella"},
     {"strokes", "10,000 translucent lines", "strokes/zovella"},
     {"triangles", "10,000 translucent triangles", "triangles/zovella"},
     {"circles", "10,000 translucent circles", "circles/zovella"},

@@ -62,6 +62,7 @@ std::string_view nameOf(Chart chart) {
         case Chart::kLine1mSvg: return "line_1m_svg";
         case Chart::kStepLine10m: return "step_line_10m";
         case Chart::kRoughPolar1m: return "rough_polar_1m";
+        case Chart::kLine1mLarge: return "line_1m_8000";
     }
     return {};
 }
@@ -72,7 +73,8 @@ std::vector<std::vector<double>> dataOf(Chart chart) {
         case Chart::kBar: return {uniform(12, 10, 100, 1), uniform(12, 10, 100, 2), uniform(12, 10, 100, 3)};
         case Chart::kPie: return {uniform(8, 10, 100, 1)};
         case Chart::kLine1m:
-        case Chart::kLine1mSvg: return {randomWalk(1'000'000, 1)};
+        case Chart::kLine1mSvg:
+        case Chart::kLine1mLarge: return {randomWalk(1'000'000, 1)};
         case Chart::kRoughLine1m: return {uniform(1'000'000, 0, 10, 1)};
         case Chart::kLine10m:
         case Chart::kStepLine10m: return {randomWalk(10'000'000, 1)};

@@ -11,8 +11,11 @@ class BaseChart;
 
 namespace zovella::bench {
 
-/// The size of every picture.
+/// The size of every picture but those of `kLine1mLarge`.
 inline constexpr int kWidth = 800, kHeight = 600;
+
+/// How many times wider and taller than the others the picture of `kLine1mLarge` is: 8000 x 6000.
+inline constexpr double kLargeScale = 10;
 
 /// The title of every chart.
 inline constexpr char kTitle[] = "Quarterly figures";
@@ -40,7 +43,7 @@ std::vector<std::vector<double>> noisyRose(int count, unsigned seed, double nois
 
 /// The charts that other libraries draw beside Zovella.
 /// `kSurfaceSvg` and `kLine1mSvg` are written as SVG documents, every other chart as a PNG; `kLine1mSvg` is the line of
-/// a million points again.
+/// a million points again, and so is `kLine1mLarge`, on a picture `kLargeScale` times as wide and as tall.
 enum class Chart {
     kLine,
     kBar,
@@ -55,13 +58,14 @@ enum class Chart {
     kPolar1m,
     kLine1mSvg,
     kStepLine10m,
-    kRoughPolar1m
+    kRoughPolar1m,
+    kLine1mLarge
 };
 
-inline constexpr Chart kCharts[] = {Chart::kLine,        Chart::kBar,         Chart::kPie,         Chart::kLine1m,
-                                    Chart::kRoughLine1m, Chart::kLine10m,     Chart::kScatter100k, Chart::kContour,
-                                    Chart::kSurface,     Chart::kSurfaceSvg,  Chart::kPolar1m,     Chart::kLine1mSvg,
-                                    Chart::kStepLine10m, Chart::kRoughPolar1m};
+inline constexpr Chart kCharts[] = {Chart::kLine,        Chart::kBar,          Chart::kPie,         Chart::kLine1m,
+                                    Chart::kRoughLine1m, Chart::kLine10m,      Chart::kScatter100k, Chart::kContour,
+                                    Chart::kSurface,     Chart::kSurfaceSvg,   Chart::kPolar1m,     Chart::kLine1mSvg,
+                                    Chart::kStepLine10m, Chart::kRoughPolar1m, Chart::kLine1mLarge};
 
 /// The first part of the names of a chart's benchmarks, such as "line_1m".
 std::string_view nameOf(Chart chart);

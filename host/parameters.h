@@ -21,6 +21,7 @@
 //   Hosted<abc::X>            X's host class                  the host object as well as its wrapper
 
 #include <zovella/arrays.h>
+#include <zovella/unicode.h>
 
 #include <string>
 #include <vector>
@@ -155,7 +156,8 @@ struct Parameter<OptionalText> : TextHolder {
 template <>
 struct Parameter<char> : TextHolder {
     using TextHolder::TextHolder;
-    char get() const { return text[0]; }
+    // The first byte of a longer UTF-8 character would be half of it.
+    char get() const { return kel::firstCharacterAsByte(text); }
 };
 
 struct PathHolder : Converted<TAVLfolderItem> {

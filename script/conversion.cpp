@@ -1,5 +1,7 @@
 #include "script/conversion.h"
 
+#include <zovella/unicode.h>
+
 #include <algorithm>
 #include <cinttypes>
 #include <climits>
@@ -112,7 +114,8 @@ bool read(Converter& conv, void* value, bool& out) {
 bool read(Converter& conv, void* value, char& out) {
     char* text = nullptr;
     if (!conv.table->readString(value, &text)) return false;
-    out = text[0];
+    // The first byte of a longer UTF-8 character would be half of it.
+    out = kel::firstCharacterAsByte(text);
     conv.table->releaseString(text);
     return true;
 }

@@ -103,7 +103,7 @@ void DrawAreaImpl::renderGlyphs(const Glyph* glyphs, int start, int end, int x, 
         paint();
         return pixels.finish();
     }
-    if (recorder_) recordGlyphs(*recorder_, records, {x, y}, color);
+    if (recorder_) recordGlyphs(*recorder_, records, {x, y}, color, surface_.bounds());
     paint();
 }
 

@@ -21,6 +21,9 @@ enum class GlyphFormat {
     Plain,          ///< One byte per pixel.
     GreySubPixel,   ///< One byte per pixel, made from a sub-pixel rendering and blended with gamma.
     ColorSubPixel,  ///< Three bytes per pixel: red, green, blue.
+    /// A picture in colours of its own, such as an emoji: four bytes per pixel, blue, green and red multiplied by the
+    /// opacity, then the opacity.
+    OwnColors,
 };
 
 /// One rendered character. It never changes, so any thread may read it. Measures are in pixels.
@@ -34,8 +37,11 @@ struct FontGlyph {
     int rows = 0;
     std::vector<std::uint8_t> bitmap;
     GlyphFormat format = GlyphFormat::Plain;
+    bool isMissingBox = false;  ///< The hollow box that stands for a character that the fonts lack.
 
-    int bytesPerPixel() const { return format == GlyphFormat::ColorSubPixel ? 3 : 1; }
+    int bytesPerPixel() const {
+        return format == GlyphFormat::ColorSubPixel ? 3 : format == GlyphFormat::OwnColors ? 4 : 1;
+    }
     int width() const { return rowBytes / bytesPerPixel(); }
     const std::uint8_t* row(int y) const { return bitmap.data() + static_cast<std::size_t>(y) * rowBytes; }
 };

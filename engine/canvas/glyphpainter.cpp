@@ -68,6 +68,17 @@ inline Color clearTypePixel(Color under, Color text, Coverage coverage, const Ga
     });
 }
 
+/// The colour of a pixel of a picture in its own colours, `v` being blue, green and red multiplied by the opacity, then
+/// the opacity. Of the text's colour only its opacity counts.
+Color ownColorOf(const Byte* v, Color text) {
+    const Color opacity = v[3] * (255 - transparencyOf(text)) / 255;
+    if (opacity == 0) return kClear;
+    const auto channel = [&](Byte premultiplied) {
+        return std::min<Color>(255, (premultiplied * 255 + v[3] / 2) / v[3]);
+    };
+    return makeColor(255 - opacity, channel(v[2]), channel(v[1]), channel(v[0]));
+}
+
 /// Blends single glyphs in one colour word.
 class GlyphBlender {
 public:
@@ -79,6 +90,9 @@ public:
             forEachCoveredPixel<3>(glyph, topLeft, [this](Color& word, Color text, const Byte* v) {
                 blendSubPixels(word, text, {v[0], v[1], v[2]}, (v[0] & v[1] & v[2]) == 255 && isOpaqueColor(color_));
             });
+        } else if (glyph.format == GlyphFormat::OwnColors) {
+            forEachCoveredPixel<4>(glyph, topLeft,
+                                   [this](Color& word, Color text, const Byte* v) { blendOwnColor(word, text, v); });
         } else if (glyph.format == GlyphFormat::GreySubPixel) {
             forEachCoveredPixel<1>(glyph, topLeft, [this](Color& word, Color text, const Byte* v) {
                 blendSubPixels(word, text, {*v, *v, *v}, *v == 255);
@@ -99,7 +113,7 @@ private:
             Color* const words = surface_.image().row(y).data();
             const Byte* v = glyph.row(y - topLeft.y) + (area.left - topLeft.x) * kBytesPerPixel;
             for (int x = area.left; x <= area.right; ++x, v += kBytesPerPixel) {
-                if ((kBytesPerPixel == 1 ? v[0] : v[0] | v[1] | v[2]) == 0) continue;
+                if ((kBytesPerPixel == 1 ? v[0] : kBytesPerPixel == 4 ? v[3] : v[0] | v[1] | v[2]) == 0) continue;
                 const Color text = surface_.colors().resolveAt(resolved, x, y);
                 if (!isInvisible(text)) blendPixel(words[x], text, v);
             }
@@ -114,6 +128,10 @@ private:
         if (transparency < 255) surface_.paint(word, withTransparency(text, transparency));
     }
 
+    void blendOwnColor(Color& word, Color text, const Byte* v) const {
+        if (const Color own = ownColorOf(v, text); own != kClear) surface_.paint(word, own);
+    }
+
     void blendSubPixels(Color& word, Color text, Coverage coverage, bool isFull) const {
         if (isFull) return surface_.paint(word, text);
         if (isSuperPixel(word)) surface_.superPixels().release(word);
@@ -125,9 +143,13 @@ private:
     Color color_, resolved_;
 };
 
+/// Drawn in the document as the picture's pixels rather than as a character.
+bool isPicture(const FontGlyph& glyph) { return glyph.isMissingBox || glyph.format == GlyphFormat::OwnColors; }
+
 bool sharesSpan(const Glyph& first, const Glyph& other, int color) {
-    return other.glyph && other.glyph->face == first.glyph->face && other.colorOr(color) == first.colorOr(color) &&
-           other.xOffset == first.xOffset && other.y0 + other.yOffset == first.y0 + first.yOffset;
+    return other.glyph && !isPicture(*other.glyph) && other.glyph->face == first.glyph->face &&
+           other.colorOr(color) == first.colorOr(color) && other.xOffset == first.xOffset &&
+           other.y0 + other.yOffset == first.y0 + first.yOffset;
 }
 
 /// A mark takes no room and draws over a neighbour.
@@ -178,6 +200,36 @@ SVGTextSpan makeSpan(std::span<const Glyph> records, Point origin, int color) {
     return span;
 }
 
+/// A viewer would draw the character from a font of its own, where the picture shows the box.
+void recordMissingBox(DrawSVG& recorder, const Glyph& record, Point origin, Color color) {
+    const FontGlyph& box = *record.glyph;
+    const Rect area = Rect::at(record.penAt(origin) + Point{box.left, -box.top}, {box.width(), box.rows});
+    if (area.empty()) return;
+    recorder.fillPixels({area.left, area.top, area.right, area.top}, color);
+    if (area.bottom > area.top) recorder.fillPixels({area.left, area.bottom, area.right, area.bottom}, color);
+    if (area.bottom - area.top < 2) return;
+    recorder.fillPixels({area.left, area.top + 1, area.left, area.bottom - 1}, color);
+    if (area.right > area.left) recorder.fillPixels({area.right, area.top + 1, area.right, area.bottom - 1}, color);
+}
+
+/// A viewer would draw the character from a font of its own, or not in colour, or at another size. Only the part on
+/// the canvas, `bounds`, is kept: a picture of a large font reaches far beyond it.
+void recordOwnColors(DrawSVG& recorder, const Glyph& record, Point origin, Color color, Rect bounds) {
+    const FontGlyph& picture = *record.glyph;
+    const Point topLeft = record.penAt(origin) + Point{picture.left, -picture.top};
+    const Rect area = Rect::at(topLeft, {picture.width(), picture.rows}).intersected(bounds);
+    if (area.empty()) return;
+    // Only a plain colour tells its opacity here; one that varies over the canvas counts as opaque.
+    const Color text = isOpaqueColor(color) || isInvisible(color) ? kBlack : color;
+    std::vector<Color> pixels;
+    pixels.reserve(static_cast<std::size_t>(area.width()) * area.height());
+    for (int y = area.top; y <= area.bottom; ++y)
+        for (int x = area.left; x <= area.right; ++x)
+            pixels.push_back(ownColorOf(picture.row(y - topLeft.y) + 4 * (x - topLeft.x), text));
+    recorder.merge(PixelView{pixels.data(), area.width(), area.height()}, {area.left, area.top},
+                   {area.width(), area.height()});
+}
+
 }  // namespace
 
 void paintGlyphs(Surface& surface, std::span<const Glyph> records, Point origin, int color, int gamma) {
@@ -189,12 +241,20 @@ void paintGlyphs(Surface& surface, std::span<const Glyph> records, Point origin,
     }
 }
 
-void recordGlyphs(DrawSVG& recorder, std::span<const Glyph> records, Point origin, int color) {
+void recordGlyphs(DrawSVG& recorder, std::span<const Glyph> records, Point origin, int color, Rect bounds) {
     std::vector<SVGTextSpan> spans;
     for (std::size_t count; !records.empty(); records = records.subspan(count)) {
         const Glyph& first = records.front();
         count = 1;
         if (!first.glyph || first.colorOr(color) == kTransparent) continue;
+        if (first.glyph->isMissingBox) {
+            recordMissingBox(recorder, first, origin, static_cast<Color>(first.colorOr(color)));
+            continue;
+        }
+        if (first.glyph->format == GlyphFormat::OwnColors) {
+            recordOwnColors(recorder, first, origin, static_cast<Color>(first.colorOr(color)), bounds);
+            continue;
+        }
         while (count < records.size() && sharesSpan(first, records[count], color)) ++count;
         const bool inheritsColor = count == records.size() && first.colorOr(color) == color;
         spans.push_back(makeSpan(records.first(count), origin, inheritsColor ? kAutoColor : first.colorOr(color)));

@@ -1,5 +1,7 @@
 #include "engine/chart/formatter.h"
 
+#include <zovella/unicode.h>
+
 #include "engine/kel/text.h"
 #include "engine/kel/views.h"
 
@@ -12,14 +14,21 @@ void assignNames(std::array<std::string, N>& table, StringArray names) {
     for (std::size_t i = 0; i < N; ++i) table[i] = i < given.size() ? kel::textOf(given[i]) : "";
 }
 
-constexpr char orDefault(char c, char fallback) { return c == '\xFF' ? fallback : c; }
+/// The UTF-8 of a character given as one byte, `fallback` when it is unset. A byte above ASCII is no UTF-8 alone, so
+/// it is read as Latin-1, as a text that is not UTF-8 is.
+std::string characterOf(char c, char fallback) {
+    const auto byte = static_cast<unsigned char>(c == '\xFF' ? fallback : c);
+    std::string character;
+    if (byte != 0) kel::appendUTF8(character, byte);
+    return character;
+}
 
 }  // namespace
 
 void Formatter::setNumberFormat(char thousandSeparator, char decimalPointChar, char signChar) {
-    thousandSeparator_ = orDefault(thousandSeparator, 0);
-    decimalPointChar_ = orDefault(decimalPointChar, '.');
-    signChar_ = orDefault(signChar, '-');
+    thousandSeparator_ = characterOf(thousandSeparator, 0);
+    decimalPoint_ = characterOf(decimalPointChar, '.');
+    sign_ = characterOf(signChar, '-');
 }
 
 void Formatter::setMonthNames(StringArray names) { assignNames(monthNames_, names); }

@@ -50,9 +50,10 @@ public:
 private:
     const char* publishDraft() const;
 
-    char thousandSeparator_ = 0;
-    char decimalPointChar_ = '.';
-    char signChar_ = '-';
+    // In UTF-8; an empty one is none.
+    std::string thousandSeparator_;
+    std::string decimalPoint_ = ".";
+    std::string sign_ = "-";
     int contextPrecision_ = -1;
     std::array<std::string, 2> ampm_{"am", "pm"};
     std::array<std::string, 7> weekDayNames_{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};

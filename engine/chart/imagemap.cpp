@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <span>
+#include <string>
 
 #include "engine/kel/angle.h"
 #include "engine/kel/convert.h"
@@ -11,11 +12,27 @@
 #include "engine/kel/numeric.h"
 #include "engine/kel/text.h"
 #include "engine/kel/views.h"
+#include "engine/text/typedtext.h"
 
 namespace zovella {
 namespace {
 
 constexpr int moved(int coordinate, std::int64_t by) { return kel::saturate(coordinate + by); }
+
+/// Stands for the separators of a query that travels as the value of one parameter.
+constexpr char kQuerySeparator = '\x1E';
+
+/// The characters that the picture shows for `text`, keeping the query separators, which the engine wrote itself.
+std::string shownAttribute(std::string_view text) {
+    std::string shown;
+    for (std::size_t from = 0;;) {
+        const std::size_t to = std::min(text.find(kQuerySeparator, from), text.size());
+        shown += shownText(text.substr(from, to - from));
+        if (to == text.size()) return shown;
+        shown += kQuerySeparator;
+        from = to + 1;
+    }
+}
 
 /// Writes the attributes for the complete pairs of `coords`.
 void writeShape(kel::ostrstream& out, std::string_view shape, std::span<const int> coords, Point offset) {
@@ -41,10 +58,11 @@ void writeOutline(kel::ostrstream& out, IntArray coords, Point offset) {
     writeShape(out, "rect", corners, offset);
 }
 
-/// Writes what follows the `coords` attribute.
+/// Writes what follows the `coords` attribute. The texts come from the labels, so they hold the characters that the
+/// picture shows, in UTF-8, rather than the bytes typed: a surrogate pair in two sequences, a control, a tab.
 void writeTagEnding(kel::ostrstream& out, std::string_view link, std::string_view extraAttributes) {
-    if (!extraAttributes.empty()) out << ' ' << extraAttributes;
-    if (!link.empty()) out << " href=\"" << link << '"';
+    if (!extraAttributes.empty()) out << ' ' << shownAttribute(extraAttributes);
+    if (!link.empty()) out << " href=\"" << shownAttribute(link) << '"';
     out << ">\n";
 }
 
@@ -145,7 +163,8 @@ std::string urlJoin(std::string_view url, std::string_view query) {
     constexpr std::string_view kQueryField = "{queryParam}";
     // The whole query travels as the value of one parameter, so its own separators give way to another byte.
     if (url.find(kQueryField) != url.npos)
-        return kel::replaceString(url, kQueryField, kel::replaceString(query, "&", "\x1E"));
+        return kel::replaceString(url, kQueryField,
+                                  kel::replaceString(query, "&", std::string_view(&kQuerySeparator, 1)));
 
     std::string link(url);
     if (url.empty() || query.empty() || query == " ") return link;

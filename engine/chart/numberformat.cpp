@@ -15,11 +15,11 @@ constexpr int kAutoDecimals = -1;
 /// More than any result can show, and more than any double has before its point.
 constexpr int kMaxDecimals = 600;
 
-/// What a number format says. A character of 0 is none.
+/// What a number format says. Each of its characters is one whole UTF-8 character; an empty one is none.
 struct NumberFormat {
     char type = 0;
     int decimals = kAutoDecimals;
-    char thousandSeparator, decimalPoint, sign;
+    std::string_view thousandSeparator, decimalPoint, sign;
     std::string_view prefix = {};
 };
 
@@ -46,12 +46,13 @@ NumberFormat parseFormat(std::string_view text, NumberFormat format, int context
             format.decimals = std::min(std::max(format.decimals, 0) * 10 + (take() - '0'), kMaxDecimals);
     }
 
-    for (char* setting : {&format.thousandSeparator, &format.decimalPoint, &format.sign}) {
-        const char given = text.empty() ? '?' : take();
-        if (given != '?') *setting = given;
-        if (*setting == '~') *setting = 0;
+    for (std::string_view* setting : {&format.thousandSeparator, &format.decimalPoint, &format.sign}) {
+        const std::string_view given = text.empty() ? "?" : firstCharacter(text);
+        text.remove_prefix(std::min(given.size(), text.size()));
+        if (given != "?") *setting = given;
+        if (*setting == "~") *setting = {};
     }
-    if (!format.decimalPoint) format.decimalPoint = '.';
+    if (format.decimalPoint.empty()) format.decimalPoint = ".";
     if (!text.empty() && text.front() != '?' && text.front() != '~') format.prefix = firstCharacter(text);
     return format;
 }
@@ -120,17 +121,17 @@ SplitNumber splitRounded(double value, int decimals) {
     return {carried, carried == whole ? fraction : 0, decimals};
 }
 
-void appendWhole(std::string& out, double whole, char separator) {
+void appendWhole(std::string& out, double whole, std::string_view separator) {
     char digits[kMaxDecimals];
     const char* end = whole < 1e18 ? std::to_chars(digits, std::end(digits), static_cast<std::int64_t>(whole)).ptr
                                    : std::to_chars(digits, std::end(digits), whole, std::chars_format::fixed, 0).ptr;
     for (const char* digit = digits; digit != end; ++digit) {
-        if (separator && digit != digits && (end - digit) % 3 == 0) out += separator;
+        if (digit != digits && (end - digit) % 3 == 0) out += separator;
         out += *digit;
     }
 }
 
-void appendFraction(std::string& out, const SplitNumber& number, bool trimZeros, char decimalPoint) {
+void appendFraction(std::string& out, const SplitNumber& number, bool trimZeros, std::string_view decimalPoint) {
     if (number.decimals == 0 || (trimZeros && number.fraction == 0)) return;
     char text[kMaxDecimals + 2];
     const char* end =
@@ -156,7 +157,7 @@ void appendNumber(std::string& out, double value, const NumberFormat& format, bo
     appendWhole(out, number.whole, format.thousandSeparator);
     appendFraction(out, number, notation.trimZeros, format.decimalPoint);
     const bool showsZero = out.find_first_of("123456789", format.prefix.size()) == std::string::npos;
-    if (value < 0 && format.sign && !showsZero) out.insert(out.begin(), format.sign);
+    if (value < 0 && !showsZero) out.insert(0, format.sign);
 
     if (notation.exponentLetter) {
         out += notation.exponentLetter;
@@ -171,9 +172,9 @@ const char* Formatter::formatNumber(const char* format, double value, bool plain
     draft_.clear();
     if (value != NoValue && std::isfinite(value)) {
         // An expression reads a plain number back, and it knows only '-' for a sign, whatever sign the chart shows.
-        const NumberFormat defaults{.thousandSeparator = plain ? '\0' : thousandSeparator_,
-                                    .decimalPoint = plain ? '.' : decimalPointChar_,
-                                    .sign = plain ? '-' : signChar_};
+        const NumberFormat defaults{.thousandSeparator = plain ? "" : std::string_view(thousandSeparator_),
+                                    .decimalPoint = plain ? "." : std::string_view(decimalPoint_),
+                                    .sign = plain ? "-" : std::string_view(sign_)};
         appendNumber(draft_, value, parseFormat(kel::textOf(format), defaults, contextPrecision_), plain);
     }
     return publishDraft();

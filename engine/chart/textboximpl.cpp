@@ -4,6 +4,7 @@
 #include <zovella/ttftext.h>
 
 #include "engine/canvas/anchor.h"
+#include "engine/canvas/fontsize.h"
 #include "engine/chart/alignment.h"
 #include "engine/chart/imagemap.h"
 #include "engine/kel/convert.h"
@@ -52,8 +53,9 @@ void TextBoxImpl::setFontStyle(const char* font, int fontIndex) {
 }
 
 void TextBoxImpl::setFontSize(double fontHeight, double fontWidth) {
-    settings_.fontHeight = fontHeight;
-    settings_.fontWidth = fontWidth;
+    // The margins follow the size, so they must follow the size that the text is drawn at.
+    settings_.fontHeight = saneFontSize(fontHeight);
+    settings_.fontWidth = saneFontSize(fontWidth);
 }
 
 void TextBoxImpl::setFontAngle(double angle, bool vertical) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/canvas/anchor.h"
+#include "engine/canvas/fontsize.h"
 #include "engine/chart/imagemap.h"
 #include "engine/kel/angle.h"
 #include "engine/kel/convert.h"
@@ -83,8 +84,10 @@ void TextBoxImpl2::setFontStyle(const char* font, int fontIndex) {
 }
 
 void TextBoxImpl2::setFontSize(double fontHeight, double fontWidth) {
-    own_.fontHeight = fontHeight;
-    own_.fontWidth = fontWidth;
+    // The margins follow the size, so they must follow the size that the text is drawn at. NoValue leaves it unset.
+    const auto drawn = [](double points) { return points == NoValue ? NoValue : saneFontSize(points); };
+    own_.fontHeight = drawn(fontHeight);
+    own_.fontWidth = drawn(fontWidth);
     invalidate();
 }
 

@@ -83,4 +83,15 @@ std::string toUTF8(std::wstring_view text) {
     return bytes;
 }
 
+char firstCharacterAsByte(std::string_view text) {
+    constexpr char32_t kLastLatin1 = 0xFF;
+    const auto lead = static_cast<unsigned char>(text.empty() ? 0 : text.front());
+    // A lead byte of C2 or C3 and one continuation byte make the characters U+0080 to U+00FF.
+    if ((lead == 0xC2 || lead == 0xC3) && text.size() > 1 && (text[1] & 0xC0) == 0x80) {
+        const char32_t c = (lead & 0x1F) << 6 | (text[1] & 0x3F);
+        if (c <= kLastLatin1) return static_cast<char>(c);
+    }
+    return static_cast<char>(lead);
+}
+
 }  // namespace kel

@@ -17,6 +17,9 @@ constexpr bool isInvisibleControl(char32_t c) {
     return (c < ' ' && c != '\n' && c != '\t') || (c >= 0x7F && c <= 0x9F) || c == 0xFEFF;
 }
 
+/// A character that ends a line as the line feed does: word processors write the line and paragraph separators.
+constexpr bool isLineBreak(char32_t c) { return c == '\n' || c == 0x2028 || c == 0x2029; }
+
 constexpr char32_t joinSurrogates(char32_t high, char32_t low) {
     return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
 }

@@ -8,6 +8,7 @@ namespace {
 enum class Joining { None, Right, Dual, Causing, Transparent };
 using enum Joining;
 
+// The last, outside the Arabic block, is the zero-width joiner: it joins the letters on both sides as TATWEEL does.
 constexpr struct JoiningRange {
     wchar_t first, last;
     Joining type;
@@ -24,7 +25,7 @@ constexpr struct JoiningRange {
     {0x06CF, 0x06CF, Right},       {0x06D0, 0x06D1, Dual},        {0x06D2, 0x06D3, Right},
     {0x06D5, 0x06D5, Right},       {0x06D6, 0x06DC, Transparent}, {0x06DE, 0x06E4, Transparent},
     {0x06E7, 0x06E8, Transparent}, {0x06EA, 0x06ED, Transparent}, {0x06EE, 0x06EF, Right},
-    {0x06FA, 0x06FD, Dual},        {0x06FF, 0x06FF, Dual},
+    {0x06FA, 0x06FD, Dual},        {0x06FF, 0x06FF, Dual},        {0x200D, 0x200D, Causing},
 };
 
 constexpr wchar_t kFirstShapedLetter = 0x0622;

@@ -162,6 +162,9 @@ constexpr int kTableSize = sizeof kBidiTypes - 1;
 }  // namespace
 
 BidiType getBidiType(int c) {
+    // The Arabic letter mark is younger than the table, and shows nothing but the direction that it gives.
+    constexpr int kArabicLetterMark = 0x061C;
+    if (c == kArabicLetterMark) return BidiType::AL;
     return c >= 0 && c < kTableSize ? static_cast<BidiType>(kBidiTypes[c] - '0') : BidiType::L;
 }
 

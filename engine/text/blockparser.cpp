@@ -92,7 +92,7 @@ BlockParser::Segment BlockParser::next() {
             const std::wstring_view command = trimStart(takeCommand(rest_));
             if (const auto boundary = boundaryOf(command)) return {text, *boundary, command};
         } else {
-            const bool isLineFeed = rest_.front() == '\n';
+            const bool isLineFeed = kel::isLineBreak(rest_.front());
             rest_.remove_prefix(1);
             if (isLineFeed) return {text, Boundary::LineBreak, {}};
         }

@@ -69,10 +69,24 @@ LibTTFSizedFontFace::LibTTFSizedFontFace(std::shared_ptr<OpenFont> font, FontSiz
     autoAntiAlias_ = font_->isType1() || size.height >= smoothFrom || size.width >= smoothFrom;
 
     font_->selectSize(pixels_);
-    const auto wholePixels = [](FT_Pos measure) { return kel::saturatePixels(measure >> 6); };
+    const double scale = pictureScale();
+    const auto wholePixels = [&](FT_Pos measure) {
+        return kel::saturatePixels(scale == 1 ? measure >> 6 : kel::floorToInt(scale * measure / 64));
+    };
     ascender = wholePixels(face->size->metrics.ascender);
     descender = std::abs(wholePixels(face->size->metrics.descender));
     height = wholePixels(face->size->metrics.height);
+}
+
+bool LibTTFSizedFontFace::hasColorPictures() const {
+    const FT_Face face = font_->face();
+    return FT_HAS_COLOR(face) && !FT_IS_SCALABLE(face);
+}
+
+double LibTTFSizedFontFace::pictureScale() const {
+    const FT_Face face = font_->face();
+    if (!hasColorPictures() || !face->size || face->size->metrics.y_ppem == 0) return 1;
+    return static_cast<double>(getPixelSize().height) / face->size->metrics.y_ppem;
 }
 
 int LibTTFSizedFontFace::getSizeInPixels() const {
@@ -121,14 +135,20 @@ std::shared_ptr<const FontGlyph> LibTTFSizedFontFace::render(int code, int antiA
 
     font_->selectSize(pixels_);
     const FT_Int32 hinting = antiAliasType == kAntiAlias ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_LCD;
-    if (FT_Load_Glyph(face, index, hinting | FT_LOAD_IGNORE_GLOBAL_ADVANCE_WIDTH) != FT_Err_Ok) return nullptr;
+    const bool inColors = hasColorPictures();
+    const FT_Int32 flags = hinting | FT_LOAD_IGNORE_GLOBAL_ADVANCE_WIDTH | (inColors ? FT_LOAD_COLOR : 0);
+    if (FT_Load_Glyph(face, index, flags) != FT_Err_Ok) return nullptr;
 
+    // Pictures in a font of bitmaps come at the size that it was drawn for, which is seldom the text's.
+    const double scale = pictureScale();
     auto glyph = std::make_shared<FontGlyph>();
     glyph->face = this;
-    glyph->advance = static_cast<double>(face->glyph->advance.x) / 64;
+    glyph->advance = scale * static_cast<double>(face->glyph->advance.x) / 64;
     glyph->verticalAdvance = height;
     if (index == 0)
-        renderMissingBox(*glyph, face->glyph);
+        renderMissingBox(*glyph, face->glyph, scale);
+    else if (inColors && face->glyph->format == FT_GLYPH_FORMAT_BITMAP)
+        renderColorPicture(*glyph, face->glyph, scale);
     else
         renderBitmap(*glyph, face->glyph, antiAliasType, imitated_);
     return glyph;

@@ -62,6 +62,10 @@ private:
 
     int effectiveType(int antiAliasType) const;
     std::shared_ptr<const FontGlyph> render(int code, int antiAliasType);
+    /// Whether the font draws its characters as pictures in colours of their own, from bitmaps of a few sizes.
+    bool hasColorPictures() const;
+    /// How much the pictures of the size now selected are scaled to this face's size: 1 for other fonts.
+    double pictureScale() const;
 
     std::shared_ptr<OpenFont> font_;
     FontSize size_;

@@ -128,8 +128,22 @@ void renderBitmap(FontGlyph& glyph, FT_GlyphSlot slot, int antiAliasType, FontSt
     if (glyph.format == GlyphFormat::GreySubPixel) averageSubPixels(glyph);
 }
 
-void renderMissingBox(FontGlyph& glyph, FT_GlyphSlot slot) {
-    if (!renderSlot(glyph, slot, FT_RENDER_MODE_MONO)) return;
+/// Some fonts leave their box for missing characters blank; theirs gets the usual proportions, so that what they lack
+/// still shows.
+void takeUsualBox(FontGlyph& glyph, FT_GlyphSlot slot, double scale) {
+    const double em = slot->face->size ? scale * slot->face->size->metrics.y_ppem : 0;
+    const double advance = glyph.advance > 0 ? glyph.advance : em / 2.0;
+    glyph.left = kel::roundToInt(advance / 8);
+    glyph.rowBytes = std::max(1, kel::roundToInt(advance * 3 / 4));
+    glyph.rows = std::max(1, kel::roundToInt(em * 0.7));
+    glyph.top = glyph.rows;
+}
+
+void renderMissingBox(FontGlyph& glyph, FT_GlyphSlot slot, double scale) {
+    glyph.isMissingBox = true;
+    // The box of a font of bitmaps has the size of the bitmaps, which are scaled to the text.
+    if (scale != 1 || !renderSlot(glyph, slot, FT_RENDER_MODE_MONO) || glyph.rows == 0 || glyph.rowBytes == 0)
+        takeUsualBox(glyph, slot, scale);
     const int width = glyph.rowBytes;
     rebuildRows(glyph, width, [&](int y, Byte* row) {
         for (int x = 0; x < width; ++x)

@@ -23,7 +23,7 @@ void forEachStretch(const std::vector<BidiLevel>& levels, int start, int end, Te
 std::vector<kel::BidiType> bidiTypesOf(const std::vector<Glyph>& glyphs) {
     std::vector<kel::BidiType> types(glyphs.size());
     std::ranges::transform(glyphs, types.begin(), [](const Glyph& record) {
-        return record.glyph ? kel::getBidiType(record.code) : kel::BidiType::ON;
+        return record.glyph || isInvisible(record) ? kel::getBidiType(record.code) : kel::BidiType::ON;
     });
     return types;
 }
@@ -65,6 +65,7 @@ void placeMarks(GlyphRun& run) {
     Cover cover;
     for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
         Glyph& record = run.glyphs[i];
+        if (isInvisible(record)) continue;
         const MarkPlace place = drawnMarkPlaceOf(record);
         if (place == MarkPlace::None) {
             const FontGlyph* letter = record.glyph.get();

@@ -74,6 +74,13 @@ std::vector<Glyph> TextParser::parse(std::wstring_view text) {
 }
 
 void TextParser::addCharacter(std::vector<Glyph>& records, char32_t c) {
+    // It draws nothing and takes no room, not even the space due before the next character, but it stays for where
+    // lines break, for the direction and for how letters join.
+    if (isInvisibleFormat(c)) {
+        Glyph record = makeRecord(static_cast<wchar_t>(c), 0, 0);
+        if (budget_.characters.take(pixelsPerCharacter(style_))) records.push_back(std::move(record));
+        return;
+    }
     appendDueSpace(records);
     Glyph record = makeRecord(static_cast<wchar_t>(c), style_.xOffset, style_.yOffset);
     if (!budget_.characters.take(pixelsPerCharacter(style_))) return;
@@ -89,6 +96,8 @@ void TextParser::addCharacter(std::vector<Glyph>& records, char32_t c) {
     makeGlyph(record, record.code);
     if (record.glyph) records.push_back(std::move(record));
 }
+
+bool isInvisible(const Glyph& record) { return !record.glyph && isInvisibleFormat(record.code); }
 
 Glyph TextParser::makeRecord(wchar_t code, int xOffset, int yOffset) {
     if (!style_.face && style_.fontHeight > 0)

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/canvas/fontsize.h"
 #include "engine/canvas/glyph.h"
 #include "engine/text/textbudget.h"
 
@@ -13,9 +14,6 @@ class DrawArea;
 namespace zovella {
 
 struct Attribute;
-
-/// A font size in points as it is used: an absurdly large one becomes 100.
-constexpr double saneFontSize(double points) { return points > 4096 ? 100 : points; }
 
 /// How the next character of a text will look.
 struct TextStyle {
@@ -65,5 +63,11 @@ private:
 /// Makes `record` show the character `shown`, or the box for missing characters; its `code` stays. The caller holds
 /// `TTFMutex`.
 void makeGlyph(Glyph& record, wchar_t shown);
+
+/// The character that a soft hyphen stands for where a line breaks at it. Elsewhere it shows nothing.
+constexpr wchar_t kSoftHyphen = 0xAD;
+
+/// Whether the record is a character that shows nothing and takes no room (see `isInvisibleFormat`).
+bool isInvisible(const Glyph& record);
 
 }  // namespace zovella

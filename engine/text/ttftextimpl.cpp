@@ -13,6 +13,7 @@ namespace {
 using kel::roundPixels;
 
 constexpr int kEllipsisDots = 3;
+constexpr wchar_t kHyphen = '-';
 
 bool isWhiteSpace(const Glyph& record) {
     return record.code == ' ' || record.code == '\t' || (record.code >= 0x2000 && record.code <= 0x200B);
@@ -52,8 +53,10 @@ InkBox inkOf(const Glyph& record) {
 }
 
 InkBox inkOf(std::span<const Glyph> records) {
-    InkBox all = records.empty() ? InkBox{} : inkOf(records.front());
+    const auto shown = std::ranges::find_if_not(records, isInvisible);
+    InkBox all = shown == records.end() ? InkBox{} : inkOf(*shown);
     for (const Glyph& record : records) {
+        if (isInvisible(record)) continue;
         const InkBox ink = inkOf(record);
         all = {std::min(all.minX, ink.minX), std::max(all.maxX, ink.maxX), std::min(all.minY, ink.minY),
                std::max(all.maxY, ink.maxY)};
@@ -70,7 +73,7 @@ struct FontExtent {
 FontExtent fontExtentOf(std::span<const Glyph> records) {
     FontExtent extent;
     for (const Glyph& record : records)
-        if (const FontFace* face = record.face.get())
+        if (const FontFace* face = record.face.get(); face && !isInvisible(record))
             extent = {std::max(extent.ascender, face->ascender), std::max(extent.descender, face->descender),
                       std::max(extent.lineBelow, face->height - face->ascender)};
     return extent;
@@ -122,6 +125,8 @@ int TTFTextImpl::skipWhiteSpace(int from) const {
 
 int TTFTextImpl::chooseLineEnd(int origin, double room, bool isLastLine) {
     int spacesStart = start_, spacesEnd = start_;
+    // Word processors write a soft hyphen where a word may break, so it is a place to break as well as a space is.
+    int hyphenEnd = start_;  // After the last soft hyphen whose hyphen would still fit.
     double pen = 0;
     for (int i = start_; i < recordCount(); ++i) {
         Glyph& record = run_.glyphs[i];
@@ -129,11 +134,18 @@ int TTFTextImpl::chooseLineEnd(int origin, double room, bool isLastLine) {
             if (spacesEnd != i) spacesStart = i;
             spacesEnd = i + 1;
         }
+        if (record.code == kSoftHyphen) {
+            // A layout before this one may have broken the line here.
+            record.glyph = nullptr;
+            record.form = 0;
+            if (pen + hyphenAdvance(record) <= room) hyphenEnd = i + 1;
+        }
         setPos(record, origin, pen, 0);
         pen = record.x1;
         if (pen <= room) continue;
 
         if (isLastLine) return cutWithEllipsis(i, room);
+        if (hyphenEnd > spacesStart) return showHyphen(hyphenEnd - 1);
         // After other items the line may stay empty: the word gets a whole line before it is cut.
         if (spacesStart > start_ || origin > 0) return spacesStart;
         return spacesEnd > start_ ? spacesEnd : std::max(start_ + 1, i);
@@ -157,6 +169,19 @@ int TTFTextImpl::cutWithEllipsis(int overflowing, double room) {
         }
     }
     return start_ + 1;
+}
+
+double TTFTextImpl::hyphenAdvance(const Glyph& softHyphen) {
+    if (!softHyphen.face) return 0;
+    const std::lock_guard lock(TTFMutex);
+    const auto hyphen = softHyphen.face->getGlyph(kHyphen, softHyphen.antiAliasType);
+    return hyphen ? hyphen->advance : 0;
+}
+
+int TTFTextImpl::showHyphen(int softHyphen) {
+    const std::lock_guard lock(TTFMutex);
+    makeGlyph(run_.glyphs[softHyphen], kHyphen);
+    return softHyphen + 1;
 }
 
 void TTFTextImpl::putEllipsis(int at, const Glyph& dot) {
@@ -229,7 +254,7 @@ void TTFTextImpl::paint(DrawArea& canvas, Point corner, int color, int) const {
 
 void TTFTextImpl::paintBackgrounds(DrawArea& canvas, Point corner) const {
     for (const Glyph& record : line()) {
-        if (record.bgColor == kTransparent) continue;
+        if (record.bgColor == kTransparent || isInvisible(record)) continue;
         const int baseline = corner.y - roundPixels(record.y0);
         const int top = !vertical_ ? corner.y : baseline - (record.face ? record.face->ascender : 0);
         canvas.rect(corner.x + roundPixels(record.x0), top, corner.x + roundPixels(record.x1) - 1,
@@ -246,7 +271,7 @@ void TTFTextImpl::paintUnderlines(DrawArea& canvas, Point corner, int color) con
         canvas.line(pending->left, y, pending->right, y, pending->color, pending->thickness);
     };
     for (const Glyph& record : line()) {
-        if (record.underline <= 0) continue;
+        if (record.underline <= 0 || isInvisible(record)) continue;
         const Underline next{corner.x + roundPixels(record.x0), corner.x + roundPixels(record.x1) - 1,
                              record.colorOr(color), record.underline};
         if (pending && pending->isContinuedBy(next)) {

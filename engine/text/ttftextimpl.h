@@ -30,6 +30,9 @@ private:
 
     int chooseLineEnd(int origin, double room, bool isLastLine);
     int cutWithEllipsis(int overflowing, double room);
+    static double hyphenAdvance(const Glyph& softHyphen);
+    /// Gives the end of a line that breaks after the soft hyphen at `softHyphen`.
+    int showHyphen(int softHyphen);
     void putEllipsis(int at, const Glyph& dot);
     double positionRecords(int origin);
     int measure(double length);

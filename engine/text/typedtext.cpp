@@ -27,7 +27,15 @@ constexpr bool isBelowClass(int combiningClass) {
            combiningClass == 233;
 }
 
-bool shows(char32_t c) { return c != '\r' && !kel::isInvisibleControl(c); }
+constexpr char32_t kSoftHyphen = 0xAD;
+
+/// Shows nothing and means nothing to the layout, which sets no embeddings, isolates or variants.
+bool isIgnored(char32_t c) {
+    if (c < kSoftHyphen || c > kel::kLastCodePoint || isInvisibleFormat(c)) return false;
+    return utf8proc_get_property(static_cast<utf8proc_int32_t>(c))->ignorable;
+}
+
+bool shows(char32_t c) { return c != '\r' && !kel::isInvisibleControl(c) && !isIgnored(c); }
 
 std::u32string composed(const std::u32string& characters) {
     std::string bytes;
@@ -50,6 +58,17 @@ std::u32string composed(const std::u32string& characters) {
     return out;
 }
 
+/// A character of `isInvisibleFormat` between a letter and its marks would keep them from being composed or drawn
+/// over the letter; it does the same work after them.
+void moveFormatsAfterMarks(std::u32string& characters) {
+    const auto isMark = [](char32_t c) { return markPlaceOf(c) != MarkPlace::None; };
+    for (std::size_t i = characters.size(); i-- > 0;) {
+        if (!isInvisibleFormat(characters[i])) continue;
+        for (std::size_t at = i; at + 1 < characters.size() && isMark(characters[at + 1]); ++at)
+            std::swap(characters[at], characters[at + 1]);
+    }
+}
+
 }  // namespace
 
 std::u32string typedText(std::wstring_view text) {
@@ -65,11 +84,23 @@ std::u32string typedText(std::wstring_view text) {
         if (shows(c)) characters += c;
     }
     if (std::ranges::all_of(characters, [](char32_t c) { return c < kFirstComposable; })) return characters;
+    moveFormatsAfterMarks(characters);
     return composed(characters);
 }
 
-bool showsNothing(std::wstring_view text) {
-    return std::ranges::none_of(text, [](wchar_t unit) { return shows(static_cast<char32_t>(unit)); });
+bool showsNothing(std::wstring_view text) { return std::ranges::all_of(typedText(text), isInvisibleFormat); }
+
+bool isInvisibleFormat(char32_t c) {
+    constexpr char32_t kArabicLetterMark = 0x61C, kZeroWidthSpace = 0x200B, kRightToLeftMark = 0x200F;
+    return c == kSoftHyphen || c == kArabicLetterMark || (c >= kZeroWidthSpace && c <= kRightToLeftMark);
+}
+
+std::string shownText(std::string_view utf8) {
+    const auto isPlain = [](char c) { return c >= ' ' && c <= '~'; };
+    if (std::ranges::all_of(utf8, isPlain)) return std::string(utf8);
+    std::string shown;
+    for (const char32_t c : typedText(kel::toWCS(utf8))) kel::appendUTF8(shown, c);
+    return shown;
 }
 
 std::u32string canonicalDecomposition(char32_t c) {

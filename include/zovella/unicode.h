@@ -25,4 +25,8 @@ void appendUTF8(std::string& text, char32_t codePoint);
 /// Encodes a wide text as well-formed UTF-8, joining surrogate pairs.
 std::string toUTF8(std::wstring_view text);
 
+/// The character that a text begins with, where one byte must carry it: the Latin-1 byte of a UTF-8 character up to
+/// U+00FF, the first byte otherwise, 0 for an empty text.
+char firstCharacterAsByte(std::string_view text);
+
 }  // namespace kel

@@ -28,7 +28,8 @@ MemBlock blockOf(const std::string& file) { return {static_cast<int>(file.size()
 
 TEST(ImageWriters, LosslessFormatsComeBackExactly) {
     for (const unsigned colorCount : {1, 2, 3, 5, 17, 256, 5000}) {
-        for (const Size size : {Size{1, 1}, Size{5, 9}, Size{203, 150}}) {
+        // A picture of one column or one row leaves passes of an interlaced PNG empty.
+        for (const Size size : {Size{1, 1}, Size{1, 13}, Size{13, 1}, Size{5, 9}, Size{203, 150}}) {
             const Image image = noise(size.width, size.height, colorCount);
             for (const ImageFormat format : {kPng, kBmp, kGif}) {
                 if (format == kGif && colorCount > 256) continue;
@@ -43,6 +44,65 @@ TEST(ImageWriters, LosslessFormatsComeBackExactly) {
                 }
             }
         }
+    }
+}
+
+/// Noise in bands of 10 rows, between bands of 30 rows that repeat the row above with at most a pixel changed, as most
+/// rows of a chart do: enough to fill several chunks of image data, and to change the way they are deflated often.
+Image bandsOfPlainRows(int width, int height) {
+    Image image = noise(width, height, 5000);
+    for (int y = 1; y < height; ++y) {
+        if (y % 40 >= 30) continue;
+        const std::span<const Color> above = image.row(y - 1);
+        const std::span<Color> row = image.row(y);
+        std::copy(above.begin(), above.end(), row.begin());
+        if (y % 3 == 0) row[static_cast<std::size_t>(y * 7 % width)] = rgbOf(static_cast<Color>(y) * 0x010203u);
+    }
+    return image;
+}
+
+TEST(ImageWriters, PngOfPlainAndDetailedRowsComesBackExactly) {
+    const Image image = bandsOfPlainRows(600, 300);
+    const auto expectSame = [&](const std::string& file) {
+        ASSERT_TRUE(pixelsOf(decodeIndependently(file)) == pixelsOf(image));
+        ASSERT_TRUE(pixelsOf(readPng(file).value()) == pixelsOf(image));
+    };
+    for (const OutputSettings& settings : {OutputSettings{},
+                                           {.interlace = true},
+                                           {.transparentColor = OutputSettings::kUseAlpha},
+                                           {.translucentBackground = true, .interlace = true}}) {
+        SCOPED_TRACE(testing::Message() << "interlace " << settings.interlace << ", alpha " << settings.needsAlpha());
+        expectSame(encoded(image, kPng, settings));
+    }
+    for (const PngEffort effort : {PngEffort::kSmallest, PngEffort::kQuick}) {
+        kel::ostrstream out;
+        ASSERT_TRUE(encodePNG(out, image.view(), effort));
+        expectSame(out.release());
+    }
+}
+
+/// A sink that takes `room` bytes and fails at the write that goes beyond them.
+class ShortSink final : public kel::ostream {
+public:
+    explicit ShortSink(std::size_t room) : room_(room) {}
+    void write(const void* /*data*/, std::size_t n) override {
+        if (n > room_) failed_ = true;
+        room_ -= std::min(n, room_);
+    }
+
+private:
+    std::size_t room_;
+};
+
+TEST(ImageWriters, PngReportsASinkThatFailsAnywhere) {
+    const Image image = bandsOfPlainRows(600, 300);
+    kel::ostrstream whole;
+    ASSERT_TRUE(writePng(whole, image.view(), {}));
+    for (const std::size_t room : {std::size_t{0}, std::size_t{30}, whole.size() / 2, whole.size() - 1}) {
+        ShortSink sink(room);
+        EXPECT_FALSE(writePng(sink, image.view(), {})) << room;
+        ShortSink embedded(room);
+        EXPECT_FALSE(encodePNG(embedded, image.view(), PngEffort::kQuick)) << room;
     }
 }
 

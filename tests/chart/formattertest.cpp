@@ -31,6 +31,10 @@ TEST(Formatter, WritesNumbersAlikeInEveryLocale) {
         {-1234.5, "2,.-$", "-$1,234.50"},
         {-1234.5, "1.,~€x", "€1.234,5"},
         {1.5, "1?~", "1.5"},
+        {1234567.25, "2\u202F,", "1\u202F234\u202F567,25"},
+        {1234567.25, "2\u00A0,", "1\u00A0234\u00A0567,25"},
+        {-1234.5, "1\u2009\u00B7\u2212\u20AC", "\u2212\u20AC1\u2009234\u00B75"},
+        {-0.5, "1?\u066B\u2212", "\u22120\u066B5"},
         {1, "0???\xE2\x82",
          "\xE2\x82"
          "1"},
@@ -71,6 +75,11 @@ TEST(Formatter, UsesTheChartsCharactersExceptInPlainMode) {
                                   -1234.5),
                  "-1234.5");
     EXPECT_STREQ(formatter.format("\x01", 1234), "1234");
+
+    // A single byte above ASCII is no UTF-8 alone: it is the Latin-1 character it names.
+    formatter.setNumberFormat('\xA0', '\xB7', '_');
+    EXPECT_STREQ(formatter.format("1?", -1234.5), "_1\u00A0234\u00B75");
+    formatter.setNumberFormat('.', ',', '_');
     EXPECT_DOUBLE_EQ(std::stod(formatter.format("\x01", 1e-9 / 3)), 1e-9 / 3);
 
     EXPECT_STREQ(formatter.format("@", 3.14159), "3,14159");

@@ -117,5 +117,16 @@ TEST_F(Legend, DrawsBoxLineAndIconKeys) {
     EXPECT_EQ(test::picture(*canvas), test::Picture({"#####.........G..", "#RRR#.RRRRR.BBGBB", "#####.........G.."}));
 }
 
+TEST_F(Legend, ImageMapsHoldTheCharactersThatThePictureShows) {
+    // A surrogate pair written as two UTF-8 sequences, controls, DEL, a tab and a character that shows nothing.
+    legend_.addKey("a\xED\xA0\xBD\xED\xB8\x80\x01\x7F\tb\u2060", 0);
+    legend_.layout(canvas_.get());
+    const std::string map = legend_.getHTMLImageMap("p?k={label}", "", "title='{label}'");
+    EXPECT_THAT(map, testing::HasSubstr(" title='a\U0001F600 b' href=\"p?k=a\U0001F600 b&"));
+    // The byte that stands for the query's own separators is the engine's, not the user's, and stays.
+    const std::string script = legend_.getHTMLImageMap("javascript:show('{queryParam}')", "k={label}&n=1", "");
+    EXPECT_THAT(script, testing::HasSubstr(" href=\"javascript:show('k=a\U0001F600 b\x1En=1')"));
+}
+
 }  // namespace
 }  // namespace zovella

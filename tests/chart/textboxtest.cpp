@@ -59,6 +59,22 @@ TEST(TextBox, PlainBoxGrowsFromItsAlignmentPointOnce) {
     }
 }
 
+TEST(TextBox, AFontSizeAbove4096DrawsAsSize100) {
+    const auto paint = [](double size) {
+        const auto canvas = makeCanvas(400, 200);
+        TextBoxImpl box;
+        box.setPos(10, 10);
+        box.setText("Huge");
+        box.setFontSize(size, size);
+        box.paint(canvas.get(), 0, 0);
+        return std::pair{test::pixelsOf(*canvas), Size{box.getWidth(), box.getHeight()}};
+    };
+    const auto hundred = paint(100);
+    EXPECT_GT(std::ranges::count_if(hundred.first, [](Color c) { return c != 0xFFFFFF; }), 1000);
+    EXPECT_TRUE(paint(1e6) == hundred);
+    EXPECT_TRUE(paint(4097) == hundred);
+}
+
 TEST(TextBox, PlainBoxIsNotCutWithoutAWidthLimit) {
     const auto canvas = makeCanvas(10, 10);
     TextBoxImpl whole;

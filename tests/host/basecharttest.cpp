@@ -366,9 +366,12 @@ TEST_F(HostChart, InstallsPalettesWithoutTheirEndMarker) {
     EXPECT_EQ(palette.back(), -1);
 }
 
-TEST_F(HostChart, FormatsNumbersWithTheFirstBytesOfTheSigns) {
+TEST_F(HostChart, FormatsNumbersWithTheFirstCharactersOfTheSigns) {
     chart.call("setNumberFormat", "'x", ",y", "!z");
     EXPECT_EQ(chart.call("formatValue", -1234.5, "{value|1}").asString(), "!1'234,5");
+    // A character up to U+00FF travels whole, though the engine takes one byte.
+    chart.call("setNumberFormat", "\u00A0", "\u00B7", "-");
+    EXPECT_EQ(chart.call("formatValue", -1234.5, "{value|1}").asString(), "-1\u00A0234\u00B75");
 }
 
 TEST_F(HostChart, ComputesCodesInSharedMethods) {

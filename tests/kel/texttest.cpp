@@ -115,6 +115,17 @@ TEST(Unicode, FallsBackToTheLocaleAndThenToLatin1) {
     EXPECT_EQ(toWCS("\xE9 \xA4"), L"\xE9 \x20AC");
 }
 
+TEST(Unicode, GivesTheFirstCharacterAsOneByteWhereLatin1HasIt) {
+    const struct {
+        std::string_view text;
+        char expected;
+    } cases[] = {
+        {"", '\0'},       {"'x", '\''},      {"\u00A0", '\xA0'}, {"\u00FFz", '\xFF'},
+        {"\xC2", '\xC2'}, {"\xC3x", '\xC3'}, {"\u2212", '\xE2'}, {"\xE9t\xE9", '\xE9'},
+    };
+    for (const auto& c : cases) EXPECT_EQ(firstCharacterAsByte(c.text), c.expected) << testing::PrintToString(c.text);
+}
+
 TEST(Unicode, EncodesWellFormedUTF8) { EXPECT_EQ(toUTF8(L"a\xE9\x20AC\xD83D\xDE00\xD83D"), "aé€\U0001F600\uFFFD"); }
 
 }  // namespace

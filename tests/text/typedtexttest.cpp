@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <climits>
@@ -128,7 +129,8 @@ TEST(TypedText, ShowsOneMissingGlyphBoxBesideItsLetterForWhatTheFontLacks) {
             const Drawn typed = draw(c.typed, font), drawnAs = draw(c.drawnAs, font);
             EXPECT_EQ(typed.size, drawnAs.size);
             EXPECT_TRUE(typed.pixels == drawnAs.pixels);
-            EXPECT_EQ(textsOf(typed.svg), std::vector{c.typed});
+            // A viewer would draw the letter from a font of its own, so the document shows the box as the picture does.
+            EXPECT_EQ(textsOf(typed.svg), textsOf(drawnAs.svg));
         }
 }
 
@@ -140,7 +142,8 @@ TEST(TypedText, DrawsACharacterAboveUFFFFThatItsFontHas) {
 }
 
 /// What a user means by `typed`: read as UTF-8 (a surrogate pair written as two sequences counting as its
-/// character), or as Latin-1 when it is not; controls gone, tabs as spaces, CR LF as LF, composed.
+/// character), or as Latin-1 when it is not; controls and default-ignorable characters gone, tabs as spaces, CR LF and
+/// the line and paragraph separators as LF, composed.
 std::string plainFormOf(const std::string& typed, bool isUtf8) {
     icu::UnicodeString characters;
     if (isUtf8) {
@@ -153,7 +156,10 @@ std::string plainFormOf(const std::string& typed, bool isUtf8) {
     for (int32_t i = 0; i < characters.length(); i = characters.moveIndex32(i, 1)) {
         UChar32 c = characters.char32At(i);
         if (c == '\t') c = ' ';
-        if ((c < ' ' && c != '\n') || (c >= 0x7F && c <= 0x9F) || c == 0xFEFF) continue;
+        if (c == 0x2028 || c == 0x2029) c = '\n';
+        if ((c < ' ' && c != '\n') || (c >= 0x7F && c <= 0x9F) ||
+            u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
+            continue;
         kept.append(c);
     }
     UErrorCode status = U_ZERO_ERROR;
@@ -195,6 +201,54 @@ TEST(TypedText, DrawsAnyMixOfLettersControlsMarksAndBadBytesAsItsPlainForm) {
         if (!isUtf8) typed.insert(std::uniform_int_distribution<std::size_t>(0, typed.size())(random), notUtf8);
         SCOPED_TRACE(testing::PrintToString(typed));
         expectDrawnAlike(typed, plainFormOf(typed, isUtf8), kFonts[round % 2]);
+    }
+}
+
+TEST(TypedText, DrawsAnyMixOfFormatCharactersLettersMarksControlsAndMarkupAsItsPlainForm) {
+    // Mark-up commands stay whole: a character of the mix inside one would change what the command says.
+    const std::string pieces[] = {"a",
+                                  "n",
+                                  "Q",
+                                  "7",
+                                  " ",
+                                  "\t",
+                                  "\r\n",
+                                  "\x1B",
+                                  "\xC2\x85",
+                                  "\u0301",
+                                  "\u0323",
+                                  "\u00AD",
+                                  "\u200B",
+                                  "\u200C",
+                                  "\u200D",
+                                  "\u200E",
+                                  "\u200F",
+                                  "\u202A",
+                                  "\u202E",
+                                  "\u2060",
+                                  "\u2066",
+                                  "\u2069",
+                                  "\uFE0F",
+                                  "\u034F",
+                                  "\u2028",
+                                  "\u2029",
+                                  "\u00A0",
+                                  "<*color=C00000*>",
+                                  "<*size=20*>",
+                                  "<*br*>",
+                                  "<*underline=1*>",
+                                  "<*bgcolor=80FFFF00*>",
+                                  "<*font=Times New Roman*>",
+                                  "<*/font*>",
+                                  "<*advance=3*>"};
+    std::mt19937 random(41);
+    for (int round = 0; round < 200; ++round) {
+        std::string typed;
+        const int count = std::uniform_int_distribution(1, 14)(random);
+        for (int i = 0; i < count; ++i)
+            typed += pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(random)];
+        SCOPED_TRACE(testing::PrintToString(typed));
+        expectDrawnAlike(typed, plainFormOf(typed, true), kFonts[round % 2]);
     }
 }
 

@@ -155,19 +155,34 @@ void appendTransparentEntry(IndexedImage& image, std::optional<Color> colorKey) 
     image.palette.push_back(*colorKey);
 }
 
-std::optional<IndexedImage> indexExactly(PixelView image, std::optional<Color> colorKey) {
-    IndexedImage result = blankLike(image);
-    ExactPalette palette;
-    if (colorKey) result.transparentIndex = palette.indexOf(*colorKey);
-
-    const auto pixels = image.all();
-    result.indices.resize(pixels.size());
+/// Looks up the colour of each run of `pixels` in `palette` and hands the run to `take(start, end, index)`. False,
+/// and the runs after it untaken, at the first colour that does not fit.
+template <class Take>
+bool forEachIndexedRun(std::span<const Color> pixels, ExactPalette& palette, const Take& take) {
     for (std::size_t start = 0, end = 0; start < pixels.size(); start = end) {
         const std::optional<int> index = palette.indexOf(rgbOf(pixels[start]));
-        if (!index) return std::nullopt;
+        if (!index) return false;
         end = endOfRun(pixels, start);
-        std::fill_n(result.indices.data() + start, end - start, static_cast<std::uint8_t>(*index));
+        take(start, end, static_cast<std::uint8_t>(*index));
     }
+    return true;
+}
+
+std::optional<IndexedImage> indexExactly(PixelView image, std::optional<Color> colorKey) {
+    ExactPalette palette;
+    if (colorKey) palette.indexOf(*colorKey);
+    const auto pixels = image.all();
+    // Pictures in true colour often show their 257th colour only in their last rows, so the colours are counted
+    // before the memory for the indices is touched.
+    if (!forEachIndexedRun(pixels, palette, [](std::size_t, std::size_t, std::uint8_t) {})) return std::nullopt;
+
+    IndexedImage result = blankLike(image);
+    if (colorKey) result.transparentIndex = palette.indexOf(*colorKey);
+    result.indices.resize(pixels.size());
+    forEachIndexedRun(pixels, palette, [&](std::size_t start, std::size_t end, std::uint8_t index) {
+        std::fill(result.indices.begin() + static_cast<std::ptrdiff_t>(start),
+                  result.indices.begin() + static_cast<std::ptrdiff_t>(end), index);
+    });
     result.palette = palette.colors();
     return result;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/canvas/codec/bytes.h"
 #include "engine/canvas/codec/palette.h"
+#include "engine/canvas/codec/pngimagedata.h"
 
 namespace zovella {
 namespace {
@@ -24,8 +25,8 @@ bool guarded(png_structp png, const Calls& calls) {
     return true;
 }
 
-/// Of zlib's 1 (fastest) to 9 (smallest).
-constexpr int kQuickCompressionLevel = 3;
+/// Of zlib's 1 (fastest) to 9 (smallest): its default, and one for pictures made while a chart is drawn.
+constexpr int kCompressionLevel = 6, kQuickCompressionLevel = 3;
 
 void allowAnySize(png_structp png) { png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX); }
 
@@ -35,113 +36,145 @@ int bitDepthFor(std::size_t paletteSize) {
     return depth;
 }
 
+enum ColorType : std::uint8_t { kTrueColor = 2, kPaletteColor = 3, kTrueColorWithAlpha = 6 };
+
+/// Where the pixels of an interlacing pass lie: every `step`th column and row from `first`.
+struct Pass {
+    Point first, step;
+};
+constexpr Pass kWholeImage{{0, 0}, {1, 1}};
+constexpr std::array<Pass, 7> kAdam7 = {{{{0, 0}, {8, 8}},
+                                         {{4, 0}, {8, 8}},
+                                         {{0, 4}, {4, 8}},
+                                         {{2, 0}, {4, 4}},
+                                         {{0, 2}, {2, 4}},
+                                         {{1, 0}, {2, 2}},
+                                         {{0, 1}, {1, 2}}}};
+
+int countFrom(int first, int step, int size) { return size > first ? (size - first + step - 1) / step : 0; }
+
+/// Writes the samples of `pixels`, every `step`th one.
 template <int kChannels>
-void toSamples(std::span<const Color> pixels, png_byte* samples) {
-    for (const Color pixel : pixels) {
-        samples[0] = static_cast<png_byte>(redOf(pixel));
-        samples[1] = static_cast<png_byte>(greenOf(pixel));
-        samples[2] = static_cast<png_byte>(blueOf(pixel));
-        if constexpr (kChannels == 4) samples[3] = static_cast<png_byte>(255 - transparencyOf(pixel));
+void toSamples(std::span<const Color> pixels, int step, std::uint8_t* samples) {
+    for (std::size_t x = 0; x < pixels.size(); x += static_cast<std::size_t>(step)) {
+        const Color pixel = pixels[x];
+        samples[0] = static_cast<std::uint8_t>(redOf(pixel));
+        samples[1] = static_cast<std::uint8_t>(greenOf(pixel));
+        samples[2] = static_cast<std::uint8_t>(blueOf(pixel));
+        if constexpr (kChannels == 4) samples[3] = static_cast<std::uint8_t>(255 - transparencyOf(pixel));
         samples += kChannels;
     }
 }
 
+/// Packs every `step`th index, `depth` bits each, the first in the most significant bits of a byte.
+void toPackedIndices(std::span<const std::uint8_t> indices, int step, int depth, std::uint8_t* samples) {
+    if (depth == 8) {
+        for (std::size_t x = 0; x < indices.size(); x += static_cast<std::size_t>(step)) *samples++ = indices[x];
+        return;
+    }
+    int shift = 8 - depth;
+    std::uint8_t packed = 0;
+    for (std::size_t x = 0; x < indices.size(); x += static_cast<std::size_t>(step)) {
+        packed = static_cast<std::uint8_t>(packed | indices[x] << shift);
+        shift -= depth;
+        if (shift < 0) {
+            *samples++ = packed;
+            packed = 0;
+            shift = 8 - depth;
+        }
+    }
+    if (shift != 8 - depth) *samples = packed;
+}
+
+/// The settings of the image data that a picture gets.
+struct Compression {
+    PngFilters filters;
+    int level;
+};
+
+// Written here, not by libpng's writer: its search of five filters on every row and its deflate settings took three
+// quarters of the time of a large chart, which plain rows deflated as runs save.
 class PngWriter {
 public:
-    PngWriter(kel::ostream& out, Size size, bool interlace)
-        : out_(out),
-          size_(size),
-          interlace_(interlace),
-          png_(png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpOnError, ignoreWarning)),
-          info_(png_create_info_struct(png_)) {}
-    PngWriter(const PngWriter&) = delete;
-    PngWriter& operator=(const PngWriter&) = delete;
-    ~PngWriter() { png_destroy_write_struct(&png_, &info_); }
+    PngWriter(kel::ostream& out, Size size, bool interlace) : out_(out), size_(size), interlace_(interlace) {}
 
     bool writeIndexed(const IndexedImage& image) {
-        return write([&] {
-            setHeader(bitDepthFor(image.palette.size()), PNG_COLOR_TYPE_PALETTE);
-            setPalette(image);
-            png_write_info(png_, info_);
-            png_set_packing(png_);
-            // Every index is valid, and checking that costs libpng another pass over each row.
-            png_set_check_for_invalid_index(png_, 0);
-            writeRows([&](int y) { return image.row(y).data(); });
+        const int depth = bitDepthFor(image.palette.size());
+        writeHeader(depth, kPaletteColor);
+        writePalette(image);
+        return writeRows(depth, 1, {PngFilters::kNone, kCompressionLevel}, [&](int y, Pass pass, auto* samples) {
+            toPackedIndices(image.row(y).subspan(static_cast<std::size_t>(pass.first.x)), pass.step.x, depth, samples);
         });
     }
 
     template <int kChannels>
-    bool writeTrueColor(PixelView image, std::optional<Color> colorKey, PngEffort effort = PngEffort::kSmallest) {
-        std::vector<png_byte> samples(static_cast<std::size_t>(image.width) * kChannels);
-        return write([&] {
-            setHeader(8, kChannels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB);
-            if (effort == PngEffort::kQuick) {
-                // Shaded pictures mostly change little from one pixel to the next, which the one filter catches.
-                png_set_filter(png_, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-                png_set_compression_level(png_, kQuickCompressionLevel);
-            }
-            if (colorKey) setColorKey(*colorKey);
-            png_write_info(png_, info_);
-            writeRows([&](int y) {
-                toSamples<kChannels>(image.row(y), samples.data());
-                return samples.data();
-            });
+    bool writeTrueColor(PixelView image, std::optional<Color> colorKey,
+                        Compression compression = {PngFilters::kAdaptive, kCompressionLevel}) {
+        writeHeader(8, kChannels == 4 ? kTrueColorWithAlpha : kTrueColor);
+        if (colorKey) writeColorKey(*colorKey);
+        return writeRows(8 * kChannels, kChannels, compression, [&](int y, Pass pass, auto* samples) {
+            toSamples<kChannels>(image.row(y).subspan(static_cast<std::size_t>(pass.first.x)), pass.step.x, samples);
         });
     }
 
 private:
-    static kel::ostream& sinkOf(png_structp png) { return *static_cast<kel::ostream*>(png_get_io_ptr(png)); }
-
-    template <class Calls>
-    bool write(const Calls& calls) {
-        if (!info_) return false;
-        allowAnySize(png_);
-        png_set_write_fn(
-            png_, &out_, [](png_structp png, png_bytep data, std::size_t n) { sinkOf(png).write(data, n); },
-            [](png_structp png) { sinkOf(png).flush(); });
-        return guarded(png_, calls) && !out_.failed();
+    void writeHeader(int bitDepth, ColorType colorType) {
+        static constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        out_.write(kSignature.data(), kSignature.size());
+        std::array<std::uint8_t, 13> header{};
+        putBigEndian(header.data(), static_cast<std::uint32_t>(size_.width));
+        putBigEndian(header.data() + 4, static_cast<std::uint32_t>(size_.height));
+        header[8] = static_cast<std::uint8_t>(bitDepth);
+        header[9] = colorType;
+        header[12] = interlace_ ? 1 : 0;
+        writePngChunk(out_, "IHDR", header);
     }
 
-    void setHeader(int bitDepth, int colorType) {
-        png_set_IHDR(png_, info_, size_.width, size_.height, bitDepth, colorType,
-                     interlace_ ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                     PNG_FILTER_TYPE_DEFAULT);
+    static void putBigEndian(std::uint8_t* bytes, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) bytes[i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
     }
 
-    void setPalette(const IndexedImage& image) {
-        std::array<png_color, kMaxPaletteSize> entries{};
-        std::transform(image.palette.begin(), image.palette.end(), entries.begin(), [](Color c) {
-            return png_color{static_cast<png_byte>(redOf(c)), static_cast<png_byte>(greenOf(c)),
-                             static_cast<png_byte>(blueOf(c))};
-        });
-        png_set_PLTE(png_, info_, entries.data(), static_cast<int>(image.palette.size()));
+    void writePalette(const IndexedImage& image) {
+        std::vector<std::uint8_t> entries;
+        for (const Color c : image.palette)
+            for (const int channel : {redOf(c), greenOf(c), blueOf(c)})
+                entries.push_back(static_cast<std::uint8_t>(channel));
+        writePngChunk(out_, "PLTE", entries);
         if (!image.transparentIndex) return;
 
-        std::array<png_byte, kMaxPaletteSize> alphas{};
-        std::fill_n(alphas.begin(), *image.transparentIndex, 255);
-        png_set_tRNS(png_, info_, alphas.data(), *image.transparentIndex + 1, nullptr);
+        std::vector<std::uint8_t> alphas(static_cast<std::size_t>(*image.transparentIndex) + 1, 255);
+        alphas.back() = 0;
+        writePngChunk(out_, "tRNS", alphas);
     }
 
-    void setColorKey(Color color) {
-        png_color_16 key{};
-        key.red = static_cast<png_uint_16>(redOf(color));
-        key.green = static_cast<png_uint_16>(greenOf(color));
-        key.blue = static_cast<png_uint_16>(blueOf(color));
-        png_set_tRNS(png_, info_, nullptr, 0, &key);
+    void writeColorKey(Color color) {
+        const std::array<std::uint8_t, 6> key = {0, static_cast<std::uint8_t>(redOf(color)),
+                                                 0, static_cast<std::uint8_t>(greenOf(color)),
+                                                 0, static_cast<std::uint8_t>(blueOf(color))};
+        writePngChunk(out_, "tRNS", key);
     }
 
-    template <class RowAt>
-    void writeRows(const RowAt& rowAt) {
-        for (int passes = png_set_interlace_handling(png_); passes > 0; --passes)
-            for (int y = 0; y < size_.height; ++y) png_write_row(png_, rowAt(y));
-        png_write_end(png_, info_);
+    /// Writes the image data and the end; `writeSamples(y, pass, samples)` gives a row of a pass.
+    template <class WriteSamples>
+    bool writeRows(int bitsPerPixel, int bytesPerPixel, Compression compression, const WriteSamples& writeSamples) {
+        PngImageData data(out_, bytesPerPixel, compression.filters, compression.level);
+        for (const Pass pass : interlace_ ? std::span<const Pass>(kAdam7) : std::span<const Pass>(&kWholeImage, 1)) {
+            const int columns = countFrom(pass.first.x, pass.step.x, size_.width);
+            if (columns == 0 || countFrom(pass.first.y, pass.step.y, size_.height) == 0) continue;
+            data.startPass((static_cast<std::size_t>(columns) * bitsPerPixel + 7) / 8);
+            for (int y = pass.first.y; y < size_.height; y += pass.step.y) {
+                writeSamples(y, pass, data.nextRow().data());
+                data.addRow();
+            }
+        }
+        if (!data.finish()) return false;
+        writePngChunk(out_, "IEND", {});
+        return !out_.failed();
     }
 
     kel::ostream& out_;
     Size size_;
     bool interlace_;
-    png_structp png_;
-    png_infop info_;
 };
 
 /// The colour of a word into which libpng has written red, green, blue and alpha bytes.
@@ -225,7 +258,9 @@ bool writePng(kel::ostream& out, PixelView image, const OutputSettings& settings
 bool encodePNG(kel::ostream& out, PixelView image, PngEffort effort) {
     if (image.width < 1 || image.height < 1) return false;
     if (effort == PngEffort::kSmallest) return writePng(out, image, {.transparentColor = OutputSettings::kUseAlpha});
-    return PngWriter(out, {image.width, image.height}, false).writeTrueColor<4>(image, std::nullopt, effort);
+    // Shaded pictures mostly change little from one pixel to the next, which the one filter catches.
+    return PngWriter(out, {image.width, image.height}, false)
+        .writeTrueColor<4>(image, std::nullopt, {PngFilters::kSub, kQuickCompressionLevel});
 }
 
 std::optional<Image> readPng(std::string_view file) { return PngReader(file).read(); }

@@ -192,8 +192,10 @@ private:
         overlay_.reset();
         body_.reset();
     }
-    /// Where shapes are kept, in document coordinates.
-    Rect reach() const { return reachAround(document_.size()); }
+    /// Where shapes stroked `width` wide are kept, in document coordinates.
+    Rect reach(int width = 1) const {
+        return clip_ ? reachAround(document_.size(), *clip_, width) : reachAround(document_.size());
+    }
 
     /// Adds the shape in `element` to the drawing and paints it. `rowStart` is where the picture begins each row of
     /// its fill, and `outline` the shape's, where it is known.

@@ -62,10 +62,12 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
     const bool filled = fillColor != kClear, oneColor = outline.hasOneColor();
     const bool closed = filled || sameInDocument(edges.back().to, edges.front().from);
     const Rect reach = this->reach();
-    const bool withinReach = isPlacedAsItIs(edges, reach);
+    // What a clipped group draws may not reach far past the clip, which a wide arc does between its ends.
+    const bool clipped = clip_.has_value();
+    const bool withinReach = isPlacedAsItIs(edges, reach, clipped);
     std::vector<SVGEdge> cut;
     if (!withinReach) {
-        cut = edgesWithin(edges, reach, closed);
+        cut = edgesWithin(edges, reach, closed, clipped);
         edges = cut;
     }
 
@@ -78,17 +80,21 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
     if ((filled || oneColor) && !edges.empty()) {
         id = getUniqueId();
         SVGBuilder path;
-        writePath(path, id, edges, closed);
-        // A row begins with the first pixel that lies wholly inside the shape.
-        const auto leftmost = std::ranges::min(edges, {}, [](const SVGEdge& edge) { return edge.from.x; });
+        if (filled)
+            writePath(path, id, withRingHolesTurned(edges), closed);
+        else
+            writePath(path, id, edges, closed);
+        // A row begins with the first pixel that lies wholly inside the shape, wherever the shape is cut.
+        const auto leftmost = std::ranges::min(outline.edges(), {}, [](const SVGEdge& edge) { return edge.from.x; });
+        const double rowStart = std::max(leftmost.from.x, static_cast<double>(reachAround(document_.size()).left));
         record(path, id, oneColor && !skipEdges ? edges.front().color : kClear, fillColor, outline.crisp(),
-               std::floor(leftmost.from.x + 0.5), edges);
+               std::floor(rowStart + 0.5), edges);
         if (oneColor && !skipEdges && !outline.crisp()) recordPassesBack(edges, closed);
     }
     if (oneColor || skipEdges) return id;
 
     if (!withinReach) {
-        cut = edgesWithin(outline.edges(), reach, false);
+        cut = edgesWithin(outline.edges(), reach, false, clipped);
         edges = cut;
     }
     for (const SVGEdge& edge : edges) {
@@ -179,6 +185,8 @@ void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color li
     const PointF topLeft = clampedTo(toDocument({box.left - outset, box.top - outset}), reach);
     const PointF bottomRight = clampedTo(toDocument({box.right + outset, box.bottom + outset}), reach);
     const PointF extent = bottomRight - topLeft;
+    // A fill without an inside draws nothing, and some viewers warn of a rectangle without one.
+    if (lineColor == kClear && (extent.x <= 0 || extent.y <= 0)) return;
     document_.noteReach(topLeft, bottomRight, lineColor == kClear ? 0 : kHalfStroke);
     const int radius = radii.topLeft;
     const SVGId id = getUniqueId();

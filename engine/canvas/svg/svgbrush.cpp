@@ -71,12 +71,10 @@ void SVGShading::shade(Color color, std::string_view transform) {
 void SVGShading::shadeRef(const char* element, SVGId server, std::string_view transform, std::string_view own) {
     if (!transform.empty()) {
         const SVGId transformed = getUniqueId();
-        SVGBuilder definition;
-        definition.tag(element, transformed).href(idText(server));
         // The copy's transform replaces the one that it refers to, rather than adding to it.
-        const std::string both = SVGTransformedBrush::compose(transform, own);
-        definition.av(std::string_view(element) == kPattern ? "patternTransform" : "gradientTransform", both);
-        paints_.definitions().add(transformed, definition);
+        paints_.definitions().addCopy(transformed, element, server,
+                                      std::string_view(element) == kPattern ? "patternTransform" : "gradientTransform",
+                                      SVGTransformedBrush::compose(transform, own));
         server = transformed;
     }
     out_.tag("use").href(idText(shape_));
@@ -89,7 +87,7 @@ void SVGShading::shadeDashed(Color color, int dash, std::string_view transform) 
     if (dash_ == 0) dash_ = dash;
     if (!fill_ || paints_.getBrush(color)) return shade(color, transform);
     SVGShading(paints_, out_, shape_, true, false)
-        .shadeRef(kPattern, paints_.stripes(color, dash_, rowStart_), transform);
+        .shadeRef(kPattern, paints_.stripes(color, dash_, rowStart_), transform, tileTransform({rowStart_, 0}));
     if (stroke_) SVGShading(paints_, out_, shape_, false, true, dashes_).shadeDashed(color, dash_, transform);
 }
 

@@ -2,10 +2,13 @@
 
 #include "engine/kel/ostream.h"
 
+#include <utility>
+#include <vector>
+
 namespace zovella {
 
 void SVGDefinitions::add(SVGId id, SVGBuilder& element) {
-    if (ids_.insert(id).second) fixed_.push_back({id, element.toString()});
+    if (ids_.insert(id).second) fixed_.push_back({id, element.toString(), std::nullopt});
 }
 
 void SVGDefinitions::add(SVGId id, SVGSizedDefinition definition) {
@@ -14,6 +17,49 @@ void SVGDefinitions::add(SVGId id, SVGSizedDefinition definition) {
 
 void SVGDefinitions::add(SVGId id, std::shared_ptr<const SVGDefinitionSource> source) {
     if (ids_.insert(id).second) deferred_.push_back({id, nullptr, std::move(source)});
+}
+
+void SVGDefinitions::addCopy(SVGId id, const char* element, SVGId original, const char* transformAttribute,
+                             std::string transform) {
+    if (ids_.insert(id).second)
+        fixed_.push_back({id, {}, Copy{element, original, transformAttribute, std::move(transform)}});
+}
+
+namespace {
+
+/// The attributes of the start tag that `element` begins with, each as its name and its whole text with the blank
+/// before it.
+std::vector<std::pair<std::string_view, std::string_view>> attributesOf(std::string_view element) {
+    std::vector<std::pair<std::string_view, std::string_view>> attributes;
+    std::size_t at = element.find_first_of(" />");
+    while (at < element.size() && element[at] == ' ') {
+        const std::size_t equals = element.find('=', at), close = element.find('\'', equals + 2);
+        if (equals == std::string_view::npos || close == std::string_view::npos) break;
+        attributes.emplace_back(element.substr(at + 1, equals - at - 1), element.substr(at, close + 1 - at));
+        at = close + 1;
+    }
+    return attributes;
+}
+
+}  // namespace
+
+std::string SVGDefinitions::copyText(SVGId id, const Copy& copy, const std::unordered_map<SVGId, std::string>& texts) {
+    SVGBuilder out;
+    out.tag(copy.element, id);
+    // A copy takes only the stops of its original in some viewers, and draws the gradient across the whole shape in
+    // place of its coordinates, so it carries every attribute of the original itself.
+    std::string kept;
+    bool refers = false;
+    if (const auto original = texts.find(copy.original); original != texts.end()) {
+        for (const auto& [name, text] : attributesOf(original->second)) {
+            if (name == "id" || name == copy.transformAttribute) continue;
+            kept += text;
+            refers = refers || name == "xlink:href";
+        }
+    }
+    if (!refers) out.href(idText(copy.original));
+    (out << kept).av(copy.transformAttribute, copy.transform);
+    return out.toString();
 }
 
 void SVGDefinitions::adopt(const SVGDefinitions& other) {
@@ -29,13 +75,23 @@ void SVGDefinitions::adopt(const SVGDefinitions& other) {
 
 void SVGDefinitions::write(kel::ostream& out, Size document) const {
     if (ids_.empty() && !required_) return;
-    out << "<defs>";
+    std::unordered_map<SVGId, std::string> texts;
+    std::vector<SVGId> order;
     for (const Deferred& entry : deferredNow()) {
         SVGBuilder element;
         entry.current()(element, document);
-        out << element.toString();
+        texts.emplace(entry.id, element.toString());
+        order.push_back(entry.id);
     }
-    for (const Fixed& entry : fixed_) out << entry.text;
+    for (const Fixed& entry : fixed_) {
+        if (!entry.copy) texts.emplace(entry.id, entry.text);
+        order.push_back(entry.id);
+    }
+    for (const Fixed& entry : fixed_) {
+        if (entry.copy) texts.emplace(entry.id, copyText(entry.id, *entry.copy, texts));
+    }
+    out << "<defs>";
+    for (const SVGId id : order) out << texts[id];
     out << "</defs>";
 }
 

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -33,6 +35,9 @@ public:
     void add(SVGId id, SVGSizedDefinition definition);
     /// `source` is asked each time the definition is needed.
     void add(SVGId id, std::shared_ptr<const SVGDefinitionSource> source);
+    /// A copy of the paint server `original`, an `element` here, that has `transform` in its attribute
+    /// `transformAttribute` in place of its own. It takes the stops or the content of the original by reference.
+    void addCopy(SVGId id, const char* element, SVGId original, const char* transformAttribute, std::string transform);
 
     /// Makes `write` give a block even when there is nothing to put in it.
     void require() { required_ = true; }
@@ -43,9 +48,16 @@ public:
     void write(kel::ostream& out, Size document) const;
 
 private:
+    struct Copy {
+        const char* element;
+        SVGId original;
+        const char* transformAttribute;
+        std::string transform;
+    };
     struct Fixed {
         SVGId id;
         std::string text;
+        std::optional<Copy> copy;  ///< Takes the place of `text`, which is written when the document is.
     };
     struct Deferred {
         SVGId id;
@@ -54,6 +66,9 @@ private:
 
         SVGSizedDefinition current() const { return source ? source->getDefinition() : definition; }
     };
+
+    /// The text of a copy, with the attributes of its original among `texts`.
+    static std::string copyText(SVGId id, const Copy& copy, const std::unordered_map<SVGId, std::string>& texts);
 
     /// A copy to walk through, because asking a source can resolve a metal colour, which adds a definition.
     std::vector<Deferred> deferredNow() const { return deferred_; }

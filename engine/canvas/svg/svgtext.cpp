@@ -116,10 +116,13 @@ void writeFamily(SVGBuilder& out, std::u32string_view family) {
 /// Viewers set the letters with advances of their own, which differ from the hinted ones of the layout, so every
 /// character that shows is placed by an element of its own: an x list would do, but not every viewer reads one.
 void textSpan(SVGBuilder& out, const SVGTextSpan& span, const SVGPaints& paints) {
-    out.tag("tspan") << " style='font:" << (span.italic ? "italic " : "") << (span.bold ? "bold " : "")
-                     << span.pixelSize << "px ";
+    // Written apart rather than as the "font" shorthand, which some viewers read only in part or not at all.
+    out.tag("tspan");
+    if (span.italic) out.av("font-style", "italic");
+    if (span.bold) out.av("font-weight", "bold");
+    out << " font-size='" << span.pixelSize << "px' font-family='";
     writeFamily(out, familyCharacters(span.family));
-    (out << span.genericFamily << ";'").coor("x", span.x.empty() ? 0 : span.x.front());
+    (out << span.genericFamily << "'").coor("x", span.x.empty() ? 0 : span.x.front());
     out.coor("y", span.baseline / span.stretch);
     if (span.color != kAutoColor) out.paint("fill", paints.resolve(span.color));
     out.content();
