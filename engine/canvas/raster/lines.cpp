@@ -572,6 +572,17 @@ struct ThinLine {
     bool shares;  ///< its cross-sections keep v over stretches long enough to repay finding them
 };
 
+/// Gives the pixel at `at` among `pixels`, whose v is `v`, the coat among `coats` for its `distance` from the line with
+/// `paintAt`, unless it lies past the clip or holds the line's colour already, which is looked at before the coat is
+/// found. The pixels beside a cross-section's centre may lie past the clip even where the line paints only within it.
+template <typename PaintAt>
+[[gnu::always_inline]] inline void paintUnlessHeld(const PaintAt& paintAt, const Color* pixels, const ThinLine& l,
+                                                   std::ptrdiff_t at, int v, const std::uint8_t* coats,
+                                                   double distance) {
+    if (v < l.clip.top || v > l.clip.bottom || pixels[at] == l.rgb) return;
+    paintAt(at, v, coats[intensityAt(distance)]);
+}
+
 /// Paints a thin line in a plain colour. With `covered`, it tells of the pixels that then stay as they are, and only
 /// walks on where `stretches` knows the pixels to stay so. With `kInside`, every pixel that it may paint lies within
 /// the clip rectangle.
@@ -594,12 +605,6 @@ void paintThinLine(Surface& surface, Color* __restrict pixels, const Segment& se
         else
             surface.paint(word, l.color, transparency);
         return word != before;
-    };
-    // Looks at the pixel before its coat is found. The pixels beside the centre one may lie past the clip even where
-    // the line paints only within it.
-    const auto paintUnlessHeld = [&](std::ptrdiff_t at, int v, const std::uint8_t* coats, double d) {
-        if (v < l.clip.top || v > l.clip.bottom || pixels[at] == l.rgb) return;
-        paintAt(at, v, coats[intensityAt(d)]);
     };
     const auto paint = [&](int u, int v, Color transparency) {
         // A pixel comes to stay as it is only by a coat that changes it.
@@ -660,9 +665,9 @@ void paintThinLine(Surface& surface, Color* __restrict pixels, const Segment& se
                                   holdsCrossSection(pixels + at, l.vStride, l.rgb);
                 if (!held && (kInside || (walk.u >= l.clip.left && walk.u <= l.clip.right))) {
                     const double d = distance();
-                    paintUnlessHeld(at - l.vStride, walk.v - 1, coats, d + l.pitch);
-                    paintUnlessHeld(at + l.vStride, walk.v + 1, coats, l.pitch - d);
-                    paintUnlessHeld(at, walk.v, coats, d);
+                    paintUnlessHeld(paintAt, pixels, l, at - l.vStride, walk.v - 1, coats, d + l.pitch);
+                    paintUnlessHeld(paintAt, pixels, l, at + l.vStride, walk.v + 1, coats, l.pitch - d);
+                    paintUnlessHeld(paintAt, pixels, l, at, walk.v, coats, d);
                 }
                 if (walk.stepsLeft <= 0) return;
                 walk.step();
