@@ -312,9 +312,11 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
         // Defined, not drawn: a fill of its own would be one that the paint's "use" could not override.
         out.tag("defs");
         if (pageOnlyOutsideCorners()) {
-            // Without a shadow the picture shows the page only outside its corners, and through nothing else.
+            // Without a shadow the picture shows the page only outside its corners, and through nothing else. The
+            // square goes round the other way from the corners' outline, as a viewer may fill a paint's shape by the
+            // "nonzero" rule.
             out.tag("path", page.id).av("fill-rule", "evenodd")
-                << " d='M0,0 H" << size_.width << " V" << size_.height << " H0 Z ";
+                << " d='M0,0 V" << size_.height << " H" << size_.width << " V0 Z ";
             roundedRectOutline(out, {0, 0}, toPointF({size_.width, size_.height}), corners_);
             out << "'";
         } else {
