@@ -427,6 +427,14 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
              chart->addLineLayer(DoubleArray{7, kLow}, static_cast<int>(0x4EBF4635))->setLineWidth(4);
              return owner;
          }},
+        // The picture shows the clear pixels of a background's tile as the black of a clear pixel.
+        {"a background tile with clear pixels",
+         [] {
+             Owned<BaseChart> chart = pieChart(false);
+             static const int kTile[] = {0x6BAAFF, 0x6BAAFF, kTransparent, kTransparent};
+             chart->setBackground(chart->patternColor(kTile, 4, 1, 0, 0));
+             return chart;
+         }},
         // Over a shadow, the picture is composited as it is, translucent pixels and all.
         {"a translucent gradient background over a shadow",
          [] {

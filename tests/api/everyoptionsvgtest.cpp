@@ -99,7 +99,8 @@ void write(const std::filesystem::path& path, const std::string& bytes) {
 constexpr double kMostBlocksApart = 0.8;
 constexpr double kMostSeconds = 10;
 
-/// How far the SVG of `made` lies from its picture: -2 when it is not sound, -1 when librsvg refuses it.
+/// How far the SVG of `out` lies from its picture: -3 when the PNG cannot be read, -2 when the SVG is not sound, -1
+/// when librsvg refuses it.
 double blocksApartOf(const test::AnyChartOutput& out) {
     // The SVG shows what the PNG shows, which is not the canvas's pixels where the PNG drops their transparency.
     const std::optional<DecodedImage> png = readImage(out.png, ImageFormat::kPng);

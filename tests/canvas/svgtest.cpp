@@ -1259,6 +1259,13 @@ TEST(SvgDocument, ClipsScalesAndShadowsWhatWasDrawnBefore) {
     }
 }
 
+TEST(SvgDocument, RunsThePageOutsideRoundedCornersAgainstTheirOutlineSoThatEitherFillRuleLeavesTheInsideOpen) {
+    const auto canvas = vectorCanvas(100, 60);
+    canvas->clipRoundedCorners(10, 10, 10, 10, canvas->linearGradientColor(0, 0, 100, 0, kRed, kBlue));
+    EXPECT_THAT(svgOf(*canvas), HasSubstr("fill-rule='evenodd' d='M0,0 V60 H100 V0 Z M0,50 L0,10 A10,10 0 0 1 10,0 "));
+    EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2);
+}
+
 TEST(SvgDocument, StaysWellFormedInAnyOrderOfCalls) {
     const std::function<void(DrawArea&)> calls[] = {
         [](DrawArea& d) { d.setClipRect(1, 1, 5, 5); },

@@ -83,13 +83,20 @@ std::string SVGDefinitions::copyText(SVGId id, const Copy& copy, const std::unor
 void SVGDefinitions::adopt(const SVGDefinitions& other) {
     if (&other == this) return;
     required_ |= other.required_;
+    // Only what is taken over keeps being held back: what is here already is written as it was added here.
+    const auto heldThere = [&](SVGId id) {
+        if (other.heldBack_.contains(id)) heldBack_.insert(id);
+    };
     for (const Deferred& entry : other.deferredNow()) {
-        if (!ids_.contains(entry.id)) add(entry.id, entry.current());
+        if (ids_.contains(entry.id)) continue;
+        add(entry.id, entry.current());
+        heldThere(entry.id);
     }
     for (const Fixed& entry : other.fixed_) {
-        if (ids_.insert(entry.id).second) fixed_.push_back(entry);
+        if (!ids_.insert(entry.id).second) continue;
+        fixed_.push_back(entry);
+        heldThere(entry.id);
     }
-    for (const SVGId id : other.heldBack_) heldBack_.insert(id);
 }
 
 void SVGDefinitions::write(kel::ostream& out, Size document, const std::unordered_set<SVGId>& referenced) const {

@@ -312,9 +312,11 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
         // Defined, not drawn: a fill of its own would be one that the paint's "use" could not override.
         out.tag("defs");
         if (pageOnlyOutsideCorners()) {
-            // Without a shadow the picture shows the page only outside its corners, and through nothing else.
+            // Without a shadow the picture shows the page only outside its corners, and through nothing else. The
+            // square goes round the other way from the corners' outline, as a viewer may fill a paint's shape by the
+            // "nonzero" rule.
             out.tag("path", page.id).av("fill-rule", "evenodd")
-                << " d='M0,0 H" << size_.width << " V" << size_.height << " H0 Z ";
+                << " d='M0,0 V" << size_.height << " H" << size_.width << " V0 Z ";
             roundedRectOutline(out, {0, 0}, toPointF({size_.width, size_.height}), corners_);
             out << "'";
         } else {
@@ -340,10 +342,15 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
     }
     if (showsOpaque(opaque)) {
         // The picture shows each pixel's colour without its transparency; blending within the drawing stays as it
-        // is, over translucent pixels too. What no drawing covers stays clear.
+        // is, over translucent pixels too. What nothing covers, as the clear pixels of a background's tile, shows the
+        // black of a clear pixel; within rounded corners it stays clear, as the page shows outside them.
         out.tag("filter", idText(id_, kOpaquePrefix)).av("filterUnits", "userSpaceOnUse");
         out.xywh(0, 0, size_.width, size_.height).av("color-interpolation-filters", "sRGB");
-        writeCoverage(out.tag("feComponentTransfer")).close();
+        writeCoverage(out.tag("feComponentTransfer").av("result", "cvO")).close();
+        if (!hasRoundedCorners()) {
+            out.tag("feFlood").av("result", "blO").av("flood-color", "#000000").close();
+            merge(out, "opO", {"blO", "cvO"});
+        }
         out.close().tag("g").url("filter", idText(id_, kOpaquePrefix));
     }
     out.content() << kDrawingGroup;

@@ -1,0 +1,102 @@
+// The "defs" block: definitions held back until something refers to them, and copies of paint servers that carry
+// their original's attributes.
+
+#include "engine/canvas/svg/svgdefinitions.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/kel/ostream.h"
+
+namespace zovella {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr SVGId kOriginal = 1, kCopy = 2, kOther = 3;
+
+/// A gradient whose coordinates a copy must carry.
+void addOriginal(SVGDefinitions& definitions) {
+    SVGBuilder element;
+    element.tag("linearGradient", kOriginal).av("x1", "5").av("x2", "9").content();
+    element.tag("stop").av("offset", "0").close().close();
+    definitions.add(kOriginal, element);
+}
+
+void addCopy(SVGDefinitions& definitions) {
+    definitions.addCopy(kCopy, "linearGradient", kOriginal, "gradientTransform", "scale(2)");
+}
+
+std::string blockOf(const SVGDefinitions& definitions, std::unordered_set<SVGId> referenced = {}) {
+    kel::ostrstream out;
+    definitions.write(out, {10, 10}, referenced);
+    return std::string(out.text());
+}
+
+constexpr const char* kWrittenOriginal = "<linearGradient id='b1' x1='5' x2='9'><stop offset='0'/></linearGradient>";
+constexpr const char* kWrittenCopy =
+    "<linearGradient id='b2' xlink:href='#b1' x1='5' x2='9' gradientTransform='scale(2)'/>";
+
+TEST(SvgDefinitions, WritesWhatIsHeldBackOnlyWhereTheDrawingOrAWrittenDefinitionLeadsToIt) {
+    struct Case {
+        const char* name;
+        bool originalHeld, copyHeld;
+        std::unordered_set<SVGId> referenced;
+        bool originalWritten, copyWritten;
+    };
+    const Case cases[] = {
+        {"a copy held back and used", false, true, {kCopy}, true, true},
+        {"a copy held back and unused", false, true, {}, true, false},
+        {"an original held back under a written copy", true, false, {}, true, true},
+        {"both held back, the copy used", true, true, {kCopy}, true, true},
+        {"both held back and unused", true, true, {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SVGDefinitions definitions;
+        definitions.holdBack(c.originalHeld);
+        addOriginal(definitions);
+        definitions.holdBack(c.copyHeld);
+        addCopy(definitions);
+        definitions.holdBack(false);
+        const std::string block = blockOf(definitions, c.referenced);
+        EXPECT_EQ(block.find(kWrittenOriginal) != std::string::npos, c.originalWritten) << c.name << ": " << block;
+        EXPECT_EQ(block.find(kWrittenCopy) != std::string::npos, c.copyWritten) << c.name << ": " << block;
+        // An original leads its copy, which some viewers read only after what it refers to.
+        if (c.originalWritten && c.copyWritten) {
+            EXPECT_LT(block.find(kWrittenOriginal), block.find(kWrittenCopy)) << c.name;
+        }
+    }
+}
+
+TEST(SvgDefinitions, AdoptsCopiesAndHeldBackDefinitionsAsTheyWereMade) {
+    SVGDefinitions inner;
+    addOriginal(inner);
+    inner.holdBack(true);
+    addCopy(inner);
+    SVGBuilder unused;
+    unused.tag("filter", kOther).close();
+    inner.add(kOther, unused);
+    inner.holdBack(false);
+
+    SVGDefinitions outer;
+    outer.adopt(inner);
+    EXPECT_TRUE(outer.holdsBack());
+    EXPECT_THAT(blockOf(outer, {kCopy}), HasSubstr(std::string(kWrittenOriginal) + kWrittenCopy));
+    EXPECT_THAT(blockOf(outer, {kCopy}), Not(HasSubstr("b3")));
+}
+
+TEST(SvgDefinitions, KeepsWritingWhatItHeldItselfWhenAnAdoptedDrawingHeldItBack) {
+    SVGDefinitions inner;
+    inner.holdBack(true);
+    addOriginal(inner);
+    SVGDefinitions outer;
+    addOriginal(outer);
+    outer.adopt(inner);
+    EXPECT_THAT(blockOf(outer), HasSubstr(kWrittenOriginal));
+}
+
+}  // namespace
+}  // namespace zovella
