@@ -1,5 +1,6 @@
 #include "engine/canvas/svg/svgdocument.h"
 
+#include "engine/canvas/svg/svginplace.h"
 #include "engine/canvas/svg/svgshape.h"
 #include "engine/canvas/transform/dropshadow.h"
 #include "engine/kel/convert.h"
@@ -257,11 +258,14 @@ void SVGDocument::write(kel::ostream& out) const {
     SVGBuilder root;
     writeViewBox(root.tag("svg"), size).integer("width", size.width).integer("height", size.height) << kRootAttributes;
 
-    out << kProlog << root.content().text();
-    paints_->definitions().write(out, size_);
-    out << opening;
-    outContent([&](std::string_view text, SVGId /*symbol*/) { out << text; });
-    out << "</svg>";
+    kel::ostrstream document;
+    document << kProlog << root.content().text();
+    paints_->definitions().write(document, size_);
+    document << opening;
+    outContent([&](std::string_view text, SVGId /*symbol*/) { document << text; });
+    document << "</svg>";
+    // Only the whole document shows which shapes a single "use" paints.
+    out << placeSingleUses(document.text());
 }
 
 }  // namespace zovella
