@@ -30,9 +30,13 @@ TEST(SvgInPlace, WritesAShapePaintedOnceWhereItIsPainted) {
          "<rect x='1' y='2' width='3' height='4' fill='#ff0000'/><g></g>"},
         {"the use's transform applies outside the shape's own",
          "<text id='b0' transform='scale(1,2)'>a&#60;b></text><use xlink:href='#b0' transform='rotate(90)' "
-         "fill='#000000' clip-path='url(#b1)'/><clipPath id='b1'><rect width='5' height='5'/></clipPath>",
-         "<text transform='rotate(90) scale(1,2)' fill='#000000' clip-path='url(#b1)'>a&#60;b></text><clipPath "
-         "id='b1'><rect width='5' height='5'/></clipPath>"},
+         "fill='#000000'/>",
+         "<text transform='rotate(90) scale(1,2)' fill='#000000'>a&#60;b></text>"},
+        {"a clip of the use's is the shape's",
+         "<path id='b0' d='M0,0 L9,9'/><use xlink:href='#b0' stroke='#000000' clip-path='url(#b1)'/><clipPath "
+         "id='b1'><rect width='5' height='5'/></clipPath>",
+         "<path d='M0,0 L9,9' stroke='#000000' clip-path='url(#b1)'/><clipPath id='b1'><rect width='5' "
+         "height='5'/></clipPath>"},
         {"a definitions block that held only the shape goes with it",
          "<defs><text id='b0' font-family='\"A>B\", serif'><tspan fill='#ff0000'>a</tspan></text></defs>"
          "<use xlink:href='#b0' fill='#0000ff'/>",
@@ -50,11 +54,15 @@ TEST(SvgInPlace, LeavesWhatAShapeAloneCannotSay) {
         const char* name;
         std::string drawing;
     } cases[] = {
-        {"painted twice", "<path id='b0' d='M0,0 L9,9'/><use xlink:href='#b0' fill='#ff0000'/>"
-                          "<use xlink:href='#b0' stroke='#0000ff'/>"},
+        {"painted twice",
+         "<path id='b0' d='M0,0 L9,9'/><use xlink:href='#b0' fill='#ff0000'/>"
+         "<use xlink:href='#b0' stroke='#0000ff'/>"},
         {"referred to otherwise as well",
          "<path id='b0' d='M0,0 L9,9'/><use xlink:href='#b0' fill='#ff0000'/><g clip-path='url(#b0)'/>"},
         {"moved by an offset", "<path id='b0' d='M0,0 L9,9'/><use x='3' y='4' xlink:href='#b0' fill='#ff0000'/>"},
+        {"a clip outside the shape's transform",
+         "<path id='b0' transform='scale(2)' d='M0,0 L9,9'/><use xlink:href='#b0' clip-path='url(#b1)' "
+         "stroke='#ff0000'/><clipPath id='b1'><rect width='5' height='5'/></clipPath>"},
         {"a group's opacity over the shape's own",
          "<path id='b0' opacity='0.5' d='M0,0 L9,9'/><use xlink:href='#b0' opacity='0.5' fill='#ff0000'/>"},
         {"a symbol, which the use sizes",

@@ -613,7 +613,8 @@ TEST(SvgShapes, AreWrittenOncePaintedInPlaceOrByReference) {
          "<polyline points='0.5 0.5 10.5 0.5 10.5 10.5' stroke='#ff0000'/>"
          "<polygon points='20.5 20.5 30.5 20.5 30.5 30.5' stroke='#ff0000'/>"},
         {[](DrawArea& d) { d.polygon(kel::view(x), kel::view(y), kRed, kBlue); },
-         "<path stroke-linecap='butt' d='M10.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 Z' fill='#0000ff' stroke='#ff0000'/>"},
+         "<path stroke-linecap='butt' d='M10.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 Z' fill='#0000ff' "
+         "stroke='#ff0000'/>"},
         // Painted twice, the shape is written once and referred to.
         {[](DrawArea& d) {
              d.polygon(kel::view(x), kel::view(y), d.linearGradientColor(0, 0, 10, 0, kRed, kBlue),
@@ -1242,15 +1243,16 @@ TEST(SvgText, EscapesWhatXmlCannotHold) {
         {"Plain", 9, 1, false, false, 4, -1, U"\t\r\n\x7F\x85\uFEFFz", {80, 81, 82, 83, 84, 85, 86}, {}},
     };
     recorderOf(*canvas).text(spans, kBlue);
-    EXPECT_EQ(drawingOf(*canvas),
-              "<text xml:space='preserve' fill='#0000ff'><tspan font-style='italic' font-weight='bold' font-size='12px' "
-              "font-family='\"O&#39;Font\", sans-serif' x='3' y='4' "
-              "fill='#ff0000' fill-opacity='0.749'>a<tspan x='10'>&#60;</tspan><tspan x='17'>&#38;</tspan>"
-              "<tspan x='31'>\u00E9</tspan><tspan x='38'>\U0001F600</tspan></tspan><tspan font-size='9px' "
-              "font-family='Plain, sans-serif' "
-              "x='50' y='4'>\U0001F600</tspan><tspan font-size='9px' font-family='Plain, sans-serif' x='80' "
-              "y='4'><tspan x='86'>z</tspan>"
-              "</tspan></text>");
+    EXPECT_EQ(
+        drawingOf(*canvas),
+        "<text xml:space='preserve' fill='#0000ff'><tspan font-style='italic' font-weight='bold' font-size='12px' "
+        "font-family='\"O&#39;Font\", sans-serif' x='3' y='4' "
+        "fill='#ff0000' fill-opacity='0.749'>a<tspan x='10'>&#60;</tspan><tspan x='17'>&#38;</tspan>"
+        "<tspan x='31'>\u00E9</tspan><tspan x='38'>\U0001F600</tspan></tspan><tspan font-size='9px' "
+        "font-family='Plain, sans-serif' "
+        "x='50' y='4'>\U0001F600</tspan><tspan font-size='9px' font-family='Plain, sans-serif' x='80' "
+        "y='4'><tspan x='86'>z</tspan>"
+        "</tspan></text>");
 }
 
 TEST(SvgText, FamilyNamesAreReadAsUtf8OrElseLatin1AndQuotedWhereCssAsksForIt) {

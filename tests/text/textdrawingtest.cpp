@@ -153,7 +153,8 @@ TEST_F(TextDrawing, WritesOneSvgSpanPerStyle) {
 }
 
 TEST_F(TextDrawing, WritesSvgCharactersAsTheyAreShownWhereTheyAreShown) {
-    const std::string rightToLeft = "<text xml:space='preserve' direction='ltr' unicode-bidi='bidi-override' fill='#000000'>";
+    const std::string rightToLeft =
+        "<text xml:space='preserve' direction='ltr' unicode-bidi='bidi-override' fill='#000000'>";
     const struct {
         std::string text;
         double fontWidth;
@@ -179,7 +180,8 @@ TEST_F(TextDrawing, WritesSvgCharactersAsTheyAreShownWhereTheyAreShown) {
              "<tspan x='70'>.</tspan><tspan x='80'>.</tspan><tspan x='90'>.</tspan></tspan></text>"},
         // Twice as high as wide.
         {"ab", 6, 0, "",
-         "<text xml:space='preserve' transform='scale(1,2)' fill='#000000'><tspan font-size='8px' font-family='Liberation "
+         "<text xml:space='preserve' transform='scale(1,2)' fill='#000000'><tspan font-size='8px' "
+         "font-family='Liberation "
          "Mono, monospace' "
          "x='0' y='7'>a<tspan x='5'>b</tspan></tspan></text>"},
         // Joined forms, as the picture shows them: BEH BEH is final then initial from the left. The final form is 16
@@ -191,7 +193,8 @@ TEST_F(TextDrawing, WritesSvgCharactersAsTheyAreShownWhereTheyAreShown) {
         // A mark stands with the letter that it draws over: after it in the text, where a viewer attaches it. This one
         // has no composed form.
         {"q\u0301", 0, 0, kDejaVuSans,
-         "<text xml:space='preserve' fill='#000000'><tspan font-size='16px' font-family='DejaVu Sans, sans-serif' x='0' "
+         "<text xml:space='preserve' fill='#000000'><tspan font-size='16px' font-family='DejaVu Sans, sans-serif' "
+         "x='0' "
          "y='15'>q\u0301</tspan></text>"},
         {"\u0628\u064E\u0628", 0, 0, kDejaVuSans,
          rightToLeft + "<tspan font-size='16px' font-family='DejaVu Sans, sans-serif' x='0' y='15'>\uFE90<tspan "

@@ -16,8 +16,9 @@ constexpr const char* kProlog =
 constexpr const char* kRootAttributes =
     " xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' xml:space='preserve'";
 
-/// With these defaults a shape is invisible by itself. The "use" elements after it paint it, as often as needed. A
-/// viewer without the family falls back on one of the same kind rather than on its own default.
+/// With these defaults a shape is invisible by itself. The "use" elements after it paint it, as often as needed, unless
+/// it is painted once and so carries its paint itself. A viewer without the family falls back on one of the same kind
+/// rather than on its own default.
 constexpr const char* kDrawingGroup =
     "<g font-family='Arial, sans-serif' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'>";
 

@@ -76,7 +76,8 @@ Tree treeOf(std::string_view document) {
             for (const auto& [name, text] : attributesOf(document.substr(at, tagEnd - at))) {
                 const std::string_view value = valueOf(name, text);
                 if (name == "id") tree.ids.emplace(value, index);
-                if ((name == "xlink:href" || name == "href") && value.starts_with('#')) ++tree.references[value.substr(1)];
+                if ((name == "xlink:href" || name == "href") && value.starts_with('#'))
+                    ++tree.references[value.substr(1)];
                 tree.note(value);
             }
             if (document[tagEnd - 2] != '/') open.push_back(index);
@@ -88,8 +89,8 @@ Tree treeOf(std::string_view document) {
 
 /// Elements that are drawn alike in a "use" and by themselves, with the use's properties as their own.
 bool isPlainShape(std::string_view name) {
-    static constexpr std::string_view kShapes[] = {"path",    "rect",  "circle", "ellipse", "line",
-                                                   "polyline", "polygon", "text", "image"};
+    static constexpr std::string_view kShapes[] = {"path",     "rect",    "circle", "ellipse", "line",
+                                                   "polyline", "polygon", "text",   "image"};
     return std::ranges::find(kShapes, name) != std::end(kShapes);
 }
 
@@ -100,17 +101,17 @@ bool actsAsGroup(std::string_view name) {
 
 /// Properties that a "use" passes on to what it shows, which keeps its own where it has them.
 bool isInherited(std::string_view name) {
-    static constexpr std::string_view kInherited[] = {
-        "fill",           "fill-opacity",      "fill-rule",   "stroke",          "stroke-opacity",
-        "stroke-width",   "stroke-dasharray",  "stroke-dashoffset", "stroke-linecap", "stroke-linejoin",
-        "stroke-miterlimit", "shape-rendering", "image-rendering",   "font-family",    "font-size",
-        "font-style",     "font-weight",       "text-anchor", "visibility"};
-    return std::ranges::find(kInherited, name) != std::end(kInherited);
+    return name.starts_with("fill") || name.starts_with("stroke") || name.starts_with("font-") ||
+           name == "shape-rendering" || name == "image-rendering" || name == "text-anchor" || name == "visibility";
 }
 
-/// The shape `shape` with the properties of `use`, or nothing when the use adds what the shape can't carry.
-std::string merged(std::string_view use, std::string_view shape, std::string_view shapeRest) {
+/// The element `shape` with the properties of the start tag `use`, or nothing when the use adds what the shape can't
+/// carry.
+std::string merged(std::string_view use, std::string_view shape) {
     const auto own = attributesOf(shape);
+    const std::size_t attributesEnd =
+        own.empty() ? shape.find_first_of(" />")
+                    : static_cast<std::size_t>(own.back().second.data() + own.back().second.size() - shape.data());
     const auto has = [&](std::string_view wanted) {
         return std::ranges::any_of(own, [&](const auto& a) { return a.first == wanted; });
     };
@@ -120,7 +121,8 @@ std::string merged(std::string_view use, std::string_view shape, std::string_vie
         if (name == "transform") {
             transform = valueOf(name, text);
         } else if (actsAsGroup(name)) {
-            if (has(name)) return {};
+            // The shape's own transform would move a clip or a filter that lies outside it in the use.
+            if (has(name) || has("transform")) return {};
             added += text;
         } else if (isInherited(name)) {
             if (!has(name)) added += text;
@@ -142,7 +144,7 @@ std::string merged(std::string_view use, std::string_view shape, std::string_vie
         }
     }
     if (!transform.empty()) out.append(" transform='").append(transform).append("'");
-    return out.append(added).append(shapeRest);
+    return out.append(added).append(shape.substr(attributesEnd));
 }
 
 struct Edit {
@@ -168,15 +170,7 @@ std::string placeSingleUses(std::string_view document) {
 
         // A shape that is painted once needs no reference: written in its painter's place it opens much faster in
         // some viewers, and draws the same.
-        const std::string_view shapeTag = startTag(document, shape);
-        const std::size_t attributesEnd = [&] {
-            const auto own = attributesOf(shapeTag);
-            return own.empty() ? shapeTag.find_first_of(" />")
-                               : static_cast<std::size_t>(own.back().second.data() + own.back().second.size() -
-                                                          shapeTag.data());
-        }();
-        std::string text =
-            merged(tag, shapeTag, document.substr(shape.start + attributesEnd, shape.end - shape.start - attributesEnd));
+        std::string text = merged(tag, document.substr(shape.start, shape.end - shape.start));
         if (text.empty()) continue;
         // A definitions block that held only the shape goes with it.
         const bool lone = shape.parent >= 0 && tree.elements[shape.parent].name == "defs" &&
