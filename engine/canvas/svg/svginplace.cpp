@@ -80,7 +80,7 @@ Tree treeOf(std::string_view document) {
                     ++tree.references[value.substr(1)];
                 tree.note(value);
             }
-            if (document[tagEnd - 2] != '/') open.push_back(index);
+            if (tagEnd < at + 2 || document[tagEnd - 2] != '/') open.push_back(index);
         }
         at = tagEnd;
     }
