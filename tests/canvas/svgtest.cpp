@@ -503,6 +503,67 @@ TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
     }
 }
 
+TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt) {
+    const struct {
+        const char* name;
+        std::function<int(DrawArea&)> fill;
+    } fills[] = {
+        {"a gradient into transparency",
+         [](DrawArea& d) { return d.linearGradientColor(0, 0, 200, 0, 0xC0308030, kTransparent); }},
+        {"a ramp that fades out and back in",
+         [](DrawArea& d) {
+             const int stops[] = {0, 0x9CD137, 85, kTransparent, 256, 0x3C59F1};
+             return d.linearGradientColor(0, 0, 220, 0, IntArray{6, stops});
+         }},
+        {"rings that fade out and back in",
+         [](DrawArea& d) {
+             const int stops[] = {0, 0x9CD137, 100, kTransparent, 256, 0x3C59F1};
+             return d.radialGradientColor(110, 80, 60, 40, IntArray{6, stops}, true);
+         }},
+        {"repeating stripes",
+         [](DrawArea& d) { return d.linearGradientColor(0, 0, 25, 0, 0x7F2F6DB5, 0xE8684A, true); }},
+        {"a pattern with holes",
+         [](DrawArea& d) {
+             const int pixels[] = {0x2F6DB5, kTransparent, kTransparent, 0x60E8684A};
+             return d.patternColor(pixels, 2, 2, 0, 0);
+         }},
+    };
+    const std::pair<const char*, int> effects[] = {
+        {"soft lighting", Chart::softLighting(kTop, 4)},
+        {"glass", Chart::glassEffect(kNormalGlare, kLeft, 5)},
+        {"cylinder", cylinderEffect(kCenter, 0.5, 0.5, 0.75, 8)},
+    };
+    for (const auto& fill : fills) {
+        for (const auto& [effect, code] : effects) {
+            const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
+            canvas->rect(0, 0, 219, 159, 0xFFFF00, 0xFFFF00);
+            const int color = fill.fill(*canvas);
+            canvas->rect(10, 10, 209, 69, kTransparent, color, code);
+            // Boxes give the edge their fill's colour.
+            canvas->rect(10, 90, 209, 149, color, color, code);
+            // Thin boxes are mostly border, which their fill leaves as it is.
+            for (int y = 74; y < 86; y += 4) canvas->rect(10, y, 209, y + 2, color, color, code);
+            EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << fill.name << ", " << effect;
+        }
+    }
+}
+
+TEST(SvgPaints, TileAPatternFromAFileOfAnyKindAsThePictureDoes) {
+    static const int tile[] = {0x000000, 0xFFFFFF, 0xFFFFFF, 0x000000, 0x000000, 0xFFFFFF};
+    const Owned<DrawArea> source(DrawArea::create());
+    source->load(kel::view(tile), 3);
+    for (const char* kind : {".png", ".jpg", ".gif", ".bmp", ".wbmp"}) {
+        const std::string file = testing::TempDir() + "tile" + kind;
+        ASSERT_TRUE(source->out(file.c_str())) << kind;
+        const auto canvas = vectorCanvas(120, 80, 0xFFFF00);
+        canvas->rect(10, 10, 109, 69, kTransparent, canvas->patternColor(file.c_str(), 1, 2), 0);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << kind;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << kind;
+        std::remove(file.c_str());
+    }
+}
+
 TEST(SvgPaints, LayDashesOutAlongTheLongerAxisAsTheRasterDoes) {
     const struct {
         PointF from, to;
@@ -1032,6 +1093,15 @@ TEST(SvgMerging, DefinesEachDrawingOnceAndLeavesItWhole) {
     EXPECT_EQ(countOf(svg, "width='20' height='10' xlink:href='#g2'"), 3);
     EXPECT_THAT(svg, HasSubstr("values='1 0 0 0 0 0 1 0 0 0 0 0 1 0 0 0 0 0 0.498 0'"));
     EXPECT_EQ(svgOf(*source), alone);
+
+    // Arriving inside the other drawing first, it is still defined once, and every id of the document is unique.
+    const auto later = vectorCanvas();
+    later->merge(middle.get(), 0, 0, kTopLeft, 0);
+    later->merge(source.get(), 5, 6, kTopLeft, 0);
+    const std::string nestedFirst = test::bytesOf(later->outSVG());
+    EXPECT_TRUE(isSoundSvg(nestedFirst));
+    EXPECT_EQ(countOf(nestedFirst, "viewBox='0 0 20 10' preserveAspectRatio='none'>"), 1);
+    EXPECT_FALSE(isSoundSvg("<svg xmlns='http://www.w3.org/2000/svg'><g id='g1'/><g><g id='g1'/></g></svg>"));
 }
 
 TEST(SvgMerging, EmbedsAPictureWithoutVectorOutputAsItsPixels) {
@@ -1116,6 +1186,24 @@ TEST(SvgMerging, RecordsADenseDrawingAsTheImageOfThePixelsThatItChanged) {
     RecordAsImage(*raster).finish();
 }
 
+TEST(SvgMerging, DefinesOnlyThosePaintsMadeUnderAnImageThatTheDrawingUses) {
+    const auto canvas = vectorCanvas(120, 60, 0xFFFFFF);
+    int later = 0;
+    {
+        RecordAsImage image(*canvas);
+        // A thousand shadings of slivers that only the image shows.
+        for (int i = 0; i < 1'000; ++i)
+            canvas->rect(i % 100, 0, i % 100, 9, kRed, canvas->linearGradientColor(0, 0, 10, 0, kRed, kBlue + i));
+        later = canvas->linearGradientColor(0, 20, 0, 40, 0x00FF00, kBlue);
+        image.finish();
+    }
+    canvas->rect(10, 20, 50, 40, kRed, later);
+    const std::string document = test::bytesOf(canvas->outSVG());
+    EXPECT_TRUE(isSoundSvg(document));
+    EXPECT_EQ(countOf(document, "<linearGradient"), 1);
+    EXPECT_LE(test::likenessOf(*canvas, document).blocksApart, 0.8);
+}
+
 TEST(SvgMerging, ShowsAChildMadeBeforeVectorOutputWasEnabled) {
     for (const double angle : {0.0, 90.0, 30.0}) {
         const Owned<DrawArea> parent(DrawArea::create());
@@ -1157,11 +1245,15 @@ TEST(SvgDocument, ClipsScalesAndShadowsWhatWasDrawnBefore) {
     for (const char* part : {
              "<svg viewBox='0 0 420 220' width='420' height='220'",
              "<clipPath id='b0'><rect x='1' y='2' width='50' height='59'/></clipPath>",
-             "<rect x='0%' y='0%' width='100%' height='100%' fill='none'/>",
-             "<filter id='s1'><feOffset result='ofG' dx='5' dy='5'/><feOffset result='ofA' in='SourceAlpha' dx='10' "
-             "dy='10'/><feGaussianBlur result='brR' in='ofA' stdDeviation='5'/><feColorMatrix type='matrix' "
-             "result='cmR' in='brR' values='0 0 0 0 0.251965 0 0 0 0 0.251965 0 0 0 0 0.251965 0 0 0 0.498039 0'/>"
-             "<feBlend in='ofG' in2='cmR'/></filter><g filter='url(#s1)'>",
+             "</defs><rect x='0%' y='0%' width='100%' height='100%' fill='#ffffff'/>",
+             "<filter id='s1' color-interpolation-filters='sRGB'><feOffset result='ofG' dx='5' dy='5'/><feOffset "
+             "result='ofA' in='SourceAlpha' dx='10' dy='10'/>",
+             // The picture isn't opaque, so its shadow follows its own transparency inside the blurred rim.
+             "<feFlood result='c1R' x='0' y='0' width='30' height='30'/>",
+             "<feFlood result='c3R' x='400' y='200' width='20' height='20'/>",
+             "<feFlood result='inF' x='20' y='20' width='380' height='180'/>",
+             "<feColorMatrix type='matrix' result='cmR' in='shA' values='0 0 0 0 0.501961 0 0 0 0 0.501961 0 0 0 0 "
+             "0.501961 0 0 0 0.498039 0'/><feBlend in='ofG' in2='cmR'/></filter><g filter='url(#s1)'>",
              "<clipPath id='p1'><path d='M0,200 L0,10 A10,10 0 0 1 10,0 L390,0 A10,10 0 0 1 400,10 L400,200 L0,200'/>",
              "<g clip-path='url(#p1)'><g transform='scale(2,2)'><g clip-path='url(#b0)'><line",
              "stroke='#ff0000'/></g></g></g><g transform='scale(2,2)'>",
@@ -1207,7 +1299,7 @@ TEST(SvgDocument, StaysSoundWithAbsurdArguments) {
         svg.polygon(kel::view(corners), {2, corners}, kRed, n);
         svg.gouraudShading({0, 0}, v, {9, v}, 1, {1, 9}, -v, kRed);
         svg.vFill(true, &line, &other, 1, 2, 3, 4, n, n, INT_MAX, n);
-        svg.addDropShadow(kRed, n, n, n, kBlue);
+        svg.addDropShadow(kDynamicBase + 2, n, n, n, kBlue, CornerRadii{n, n, n, n});
         svg.merge(&recorderOf(*vectorCanvas()), PointF{v, v}, v);
         svg.resize(n, n);
         EXPECT_THAT(svgOf(*canvas), testing::Not(testing::ContainsRegex("nan|inf"))) << v;
@@ -1278,6 +1370,23 @@ TEST(SvgText, FamilyNamesAreReadAsUtf8OrElseLatin1AndQuotedWhereCssAsksForIt) {
         span.genericFamily = c.generic;
         recorderOf(*canvas).text({&span, 1}, kBlue);
         EXPECT_THAT(drawingOf(*canvas), HasSubstr("font-size='9px' font-family='" + c.written + "'")) << c.family;
+    }
+}
+
+TEST(SvgText, ShowsAColourOfTheMarkUpAsItsPictureDoesWhateverTheOpacityOfTheText) {
+    const struct {
+        const char* text;
+        int color;
+    } cases[] = {
+        {"Q3 <*color=E8684A*>up", 0x602F6DB5},
+        {"Q3 <*color=80E8684A*>up", 0x402F6DB5},
+        {"Q3 <*color=E8684A*>up", 0x2F6DB5},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(220, 70, 0xFFFFFF);
+        canvas->text(c.text, "arialbd.ttf", 40, 5, 5, c.color);
+        // The viewer's glyphs of this size differ from the picture's in about 0.25 % of the blocks.
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.5) << c.text << " " << c.color;
     }
 }
 

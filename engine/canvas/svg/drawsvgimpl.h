@@ -87,9 +87,8 @@ public:
     void clipRoundedCorners(CornerRadii radii, Color outerColor) override {
         document().clipRoundedCorners(radii, outerColor);
     }
-    void addDropShadow(Color color, int dx, int dy, int radius, Color outerColor) override {
-        document_.addDropShadow(paints().resolve(color), {dx, dy}, radius, outerColor);
-    }
+    void addDropShadow(Color color, int dx, int dy, int radius, Color outerColor,
+                       std::optional<CornerRadii> rim) override;
 
     SVGPaints& paints() override { return *document_.paints(); }
     void pause(bool paused) override {
@@ -97,6 +96,7 @@ public:
         // is pending then, as everything else that is recorded first commits them.
         if (!overlay_) document();
         paused_ = paused;
+        paints().definitions().holdBack(paused);
     }
     bool isPaused() const override { return paused_; }
     SVGShape& shape() override { return shape_; }
@@ -124,7 +124,7 @@ public:
     void keepDrawing() override;
     void returnToKeptDrawing(PixelView pixels, bool forget) override;
 
-    void outSVG(kel::ostream& out) override { document().write(out); }
+    void outSVG(kel::ostream& out, bool opaque) override { document().write(out, opaque); }
 
 private:
     /// The document, with everything that has been drawn so far in it. That includes the line still being joined and
@@ -182,6 +182,11 @@ private:
     void append(std::string_view elements);
     /// Makes a translucent face part of the body being recorded, or begins another body with it.
     void joinBody(std::span<const PointF> corners, std::optional<Color> transparency);
+    /// A shape painted in layers, as a veil or a lighting over a translucent colour, which only a body can show.
+    struct Veiled {
+        std::optional<Color> transparency;  ///< That of the whole shape; none when it varies, and a mask lends it.
+    };
+    std::optional<Veiled> veiledBody(Color lineColor, Color fillColor);
     /// Forgets what is not yet in the document, for a drawing about to be replaced.
     void dropUnwritten() {
         run_.reset();

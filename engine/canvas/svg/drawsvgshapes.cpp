@@ -181,6 +181,13 @@ Rect DrawSVGImpl::visibleArea() const {
 }
 
 void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color lineColor, Color fillColor) {
+    if (lineColor != kClear && fillColor != kClear && veiledBody(kClear, fillColor)) {
+        // A veiled fill is painted in a body of its own, which the border does not join; a square one keeps inside
+        // the border, which the picture paints over the page alone.
+        recordBox(box, radii, radii == CornerRadii{} ? outset - 0.5 : outset, kClear, fillColor);
+        recordBox(box, radii, outset, lineColor, kClear);
+        return;
+    }
     const Rect reach = this->reach();
     const PointF topLeft = clampedTo(toDocument({box.left - outset, box.top - outset}), reach);
     const PointF bottomRight = clampedTo(toDocument({box.right + outset, box.bottom + outset}), reach);
@@ -203,7 +210,20 @@ void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color li
     }
     // A square box is filled inside its border, and a rounded one from its edge; the picture's rows begin at the clip.
     const int rowStart = radii == CornerRadii{} ? std::max(box.left + 1, visibleArea().left) : box.left;
+    // A veil over a translucent fill is lent its opacity by a group, as on a polygon.
+    const std::optional<Veiled> veiled = veiledBody(lineColor, fillColor);
+    if (veiled) {
+        // The body's faces are placed on the canvas, half a pixel off the document.
+        const PointF from = topLeft - PointF{0.5, 0.5}, to = bottomRight - PointF{0.5, 0.5};
+        const PointF face[] = {from, {to.x, from.y}, to, {from.x, to.y}};
+        joinBody(face, veiled->transparency);
+        recordingBody_ = true;
+    }
     record(element, id, lineColor, fillColor, crisp_, rowStart);
+    if (veiled) {
+        faceEnd_ = document_.appendCount();
+        recordingBody_ = false;
+    }
 }
 
 SVGShape DrawSVGImpl::outlineOfSides(Rect box, CornerRadii radii, SideColors sides) {
@@ -227,13 +247,23 @@ SVGShape DrawSVGImpl::outlineOfSides(Rect box, CornerRadii radii, SideColors sid
     return outline;
 }
 
+std::optional<DrawSVGImpl::Veiled> DrawSVGImpl::veiledBody(Color lineColor, Color fillColor) {
+    const SVGBrush* brush = paints().getBrush(fillColor);
+    if (lineColor != kClear || !brush || !brush->paintsInLayers()) return std::nullopt;
+    if (const std::optional<Color> transparency = paints().sharedTransparency(fillColor)) {
+        if (*transparency == 0 || *transparency == 255) return std::nullopt;
+        return Veiled{transparency};
+    }
+    // Opacities that vary across the shape are lent by a mask.
+    if (paints().hasEveryForm(fillColor)) return Veiled{std::nullopt};
+    return std::nullopt;
+}
+
 void DrawSVGImpl::polygon(DoubleArray x, DoubleArray y, Color lineColor, Color fillColor) {
     if (paused_) return;
     const std::span xs = kel::elements(x), ys = kel::elements(y);
-    const SVGBrush* brush = paints().getBrush(fillColor);
-    const std::optional<Color> transparency = paints().sharedTransparency(fillColor);
-    if (lineColor != kClear || !brush || !brush->paintsInLayers() || !transparency || *transparency == 0 ||
-        *transparency == 255) {
+    const std::optional<Veiled> veiled = veiledBody(lineColor, fillColor);
+    if (!veiled) {
         recordPolygon(xs, ys, lineColor, fillColor);
         return;
     }
@@ -242,7 +272,7 @@ void DrawSVGImpl::polygon(DoubleArray x, DoubleArray y, Color lineColor, Color f
     std::vector<PointF> face, scratch;
     for (std::size_t i = 0; i < std::min(xs.size(), ys.size()); ++i) face.push_back({xs[i], ys[i]});
     clipPolygon(face, reach(), scratch);
-    joinBody(face, transparency);
+    joinBody(face, veiled->transparency);
     recordingBody_ = true;
     recordPolygon(xs, ys, kClear, fillColor);
     faceEnd_ = document_.appendCount();

@@ -1,28 +1,46 @@
 #include "engine/canvas/svg/svgdefinitions.h"
 
-#include "engine/kel/ostream.h"
-
 #include <utility>
 #include <vector>
 
+#include "engine/kel/ostream.h"
+
 namespace zovella {
 
+void collectReferences(std::string_view text, std::unordered_set<SVGId>& ids) {
+    // Definitions are named "b" and a number, and referred to by "#b" and it, in a link or a paint.
+    for (std::size_t at = text.find("#b"); at != text.npos; at = text.find("#b", at)) {
+        at += 2;
+        SVGId id = 0;
+        const std::size_t first = at;
+        for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) id = id * 10 + (text[at] - '0');
+        if (at > first) ids.insert(id);
+    }
+}
+
 void SVGDefinitions::add(SVGId id, SVGBuilder& element) {
-    if (ids_.insert(id).second) fixed_.push_back({id, element.toString(), std::nullopt});
+    if (!ids_.insert(id).second) return;
+    fixed_.push_back({id, element.toString(), std::nullopt});
+    noteAdded(id);
 }
 
 void SVGDefinitions::add(SVGId id, SVGSizedDefinition definition) {
-    if (ids_.insert(id).second) deferred_.push_back({id, std::move(definition), nullptr});
+    if (!ids_.insert(id).second) return;
+    deferred_.push_back({id, std::move(definition), nullptr});
+    noteAdded(id);
 }
 
 void SVGDefinitions::add(SVGId id, std::shared_ptr<const SVGDefinitionSource> source) {
-    if (ids_.insert(id).second) deferred_.push_back({id, nullptr, std::move(source)});
+    if (!ids_.insert(id).second) return;
+    deferred_.push_back({id, nullptr, std::move(source)});
+    noteAdded(id);
 }
 
 void SVGDefinitions::addCopy(SVGId id, const char* element, SVGId original, const char* transformAttribute,
                              std::string transform) {
-    if (ids_.insert(id).second)
-        fixed_.push_back({id, {}, Copy{element, original, transformAttribute, std::move(transform)}});
+    if (!ids_.insert(id).second) return;
+    fixed_.push_back({id, {}, Copy{element, original, transformAttribute, std::move(transform)}});
+    noteAdded(id);
 }
 
 std::string SVGDefinitions::copyText(SVGId id, const Copy& copy, const std::unordered_map<SVGId, std::string>& texts) {
@@ -53,9 +71,10 @@ void SVGDefinitions::adopt(const SVGDefinitions& other) {
     for (const Fixed& entry : other.fixed_) {
         if (ids_.insert(entry.id).second) fixed_.push_back(entry);
     }
+    for (const SVGId id : other.heldBack_) heldBack_.insert(id);
 }
 
-void SVGDefinitions::write(kel::ostream& out, Size document) const {
+void SVGDefinitions::write(kel::ostream& out, Size document, const std::unordered_set<SVGId>& referenced) const {
     if (ids_.empty() && !required_) return;
     std::unordered_map<SVGId, std::string> texts;
     std::vector<SVGId> order;
@@ -72,8 +91,25 @@ void SVGDefinitions::write(kel::ostream& out, Size document) const {
     for (const Fixed& entry : fixed_) {
         if (entry.copy) texts.emplace(entry.id, copyText(entry.id, *entry.copy, texts));
     }
+
+    // What is written leads to what it refers to, which may be held back too, and may come before or after it.
+    std::unordered_set<SVGId> wanted = referenced;
+    for (const SVGId id : order)
+        if (!heldBack_.contains(id)) collectReferences(texts[id], wanted);
+    std::unordered_set<SVGId> read;
+    for (bool more = !heldBack_.empty(); more;) {
+        more = false;
+        for (const SVGId id : order) {
+            if (!heldBack_.contains(id) || !wanted.contains(id) || !read.insert(id).second) continue;
+            const std::size_t before = wanted.size();
+            collectReferences(texts[id], wanted);
+            more |= wanted.size() > before;
+        }
+    }
+
     out << "<defs>";
-    for (const SVGId id : order) out << texts[id];
+    for (const SVGId id : order)
+        if (!heldBack_.contains(id) || wanted.contains(id)) out << texts[id];
     out << "</defs>";
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -41,11 +42,18 @@ public:
 
     /// Makes `write` give a block even when there is nothing to put in it.
     void require() { required_ = true; }
+    /// While set, what is added is written only where the document refers to it: the paints made while drawing is
+    /// held as the image of its pixels are mostly never used, and may be thousands.
+    void holdBack(bool held) { holdingBack_ = held; }
+    /// Whether some definition is written only where the document refers to it.
+    bool holdsBack() const { return !heldBack_.empty(); }
 
     /// Copies those of `other` that are not here yet. The copies depend on nothing that `other`'s canvas owns.
     void adopt(const SVGDefinitions& other);
 
-    void write(kel::ostream& out, Size document) const;
+    /// Writes the block, with those held back that `referenced`, the ids that the drawing refers to, or the definitions
+    /// written lead to.
+    void write(kel::ostream& out, Size document, const std::unordered_set<SVGId>& referenced = {}) const;
 
 private:
     struct Copy {
@@ -76,7 +84,15 @@ private:
     std::vector<Deferred> deferred_;
     std::vector<Fixed> fixed_;
     std::unordered_set<SVGId> ids_;
-    bool required_ = false;
+    std::unordered_set<SVGId> heldBack_;
+    bool required_ = false, holdingBack_ = false;
+
+    void noteAdded(SVGId id) {
+        if (holdingBack_) heldBack_.insert(id);
+    }
 };
+
+/// Adds to `ids` those of the definitions that `text` refers to.
+void collectReferences(std::string_view text, std::unordered_set<SVGId>& ids);
 
 }  // namespace zovella

@@ -22,7 +22,16 @@ constexpr const char* kRootAttributes =
 constexpr const char* kDrawingGroup =
     "<g font-family='Arial, sans-serif' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'>";
 
-constexpr const char *kShadowPrefix = "s", *kCornersPrefix = "p", *kSymbolPrefix = "g";
+constexpr const char *kShadowPrefix = "s", *kCornersPrefix = "p", *kSymbolPrefix = "g", *kOpaquePrefix = "o",
+                     *kEdgePrefix = "e";
+
+/// Makes every pixel that anything covers opaque, keeping its colour. A table, as some viewers draw nothing of a
+/// filter whose linear slope is steep.
+SVGBuilder& writeCoverage(SVGBuilder& out) {
+    std::string table = "0";
+    for (int i = 0; i < 255; ++i) table += " 1";
+    return out.tag("feFuncA").av("type", "table").av("tableValues", table).close();
+}
 
 SVGBuilder& writeViewBox(SVGBuilder& out, Size size) {
     return out << " viewBox='0 0 " << size.width << " " << size.height << "'";
@@ -46,6 +55,20 @@ SVGDocument::Backdrop SVGDocument::painted(const Backdrop& backdrop) const {
     SVGBuilder paint;
     paints_->shade(paint, id, kClear, backdrop.color);
     return {backdrop.color, id, paint.toString()};
+}
+
+bool SVGDocument::pageOnlyOutsideCorners() const {
+    // Under an opaque picture the page may lie everywhere, which keeps the corners' edges free of seams.
+    return !hasShadow() && hasRoundedCorners() &&
+           !(background_.color != kClear && paints_->isOpaque(background_.color));
+}
+
+bool SVGDocument::clipsToEdge() const { return hasShadow() && mayOverflow(); }
+
+bool SVGDocument::showsOpaque(bool opaque) const {
+    // A canvas laid over a shadow has been composited over it, translucent pixels and all.
+    return opaque && !hasShadow() && background_.color != kClear &&
+           paints_->sharedTransparency(background_.color) != Color{0};
 }
 
 void SVGDocument::append(Fragments& list, std::string_view text, SVGId symbol) {
@@ -146,9 +169,102 @@ void SVGDocument::clipRoundedCorners(CornerRadii radii, Color outerColor) {
 
 bool SVGDocument::hasRoundedCorners() const { return corners_ != CornerRadii{}; }
 
-void SVGDocument::addDropShadow(Color color, Point offset, int radius, Color outerColor) {
-    shadow_ = {color, limitPoint(offset.x, offset.y), std::clamp(radius, 0, kel::kMaxPixels)};
+void SVGDocument::addDropShadow(Color color, Point offset, int radius, Color outerColor, std::optional<CornerRadii> rim,
+                                Color fullColor) {
+    shadow_ = {true, color, limitPoint(offset.x, offset.y), std::clamp(radius, 0, kel::kMaxPixels), rim};
+    if (rim && fullColor != kClear) shadow_.full = painted({fullColor});
     outside_ = backdropOf(outerColor);
+}
+
+bool SVGDocument::hasRegions() const {
+    if (!shadow_.rim || shadow_.radius < 1) return false;
+    // Where the picture is opaque, its coverage blurred everywhere is what the rim's blur and the inside make.
+    return shadow_.full.id != kNoSVGId || paints_->sharedTransparency(background_.color) != Color{0};
+}
+
+std::array<Rect, 4> SVGDocument::shadowCorners() const {
+    const CornerRadii r = *shadow_.rim;
+    const std::int64_t b = shadow_.radius, w = kel::limitPixels(size_.width), h = kel::limitPixels(size_.height);
+    // Each square reaches twice the radius and its corner's own radius in from the blurred mask's edge.
+    const auto side = [&](int radius) { return 2 * b + std::clamp(radius, 0, kel::kMaxPixels); };
+    const std::int64_t s1 = side(r.topLeft), s2 = side(r.topRight), s3 = side(r.bottomRight), s4 = side(r.bottomLeft);
+    const auto square = [](std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
+        return Rect{kel::saturatePixels(left), kel::saturatePixels(top), kel::saturatePixels(right),
+                    kel::saturatePixels(bottom)};
+    };
+    return {square(-b, -b, s1 - b - 1, s1 - b - 1), square(w + b - s2, -b, w + b - 1, s2 - b - 1),
+            square(w + b - s3, h + b - s3, w + b - 1, h + b - 1), square(-b, h + b - s4, s4 - b - 1, h + b - 1)};
+}
+
+Rect SVGDocument::unblurredShadow() const {
+    const int b = shadow_.radius;
+    return {b, b, kel::limitPixels(size_.width) - b - 1, kel::limitPixels(size_.height) - b - 1};
+}
+
+namespace {
+
+SVGBuilder& flood(SVGBuilder& out, const char* result, Rect area) {
+    out.tag("feFlood").av("result", result);
+    return out.xywh(area.left, area.top, std::max(area.width(), 0), std::max(area.height(), 0)).close();
+}
+
+SVGBuilder& merge(SVGBuilder& out, const char* result, std::initializer_list<const char*> inputs) {
+    out.tag("feMerge").av("result", result);
+    for (const char* input : inputs) out.tag("feMergeNode").av("in", input).close();
+    return out.close();
+}
+
+SVGBuilder& composite(SVGBuilder& out, const char* result, const char* in, const char* in2, const char* op) {
+    return out.tag("feComposite").av("result", result).av("in", in).av("in2", in2).av("operator", op).close();
+}
+
+}  // namespace
+
+const char* SVGDocument::outShadowRegions(SVGBuilder& out, bool withInside) const {
+    const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
+    const Point silhouette = Point{margins.left, margins.top} + shadow_.offset;
+    const double deviation = shadow_.radius * 0.5;
+    // Along the straight edges the rim is blurred as if the picture were opaque there; its corners' squares blur
+    // the picture's own transparency.
+    writeCoverage(out.tag("feComponentTransfer").av("result", "cvA").av("in", "ofA")).close();
+    out.tag("feGaussianBlur").av("result", "brR").av("in", "cvA").av("stdDeviation", deviation, 6).close();
+    out.tag("feGaussianBlur").av("result", "brA").av("in", "ofA").av("stdDeviation", deviation, 6).close();
+    const std::array<Rect, 4> corners = shadowCorners();
+    const char* const names[] = {"c1R", "c2R", "c3R", "c4R"};
+    for (std::size_t i = 0; i < corners.size(); ++i) flood(out, names[i], corners[i].moved(silhouette));
+    merge(out, "cnR", {"c1R", "c2R", "c3R", "c4R"});
+    flood(out, "inF", unblurredShadow().moved(silhouette));
+    composite(out, "inR", "inF", "cnR", "out");
+    merge(out, "arR", {"cnR", "inR"});
+    composite(out, "stA", "brR", "arR", "out");
+    composite(out, "crA", "brA", "cnR", "in");
+    if (withInside) {
+        composite(out, "hdA", "ofA", "inR", "in");
+        merge(out, "shA", {"stA", "crA", "hdA"});
+    } else {
+        merge(out, "shA", {"stA", "crA"});
+    }
+    return "shA";
+}
+
+void SVGDocument::outFullShadow(SVGBuilder& out) const {
+    const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
+    const Rect inside = unblurredShadow();
+    out.tag("defs").tag("path", shadow_.full.id).av("fill-rule", "evenodd") << " d='";
+    // The inside, without the parts of the corners' squares that reach into it.
+    const auto square = [&](Rect area) {
+        if (area.empty()) return;
+        const Rect moved = area.moved(shadow_.offset);
+        out << "M" << moved.left << "," << moved.top << " H" << (moved.right + 1) << " V" << (moved.bottom + 1) << " H"
+            << moved.left << " Z ";
+    };
+    square(inside);
+    for (const Rect& corner : shadowCorners()) square(corner.intersected(inside));
+    (out << "'").close().close();
+    // The brush is asked where the pixel lies in the picture.
+    out.tag("g") << " transform='translate(" << margins.left << "," << margins.top << ")'";
+    out.content() << shadow_.full.paint;
+    out.close();
 }
 
 void SVGDocument::clear(Size size) {
@@ -163,47 +279,74 @@ void SVGDocument::clear(Size size) {
 }
 
 void SVGDocument::outDropShadow(SVGBuilder& out) const {
-    const auto [color, offset, radius] = shadow_;
+    const auto& [on, color, offset, radius, rim, full] = shadow_;
     const Margins margins = shadowMargins(offset, radius);
     const Point picture = {margins.left, margins.top};
     const Point silhouette = picture + offset;
 
-    out.tag("filter", idText(id_, kShadowPrefix));
+    // The picture blends over its shadow as the canvas blends colours, which a translucent picture shows.
+    out.tag("filter", idText(id_, kShadowPrefix)).av("color-interpolation-filters", "sRGB");
     out.tag("feOffset").av("result", "ofG").integer("dx", picture.x).integer("dy", picture.y).close();
     out.tag("feOffset").av("result", "ofA").av("in", "SourceAlpha");
     out.integer("dx", silhouette.x).integer("dy", silhouette.y).close();
     const char* result = "ofA";
-    if (radius != 0) {
+    if (hasRegions()) {
+        result = outShadowRegions(out, shadow_.full.id == kNoSVGId);
+    } else if (radius != 0) {
         out.tag("feGaussianBlur").av("result", "brR").av("in", result).av("stdDeviation", radius * 0.5, 6).close();
         result = "brR";
     }
     if (color != kBlack) {
         out.tag("feColorMatrix").av("type", "matrix").av("result", "cmR").av("in", result) << " values='";
-        // Filters work in linear light, which squaring approximates.
-        for (int channel : {redOf(color), greenOf(color), blueOf(color)}) {
-            (out << "0 0 0 0 ").add(channel / 255.0 * (channel / 255.0)) << " ";
-        }
+        // The filter works in sRGB, so the channels are given as they are, not squared to approach linear light.
+        for (int channel : {redOf(color), greenOf(color), blueOf(color)})
+            (out << "0 0 0 0 ").add(channel / 255.0) << " ";
         ((out << "0 0 0 ").add(opacityOf(color)) << " 0'").close();
         result = "cmR";
     }
     out.tag("feBlend").av("in", "ofG").av("in2", result).close().close();
 }
 
-std::string SVGDocument::openingOfBody() const {
+std::string SVGDocument::openingOfBody(bool opaque) const {
     SVGBuilder out;
     if ((hasShadow() || hasRoundedCorners()) && outside_.color != kClear) {
         const Backdrop page = painted(outside_);
-        (out.tag("rect", page.id) << " x='0%' y='0%' width='100%' height='100%' fill='none'").close();
+        // Defined, not drawn: a fill of its own would be one that the paint's "use" could not override.
+        out.tag("defs");
+        if (pageOnlyOutsideCorners()) {
+            // Without a shadow the picture shows the page only outside its corners, and through nothing else.
+            out.tag("path", page.id).av("fill-rule", "evenodd")
+                << " d='M0,0 H" << size_.width << " V" << size_.height << " H0 Z ";
+            roundedRectOutline(out, {0, 0}, toPointF({size_.width, size_.height}), corners_);
+            out << "'";
+        } else {
+            out.tag("rect", page.id) << " x='0%' y='0%' width='100%' height='100%'";
+        }
+        out.close().close();
         out << page.paint;
     }
     if (hasShadow()) {
+        if (hasRegions() && shadow_.full.id != kNoSVGId) outFullShadow(out);
         outDropShadow(out);
         out.tag("g").url("filter", idText(id_, kShadowPrefix));
+        if (clipsToEdge()) {
+            // The picture ends at the canvas's edge: nothing drawn past it casts a shadow or shows in the margins.
+            out.tag("clipPath", idText(id_, kEdgePrefix)).tag("rect").xywh(0, 0, size_.width, size_.height);
+            out.close().close().tag("g").url("clip-path", idText(id_, kEdgePrefix));
+        }
     }
     if (hasRoundedCorners()) {
         out.tag("clipPath", idText(id_, kCornersPrefix));
         roundedRectPath(out, kNoSVGId, {0, 0}, toPointF({size_.width, size_.height}), corners_);
         out.close();
+    }
+    if (showsOpaque(opaque)) {
+        // The picture shows each pixel's colour without its transparency; blending within the drawing stays as it
+        // is, over translucent pixels too. What no drawing covers stays clear.
+        out.tag("filter", idText(id_, kOpaquePrefix)).av("filterUnits", "userSpaceOnUse");
+        out.xywh(0, 0, size_.width, size_.height).av("color-interpolation-filters", "sRGB");
+        writeCoverage(out.tag("feComponentTransfer")).close();
+        out.close().tag("g").url("filter", idText(id_, kOpaquePrefix));
     }
     out.content() << kDrawingGroup;
     if (hasRoundedCorners()) out.tag("g").url("clip-path", idText(id_, kCornersPrefix));
@@ -216,12 +359,13 @@ std::string SVGDocument::openingOfBody() const {
 }
 
 template <class Write>
-void SVGDocument::outContent(Write write) const {
+void SVGDocument::outContent(Write write, bool opaque) const {
     for (const Fragment& fragment : insideCorners_) write(fragment.text, fragment.symbol);
     if (hasRoundedCorners()) write("</g>", kNoSVGId);
     for (const Fragment& fragment : body_) write(fragment.text, fragment.symbol);
     if (clip_ != kNoSVGId) write("</g>", kNoSVGId);
-    write(hasShadow() ? "</g></g>" : "</g>", kNoSVGId);
+    write(hasShadow() || showsOpaque(opaque) ? "</g></g>" : "</g>", kNoSVGId);
+    if (clipsToEdge()) write("</g>", kNoSVGId);
 }
 
 std::string SVGDocument::defineSymbol(const SVGDocument& source) {
@@ -238,9 +382,11 @@ std::string SVGDocument::defineSymbol(const SVGDocument& source) {
     if (overflows)
         opening.tag("svg").integer("width", source.viewport().width).integer("height", source.viewport().height);
     Fragments copy = {{opening.content().text() + source.openingOfBody(), symbol}};
-    source.outContent([&](std::string_view text, SVGId nested) {
-        if (!symbols_.contains(nested)) append(copy, text, nested == kNoSVGId ? symbol : nested);
-    });
+    source.outContent(
+        [&](std::string_view text, SVGId nested) {
+            if (!symbols_.contains(nested)) append(copy, text, nested == kNoSVGId ? symbol : nested);
+        },
+        false);
     append(copy, overflows ? "</svg></symbol></defs>" : "</symbol></defs>", symbol);
 
     for (Fragment& fragment : copy) {
@@ -251,9 +397,9 @@ std::string SVGDocument::defineSymbol(const SVGDocument& source) {
     return name;
 }
 
-void SVGDocument::write(kel::ostream& out) const {
+void SVGDocument::write(kel::ostream& out, bool opaque) const {
     // Painting the background can add definitions, so it is prepared before they are written.
-    const std::string opening = openingOfBody();
+    const std::string opening = openingOfBody(opaque);
     // A page shows a picture without a size of its own as wide as the space it has, unlike the PNG.
     const Size size = viewport();
     SVGBuilder root;
@@ -261,9 +407,14 @@ void SVGDocument::write(kel::ostream& out) const {
 
     kel::ostrstream document;
     document << kProlog << root.content().text();
-    paints_->definitions().write(document, size_);
+    std::unordered_set<SVGId> referenced;
+    if (paints_->definitions().holdsBack()) {
+        collectReferences(opening, referenced);
+        outContent([&](std::string_view text, SVGId /*symbol*/) { collectReferences(text, referenced); }, opaque);
+    }
+    paints_->definitions().write(document, size_, referenced);
     document << opening;
-    outContent([&](std::string_view text, SVGId /*symbol*/) { document << text; });
+    outContent([&](std::string_view text, SVGId /*symbol*/) { document << text; }, opaque);
     document << "</svg>";
     // Only the whole document shows which shapes a single "use" paints.
     out << placeSingleUses(document.text());

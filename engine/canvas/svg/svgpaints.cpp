@@ -8,6 +8,7 @@
 #include "engine/canvas/brush/brushes.h"
 #include "engine/canvas/brush/ramp.h"
 #include "engine/canvas/brush/shadetables.h"
+#include "engine/canvas/codec/imagefile.h"
 #include "engine/canvas/codec/imageinfo.h"
 #include "engine/canvas/codec/pngcodec.h"
 #include "engine/canvas/codec/searchpath.h"
@@ -28,8 +29,32 @@ constexpr int kMaxPatternSide = 65536;
 /// The scale of `brightnessRamp` along x.
 constexpr double kUnitsPerBrightness = 256;
 
+/// Colour stops without their transparency. The picture's ramp takes the colour of a neighbour on each side of a
+/// clear stop and fades only its opacity, so that stop keeps the colour of each, opaque: the mask alone fades it.
+std::vector<int> opaqueStops(std::span<const int> stops) {
+    std::vector<int> out;
+    const auto colourAt = [&](std::size_t i) { return static_cast<Color>(stops[i]); };
+    for (std::size_t i = 1; i < stops.size(); i += 2) {
+        const int position = stops[i - 1];
+        const auto add = [&](Color color) {
+            out.insert(out.end(), {position, static_cast<int>(withTransparency(color, 0))});
+        };
+        if (colourAt(i) != kClear) {
+            add(colourAt(i));
+            continue;
+        }
+        const bool before = i > 1 && colourAt(i - 2) != kClear,
+                   after = i + 2 < stops.size() && colourAt(i + 2) != kClear;
+        if (before) add(colourAt(i - 2));
+        if (after) add(colourAt(i + 2));
+        if (!before && !after) add(kBlack);
+    }
+    return out;
+}
+
 /// Colour stops with their colours in `form`.
 std::vector<int> stopsInForm(std::vector<int> stops, SVGColorForm form) {
+    if (form == SVGColorForm::kOpaque) return opaqueStops(stops);
     for (std::size_t i = 1; i < stops.size(); i += 2)
         stops[i] = static_cast<int>(inForm(static_cast<Color>(stops[i]), form));
     return stops;
@@ -224,7 +249,13 @@ std::string tileTransform(PointF anchor) {
 
 void SVGPaints::patternColor(Color word, const char* file, Point anchor) {
     const std::string bytes = readAlongPath(kel::textOf(canvas_.getSearchPath()), file).value_or("");
-    addPattern(word, {static_cast<int>(bytes.size()), bytes.data()}, anchor);
+    const MemBlock block = {static_cast<int>(bytes.size()), bytes.data()};
+    // Viewers read no wireless bitmap, whose pixels the document holds instead.
+    if (const Size size = getImageSize(block); size.width == 0 || size.height == 0) {
+        if (std::optional<DecodedImage> decoded = readImage(bytes, formatOfPath(file).value_or(ImageFormat::kPng)))
+            return patternColor(word, decoded->image.view(), anchor);
+    }
+    addPattern(word, block, anchor);
 }
 
 void SVGPaints::patternColor(Color word, PixelView pixels, Point anchor) {
@@ -254,7 +285,6 @@ void SVGPaints::patternColor(Color word, PixelView pixels, Point anchor) {
 
 void SVGPaints::addPattern(Color word, MemBlock imageFile, Point anchor) {
     const SVGId id = addServer(word, kPattern, std::nullopt, tileTransform(toPointF(anchor)));
-    if (const Size size = getImageSize(imageFile); size.width == 0 || size.height == 0) return;
     SVGBuilder element;
     writePattern(element, id, anchor, imageFile);
     definitions_.add(id, element);

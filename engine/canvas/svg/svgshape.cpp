@@ -126,7 +126,7 @@ std::vector<SVGEdge> withRingHolesTurned(std::span<const SVGEdge> edges) {
     return out;
 }
 
-void roundedRectPath(SVGBuilder& out, SVGId id, PointF topLeft, PointF bottomRight, CornerRadii radii) {
+void roundedRectOutline(SVGBuilder& out, PointF topLeft, PointF bottomRight, CornerRadii radii) {
     const auto [left, top] = topLeft;
     const auto [right, bottom] = bottomRight;
     const auto sideAndCorner = [&](PointF sideEnd, int radius, PointF cornerEnd) {
@@ -135,11 +135,16 @@ void roundedRectPath(SVGBuilder& out, SVGId id, PointF topLeft, PointF bottomRig
     };
     const PointF start = {left, bottom - radii.bottomLeft};
 
-    (out.tag("path", id) << " d='M").coor(start);
+    (out << "M").coor(start);
     sideAndCorner({left, top + radii.topLeft}, radii.topLeft, {left + radii.topLeft, top});
     sideAndCorner({right - radii.topRight, top}, radii.topRight, {right, top + radii.topRight});
     sideAndCorner({right, bottom - radii.bottomRight}, radii.bottomRight, {right - radii.bottomRight, bottom});
     sideAndCorner({left + radii.bottomLeft, bottom}, radii.bottomLeft, start);
+}
+
+void roundedRectPath(SVGBuilder& out, SVGId id, PointF topLeft, PointF bottomRight, CornerRadii radii) {
+    out.tag("path", id) << " d='";
+    roundedRectOutline(out, topLeft, bottomRight, radii);
     (out << "'").close();
 }
 
