@@ -41,6 +41,13 @@ TEST(SvgInPlace, WritesAShapePaintedOnceWhereItIsPainted) {
          "<defs><text id='b0' font-family='\"A>B\", serif'><tspan fill='#ff0000'>a</tspan></text></defs>"
          "<use xlink:href='#b0' fill='#0000ff'/>",
          "<text font-family='\"A>B\", serif' fill='#0000ff'><tspan fill='#ff0000'>a</tspan></text>"},
+        {"a shape and its use inside one symbol, and a clip path's own use",
+         "<defs><symbol id='g0'><defs><path id='b0' d='M0,0 L9,9'/></defs><use xlink:href='#b0' fill='#ff0000'/>"
+         "</symbol></defs><defs><rect id='b1' width='5' height='5'/></defs><clipPath id='b2'><use "
+         "xlink:href='#b1' transform='scale(2)'/></clipPath><use xlink:href='#g0'/><g clip-path='url(#b2)'/>",
+         "<defs><symbol id='g0'><path d='M0,0 L9,9' fill='#ff0000'/></symbol></defs><clipPath id='b2'>"
+         "<rect width='5' height='5' transform='scale(2)'/></clipPath><use xlink:href='#g0'/>"
+         "<g clip-path='url(#b2)'/>"},
     };
     for (const auto& c : cases) {
         const std::string placed = placeSingleUses(document(c.drawing));
@@ -68,6 +75,15 @@ TEST(SvgInPlace, LeavesWhatAShapeAloneCannotSay) {
         {"a symbol, which the use sizes",
          "<defs><symbol id='g0' viewBox='0 0 9 9'><path d='M0,0 L9,9' stroke='#ff0000'/></symbol></defs>"
          "<use x='0' y='0' width='18' height='18' xlink:href='#g0'/>"},
+        {"a shape that a clip path takes as its outline",
+         "<clipPath id='b1'><path id='b0' d='M0,0 L9,9'/></clipPath><use xlink:href='#b0' fill='#ff0000'/>"
+         "<g clip-path='url(#b1)'/>"},
+        {"a clip path's shape, used inside it as well",
+         "<clipPath id='b1'><rect id='b0' width='5' height='5'/><use xlink:href='#b0' transform='scale(2)'/>"
+         "</clipPath><g clip-path='url(#b1)'/>"},
+        {"a shape of a symbol, painted outside it",
+         "<defs><symbol id='g0' viewBox='0 0 9 9'><defs><path id='b0' d='M0,0 L9,9'/></defs></symbol></defs>"
+         "<use xlink:href='#b0' fill='#ff0000'/>"},
         {"a use that has an id of its own",
          "<path id='b0' d='M0,0 L9,9'/><use id='b1' xlink:href='#b0' fill='#ff0000'/>"},
     };

@@ -60,6 +60,11 @@ std::size_t endOfTag(std::string_view document, std::size_t at) {
 
 Tree treeOf(std::string_view document) {
     Tree tree;
+    // Most elements of a large document are shapes with an id and their uses: sized once, the maps don't rehash.
+    const auto elements = static_cast<std::size_t>(std::ranges::count(document, '<'));
+    tree.elements.reserve(elements);
+    tree.ids.reserve(elements / 2);
+    tree.references.reserve(elements / 2);
     std::vector<int> open;
     for (std::size_t at = document.find('<'); at != document.npos; at = document.find('<', at)) {
         const std::size_t tagEnd = endOfTag(document, at);
@@ -85,6 +90,15 @@ Tree treeOf(std::string_view document) {
         at = tagEnd;
     }
     return tree;
+}
+
+/// The innermost element around `index` whose content is drawn only where something refers to it, or -1.
+int drawnElsewhere(const Tree& tree, int index) {
+    static constexpr std::string_view kKinds[] = {"clipPath", "mask", "pattern", "marker", "symbol"};
+    for (int at = tree.elements[index].parent; at >= 0; at = tree.elements[at].parent) {
+        if (std::ranges::find(kKinds, tree.elements[at].name) != std::end(kKinds)) return at;
+    }
+    return -1;
 }
 
 /// Elements that are drawn alike in a "use" and by themselves, with the use's properties as their own.
@@ -167,6 +181,12 @@ std::string placeSingleUses(std::string_view document) {
         if (found == tree.ids.end() || tree.references.at(target) != 1) continue;
         const Element& shape = tree.elements[found->second];
         if (!isPlainShape(shape.name) || (use.start >= shape.start && use.start < shape.end)) continue;
+        // A clip path takes its shapes' outlines whatever they paint, so none of its own can go; elsewhere a shape
+        // may go only from a drawing that holds its use as well.
+        if (const int around = drawnElsewhere(tree, found->second); around >= 0) {
+            const Element& drawing = tree.elements[around];
+            if (drawing.name == "clipPath" || use.start < drawing.start || use.start >= drawing.end) continue;
+        }
 
         // A shape that is painted once needs no reference: written in its painter's place it opens much faster in
         // some viewers, and draws the same.
