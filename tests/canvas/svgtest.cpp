@@ -590,12 +590,11 @@ TEST(SvgPaints, GoOnWithTheDashesOfAPolylineWhereItsSlopeChanges) {
     for (int i = 0; i < 4; ++i) canvas->lineTo(x[i], y[i], x[i + 1], y[i + 1], dashed, 1);
     // Segments of one slope stay one stroke; the next starts as far into the pattern as the raster had gone.
     EXPECT_THAT(drawingOf(*canvas),
-                HasSubstr("points='0.5 0.5 7.5 0.5'/><use xlink:href='#b0' stroke='#ff0000' stroke-linecap='butt' "
-                          "stroke-dasharray='5,5'/><polyline id='b1' points='7.5 0.5 17.5 7.5 27.5 14.5'/><use "
-                          "xlink:href='#b1' stroke='#ff0000' stroke-dashoffset='8.54459' stroke-linecap='butt' "
-                          "stroke-dasharray='6.10328,6.10328'/><polyline id='b2' points='27.5 14.5 27.5 40.5'/><use "
-                          "xlink:href='#b2' stroke='#ff0000' stroke-dashoffset='7' stroke-linecap='butt' "
-                          "stroke-dasharray='5,5'/>"));
+                HasSubstr("points='0.5 0.5 7.5 0.5' stroke='#ff0000' stroke-linecap='butt' "
+                          "stroke-dasharray='5,5'/><polyline points='7.5 0.5 17.5 7.5 27.5 14.5' "
+                          "stroke='#ff0000' stroke-dashoffset='8.54459' stroke-linecap='butt' "
+                          "stroke-dasharray='6.10328,6.10328'/><polyline points='27.5 14.5 27.5 40.5' "
+                          "stroke='#ff0000' stroke-dashoffset='7' stroke-linecap='butt' stroke-dasharray='5,5'/>"));
 
     // A plain colour keeps the whole polyline in one stroke.
     const auto plain = vectorCanvas();
@@ -659,45 +658,50 @@ TEST(SvgDocument, FramesAnEmptyDrawing) {
         "width='200' height='100' "
         "xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' xml:space='preserve'>"
         "<g font-family='Arial, sans-serif' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'>"
-        "<rect id='b0' x='0' y='0' width='200' height='100'/><use xlink:href='#b0' fill='#ffffff'/></g></svg>");
+        "<rect x='0' y='0' width='200' height='100' fill='#ffffff'/></g></svg>");
 }
 
-TEST(SvgShapes, AreWrittenOnceAndPaintedByReference) {
+TEST(SvgShapes, AreWrittenOncePaintedInPlaceOrByReference) {
     static const double x[] = {0, 10, 10}, y[] = {0, 0, 10};
     const Case cases[] = {
         {[](DrawArea& d) { d.line(0, 0, 5, 6.25, 0x80FF0000, 3); },
-         "<line id='b0' x1='0.5' y1='0.5' x2='5.5' y2='6.75' stroke-width='3'/>"
-         "<use xlink:href='#b0' stroke='#ff0000' stroke-opacity='0.498'/>"},
+         "<line x1='0.5' y1='0.5' x2='5.5' y2='6.75' stroke-width='3' stroke='#ff0000' stroke-opacity='0.498'/>"},
         {[](DrawArea& d) {
              d.initLineTo();
              d.lineTo(0, 0, 10, 0, kRed, 1), d.lineTo(10, 0, 10, 10, kRed, 1);
              d.lineTo(20, 20, 30, 20, kRed, 1), d.lineTo(30, 20, 30, 30, kRed, 1), d.lineTo(30, 30, 20, 20, kRed, 1);
          },
-         "<polyline id='b0' points='0.5 0.5 10.5 0.5 10.5 10.5'/><use xlink:href='#b0' stroke='#ff0000'/>"
-         "<polygon id='b1' points='20.5 20.5 30.5 20.5 30.5 30.5'/><use xlink:href='#b1' stroke='#ff0000'/>"},
+         "<polyline points='0.5 0.5 10.5 0.5 10.5 10.5' stroke='#ff0000'/>"
+         "<polygon points='20.5 20.5 30.5 20.5 30.5 30.5' stroke='#ff0000'/>"},
         {[](DrawArea& d) { d.polygon(kel::view(x), kel::view(y), kRed, kBlue); },
+         "<path stroke-linecap='butt' d='M10.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 Z' fill='#0000ff' "
+         "stroke='#ff0000'/>"},
+        // Painted twice, the shape is written once and referred to.
+        {[](DrawArea& d) {
+             d.polygon(kel::view(x), kel::view(y), d.linearGradientColor(0, 0, 10, 0, kRed, kBlue),
+                       d.linearGradientColor(0, 0, 0, 10, kBlue, kRed));
+         },
          "<path id='b0' stroke-linecap='butt' d='M10.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 Z'/>"
-         "<use xlink:href='#b0' fill='#0000ff' stroke='#ff0000'/>"},
+         "<use xlink:href='#b0' fill='url(#b1)'/><use xlink:href='#b0' stroke='url(#b2)'/>"},
         {[](DrawArea& d) { d.arc(50, 50, 20, 10, 0, 270, kRed); },
-         "<path id='b0' stroke-linecap='butt' d='M50.5,40.5 A20,10 0 1 1 30.5,50.5'/>"
-         "<use xlink:href='#b0' stroke='#ff0000'/>"},
+         "<path stroke-linecap='butt' d='M50.5,40.5 A20,10 0 1 1 30.5,50.5' stroke='#ff0000'/>"},
         {[](DrawArea& d) { d.arc(50, 50, 20, 10, 0, 359.9999999, kRed); },
-         "<path id='b0' stroke-linecap='butt' d='M50.5,40.5 A20,10 0 0 1 70.5,50.5 A20,10 0 1 1 50.5,40.5 Z'/>"
-         "<use xlink:href='#b0' stroke='#ff0000'/>"},
+         "<path stroke-linecap='butt' d='M50.5,40.5 A20,10 0 0 1 70.5,50.5 A20,10 0 1 1 50.5,40.5 Z' "
+         "stroke='#ff0000'/>"},
         {[](DrawArea& d) { d.rect(0, 0, 9, 9, kRed, kRed); },
-         "<rect id='b0' x='0' y='0' width='10' height='10'/><use xlink:href='#b0' fill='#ff0000'/>"},
+         "<rect x='0' y='0' width='10' height='10' fill='#ff0000'/>"},
         {[](DrawArea& d) { d.roundedRect(0, 0, 9, 9, 3, 3, 3, 3, kTransparent, kRed); },
-         "<rect id='b0' x='1' y='1' width='8' height='8' rx='3'/><use xlink:href='#b0' fill='#ff0000'/>"},
+         "<rect x='1' y='1' width='8' height='8' rx='3' fill='#ff0000'/>"},
         {[](DrawArea& d) { d.roundedRect(0, 0, 20, 20, 5, 0, 5, 0, kRed, kTransparent); },
-         "<path id='b0' d='M0.5,20.5 L0.5,5.5 A5,5 0 0 1 5.5,0.5 L20.5,0.5 L20.5,15.5 A5,5 0 0 1 15.5,20.5 L0.5,20.5'/>"
-         "<use xlink:href='#b0' stroke='#ff0000'/>"},
+         "<path d='M0.5,20.5 L0.5,5.5 A5,5 0 0 1 5.5,0.5 L20.5,0.5 L20.5,15.5 A5,5 0 0 1 15.5,20.5 L0.5,20.5' "
+         "stroke='#ff0000'/>"},
         {[](DrawArea& d) {
              d.setAntiAlias(false, kAutoAntiAlias);
              d.circle(20, 20, 5, 5, kRed, kBlue), d.hline(0, 9, 0, kRed);
          },
-         "<g shape-rendering='crispEdges'><path id='b0' stroke-linecap='butt' d='M20.5,15.5 A5,5 0 0 1 20.5,25.5 A5,5 "
-         "0 0 1 20.5,15.5 Z'/><use xlink:href='#b0' fill='#0000ff' stroke='#ff0000'/></g><rect id='b1' x='0' y='0' "
-         "width='10' height='1'/><use xlink:href='#b1' fill='#ff0000'/>"},
+         "<g shape-rendering='crispEdges'><path stroke-linecap='butt' d='M20.5,15.5 A5,5 0 0 1 20.5,25.5 A5,5 "
+         "0 0 1 20.5,15.5 Z' fill='#0000ff' stroke='#ff0000'/></g><rect x='0' y='0' width='10' height='1' "
+         "fill='#ff0000'/>"},
     };
     for (const Case& c : cases) {
         const auto canvas = vectorCanvas();
@@ -713,7 +717,7 @@ TEST(SvgShapes, StrokeEachSideInItsColourAndBlendTheCorners) {
     EXPECT_EQ(countOf(svg, "<path"), 5);
     EXPECT_THAT(svg, HasSubstr("<linearGradient id='b0' x1='0.5' y1='0.5' x2='0.5' y2='4.5' spreadMethod='pad' "
                                "gradientUnits='userSpaceOnUse'><stop offset='0' stop-color='#ff0000'/>"));
-    EXPECT_THAT(svg, HasSubstr("d='M16.5,0.5 A4,4 0 0 1 20.5,4.5'/><use xlink:href='#b3' stroke='url(#b0)'/>"));
+    EXPECT_THAT(svg, HasSubstr("d='M16.5,0.5 A4,4 0 0 1 20.5,4.5' stroke='url(#b0)'/>"));
 }
 
 TEST(SvgShapes, RunARingsHoleTheOtherWaySoThatEitherFillRuleLeavesItOpen) {
@@ -1070,7 +1074,7 @@ TEST(SvgPaints, OfTheBackgroundOutliveTheirColour) {
     canvas->setBgColor(gradient);
     canvas->freeColor(gradient);
     canvas->dashLineColor(kRed, kDashLine);  // Takes the same colour word.
-    EXPECT_THAT(drawingOf(*canvas), HasSubstr("<use xlink:href='#b0' fill='url(#b1)'/>"));
+    EXPECT_THAT(drawingOf(*canvas), HasSubstr("<rect x='0' y='0' width='200' height='100' fill='url(#b0)'/>"));
 }
 
 TEST(SvgMerging, DefinesEachDrawingOnceAndLeavesItWhole) {
@@ -1241,18 +1245,17 @@ TEST(SvgDocument, ClipsScalesAndShadowsWhatWasDrawnBefore) {
     for (const char* part : {
              "<svg viewBox='0 0 420 220' width='420' height='220'",
              "<clipPath id='b0'><rect x='1' y='2' width='50' height='59'/></clipPath>",
-             "<defs><rect id='b1' x='0%' y='0%' width='100%' height='100%'/></defs><use xlink:href='#b1' "
-             "fill='#ffffff'/>",
-             "<filter id='s2' color-interpolation-filters='sRGB'><feOffset result='ofG' dx='5' dy='5'/><feOffset "
+             "</defs><rect x='0%' y='0%' width='100%' height='100%' fill='#ffffff'/>",
+             "<filter id='s1' color-interpolation-filters='sRGB'><feOffset result='ofG' dx='5' dy='5'/><feOffset "
              "result='ofA' in='SourceAlpha' dx='10' dy='10'/>",
              // The picture isn't opaque, so its shadow follows its own transparency inside the blurred rim.
              "<feFlood result='c1R' x='0' y='0' width='30' height='30'/>",
              "<feFlood result='c3R' x='400' y='200' width='20' height='20'/>",
              "<feFlood result='inF' x='20' y='20' width='380' height='180'/>",
              "<feColorMatrix type='matrix' result='cmR' in='shA' values='0 0 0 0 0.501961 0 0 0 0 0.501961 0 0 0 0 "
-             "0.501961 0 0 0 0.498039 0'/><feBlend in='ofG' in2='cmR'/></filter><g filter='url(#s2)'>",
-             "<clipPath id='p2'><path d='M0,200 L0,10 A10,10 0 0 1 10,0 L390,0 A10,10 0 0 1 400,10 L400,200 L0,200'/>",
-             "<g clip-path='url(#p2)'><g transform='scale(2,2)'><g clip-path='url(#b0)'><line",
+             "0.501961 0 0 0 0.498039 0'/><feBlend in='ofG' in2='cmR'/></filter><g filter='url(#s1)'>",
+             "<clipPath id='p1'><path d='M0,200 L0,10 A10,10 0 0 1 10,0 L390,0 A10,10 0 0 1 400,10 L400,200 L0,200'/>",
+             "<g clip-path='url(#p1)'><g transform='scale(2,2)'><g clip-path='url(#b0)'><line",
              "stroke='#ff0000'/></g></g></g><g transform='scale(2,2)'>",
          }) {
         EXPECT_THAT(svg, HasSubstr(part));
@@ -1321,15 +1324,13 @@ TEST(SvgBands, BreakAtCrossingsGapsAndFlags) {
     const auto canvas = vectorCanvas();
     SampledLine level(std::vector<double>(9, 10), 7), line({26, 22, 18, 6, NoValue, 500, NoValue, 20, 20});
     recorderOf(*canvas).vFill(false, &level, &line, 1, 2, 3, 4, 100, 1, 9, 50);
-    const auto band = [](int id, const std::string& path, int color) {
-        const std::string name = "b" + std::to_string(id);
-        return "<path id='" + name + "' stroke-linecap='butt' d='" + path + " Z'/><use xlink:href='#" + name +
-               "' fill='#00000" + std::to_string(color) + "'/>";
+    const auto band = [](const std::string& path, int color) {
+        return "<path stroke-linecap='butt' d='" + path + " Z' fill='#00000" + std::to_string(color) + "'/>";
     };
-    EXPECT_EQ(drawingOf(*canvas), band(0, "M101,25.5 L101,11.5 L103,11.5 L103,17.5 L101,25.5", 1) +
-                                      band(1, "M103,7.5 L103,11.5 L104,11.5 L104,7.5 L103,7.5", 2) +
-                                      band(2, "M105,51 L105,11.5 L106,11.5 L106,51 L105,51", 1) +
-                                      band(3, "M107,21.5 L107,11.5 L109,11.5 L109,21.5 L107,21.5", 3));
+    EXPECT_EQ(drawingOf(*canvas), band("M101,25.5 L101,11.5 L103,11.5 L103,17.5 L101,25.5", 1) +
+                                      band("M103,7.5 L103,11.5 L104,11.5 L104,7.5 L103,7.5", 2) +
+                                      band("M105,51 L105,11.5 L106,11.5 L106,51 L105,51", 1) +
+                                      band("M107,21.5 L107,11.5 L109,11.5 L109,21.5 L107,21.5", 3));
 }
 
 TEST(SvgText, EscapesWhatXmlCannotHold) {
@@ -1341,15 +1342,16 @@ TEST(SvgText, EscapesWhatXmlCannotHold) {
         {"Plain", 9, 1, false, false, 4, -1, U"\t\r\n\x7F\x85\uFEFFz", {80, 81, 82, 83, 84, 85, 86}, {}},
     };
     recorderOf(*canvas).text(spans, kBlue);
-    EXPECT_EQ(drawingOf(*canvas),
-              "<defs><text id='b0' xml:space='preserve'><tspan font-style='italic' font-weight='bold' font-size='12px' "
-              "font-family='\"O&#39;Font\", sans-serif' x='3' y='4' "
-              "fill='#ff0000' fill-opacity='0.749'>a<tspan x='10'>&#60;</tspan><tspan x='17'>&#38;</tspan>"
-              "<tspan x='31'>\u00E9</tspan><tspan x='38'>\U0001F600</tspan></tspan><tspan font-size='9px' "
-              "font-family='Plain, sans-serif' "
-              "x='50' y='4'>\U0001F600</tspan><tspan font-size='9px' font-family='Plain, sans-serif' x='80' "
-              "y='4'><tspan x='86'>z</tspan>"
-              "</tspan></text></defs><use xlink:href='#b0' fill='#0000ff'/>");
+    EXPECT_EQ(
+        drawingOf(*canvas),
+        "<text xml:space='preserve' fill='#0000ff'><tspan font-style='italic' font-weight='bold' font-size='12px' "
+        "font-family='\"O&#39;Font\", sans-serif' x='3' y='4' "
+        "fill='#ff0000' fill-opacity='0.749'>a<tspan x='10'>&#60;</tspan><tspan x='17'>&#38;</tspan>"
+        "<tspan x='31'>\u00E9</tspan><tspan x='38'>\U0001F600</tspan></tspan><tspan font-size='9px' "
+        "font-family='Plain, sans-serif' "
+        "x='50' y='4'>\U0001F600</tspan><tspan font-size='9px' font-family='Plain, sans-serif' x='80' "
+        "y='4'><tspan x='86'>z</tspan>"
+        "</tspan></text>");
 }
 
 TEST(SvgText, FamilyNamesAreReadAsUtf8OrElseLatin1AndQuotedWhereCssAsksForIt) {
@@ -1413,8 +1415,7 @@ TEST(SvgText, ShowsEachCharacterWhereAndAsTheLayoutPutIt) {
         return SVGTextSpan{"F", 10, stretch, false, false, 30, kAutoColor, std::move(characters), std::move(x)};
     };
     const auto text = [](std::string attributes, std::string spans) {
-        return "<text id='b0' xml:space='preserve'" + attributes + ">" + spans + "</text><use xlink:href='#b0' " +
-               "fill='#0000ff'/>";
+        return "<text xml:space='preserve'" + attributes + " fill='#0000ff'>" + spans + "</text>";
     };
     const struct {
         std::vector<SVGTextSpan> spans;
@@ -1458,10 +1459,8 @@ TEST(SvgText, ShowsEachCharacterWhereAndAsTheLayoutPutIt) {
         // A transform scales a whole element.
         {{span(1, U"a", {0}), span(1.5, U"b", {5})},
          text("", "<tspan font-size='10px' font-family='F, sans-serif' x='0' y='30'>a</tspan>") +
-             "<text id='b1' xml:space='preserve' transform='scale(1,1.5)'><tspan font-size='10px' font-family='F, "
-             "sans-serif' "
-             "x='5' y='20'>"
-             "b</tspan></text><use xlink:href='#b1' fill='#0000ff'/>"},
+             "<text xml:space='preserve' transform='scale(1,1.5)' fill='#0000ff'><tspan font-size='10px' "
+             "font-family='F, sans-serif' x='5' y='20'>b</tspan></text>"},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas();

@@ -146,11 +146,15 @@ TEST_F(TextDrawing, WritesOneSvgSpanPerStyle) {
             "<tspan font-weight='bold' font-size='16px' font-family='Liberation Sans, sans-serif' x='0' y='[0-9]+' "
             "fill='#ff0000'>a <tspan x='[0-9]+'>b</tspan></tspan>"));
     EXPECT_THAT(svg, testing::ContainsRegex("fill='#000000'>&#60;<tspan x='[0-9]+'>\u00E9</tspan></tspan>"));
-    EXPECT_THAT(svg, testing::ContainsRegex("y='[0-9]+'>c</tspan></text></defs><use "));  // Shown once.
+    // Shown once: by the text element alone, which the spans' own fills would otherwise show a second time.
+    EXPECT_THAT(svg, testing::ContainsRegex("<text xml:space='preserve' fill='#000000'><tspan"));
+    EXPECT_THAT(svg, testing::Not(testing::HasSubstr("<use ")));
+    EXPECT_EQ(svg.find("<text "), svg.rfind("<text "));
 }
 
 TEST_F(TextDrawing, WritesSvgCharactersAsTheyAreShownWhereTheyAreShown) {
-    const std::string rightToLeft = "<text id='b0' xml:space='preserve' direction='ltr' unicode-bidi='bidi-override'>";
+    const std::string rightToLeft =
+        "<text xml:space='preserve' direction='ltr' unicode-bidi='bidi-override' fill='#000000'>";
     const struct {
         std::string text;
         double fontWidth;
@@ -159,7 +163,7 @@ TEST_F(TextDrawing, WritesSvgCharactersAsTheyAreShownWhereTheyAreShown) {
     } cases[] = {
         // Each character of this font is 10 pixels wide.
         {" two  three", 0, 0, "",
-         "<text id='b0' xml:space='preserve'><tspan font-size='16px' font-family='Liberation Mono, monospace' "
+         "<text xml:space='preserve' fill='#000000'><tspan font-size='16px' font-family='Liberation Mono, monospace' "
          "x='0' y='14'> <tspan x='10'>t</tspan><tspan x='20'>w</tspan><tspan x='30'>o  </tspan>"
          "<tspan x='60'>t</tspan><tspan x='70'>h</tspan><tspan x='80'>r</tspan>"
          "<tspan x='90'>e</tspan><tspan x='100'>e</tspan></tspan></text>"},
@@ -176,7 +180,8 @@ TEST_F(TextDrawing, WritesSvgCharactersAsTheyAreShownWhereTheyAreShown) {
              "<tspan x='70'>.</tspan><tspan x='80'>.</tspan><tspan x='90'>.</tspan></tspan></text>"},
         // Twice as high as wide.
         {"ab", 6, 0, "",
-         "<text id='b0' xml:space='preserve' transform='scale(1,2)'><tspan font-size='8px' font-family='Liberation "
+         "<text xml:space='preserve' transform='scale(1,2)' fill='#000000'><tspan font-size='8px' "
+         "font-family='Liberation "
          "Mono, monospace' "
          "x='0' y='7'>a<tspan x='5'>b</tspan></tspan></text>"},
         // Joined forms, as the picture shows them: BEH BEH is final then initial from the left. The final form is 16
@@ -188,7 +193,8 @@ TEST_F(TextDrawing, WritesSvgCharactersAsTheyAreShownWhereTheyAreShown) {
         // A mark stands with the letter that it draws over: after it in the text, where a viewer attaches it. This one
         // has no composed form.
         {"q\u0301", 0, 0, kDejaVuSans,
-         "<text id='b0' xml:space='preserve'><tspan font-size='16px' font-family='DejaVu Sans, sans-serif' x='0' "
+         "<text xml:space='preserve' fill='#000000'><tspan font-size='16px' font-family='DejaVu Sans, sans-serif' "
+         "x='0' "
          "y='15'>q\u0301</tspan></text>"},
         {"\u0628\u064E\u0628", 0, 0, kDejaVuSans,
          rightToLeft + "<tspan font-size='16px' font-family='DejaVu Sans, sans-serif' x='0' y='15'>\uFE90<tspan "

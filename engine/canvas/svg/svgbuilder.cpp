@@ -27,6 +27,18 @@ SVGId getUniqueId() {
 
 std::string idText(SVGId id, std::string_view prefix) { return std::string(prefix).append(std::to_string(id)); }
 
+std::vector<std::pair<std::string_view, std::string_view>> attributesOf(std::string_view element) {
+    std::vector<std::pair<std::string_view, std::string_view>> attributes;
+    std::size_t at = element.find_first_of(" />");
+    while (at < element.size() && element[at] == ' ') {
+        const std::size_t equals = element.find('=', at), close = element.find('\'', equals + 2);
+        if (equals == std::string_view::npos || close == std::string_view::npos) break;
+        attributes.emplace_back(element.substr(at + 1, equals - at - 1), element.substr(at, close + 1 - at));
+        at = close + 1;
+    }
+    return attributes;
+}
+
 bool sameInDocument(PointF a, PointF b) {
     return thousandths(a.x) == thousandths(b.x) && thousandths(a.y) == thousandths(b.y);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/canvas/color.h"
@@ -71,6 +72,10 @@ private:
     std::vector<const char*> open_;
     bool inStartTag_ = false;
 };
+
+/// The attributes of the start tag that `element` begins with, each as its name and its whole text with the blank
+/// before it.
+std::vector<std::pair<std::string_view, std::string_view>> attributesOf(std::string_view element);
 
 /// Whether two points are written alike.
 bool sameInDocument(PointF a, PointF b);

@@ -43,24 +43,6 @@ void SVGDefinitions::addCopy(SVGId id, const char* element, SVGId original, cons
     noteAdded(id);
 }
 
-namespace {
-
-/// The attributes of the start tag that `element` begins with, each as its name and its whole text with the blank
-/// before it.
-std::vector<std::pair<std::string_view, std::string_view>> attributesOf(std::string_view element) {
-    std::vector<std::pair<std::string_view, std::string_view>> attributes;
-    std::size_t at = element.find_first_of(" />");
-    while (at < element.size() && element[at] == ' ') {
-        const std::size_t equals = element.find('=', at), close = element.find('\'', equals + 2);
-        if (equals == std::string_view::npos || close == std::string_view::npos) break;
-        attributes.emplace_back(element.substr(at + 1, equals - at - 1), element.substr(at, close + 1 - at));
-        at = close + 1;
-    }
-    return attributes;
-}
-
-}  // namespace
-
 std::string SVGDefinitions::copyText(SVGId id, const Copy& copy, const std::unordered_map<SVGId, std::string>& texts) {
     SVGBuilder out;
     out.tag(copy.element, id);

@@ -1,5 +1,6 @@
 #include "engine/canvas/svg/svgdocument.h"
 
+#include "engine/canvas/svg/svginplace.h"
 #include "engine/canvas/svg/svgshape.h"
 #include "engine/canvas/transform/dropshadow.h"
 #include "engine/kel/convert.h"
@@ -15,8 +16,9 @@ constexpr const char* kProlog =
 constexpr const char* kRootAttributes =
     " xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' xml:space='preserve'";
 
-/// With these defaults a shape is invisible by itself. The "use" elements after it paint it, as often as needed. A
-/// viewer without the family falls back on one of the same kind rather than on its own default.
+/// With these defaults a shape is invisible by itself. The "use" elements after it paint it, as often as needed, unless
+/// it is painted once and so carries its paint itself. A viewer without the family falls back on one of the same kind
+/// rather than on its own default.
 constexpr const char* kDrawingGroup =
     "<g font-family='Arial, sans-serif' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'>";
 
@@ -410,16 +412,19 @@ void SVGDocument::write(kel::ostream& out, bool opaque) const {
     SVGBuilder root;
     writeViewBox(root.tag("svg"), size).integer("width", size.width).integer("height", size.height) << kRootAttributes;
 
-    out << kProlog << root.content().text();
+    kel::ostrstream document;
+    document << kProlog << root.content().text();
     std::unordered_set<SVGId> referenced;
     if (paints_->definitions().holdsBack()) {
         collectReferences(opening, referenced);
         outContent([&](std::string_view text, SVGId /*symbol*/) { collectReferences(text, referenced); }, opaque);
     }
-    paints_->definitions().write(out, size_, referenced);
-    out << opening;
-    outContent([&](std::string_view text, SVGId /*symbol*/) { out << text; }, opaque);
-    out << "</svg>";
+    paints_->definitions().write(document, size_, referenced);
+    document << opening;
+    outContent([&](std::string_view text, SVGId /*symbol*/) { document << text; }, opaque);
+    document << "</svg>";
+    // Only the whole document shows which shapes a single "use" paints.
+    out << placeSingleUses(document.text());
 }
 
 }  // namespace zovella
