@@ -12,6 +12,7 @@
 #include "engine/canvas/svg/drawsvg.h"
 #include "engine/canvas/transform/dropshadow.h"
 #include "engine/canvas/transform/resample.h"
+#include "engine/canvas/transform/shadowmask.h"
 #include "engine/canvas/transform/subpixelsampler.h"
 #include "engine/canvas/transform/warper.h"
 #include "engine/kel/convert.h"
@@ -45,11 +46,11 @@ void paintScaled(Surface& target, PixelView source, Point topLeft, Size size, in
 
 /// Writes the recorded drawing or, without a recorder, a document that embeds the pixels.
 void writeSvg(kel::ostream& out, DrawAreaImpl& canvas) {
-    if (DrawSVG* recorder = canvas.recorder()) return recorder->outSVG(out);
+    if (DrawSVG* recorder = canvas.recorder()) return recorder->outSVG(out, !canvas.outputSettings().needsAlpha());
     const std::unique_ptr<DrawSVG> document = DrawSVG::create(&canvas);
     document->setSize(canvas.getWidth(), canvas.getHeight(), kClear);
     document->merge(canvas.raster().view(), Point{});
-    document->outSVG(out);
+    document->outSVG(out, false);
 }
 
 ImageSource sourceOf(DrawAreaImpl& canvas) {
@@ -179,7 +180,13 @@ void DrawAreaImpl::addDropShadow(int color, int offsetX, int offsetY, int blurRa
     std::optional<Image> grown = withDropShadow(surface_.view(), shadow);
     if (!grown) return;
 
-    if (recorder_) recorder_->addDropShadow(color, offsetX, offsetY, blurRadius, outerColor);
+    if (recorder_) {
+        // The document blurs the shadow of an outline only along its rim, as the mask does.
+        const bool rimOnly =
+            shadow.outline && blurRadius >= 1 && cornersFit(*shadow.outline, blurRadius, {getWidth(), getHeight()});
+        recorder_->addDropShadow(color, offsetX, offsetY, blurRadius, outerColor,
+                                 rimOnly ? shadow.outline : std::nullopt);
+    }
     surface_.setImage(std::move(*grown));
     const Color outer = colors_.resolve(outerColor);
     output_.translucentBackground = !isOpaqueColor(outer) && outer <= kClear;

@@ -1,11 +1,13 @@
 // Charts of every kind, given the data that real feeds deliver now and then, must give an SVG that a viewer reads and
 // that looks as their PNG does.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <zovella/arealayer.h>
 #include <zovella/barlayer.h>
 #include <zovella/boxlayers.h>
 #include <zovella/chart.h>
+#include <zovella/coloraxis.h>
 #include <zovella/linelayer.h>
 #include <zovella/meter.h>
 #include <zovella/multichart.h>
@@ -20,6 +22,7 @@
 #include <zovella/xychart.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <numeric>
 #include <random>
@@ -277,6 +280,25 @@ void expectLooksAsItsPicture(BaseChart& chart, const std::string& name, double b
     EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, blocksApart) << name;
 }
 
+/// The chart's PNG, read back: it shows the canvas's pixels without their transparency where no part of the picture
+/// is meant to be seen through.
+Owned<DrawArea> pngOf(BaseChart& chart) {
+    const std::string path = testing::TempDir() + "awkward-svg-picture.png";
+    EXPECT_TRUE(chart.makeChart(path.c_str()));
+    Owned<DrawArea> png(DrawArea::create());
+    EXPECT_TRUE(png->loadPNG(path.c_str()));
+    std::remove(path.c_str());
+    return png;
+}
+
+/// As `expectLooksAsItsPicture`, beside the chart's PNG.
+void expectLooksAsItsPng(BaseChart& chart, const std::string& name) {
+    const Owned<DrawArea> png = pngOf(chart);
+    const std::string svg = test::bytesOf(chart.makeChart(kSVG));
+    ASSERT_TRUE(isSoundSvg(svg)) << name;
+    EXPECT_LE(test::likenessOf(*png, svg).blocksApart, 0.8) << name;
+}
+
 TEST(AwkwardSvg, ColoursASurfaceThroughAnInfiniteHeightAsItsPicture) {
     const struct {
         const char* name;
@@ -321,6 +343,169 @@ TEST(AwkwardSvg, ColoursASurfaceOnAScaleFarWiderThanItsHeightsAsItsPicture) {
     const Owned<BaseChart> lit = surfaceOf(0, {{22, -INFINITY}, {23, 1e300}});
     dynamic_cast<SurfaceChart&>(*lit).setShadingMode(kRectangularFrame, 6);
     expectLooksAsItsPicture(*lit, "a lit frame", 0.8);
+}
+
+/// A small XY chart with one line, at the size given.
+Owned<BaseChart> lineChart(int width, int height) {
+    XYChart* chart = XYChart::create(width, height);
+    Owned<BaseChart> owner(chart);
+    chart->enableVectorOutput();
+    chart->setPlotArea(40, 20, width - 70, height - 60);
+    static const double kValues[] = {10, 30, 25, 60, 45, 80, 70};
+    chart->addLineLayer(DoubleArray{7, kValues}, 0xC00000)->setLineWidth(2);
+    return owner;
+}
+
+Owned<BaseChart> pieChart(bool threeD) {
+    PieChart* chart = PieChart::create(kWidth, kHeight);
+    Owned<BaseChart> owner(chart);
+    chart->enableVectorOutput();
+    chart->setPieSize(160, 120, 90);
+    static const double kValues[] = {25, 18, 15, 12, 8};
+    chart->setData(DoubleArray{5, kValues});
+    if (threeD) chart->set3D();
+    return owner;
+}
+
+TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
+    const struct {
+        const char* name;
+        std::function<Owned<BaseChart>()> make;
+    } cases[] = {
+        {"a rounded frame",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setRoundedFrame(0xB17ED5, 40);
+             return chart;
+         }},
+        {"a rounded frame with a shadow",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setRoundedFrame(0xB17ED5, 40);
+             chart->setDropShadow();
+             return chart;
+         }},
+        // The picture shows a gradient background's translucent colours as opaque.
+        {"a radial background with a translucent rim",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(chart->radialGradientColor(80, 200, 100, 100, 0xDBB3A4, 0x8E6127D2));
+             return chart;
+         }},
+        {"a pie over a translucent linear background",
+         [] {
+             Owned<BaseChart> chart = pieChart(false);
+             chart->setBackground(chart->linearGradientColor(0, 0, kWidth, kHeight, 0x40DBB3A4, 0x8E6127D2));
+             return chart;
+         }},
+        {"a 3D pie over a translucent radial background",
+         [] {
+             Owned<BaseChart> chart = pieChart(true);
+             chart->setBackground(chart->radialGradientColor(80, 200, 100, 100, 0xDBB3A4, 0x8E6127D2));
+             return chart;
+         }},
+        // Translucent colours blend over the background's translucent pixels before the picture drops transparency.
+        {"translucent layers over a translucent plot area and background",
+         [] {
+             XYChart* chart = XYChart::create(kWidth, kHeight);
+             Owned<BaseChart> owner(chart);
+             chart->enableVectorOutput();
+             chart->setBackground(chart->linearGradientColor(0, 0, kWidth, kHeight, 0xC0DBB3A4, 0xE06127D2));
+             chart->setPlotArea(40, 20, 250, 190,
+                                chart->radialGradientColor(160, 120, 120, 90, 0x80F05AE6, 0xA05AE6D2));
+             static const double kLow[] = {10, 30, 25, 60, 45, 80, 70}, kHigh[] = {50, 70, 40, 90, 75, 95, 85};
+             chart->addAreaLayer(DoubleArray{7, kHigh}, static_cast<int>(0x9A2F6DB5));
+             chart->addLineLayer(DoubleArray{7, kLow}, static_cast<int>(0x4EBF4635))->setLineWidth(4);
+             return owner;
+         }},
+        // Over a shadow, the picture is composited as it is, translucent pixels and all.
+        {"a translucent gradient background over a shadow",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(chart->linearGradientColor(0, 0, kWidth, kHeight, 0x40DBB3A4, 0x8E6127D2));
+             chart->setDropShadow();
+             return chart;
+         }},
+        {"a translucent background over a shadow",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(0x77360956);
+             chart->setDropShadow();
+             return chart;
+         }},
+        {"a shadow in a gradient",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setDropShadow(chart->linearGradientColor(0, 0, kWidth, kHeight, 0x2F6DB5, 0xE8684A), 8, 8, 5);
+             return chart;
+         }},
+    };
+    for (const auto& c : cases) expectLooksAsItsPng(*c.make(), c.name);
+}
+
+TEST(AwkwardSvg, ShowsAShadowedChartInsideAMultiChartAsItsPicture) {
+    MultiChart* multi = MultiChart::create(kWidth, kHeight, 0x00C000);
+    const Owned<BaseChart> owner(multi);
+    multi->enableVectorOutput();
+    const Owned<BaseChart> small = lineChart(150, 200);
+    small->setDropShadow();
+    multi->addChart(100, 20, small.get());
+    expectLooksAsItsPicture(*multi, "a small chart with a shadow", 0.8);
+}
+
+TEST(AwkwardSvg, ShowsTheLitFacesOfBarsInBrushColoursOverAGradientPlotAreaAsItsPicture) {
+    // The faces of 3D bars are their colour made darker or lighter; where the colour is translucent, only its own
+    // part changes, and the plot area shows through as it is.
+    const auto translucent = [](BaseChart& chart) {
+        static const int kTile[] = {0x6A1BC4, static_cast<int>(0x80F05AE6), 0x6A1BC4, static_cast<int>(0xFF000000)};
+        return chart.patternColor(kTile, 2, 2, 0, 0);
+    };
+    const struct {
+        const char* name;
+        std::function<int(BaseChart&)> color;
+    } cases[] = {
+        {"a pattern with translucent pixels", translucent},
+        {"a gradient with a translucent end",
+         [](BaseChart& chart) { return chart.linearGradientColor(0, 0, kWidth, 0, 0x2F6DB5, 0x80E8684A); }},
+        {"a translucent colour", [](BaseChart& /*chart*/) { return static_cast<int>(0x802F6DB5); }},
+    };
+    for (const auto& c : cases) {
+        XYChart* chart = XYChart::create(kWidth, kHeight);
+        const Owned<BaseChart> owner(chart);
+        chart->enableVectorOutput();
+        chart->setPlotArea(40, 20, 250, 190, chart->linearGradientColor(40, 20, 290, 210, 0xF05AE6, 0x5AE6D2));
+        static const double kValues[] = {60, 35, 80, 10, 50, 5, 40};
+        chart->addBarLayer(DoubleArray{7, kValues}, c.color(*chart))->set3D(10);
+        expectLooksAsItsPng(*chart, c.name);
+    }
+}
+
+TEST(AwkwardSvg, PaintsTheOutsideOfRoundedCornersInTheColourThatItsPaintGives) {
+    const Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+    chart->setRoundedFrame(0xB17ED5, 40);
+    const std::string svg = test::bytesOf(chart->makeChart(kSVG));
+    // A fill of the rectangle's own would hide the colour of the "use" that paints it.
+    EXPECT_THAT(svg, testing::Not(testing::HasSubstr("height='100%' fill='none'")));
+    EXPECT_THAT(svg, testing::HasSubstr("fill='#b17ed5'"));
+}
+
+TEST(AwkwardSvg, LightsTheWiresOfASurfaceFrameInASmoothScaleAsItsPicture) {
+    for (const int mode : {kTriangularFrame, kRectangularFrame}) {
+        SurfaceChart* chart = SurfaceChart::create(640, 480);
+        const Owned<BaseChart> owner(chart);
+        chart->enableVectorOutput();
+        chart->setPlotRegion(320, 240, 360, 360, 200);
+        std::vector<double> at, z;
+        for (int i = 0; i < 20; ++i) at.push_back(i);
+        for (int j = 0; j < 20; ++j) {
+            for (int i = 0; i < 20; ++i) z.push_back(std::sin(i / 3.0) * std::cos(j / 3.0));
+        }
+        chart->setData(view(at), view(at), view(z));
+        chart->setShadingMode(mode);
+        chart->setLighting(0.5, 0.6, 0.3, 8);
+        chart->colorAxis()->setColorGradient(true);
+        expectLooksAsItsPicture(*chart, "shading mode " + std::to_string(mode), 0.8);
+    }
 }
 
 TEST(AwkwardSvg, IsSoundAndLooksAsItsPicture) {

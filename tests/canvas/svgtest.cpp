@@ -1076,11 +1076,14 @@ TEST(SvgDocument, ClipsScalesAndShadowsWhatWasDrawnBefore) {
     for (const char* part : {
              "<svg viewBox='0 0 420 220' width='420' height='220'",
              "<clipPath id='b0'><rect x='1' y='2' width='50' height='59'/></clipPath>",
-             "<rect id='b1' x='0%' y='0%' width='100%' height='100%' fill='none'/>",
-             "<filter id='s2'><feOffset result='ofG' dx='5' dy='5'/><feOffset result='ofA' in='SourceAlpha' dx='10' "
-             "dy='10'/><feGaussianBlur result='brR' in='ofA' stdDeviation='5'/><feColorMatrix type='matrix' "
-             "result='cmR' in='brR' values='0 0 0 0 0.251965 0 0 0 0 0.251965 0 0 0 0 0.251965 0 0 0 0.498039 0'/>"
-             "<feBlend in='ofG' in2='cmR'/></filter><g filter='url(#s2)'>",
+             "<defs><rect id='b1' x='0%' y='0%' width='100%' height='100%'/></defs><use xlink:href='#b1' "
+             "fill='#ffffff'/>",
+             "<filter id='s2' color-interpolation-filters='sRGB'><feOffset result='ofG' dx='5' dy='5'/><feOffset "
+             "result='ofA' in='SourceAlpha' dx='10' dy='10'/>",
+             // The picture isn't opaque, so its shadow follows its own transparency inside the blurred rim.
+             "<feFlood result='inH' x='20' y='30' width='380' height='160'/>",
+             "<feColorMatrix type='matrix' result='cmR' in='shA' values='0 0 0 0 0.501961 0 0 0 0 0.501961 0 0 0 0 "
+             "0.501961 0 0 0 0.498039 0'/><feBlend in='ofG' in2='cmR'/></filter><g filter='url(#s2)'>",
              "<clipPath id='p2'><path d='M0,200 L0,10 A10,10 0 0 1 10,0 L390,0 A10,10 0 0 1 400,10 L400,200 L0,200'/>",
              "<g clip-path='url(#p2)'><g transform='scale(2,2)'><g clip-path='url(#b0)'><line",
              "stroke='#ff0000'/></g></g></g><g transform='scale(2,2)'>",
@@ -1126,7 +1129,7 @@ TEST(SvgDocument, StaysSoundWithAbsurdArguments) {
         svg.polygon(kel::view(corners), {2, corners}, kRed, n);
         svg.gouraudShading({0, 0}, v, {9, v}, 1, {1, 9}, -v, kRed);
         svg.vFill(true, &line, &other, 1, 2, 3, 4, n, n, INT_MAX, n);
-        svg.addDropShadow(kRed, n, n, n, kBlue);
+        svg.addDropShadow(kDynamicBase + 2, n, n, n, kBlue, CornerRadii{n, n, n, n});
         svg.merge(&recorderOf(*vectorCanvas()), PointF{v, v}, v);
         svg.resize(n, n);
         EXPECT_THAT(svgOf(*canvas), testing::Not(testing::ContainsRegex("nan|inf"))) << v;

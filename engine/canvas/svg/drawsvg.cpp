@@ -25,6 +25,7 @@
 #include "engine/canvas/svg/svgreach.h"
 #include "engine/canvas/svg/svgseams.h"
 #include "engine/canvas/svg/svgwideline.h"
+#include "engine/canvas/transform/dropshadow.h"
 #include "engine/kel/clipping.h"
 #include "engine/kel/convert.h"
 
@@ -110,6 +111,16 @@ void DrawSVGImpl::appendShape(std::string_view elements, bool crisp) {
     if (crisp) append("<g shape-rendering='crispEdges'>");
     append(elements);
     if (crisp) append("</g>");
+}
+
+void DrawSVGImpl::addDropShadow(Color color, int dx, int dy, int radius, Color outerColor,
+                                std::optional<CornerRadii> rim) {
+    // The picture blurs the shadow of a brush in the colour that the brush has at the grown canvas's corner, and
+    // paints the full shadow in the brush.
+    const Margins margins = shadowMargins(limitPoint(dx, dy), std::clamp(radius, 0, kel::kMaxPixels));
+    const auto blurred = static_cast<Color>(canvas_.getARGBColor(static_cast<int>(color), -margins.left, -margins.top));
+    const Color full = paints().resolve(color);
+    document_.addDropShadow(blurred, {dx, dy}, radius, outerColor, rim, isDynamicColor(full) ? full : kClear);
 }
 
 void DrawSVGImpl::fillPixels(Rect area, Color color) {

@@ -49,7 +49,10 @@ public:
     /// Rounds off the corners of what has been drawn so far.
     virtual void clipRoundedCorners(CornerRadii radii, Color outerColor) = 0;
     /// The document grows by the shadow's margins; the recorder's own size stays as it is.
-    virtual void addDropShadow(Color color, int dx, int dy, int radius, Color outerColor) = 0;
+    /// `rim` holds the corners of a picture whose shadow is blurred only along its rim, inside which it follows the
+    /// picture's own transparency.
+    virtual void addDropShadow(Color color, int dx, int dy, int radius, Color outerColor,
+                               std::optional<CornerRadii> rim) = 0;
 
     /// Where the canvas describes each dynamic colour that it makes.
     virtual SVGPaints& paints() = 0;
@@ -105,8 +108,9 @@ public:
     /// when recording began after the canvas took its snapshot, the drawing becomes `pixels`.
     virtual void returnToKeptDrawing(PixelView pixels, bool forget) = 0;
 
-    /// Writes the document. It can be written any number of times, and drawing may go on in between.
-    virtual void outSVG(kel::ostream& out) = 0;
+    /// Writes the document. It can be written any number of times, and drawing may go on in between. `opaque` tells
+    /// that the canvas's pictures show each pixel without its transparency.
+    virtual void outSVG(kel::ostream& out, bool opaque) = 0;
 };
 
 }  // namespace zovella

@@ -87,9 +87,8 @@ public:
     void clipRoundedCorners(CornerRadii radii, Color outerColor) override {
         document().clipRoundedCorners(radii, outerColor);
     }
-    void addDropShadow(Color color, int dx, int dy, int radius, Color outerColor) override {
-        document_.addDropShadow(paints().resolve(color), {dx, dy}, radius, outerColor);
-    }
+    void addDropShadow(Color color, int dx, int dy, int radius, Color outerColor,
+                       std::optional<CornerRadii> rim) override;
 
     SVGPaints& paints() override { return *document_.paints(); }
     void pause(bool paused) override {
@@ -124,7 +123,7 @@ public:
     void keepDrawing() override;
     void returnToKeptDrawing(PixelView pixels, bool forget) override;
 
-    void outSVG(kel::ostream& out) override { document().write(out); }
+    void outSVG(kel::ostream& out, bool opaque) override { document().write(out, opaque); }
 
 private:
     /// The document, with everything that has been drawn so far in it. That includes the line still being joined and

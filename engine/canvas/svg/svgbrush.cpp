@@ -115,12 +115,39 @@ SVGBrightnessAdjustmentBrush::SVGBrightnessAdjustmentBrush(Color base, double fa
     : base_(base), overlay_(veilFor(factor)) {}
 
 void SVGBrightnessAdjustmentBrush::shade(SVGShading& shading, std::string_view transform) {
+    SVGPaints& paints = shading.paints();
+    // The picture changes the brightness of what the colour paints, not of what shows through it, so a veil over a
+    // translucent colour lies over it painted opaque, in a group that takes the colour's opacity.
+    const bool throughGroup = overlay_ != kClear && shading.form() == SVGColorForm::kAsIs && !paints.isOpaque(base_) &&
+                              paints.hasEveryForm(base_);
+    if (!throughGroup) {
+        shading.shade(base_, transform);
+        // The veil keeps its own transparency, which is what it shades by, and leaves the opacity as it is.
+        if (overlay_ == kClear || shading.form() == SVGColorForm::kOpacity) return;
+        const SVGColorForm form = shading.setForm(SVGColorForm::kAsIs);
+        shading.shade(overlay_, transform);
+        shading.setForm(form);
+        return;
+    }
+
+    SVGBuilder& out = shading.out();
+    if (const std::optional<Color> shared = paints.sharedTransparency(base_)) {
+        out.tag("g").av("opacity", (255 - static_cast<int>(*shared)) / 255.0, 4).content();
+    } else {
+        const SVGId mask = getUniqueId();
+        SVGBuilder opacity;
+        opacity.tag("mask", mask).content();
+        SVGShading masking = shading.writingTo(opacity);
+        masking.setForm(SVGColorForm::kOpacity);
+        masking.shade(base_, transform);
+        paints.definitions().add(mask, opacity);
+        out.tag("g").url("mask", idText(mask)).content();
+    }
+    shading.setForm(SVGColorForm::kOpaque);
     shading.shade(base_, transform);
-    // The veil keeps its own transparency, which is what it shades by, and leaves the opacity as it is.
-    if (overlay_ == kClear || shading.form() == SVGColorForm::kOpacity) return;
-    const SVGColorForm form = shading.setForm(SVGColorForm::kAsIs);
+    shading.setForm(SVGColorForm::kAsIs);
     shading.shade(overlay_, transform);
-    shading.setForm(form);
+    out.close();
 }
 
 void SVGDashLineBrush::shade(SVGShading& shading, std::string_view transform) {

@@ -39,6 +39,16 @@ public:
     /// along its length.
     void shadeDashed(Color color, int dash, std::string_view transform);
 
+    /// The same shading, written to `out`.
+    SVGShading writingTo(SVGBuilder& out) const {
+        SVGShading copy(paints_, out, shape_, fill_, stroke_, dashes_, rowStart_, outline_);
+        copy.dash_ = dash_;
+        copy.depth_ = depth_;
+        copy.brushesUsed_ = brushesUsed_;
+        copy.form_ = form_;
+        return copy;
+    }
+
     SVGBuilder& out() { return out_; }
     SVGPaints& paints() { return paints_; }
     std::span<const SVGEdge> outline() const { return outline_; }

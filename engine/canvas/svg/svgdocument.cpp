@@ -19,7 +19,15 @@ constexpr const char* kRootAttributes =
 constexpr const char* kDrawingGroup =
     "<g font-family='Arial' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'>";
 
-constexpr const char *kShadowPrefix = "s", *kCornersPrefix = "p", *kSymbolPrefix = "g";
+constexpr const char *kShadowPrefix = "s", *kCornersPrefix = "p", *kSymbolPrefix = "g", *kOpaquePrefix = "o";
+
+/// Makes every pixel that anything covers opaque, keeping its colour. A table, as some viewers draw nothing of a
+/// filter whose linear slope is steep.
+SVGBuilder& writeCoverage(SVGBuilder& out) {
+    std::string table = "0";
+    for (int i = 0; i < 255; ++i) table += " 1";
+    return out.tag("feFuncA").av("type", "table").av("tableValues", table).close();
+}
 
 SVGBuilder& writeViewBox(SVGBuilder& out, Size size) {
     return out << " viewBox='0 0 " << size.width << " " << size.height << "'";
@@ -43,6 +51,12 @@ SVGDocument::Backdrop SVGDocument::painted(const Backdrop& backdrop) const {
     SVGBuilder paint;
     paints_->shade(paint, id, kClear, backdrop.color);
     return {backdrop.color, id, paint.toString()};
+}
+
+bool SVGDocument::showsOpaque(bool opaque) const {
+    // A canvas laid over a shadow has been composited over it, translucent pixels and all.
+    return opaque && !hasShadow() && background_.color != kClear &&
+           paints_->sharedTransparency(background_.color) != Color{0};
 }
 
 void SVGDocument::append(Fragments& list, std::string_view text, SVGId symbol) {
@@ -143,9 +157,66 @@ void SVGDocument::clipRoundedCorners(CornerRadii radii, Color outerColor) {
 
 bool SVGDocument::hasRoundedCorners() const { return corners_ != CornerRadii{}; }
 
-void SVGDocument::addDropShadow(Color color, Point offset, int radius, Color outerColor) {
-    shadow_ = {color, limitPoint(offset.x, offset.y), std::clamp(radius, 0, kel::kMaxPixels)};
+void SVGDocument::addDropShadow(Color color, Point offset, int radius, Color outerColor, std::optional<CornerRadii> rim,
+                                Color fullColor) {
+    shadow_ = {color, limitPoint(offset.x, offset.y), std::clamp(radius, 0, kel::kMaxPixels), rim};
+    if (rim && fullColor != kClear) shadow_.full = painted({fullColor});
     outside_ = backdropOf(outerColor);
+}
+
+bool SVGDocument::hasRegions() const {
+    if (!shadow_.rim || shadow_.radius < 1) return false;
+    // Where the picture is opaque, its coverage blurred everywhere is what the rim's blur and the inside make.
+    return shadow_.full.id != kNoSVGId || paints_->sharedTransparency(background_.color) != Color{0};
+}
+
+std::array<Rect, 2> SVGDocument::unblurredShadow() const {
+    const CornerRadii r = *shadow_.rim;
+    const int b = shadow_.radius;
+    const int corner = std::clamp(std::max({r.topLeft, r.topRight, r.bottomRight, r.bottomLeft}), 0, kel::kMaxPixels);
+    // The rim's blur reaches the radius into the picture, and its corners' squares a corner's radius farther.
+    const auto band = [&](int inX, int inY) {
+        return Rect{b + inX, b + inY, size_.width - b - inX - 1, size_.height - b - inY - 1};
+    };
+    return {band(0, corner), band(corner, 0)};
+}
+
+const char* SVGDocument::outShadowRegions(SVGBuilder& out, bool withInside) const {
+    const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
+    const Point silhouette = Point{margins.left, margins.top} + shadow_.offset;
+    // The rim is blurred as if the picture were opaque there.
+    writeCoverage(out.tag("feComponentTransfer").av("result", "cvA").av("in", "ofA")).close();
+    out.tag("feGaussianBlur").av("result", "brR").av("in", "cvA").av("stdDeviation", shadow_.radius * 0.5, 6).close();
+    const std::array<Rect, 2> bands = unblurredShadow();
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const Rect band = bands[i].moved(silhouette);
+        out.tag("feFlood").av("result", i == 0 ? "inH" : "inV");
+        out.xywh(band.left, band.top, std::max(band.width(), 0), std::max(band.height(), 0)).close();
+    }
+    out.tag("feMerge").av("result", "inR").tag("feMergeNode").av("in", "inH").close();
+    out.tag("feMergeNode").av("in", "inV").close().close();
+    out.tag("feComposite").av("result", "rmA").av("in", "brR").av("in2", "inR").av("operator", "out").close();
+    if (!withInside) return "rmA";
+    out.tag("feComposite").av("result", "hdA").av("in", "ofA").av("in2", "inR").av("operator", "in").close();
+    out.tag("feMerge").av("result", "shA").tag("feMergeNode").av("in", "rmA").close();
+    out.tag("feMergeNode").av("in", "hdA").close().close();
+    return "shA";
+}
+
+void SVGDocument::outFullShadow(SVGBuilder& out) const {
+    const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
+    out.tag("defs").tag("path", shadow_.full.id) << " d='";
+    for (const Rect& band : unblurredShadow()) {
+        if (band.empty()) continue;
+        const Rect moved = band.moved(shadow_.offset);
+        out << "M" << moved.left << "," << moved.top << " H" << (moved.right + 1) << " V" << (moved.bottom + 1) << " H"
+            << moved.left << " Z ";
+    }
+    (out << "'").close().close();
+    // The brush is asked where the pixel lies in the picture.
+    out.tag("g") << " transform='translate(" << margins.left << "," << margins.top << ")'";
+    out.content() << shadow_.full.paint;
+    out.close();
 }
 
 void SVGDocument::clear(Size size) {
@@ -160,40 +231,44 @@ void SVGDocument::clear(Size size) {
 }
 
 void SVGDocument::outDropShadow(SVGBuilder& out) const {
-    const auto [color, offset, radius] = shadow_;
+    const auto& [color, offset, radius, rim, full] = shadow_;
     const Margins margins = shadowMargins(offset, radius);
     const Point picture = {margins.left, margins.top};
     const Point silhouette = picture + offset;
 
-    out.tag("filter", idText(id_, kShadowPrefix));
+    // The picture blends over its shadow as the canvas blends colours, which a translucent picture shows.
+    out.tag("filter", idText(id_, kShadowPrefix)).av("color-interpolation-filters", "sRGB");
     out.tag("feOffset").av("result", "ofG").integer("dx", picture.x).integer("dy", picture.y).close();
     out.tag("feOffset").av("result", "ofA").av("in", "SourceAlpha");
     out.integer("dx", silhouette.x).integer("dy", silhouette.y).close();
     const char* result = "ofA";
-    if (radius != 0) {
+    if (hasRegions()) {
+        result = outShadowRegions(out, shadow_.full.id == kNoSVGId);
+    } else if (radius != 0) {
         out.tag("feGaussianBlur").av("result", "brR").av("in", result).av("stdDeviation", radius * 0.5, 6).close();
         result = "brR";
     }
     if (color != kBlack) {
         out.tag("feColorMatrix").av("type", "matrix").av("result", "cmR").av("in", result) << " values='";
-        // Filters work in linear light, which squaring approximates.
-        for (int channel : {redOf(color), greenOf(color), blueOf(color)}) {
-            (out << "0 0 0 0 ").add(channel / 255.0 * (channel / 255.0)) << " ";
-        }
+        for (int channel : {redOf(color), greenOf(color), blueOf(color)})
+            (out << "0 0 0 0 ").add(channel / 255.0) << " ";
         ((out << "0 0 0 ").add(opacityOf(color)) << " 0'").close();
         result = "cmR";
     }
     out.tag("feBlend").av("in", "ofG").av("in2", result).close().close();
 }
 
-std::string SVGDocument::openingOfBody() const {
+std::string SVGDocument::openingOfBody(bool opaque) const {
     SVGBuilder out;
     if ((hasShadow() || hasRoundedCorners()) && outside_.color != kClear) {
         const Backdrop page = painted(outside_);
-        (out.tag("rect", page.id) << " x='0%' y='0%' width='100%' height='100%' fill='none'").close();
+        // Defined, not drawn: a fill of its own would be one that the paint's "use" could not override.
+        out.tag("defs").tag("rect", page.id) << " x='0%' y='0%' width='100%' height='100%'";
+        out.close().close();
         out << page.paint;
     }
     if (hasShadow()) {
+        if (hasRegions() && shadow_.full.id != kNoSVGId) outFullShadow(out);
         outDropShadow(out);
         out.tag("g").url("filter", idText(id_, kShadowPrefix));
     }
@@ -201,6 +276,14 @@ std::string SVGDocument::openingOfBody() const {
         out.tag("clipPath", idText(id_, kCornersPrefix));
         roundedRectPath(out, kNoSVGId, {0, 0}, toPointF({size_.width, size_.height}), corners_);
         out.close();
+    }
+    if (showsOpaque(opaque)) {
+        // The picture shows each pixel's colour without its transparency; blending within the drawing stays as it
+        // is, over translucent pixels too. What no drawing covers stays clear.
+        out.tag("filter", idText(id_, kOpaquePrefix)).av("filterUnits", "userSpaceOnUse");
+        out.xywh(0, 0, size_.width, size_.height).av("color-interpolation-filters", "sRGB");
+        writeCoverage(out.tag("feComponentTransfer")).close();
+        out.close().tag("g").url("filter", idText(id_, kOpaquePrefix));
     }
     out.content() << kDrawingGroup;
     if (hasRoundedCorners()) out.tag("g").url("clip-path", idText(id_, kCornersPrefix));
@@ -213,12 +296,12 @@ std::string SVGDocument::openingOfBody() const {
 }
 
 template <class Write>
-void SVGDocument::outContent(Write write) const {
+void SVGDocument::outContent(Write write, bool opaque) const {
     for (const Fragment& fragment : insideCorners_) write(fragment.text, fragment.symbol);
     if (hasRoundedCorners()) write("</g>", kNoSVGId);
     for (const Fragment& fragment : body_) write(fragment.text, fragment.symbol);
     if (clip_ != kNoSVGId) write("</g>", kNoSVGId);
-    write(hasShadow() ? "</g></g>" : "</g>", kNoSVGId);
+    write(hasShadow() || showsOpaque(opaque) ? "</g></g>" : "</g>", kNoSVGId);
 }
 
 std::string SVGDocument::defineSymbol(const SVGDocument& source) {
@@ -235,9 +318,11 @@ std::string SVGDocument::defineSymbol(const SVGDocument& source) {
     if (overflows)
         opening.tag("svg").integer("width", source.viewport().width).integer("height", source.viewport().height);
     Fragments copy = {{opening.content().text() + source.openingOfBody(), symbol}};
-    source.outContent([&](std::string_view text, SVGId nested) {
-        if (!symbols_.contains(nested)) append(copy, text, nested == kNoSVGId ? symbol : nested);
-    });
+    source.outContent(
+        [&](std::string_view text, SVGId nested) {
+            if (!symbols_.contains(nested)) append(copy, text, nested == kNoSVGId ? symbol : nested);
+        },
+        false);
     append(copy, overflows ? "</svg></symbol></defs>" : "</symbol></defs>", symbol);
 
     for (Fragment& fragment : copy) {
@@ -248,9 +333,9 @@ std::string SVGDocument::defineSymbol(const SVGDocument& source) {
     return name;
 }
 
-void SVGDocument::write(kel::ostream& out) const {
+void SVGDocument::write(kel::ostream& out, bool opaque) const {
     // Painting the background can add definitions, so it is prepared before they are written.
-    const std::string opening = openingOfBody();
+    const std::string opening = openingOfBody(opaque);
     // A page shows a picture without a size of its own as wide as the space it has, unlike the PNG.
     const Size size = viewport();
     SVGBuilder root;
@@ -259,7 +344,7 @@ void SVGDocument::write(kel::ostream& out) const {
     out << kProlog << root.content().text();
     paints_->definitions().write(out, size_);
     out << opening;
-    outContent([&](std::string_view text, SVGId /*symbol*/) { out << text; });
+    outContent([&](std::string_view text, SVGId /*symbol*/) { out << text; }, opaque);
     out << "</svg>";
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -30,7 +32,10 @@ public:
     void setClipRect(Rect clip);
     void resize(Size size);
     void clipRoundedCorners(CornerRadii radii, Color outerColor);
-    void addDropShadow(Color color, Point offset, int radius, Color outerColor);
+    /// `color` is that of the blurred shadow, and `fullColor` a brush that paints the full shadow within `rim`, the
+    /// corners of a picture whose shadow is blurred only along its rim.
+    void addDropShadow(Color color, Point offset, int radius, Color outerColor, std::optional<CornerRadii> rim,
+                       Color fullColor);
     /// Forgets the drawing and leaves a transparent document of the given size.
     void clear(Size size);
     /// Forgets the drawing with its shadow and rounded corners, which pixels that take its place already show.
@@ -60,7 +65,8 @@ public:
     /// Defines `source`'s drawing as a symbol, unless that has been done, and gives the symbol's id.
     std::string defineSymbol(const SVGDocument& source);
 
-    void write(kel::ostream& out) const;
+    /// `opaque` tells that the picture shows each pixel without its transparency.
+    void write(kel::ostream& out, bool opaque) const;
 
 private:
     /// A stretch of the drawing. Symbols are kept apart, so that one that arrives by two ways is defined once.
@@ -70,18 +76,20 @@ private:
     };
     using Fragments = std::vector<Fragment>;
 
-    struct Shadow {
-        Color color = kClear;
-        Point offset;
-        int radius = 0;
-    };
-
     /// The colour of a rectangle that is written with the document.
     struct Backdrop {
         Color color = kClear;
         // A dynamic colour is painted at once, because it may have been freed by the time of writing.
         SVGId id = kNoSVGId;
         std::string paint = {};
+    };
+
+    struct Shadow {
+        Color color = kClear;
+        Point offset;
+        int radius = 0;
+        std::optional<CornerRadii> rim = {};
+        Backdrop full = {};
     };
 
     Backdrop backdropOf(Color color) const;
@@ -96,11 +104,21 @@ private:
     bool hasRoundedCorners() const;
 
     /// Everything up to and including the background. It leaves groups open for `outContent`.
-    std::string openingOfBody() const;
+    std::string openingOfBody(bool opaque = false) const;
     /// Passes the drawing and the ends of those groups to `write(text, symbol)`, piece by piece.
     template <class Write>
-    void outContent(Write write) const;
+    void outContent(Write write, bool opaque) const;
+    /// Whether a picture that shows each pixel without its transparency has translucent pixels to show so.
+    bool showsOpaque(bool opaque) const;
     void outDropShadow(SVGBuilder& out) const;
+    /// Chooses the picture's own transparency within the rim of a shadow that is blurred only there, and its
+    /// blurred coverage along the rim; gives the result to colour.
+    const char* outShadowRegions(SVGBuilder& out, bool withInside) const;
+    /// The full shadow within the rim, where it is painted in a brush, under the filter's.
+    void outFullShadow(SVGBuilder& out) const;
+    /// The rectangles, in the picture's coordinates, within which a shadow blurred only along its rim is not blurred.
+    std::array<Rect, 2> unblurredShadow() const;
+    bool hasRegions() const;
 
     std::shared_ptr<SVGPaints> paints_;
     SVGId id_ = getUniqueId();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "engine/canvas/brightness.h"
 #include "engine/canvas/brush/colorbrush.h"
@@ -260,7 +262,7 @@ public:
         const double span = values ? (values->high - values->low) * positionsPerUnit_ : HUGE_VAL;
         const bool ownGradient = span < kLeastColorStep || (span < 1 && crossesThreshold(*values));
         if (!planeTransform_.empty() && !ownGradient)
-            return shading.shadeRef(kLinearGradient, idFor(shading),
+            return shading.shadeRef(kLinearGradient, litIdFor(shading),
                                     SVGTransformedBrush::compose(planeTransform_, transform));
         // Where the scale is too wide for the plane's values to move along its gradient, they can still cross its
         // thresholds within the shape, as the picture shows. No transform can spread one point of the gradient over a
@@ -350,18 +352,39 @@ private:
     }
 
     SVGSizedDefinition capture(SVGId id, SVGColorForm form) const override {
+        return litCapture(id, form, kUnitBrightness);
+    }
+
+    /// The scale with every colour lit by `brightness`, as the picture lights a line.
+    ScaleGradient litCapture(SVGId id, SVGColorForm form, int brightness) const {
         const auto margin = [](double value) { return value == 0 ? 0.01 : std::abs(value) * 0.01; };
+        const auto lit = [&](double value) {
+            const Color color = colorOf(value);
+            return brightness == kUnitBrightness ? color : adjustBrightness(color, brightness);
+        };
         const std::vector<double> thresholds = thresholdsOf(gradient_);
         const ScaleRange range(thresholds.front(), thresholds.back());
 
         ScaleGradient result(id, {0, 0}, {256, 0}, form);
-        result.addStop(0, colorOf(range.first - margin(range.first)));
+        result.addStop(0, lit(range.first - margin(range.first)));
         for (const double& threshold : thresholds) {
-            result.addThreshold((threshold - range.first) * range.positionsPerUnit(), colorOf(threshold),
+            result.addThreshold((threshold - range.first) * range.positionsPerUnit(), lit(threshold),
                                 gradient_.isSmooth(), &threshold == &thresholds.back());
         }
-        result.addStop(256, colorOf(range.last + margin(range.last)));
+        result.addStop(256, lit(range.last + margin(range.last)));
         return result;
+    }
+
+    /// The shared gradient, or for a lit line a copy of it in the line's brightness. The copy is taken at once, as
+    /// the scale is laid out by the time lines are drawn, and the line's brightness is gone by the time of writing.
+    SVGId litIdFor(SVGShading& shading) {
+        if (brightness_ == kUnitBrightness) return idFor(shading);
+        const auto key = std::pair{brightness_, shading.form()};
+        if (const auto found = litIds_.find(key); found != litIds_.end()) return found->second;
+        const SVGId id = getUniqueId();
+        shading.paints().definitions().add(id, litCapture(id, shading.form(), brightness_));
+        litIds_.emplace(key, id);
+        return id;
     }
 
     static constexpr double kShapePositions = 256;
@@ -372,6 +395,8 @@ private:
     double positionsPerUnit_ = 0;       ///< Of the gradient, for the values of the scale.
     int brightness_ = kUnitBrightness;  ///< Of a line, which the picture lights; faces are lit apart.
     std::string planeTransform_;        ///< Empty while the plane is level.
+    /// The lit copies of the shared gradient, by brightness and form.
+    std::map<std::pair<int, SVGColorForm>, SVGId> litIds_;
 };
 
 }  // namespace

@@ -21,16 +21,16 @@ std::vector<std::int64_t> gaussianSums(int radius) {
     return sums;
 }
 
-/// Each pair of corners is held against the side that it does not lie on. Pictures depend on that.
-bool cornersFit(CornerRadii r, int radius, PixelView picture) {
+}  // namespace
+
+// Each pair of corners is held against the side that it does not lie on. Pictures depend on that.
+bool cornersFit(CornerRadii r, int radius, Size picture) {
     const auto fit = [&](std::int64_t a, std::int64_t b, int length) {
         return a >= 0 && b >= 0 && a + b + 2 * radius <= length;
     };
     return fit(r.topLeft, r.topRight, picture.height) && fit(r.bottomRight, r.bottomLeft, picture.height) &&
            fit(r.topRight, r.bottomRight, picture.width) && fit(r.topLeft, r.bottomLeft, picture.width);
 }
-
-}  // namespace
 
 ShadowMask::ShadowMask(PixelView picture, int radius, std::optional<CornerRadii> outline)
     : radius_(radius),
@@ -42,7 +42,7 @@ ShadowMask::ShadowMask(PixelView picture, int radius, std::optional<CornerRadii>
     if (radius < 1) return;
 
     kernelSums_ = gaussianSums(radius);
-    if (outline && cornersFit(*outline, radius, picture))
+    if (outline && cornersFit(*outline, radius, {picture.width, picture.height}))
         blurRim(*outline);
     else
         blur(bounds());

@@ -7,6 +7,10 @@
 
 namespace zovella {
 
+/// Whether a mask with `outline` blurs only the rim of a picture of that size: its rounded corners, each square of
+/// 2 `radius` + its own radius, leave room for one another along every side.
+bool cornersFit(CornerRadii outline, int radius, Size picture);
+
 /// The transparency of a picture, blurred by a Gaussian whose deviation is half the radius and which is cut off at the
 /// radius.
 class ShadowMask {
