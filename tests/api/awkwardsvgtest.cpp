@@ -480,6 +480,29 @@ TEST(AwkwardSvg, ShowsTheLitFacesOfBarsInBrushColoursOverAGradientPlotAreaAsItsP
     }
 }
 
+TEST(AwkwardSvg, LightsSpheresInTranslucentColoursAsItsPicture) {
+    // A sphere's shading darkens its colour and keeps the colour's opacity, so the plot area shows through unshaded.
+    const struct {
+        const char* name;
+        std::function<int(BaseChart&)> color;
+    } fills[] = {
+        {"a translucent colour", [](BaseChart& /*chart*/) { return static_cast<int>(0x80E8684A); }},
+        {"a gradient with a translucent end",
+         [](BaseChart& chart) { return chart.linearGradientColor(0, 0, kWidth, 0, 0x2F6DB5, 0x40E8684A); }},
+    };
+    static const double kX[] = {1, 2, 3, 4, 5, 6}, kY[] = {3, 7, 2, 9, 5, 0};
+    for (const SymbolType shape : {kGlassSphereShape, kGlassSphere2Shape, kSolidSphereShape}) {
+        for (const auto& fill : fills) {
+            XYChart* chart = XYChart::create(kWidth, kHeight, 0xE0E8F0);
+            const Owned<BaseChart> owner(chart);
+            chart->enableVectorOutput();
+            chart->setPlotArea(30, 20, 270, 190);
+            chart->addScatterLayer(DoubleArray{6, kX}, DoubleArray{6, kY}, "", shape, 31, fill.color(*chart));
+            expectLooksAsItsPng(*chart, std::string(fill.name) + ", shape " + std::to_string(int{shape}));
+        }
+    }
+}
+
 TEST(AwkwardSvg, PaintsTheOutsideOfRoundedCornersInTheColourThatItsPaintGives) {
     const Owned<BaseChart> chart = lineChart(kWidth, kHeight);
     chart->setRoundedFrame(0xB17ED5, 40);
