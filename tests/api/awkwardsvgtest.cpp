@@ -455,7 +455,7 @@ TEST(AwkwardSvg, ShowsAShadowedChartInsideAMultiChartAsItsPicture) {
 
 TEST(AwkwardSvg, ShowsTheLitFacesOfBarsInBrushColoursOverAGradientPlotAreaAsItsPicture) {
     // The faces of 3D bars are their colour made darker or lighter; where the colour is translucent, only its own
-    // part changes, and the plot area shows through as it is.
+    // part changes, and the plot area shows through as it is, also between the dashes of a dash colour.
     const auto translucent = [](BaseChart& chart) {
         static const int kTile[] = {0x6A1BC4, static_cast<int>(0x80F05AE6), 0x6A1BC4, static_cast<int>(0xFF000000)};
         return chart.patternColor(kTile, 2, 2, 0, 0);
@@ -468,6 +468,8 @@ TEST(AwkwardSvg, ShowsTheLitFacesOfBarsInBrushColoursOverAGradientPlotAreaAsItsP
         {"a gradient with a translucent end",
          [](BaseChart& chart) { return chart.linearGradientColor(0, 0, kWidth, 0, 0x2F6DB5, 0x80E8684A); }},
         {"a translucent colour", [](BaseChart& /*chart*/) { return static_cast<int>(0x802F6DB5); }},
+        {"a dash colour", [](BaseChart& chart) { return chart.dashLineColor(0x129B2B, kDashLine); }},
+        {"a translucent dot colour", [](BaseChart& chart) { return chart.dashLineColor(0x80129B2B, kDotLine); }},
     };
     for (const auto& c : cases) {
         XYChart* chart = XYChart::create(kWidth, kHeight);
