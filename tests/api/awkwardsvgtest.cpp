@@ -17,6 +17,7 @@
 #include <zovella/polarlayer.h>
 #include <zovella/pyramidchart.h>
 #include <zovella/surfacechart.h>
+#include <zovella/textbox.h>
 #include <zovella/threedscatterchart.h>
 #include <zovella/vectorlayer.h>
 #include <zovella/xychart.h>
@@ -501,6 +502,26 @@ TEST(AwkwardSvg, LightsSpheresInTranslucentColoursAsItsPicture) {
             chart->setPlotArea(30, 20, 270, 190);
             chart->addScatterLayer(DoubleArray{6, kX}, DoubleArray{6, kY}, "", shape, 31, fill.color(*chart));
             expectLooksAsItsPng(*chart, std::string(fill.name) + ", shape " + std::to_string(int{shape}));
+        }
+    }
+}
+
+TEST(AwkwardSvg, ShowsTheTranslucentBorderOfABoxOverWhatLiesUnderTheBoxAsItsPicture) {
+    // A square box is filled inside its border, so boxes a few pixels high, as a title of a tiny font, are mostly
+    // border over the page.
+    for (const int side : {2, 3, 5}) {
+        for (const int border : {static_cast<int>(0x80FFFF00), static_cast<int>(0x40F0F0F0)}) {
+            XYChart* chart = XYChart::create(kWidth, kHeight);
+            const Owned<BaseChart> owner(chart);
+            chart->enableVectorOutput();
+            for (int y = 18; y < 42; y += side) {
+                for (int x = 0; x < 120; x += side) {
+                    TextBox* box = chart->addText(x, y, "");
+                    box->setSize(side, side);
+                    box->setBackground(0x000080, border);
+                }
+            }
+            expectLooksAsItsPng(*chart, "side " + std::to_string(side) + ", border " + std::to_string(border));
         }
     }
 }

@@ -175,6 +175,12 @@ Rect DrawSVGImpl::visibleArea() const {
 }
 
 void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color lineColor, Color fillColor) {
+    if (radii == CornerRadii{} && lineColor != kClear && fillColor != kClear && !paints().isOpaque(lineColor)) {
+        // The picture fills a square box inside its border, so a translucent border shows what lies under the box.
+        recordBox(box, radii, outset - 0.5, kClear, fillColor);
+        recordBox(box, radii, outset, lineColor, kClear);
+        return;
+    }
     const Rect reach = this->reach();
     const PointF topLeft = clampedTo(toDocument({box.left - outset, box.top - outset}), reach);
     const PointF bottomRight = clampedTo(toDocument({box.right + outset, box.bottom + outset}), reach);
