@@ -1,7 +1,12 @@
+#include <zovella/drawarea.h>
 #include <zovella/piechart.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <optional>
 
+#include "engine/canvas/recordasimage.h"
 #include "engine/canvas/shape.h"
 #include "engine/chart/basechartimpl.h"
 #include "engine/chart/imagemap.h"
@@ -115,6 +120,8 @@ private:
     void onPaint() override;
     const char* onGetHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr, int offsetX,
                                   int offsetY) override;
+    /// Whether the sectors outnumber the pixels of the rim that they lie side by side along.
+    bool outnumbersRimPixels() const;
 
     int sectorCount() const { return static_cast<int>(sectors_.size()); }
     SectorImpl* findSector(int index) const {
@@ -242,10 +249,25 @@ void PieChartImpl::onLayoutChart() {
 }
 
 void PieChartImpl::onPaint() {
+    std::optional<RecordAsImage> image;
+    if (canvas()->hasVectorOutput() && outnumbersRimPixels()) image.emplace(*canvas());
     paintSectors(sectors_, *canvas());
     for (const auto& sector : sectors_) {
         if (sector->showsLabel()) paintSectorLabel(*sector, *canvas());
     }
+    if (image) image->finish();
+}
+
+bool PieChartImpl::outnumbersRimPixels() const {
+    std::int64_t shown = 0;
+    double rim = 0;
+    for (const auto& sector : sectors_) {
+        if (!sector->isShown()) continue;
+        ++shown;
+        const PieRadii outer = sector->geometry.outer;
+        rim = std::max(rim, kel::pi * (static_cast<double>(outer.x) + outer.y));
+    }
+    return shown > 1 && outnumbersPixels(shown, rim);
 }
 
 const char* PieChartImpl::onGetHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr,

@@ -44,6 +44,8 @@ public:
     Point pixelAt(double r, double a) const;
     /// Valid while the axes keep their scales.
     PolarPlacement placement() const;
+    /// The radius of the plot area, in pixels.
+    int plotRadius() const { return plot_.radius; }
 
 private:
     void onLayoutLegend() override;

@@ -1,8 +1,12 @@
 #include "engine/polar/polarlayerimpl.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <optional>
 
 #include "engine/canvas/maincolor.h"
+#include "engine/canvas/recordasimage.h"
 #include "engine/canvas/shape.h"
 #include "engine/chart/alignment.h"
 #include "engine/chart/imagemap.h"
@@ -150,17 +154,37 @@ Size PolarLayerImpl::symbolSize(int item) const {
 
 void PolarLayerImpl::paint() {
     if (itemCount() == 0) return;
+    std::optional<RecordAsImage> image;
+    if (canvas().hasVectorOutput() && outnumbersRimPixels()) image.emplace(canvas());
     setMainColor(canvas(), color_);
     onPaint();
-    if (!marksPoints()) return;
+    if (marksPoints()) {
+        forEachPoint([&](int item, PointF at) {
+            if (std::isnan(at.x) || std::isnan(at.y)) return;
+            const Point center{kel::roundPixels(at.x), kel::roundPixels(at.y)};
+            const Size size = symbolSize(item);
+            symbol_.paint(&canvas(), center.x, center.y, size.width, size.height);
+            paintLabel(item, center, size);
+        });
+    }
+    if (image) image->finish();
+}
 
-    forEachPoint([&](int item, PointF at) {
-        if (std::isnan(at.x) || std::isnan(at.y)) return;
-        const Point center{kel::roundPixels(at.x), kel::roundPixels(at.y)};
-        const Size size = symbolSize(item);
-        symbol_.paint(&canvas(), center.x, center.y, size.width, size.height);
-        paintLabel(item, center, size);
-    });
+bool PolarLayerImpl::outnumbersRimPixels() const {
+    // Points go round the plot as an XY layer's go along its x axis: those at one angle share a pixel of the rim, and
+    // a line through many of them crosses itself more often than viewers can stroke it in good time.
+    if (!placement_) return false;
+    const double radius = chart_.plotRadius();
+    std::int64_t count = 0;
+    int low = INT_MAX, high = INT_MIN;
+    for (int item = 0, items = itemCount(); item < items; ++item) {
+        if (!isPlotted(item)) continue;
+        const int along = kel::floorToInt(placement_->alongCircle(angleAt(item), radius));
+        ++count;
+        low = std::min(low, along);
+        high = std::max(high, along);
+    }
+    return count > 1 && outnumbersPixels(count, static_cast<double>(std::int64_t{high} - low + 1));
 }
 
 bool PolarLayerImpl::marksPoints() const {

@@ -146,6 +146,8 @@ protected:
 private:
     /// Whether anything is drawn at the points: symbols or labels.
     bool marksPoints() const;
+    /// Whether the points outnumber the pixels of the plot's rim that their angles span.
+    bool outnumbersRimPixels() const;
     std::optional<int> scaledSymbolSize(int item) const;
     Size symbolSize(int item) const;
     void paintLabel(int item, Point center, Size symbol);

@@ -19,6 +19,8 @@ public:
         : center_(center), radial_(std::move(radial)), angular_(angular) {}
 
     PointF at(double r, double a) const { return polarPoint(center_, radial_.exactCoor(r), angular_.angleOf(a)); }
+    /// How far clockwise from the top an angular value lies along a circle of `radius` pixels, in pixels.
+    double alongCircle(double a, double radius) const { return kel::toRadians(angular_.angleOf(a)) * radius; }
 
     /// `at` for each of the points of `radii` and `angles`, which are as many as `out`. The arithmetic of all of them
     /// is done before any sine, so that it stays in registers rather than around each call.

@@ -1,7 +1,10 @@
 #include <zovella/threedscatterchart.h>
 
 #include <algorithm>
+#include <concepts>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <ranges>
@@ -43,6 +46,7 @@ struct Placement {
 
 /// A point that is painted, as small as it can be kept: millions of them may wait to be painted in order.
 struct PlacedPoint {
+    /// How near the point is, until the points are in order; then, where drop lines are drawn, how near its foot is.
     double nearness;
     int group, item;
 };
@@ -82,32 +86,35 @@ private:
     double floorLevel_, depth_;
 };
 
-/// Draws drop lines from far to near by their feet, each no later than its own symbol.
+/// Draws drop lines from far to near by their feet, each no later than its own symbol. It keeps an `Index`, which
+/// numbers all the points, and a bit a point: the order of the lines, and which have been drawn.
+template <std::unsigned_integral Index>
 class DropLineQueue {
 public:
     using Place = std::function<Placement(const PlacedPoint&)>;
 
-    DropLineQueue(const std::vector<PlacedPoint>& points, Place place)
-        : points_(points), place_(std::move(place)), order_(points.size()), placeOf_(points.size()) {
-        std::vector<double> footNearness(points.size());
-        for (std::size_t i = 0; i < points.size(); ++i) footNearness[i] = place_(points[i]).foot.nearness;
-        std::iota(order_.begin(), order_.end(), 0);
-        std::ranges::sort(order_, {}, [&](std::size_t i) { return std::tuple(footNearness[i], points[i].item, i); });
-        for (std::size_t at = 0; at < order_.size(); ++at) placeOf_[order_[at]] = at;
+    /// Takes over the nearness of the points, which are in painting order, for that of their feet.
+    DropLineQueue(std::vector<PlacedPoint>& points, Place place)
+        : points_(points), place_(std::move(place)), order_(points.size()), drawn_(points.size()) {
+        for (PlacedPoint& point : points) point.nearness = place_(point).foot.nearness;
+        std::iota(order_.begin(), order_.end(), Index{0});
+        std::ranges::sort(order_, {}, [&](Index i) { return std::tuple(points[i].nearness, points[i].item, i); });
     }
 
     void drawUpTo(std::size_t pointIndex, std::span<const std::unique_ptr<ThreeDScatterGroupImpl>> groups) {
-        for (; next_ <= placeOf_[pointIndex]; ++next_) {
-            const PlacedPoint& point = points_[order_[next_]];
-            const Placement placed = place_(point);
-            groups[point.group]->paintDropLine(placed.head.at, placed.foot.at, placed.item.z);
+        while (!drawn_[pointIndex]) {
+            const Index next = order_[next_++];
+            drawn_[next] = true;
+            const Placement placed = place_(points_[next]);
+            groups[points_[next].group]->paintDropLine(placed.head.at, placed.foot.at, placed.item.z);
         }
     }
 
 private:
     const std::vector<PlacedPoint>& points_;
     Place place_;
-    std::vector<std::size_t> order_, placeOf_;
+    std::vector<Index> order_;
+    std::vector<bool> drawn_;
     std::size_t next_ = 0;
 };
 
@@ -133,6 +140,9 @@ private:
                                   int offsetY) override;
 
     void placePoints(const Placer& placer);
+    /// Paints the points placed, and their drop lines, with `Index` numbering them.
+    template <std::unsigned_integral Index>
+    void paintPoints(const Placer& placer);
     Placement placed(const Placer& placer, const PlacedPoint& point) const {
         return *placer.place(groups_[point.group]->item(point.item));
     }
@@ -180,7 +190,17 @@ void ThreeDScatterChartImpl::onPaintContents(const PlotBox& box) {
 
     std::optional<RecordAsImage> image;
     if (canvas()->hasVectorOutput() && isDense()) image.emplace(*canvas());
-    std::optional<DropLineQueue> dropLines;
+    // Groups of up to two billion points each can together outnumber thirty-two bits on a large machine.
+    if (points_.size() <= std::numeric_limits<std::uint32_t>::max())
+        paintPoints<std::uint32_t>(placer);
+    else
+        paintPoints<std::uint64_t>(placer);
+    if (image) image->finish();
+}
+
+template <std::unsigned_integral Index>
+void ThreeDScatterChartImpl::paintPoints(const Placer& placer) {
+    std::optional<DropLineQueue<Index>> dropLines;
     if (std::ranges::any_of(groups_, &ThreeDScatterGroupImpl::hasDropLine))
         dropLines.emplace(points_, [&](const PlacedPoint& point) { return placed(placer, point); });
     for (std::size_t i = 0; i < points_.size(); ++i) {
@@ -188,7 +208,6 @@ void ThreeDScatterChartImpl::onPaintContents(const PlotBox& box) {
         const Placement point = placed(placer, points_[i]);
         groups_[points_[i].group]->paintSymbol(point.pixel(), point.item.z);
     }
-    if (image) image->finish();
 }
 
 bool ThreeDScatterChartImpl::isDense() const {

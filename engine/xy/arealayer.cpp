@@ -35,7 +35,8 @@ private:
     int baseY(const Axis* axis) const { return kel::toInt(frame().clampY(getExactYCoor(baseLine(), axis))); }
     int itemAt(int step) const { return isXReversed() ? data().pointCount() - 1 - step : step; }
     bool breaksAfter(const AreaPoint& point) const { return point.gapFollows && gapColor_ == kTransparent; }
-    /// Whether the depth of a band is drawn as the image of its pixels.
+    /// Whether the points of a band outnumber the pixels that they lie along, when its depth and labels are drawn as
+    /// the image of their pixels.
     bool isDense(const Band& band) const;
     int fillAfter(const AreaPoint& point, int dataSet) const;
 
@@ -49,9 +50,11 @@ private:
     Stack startStack(int zeroY) const;
     /// Stacks the band of a data set on those below it, in place of what `band` held.
     void stackBand(int dataSet, int zeroY, Stack& stack, Band& band) const;
+    /// Stacks the value of a data set at an item that some data set has a value at, `x` being where the item lies.
+    AreaPoint stackPoint(int dataSet, int item, int x, const CoorMapping& ys, int zeroY, Stack& stack) const;
     double percentOf(double sum, int dataSet, int item) const;
     void drawStack();
-    void drawStackDepth(const std::vector<Band>& bands, int zeroY) const;
+    void drawStackDepth(int zeroY) const;
 
     int depthZeroY() const;
     void drawDepth();
@@ -92,21 +95,18 @@ int AreaLayerImpl::fillAfter(const AreaPoint& point, int dataSet) const {
     return point.gapFollows && !breaksAfter(point) ? gapColor_ : data()[dataSet].getDataColor();
 }
 
-// A flat stack is drawn band by band as it is stacked, so that it keeps one band at a time.
+// Each band is drawn as it is stacked, so that a stack keeps one band at a time. The depth of a stack goes behind all
+// of its fronts.
 void AreaLayerImpl::drawStack() {
     const int zeroY = baseY(data()[0].getUseYAxis());
+    if (frame().is3D()) drawStackDepth(zeroY);
     Stack stack = startStack(zeroY);
-    std::vector<Band> bands(frame().is3D() ? data().count() : 1);
+    Band band;
     for (int d = 0; d < data().count(); ++d) {
-        Band& band = bands[frame().is3D() ? d : 0];
         stackBand(d, zeroY, stack, band);
-        if (!frame().is3D()) drawBand(d, band, zeroY, {});
+        drawBand(d, band, zeroY, {});
     }
-    if (frame().is3D()) {
-        drawStackDepth(bands, zeroY);
-        for (int d = 0; d < data().count(); ++d) drawBand(d, bands[d], zeroY, {});
-    }
-    drawAggregateLabels(bands.back(), stack.totals, zeroY);
+    drawAggregateLabels(band, stack.totals, zeroY);
 }
 
 AreaLayerImpl::Stack AreaLayerImpl::startStack(int zeroY) const {
@@ -122,7 +122,6 @@ AreaLayerImpl::Stack AreaLayerImpl::startStack(int zeroY) const {
 // Every band has a point wherever any data set has a value, so the bands match point for point.
 void AreaLayerImpl::stackBand(int dataSet, int zeroY, Stack& stack, Band& band) const {
     const CoorMapping xs = xMapping(), ys = yMapping(data()[0].getUseYAxis());
-    const bool percentage = data().isPercentage();
     band.clear();
     band.reserve(data().pointCount());
     for (int step = 0; step < data().pointCount(); ++step) {
@@ -132,14 +131,20 @@ void AreaLayerImpl::stackBand(int dataSet, int zeroY, Stack& stack, Band& band) 
             continue;
         }
 
-        const int x = xs.coor(data().x(item));
-        double& sum = stack.totals[item];
-        if (const double value = data().value(dataSet, item); value != NoValue)
-            sum = (sum == NoValue ? 0 : sum) + (percentage ? std::abs(value) : value);
-        const int y = sum == NoValue ? zeroY : ys.coor(percentage ? percentOf(sum, dataSet, item) : sum);
-        band.push_back({{x, y, stack.tops[item]}, item});
-        stack.tops[item] = y;
+        band.push_back(stackPoint(dataSet, item, xs.coor(data().x(item)), ys, zeroY, stack));
     }
+}
+
+AreaPoint AreaLayerImpl::stackPoint(int dataSet, int item, int x, const CoorMapping& ys, int zeroY,
+                                    Stack& stack) const {
+    const bool percentage = data().isPercentage();
+    double& sum = stack.totals[item];
+    if (const double value = data().value(dataSet, item); value != NoValue)
+        sum = (sum == NoValue ? 0 : sum) + (percentage ? std::abs(value) : value);
+    const int y = sum == NoValue ? zeroY : ys.coor(percentage ? percentOf(sum, dataSet, item) : sum);
+    const AreaPoint point{{x, y, stack.tops[item]}, item};
+    stack.tops[item] = y;
+    return point;
 }
 
 // Values that are all 0 share the height equally.
@@ -156,32 +161,54 @@ bool AreaLayerImpl::isDense(const Band& band) const {
     return outnumbersXPixels(xCoors);
 }
 
-// Column by column and from the bottom up, so that each face covers those that it hides.
-void AreaLayerImpl::drawStackDepth(const std::vector<Band>& bands, int zeroY) const {
-    const std::size_t length = bands[0].size();
-    if (length == 0) return;
+// Column by column and from the bottom up, so that each face covers those that it hides. The stack is made again a
+// column at a time, so that it keeps one point of each band.
+void AreaLayerImpl::drawStackDepth(int zeroY) const {
+    Stack stack = startStack(zeroY);
+    const CoorMapping xs = xMapping(), ys = yMapping(data()[0].getUseYAxis());
+    std::vector<int> xCoors;
+    for (int step = 0; step < data().pointCount(); ++step)
+        if (const int item = itemAt(step); stack.filled[item]) xCoors.push_back(xs.coor(data().x(item)));
+    if (xCoors.empty()) return;
     std::optional<RecordAsImage> image;
-    if (canvas()->hasVectorOutput() && isDense(bands[0])) image.emplace(*canvas());
+    if (canvas()->hasVectorOutput() && outnumbersXPixels(xCoors)) image.emplace(*canvas());
+    xCoors = {};
     std::vector<AreaPainter> painters;
     for (const auto& dataSet : data()) {
         painters.emplace_back(canvas(), frame(), frame().depth(),
                               painters.empty() ? std::optional(zeroY) : std::nullopt, dataSet->style().edgeColor);
     }
 
-    for (std::size_t k = 0; k <= length; ++k) {
+    // The last point of each band drawn, and the next.
+    std::vector<AreaPoint> last(data().count()), next(data().count());
+    bool started = false;
+    const auto drawColumn = [&](bool end) {
         for (int d = 0; d < data().count(); ++d) {
             AreaPainter& painter = painters[d];
             setMainColor(data()[d].getDataColor());
-            const int fill = k == 0 ? kTransparent : fillAfter(bands[d][k - 1], d);
-            if (k == length || (k > 0 && breaksAfter(bands[d][k - 1]))) {
+            const int fill = started ? fillAfter(last[d], d) : kTransparent;
+            if (end || (started && breaksAfter(last[d]))) {
                 painter.closeDepth(fill);
                 painter.restart();
             }
-            if (k == length) continue;
-            painter.drawDepthTo(bands[d][k], fill);
-            painter.advance(bands[d][k]);
+            if (end) continue;
+            painter.drawDepthTo(next[d], fill);
+            painter.advance(next[d]);
         }
+        std::swap(last, next);
+        started = true;
+    };
+    for (int step = 0; step < data().pointCount(); ++step) {
+        const int item = itemAt(step);
+        if (!stack.filled[item]) {
+            if (started) std::ranges::for_each(last, [](AreaPoint& point) { point.gapFollows = true; });
+            continue;
+        }
+        const int x = xs.coor(data().x(item));
+        for (int d = 0; d < data().count(); ++d) next[d] = stackPoint(d, item, x, ys, zeroY, stack);
+        drawColumn(false);
     }
+    drawColumn(true);
     if (image) image->finish();
 }
 
@@ -269,6 +296,8 @@ int AreaLayerImpl::labelAlignment(int alignment, int x) const {
 
 void AreaLayerImpl::drawDataLabels(int dataSet, const Band& band, int zeroY) {
     if (!hasLabels(dataSet)) return;
+    std::optional<RecordAsImage> image;
+    if (canvas()->hasVectorOutput() && isDense(band)) image.emplace(*canvas());
     for (const AreaPoint& point : band) {
         const double value = data().value(dataSet, point.item);
         const LabelStyle* style = value == NoValue ? nullptr : getDataLabelStyle(dataSet, point.item);
@@ -282,10 +311,13 @@ void AreaLayerImpl::drawDataLabels(int dataSet, const Band& band, int zeroY) {
         const int needed = frame().swapped ? box->contentSize().width : box->contentSize().height;
         if (minLabelSize_ >= 0 || needed <= height) box->paint(canvas());
     }
+    if (image) image->finish();
 }
 
 void AreaLayerImpl::drawAggregateLabels(const Band& band, const std::vector<double>& totals, int zeroY) {
     if (!hasLabels(kAggregate)) return;
+    std::optional<RecordAsImage> image;
+    if (canvas()->hasVectorOutput() && isDense(band)) image.emplace(*canvas());
     for (const AreaPoint& point : band) {
         const LabelStyle* style = getDataLabelStyle(kAggregate, point.item);
         if (!style) continue;
@@ -295,6 +327,7 @@ void AreaLayerImpl::drawAggregateLabels(const Band& band, const std::vector<doub
         paintLabel(*style, {kAggregate, point.item, totals[point.item]}, frame().toCanvas(anchor),
                    labelAlignment(outwards, point.x));
     }
+    if (image) image->finish();
 }
 
 // The bands are made again as painting made them: keeping the hot spots of millions of points while painting would

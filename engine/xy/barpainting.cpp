@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
+#include "engine/canvas/recordasimage.h"
 #include "engine/xy/barlayerimpl.h"
 
 namespace zovella {
@@ -98,11 +101,17 @@ BarLayerImpl::Painter::Painter(BarLayerImpl& layer)
 
 void BarLayerImpl::Painter::paint() {
     const int count = data_.pointCount();
+    std::vector<int> xCoors;
+    for (int item = 0; item < count; ++item)
+        if (data_.x(item) != NoValue) xCoors.push_back(xMapping_.coor(data_.x(item)));
+    std::optional<RecordAsImage> image;
+    if (layer_.canvas()->hasVectorOutput() && layer_.outnumbersXPixels(xCoors)) image.emplace(*layer_.canvas());
     for (int k = 0; k < count; ++k) drawItem(xReversed_ ? count - 1 - k : k);
     for (const Label& label : delayedLabels_) {
         layer_.setMainColor(label.mainColor);
         drawLabel(label);
     }
+    if (image) image->finish();
 }
 
 const Axis* BarLayerImpl::Painter::findMainAxis() const {

@@ -2,7 +2,10 @@
 #include <zovella/xychart.h>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
+#include "engine/canvas/recordasimage.h"
 #include "engine/chart/alignment.h"
 #include "engine/kel/angle.h"
 #include "engine/xy/layerimpl.h"
@@ -129,6 +132,14 @@ std::optional<Arrow> VectorLayerImpl::getVectorPos(const DataSetImpl& dataSet, i
 }
 
 void VectorLayerImpl::paint() {
+    std::vector<int> tails;
+    for (const auto& dataSet : data()) {
+        for (int item = 0; item < dataSet->size(); ++item)
+            if (data().x(item) != NoValue && dataSet->getValue(item) != NoValue)
+                tails.push_back(getXCoor(data().x(item)));
+    }
+    std::optional<RecordAsImage> image;
+    if (canvas()->hasVectorOutput() && outnumbersXPixels(tails)) image.emplace(*canvas());
     for (const auto& dataSet : data()) {
         setMainColor(dataSet->getDataColor());
         const ArrowStyle style = arrowStyle(dataSet->style());
@@ -140,6 +151,7 @@ void VectorLayerImpl::paint() {
         setMainColor(dataSet->getDataColor());
         for (int item = 0; item < dataSet->size(); ++item) drawLabel(*dataSet, item);
     }
+    if (image) image->finish();
 }
 
 void VectorLayerImpl::drawLabel(const DataSetImpl& dataSet, int item) {

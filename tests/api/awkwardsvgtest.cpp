@@ -386,6 +386,14 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
              chart->setDropShadow();
              return chart;
          }},
+        // Without a shadow the page shows only outside the corners, not through a chart that can be seen through.
+        {"a rounded frame round a transparent chart",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(kTransparent);
+             chart->setRoundedFrame(0x460ADE, 40);
+             return chart;
+         }},
         // The picture shows a gradient background's translucent colours as opaque.
         {"a radial background with a translucent rim",
          [] {
@@ -432,6 +440,32 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
              Owned<BaseChart> chart = lineChart(kWidth, kHeight);
              chart->setBackground(0x77360956);
              chart->setDropShadow();
+             return chart;
+         }},
+        // The canvas grows for a shadow that shows nothing, and the picture moves in it.
+        {"a shadow in a colour that shows nothing",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setDropShadow(static_cast<int>(0xFFFD0000), 2, 9, 8);
+             return chart;
+         }},
+        // The picture ends at the canvas's edge, with what is drawn past it.
+        {"a text box past the edge of a chart with a shadow",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             TextBox* box = chart->addText(kWidth - 120, 60, "past the edge", nullptr, 24);
+             box->setFontAngle(45);
+             box->setBackground(0xE8684A);
+             chart->setDropShadow(0xAAAAAA, 10, 10, 20);
+             return chart;
+         }},
+        // The corners' squares of the shadow blur the picture's own transparency.
+        {"a translucent background with rounded corners over a shadow",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(0x77360956);
+             chart->setRoundedFrame(0xFFFFFF, 30);
+             chart->setDropShadow(0x202020, 6, 6, 16);
              return chart;
          }},
         {"a shadow in a gradient",

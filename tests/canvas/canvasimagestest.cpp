@@ -254,16 +254,17 @@ TEST_F(CanvasFiles, ServeAsPatternsAndSymbols) {
     EXPECT_EQ(canvas_->getPixel(0, 2), 0x0000FF) << "scaled with the linear filter";
     EXPECT_EQ(canvas_->getPixel(1, 2), 0x800080);
 
-    // A vector drawing embeds the file itself, at the size that its header gives.
+    // A vector drawing embeds the file itself, at four times the size that its header gives, scaled back.
     const Owned<DrawArea> recorded(DrawArea::create());
     recorded->enableVectorOutput();
     recorded->setSize(7, 5, 0xFFFFFF);
     recorded->setSearchPath(folder_.c_str());
     const int pattern = recorded->patternColor("tile.png", 1, 0);
     recorded->rect(0, 0, 6, 4, pattern, pattern);
-    EXPECT_THAT(bytesOf(recorded->outSVG()),
-                HasSubstr("patternUnits='userSpaceOnUse' x='1' y='0' width='2' height='1'>"
-                          "<image x='0' y='0' width='2' height='1' xlink:href='data:image/png;base64,"));
+    EXPECT_THAT(
+        bytesOf(recorded->outSVG()),
+        HasSubstr("patternUnits='userSpaceOnUse' x='0' y='0' width='8' height='4' patternTransform='translate(1,0) "
+                  "scale(0.25)'><image x='0' y='0' width='8' height='4' xlink:href='data:image/png;base64,"));
 }
 
 TEST(CanvasImages, LoadWholeRowsOfWords) {

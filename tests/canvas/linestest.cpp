@@ -131,15 +131,17 @@ TEST(SmoothLine, RoundsEachPixelsCoverageToSixteenthsUpToOnePixelAway) {
 
 TEST(Line, PaintsTheEdgeRowsAndColumnsAsAnyOther) {
     // Lines along the canvas's first or last row or column, or just beyond it but near enough to paint on it, drawn on
-    // a 20 x 10 canvas and again 5 pixels in from the edges of a 30 x 20 one.
+    // a 20 x 10 canvas and again 5 pixels in from the edges of a 30 x 20 one. A thin line that hugs the edge from a
+    // hair beyond it paints nothing past the edge, yet its walk passes there and must not look beyond the pixels.
     const struct {
         PointF from, to;
         int width;
     } lines[] = {
-        {{2, 9}, {17, 9.4}, 1},      {{17, 9.45}, {2, 8.7}, 1},  {{1, -0.4}, {18, 0.2}, 1}, {{18, -0.5}, {1, -0.1}, 1},
-        {{0.3, 1}, {-0.45, 8}, 1},   {{-0.2, 9}, {0, 0}, 1},     {{19.4, 1}, {19, 8}, 1},   {{19.2, 8}, {19.4, 2}, 1},
-        {{2, 10.2}, {17, 9.7}, 1},   {{1, -1.4}, {18, -0.8}, 3}, {{-1.3, 1}, {-0.6, 8}, 2}, {{20.1, 8}, {20.4, 1}, 3},
-        {{-1.5, 9}, {-0.2, 0.5}, 4},
+        {{2, 9}, {17, 9.4}, 1},      {{17, 9.45}, {2, 8.7}, 1},     {{1, -0.4}, {18, 0.2}, 1},
+        {{18, -0.5}, {1, -0.1}, 1},  {{0.3, 1}, {-0.45, 8}, 1},     {{-0.2, 9}, {0, 0}, 1},
+        {{19.4, 1}, {19, 8}, 1},     {{19.2, 8}, {19.4, 2}, 1},     {{2, 10.2}, {17, 9.7}, 1},
+        {{1, -1.4}, {18, -0.8}, 3},  {{-1.3, 1}, {-0.6, 8}, 2},     {{20.1, 8}, {20.4, 1}, 3},
+        {{-1.5, 9}, {-0.2, 0.5}, 4}, {{-0.01, 0.2}, {-0.01, 8}, 1}, {{1, -0.02}, {18, -0.01}, 1},
     };
     for (const bool antiAlias : {false, true}) {
         for (const auto& [from, to, width] : lines) {

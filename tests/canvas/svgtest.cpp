@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <regex>
 #include <vector>
 
 #include "engine/canvas/drawareaimpl.h"
@@ -502,6 +503,67 @@ TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
     }
 }
 
+TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt) {
+    const struct {
+        const char* name;
+        std::function<int(DrawArea&)> fill;
+    } fills[] = {
+        {"a gradient into transparency",
+         [](DrawArea& d) { return d.linearGradientColor(0, 0, 200, 0, 0xC0308030, kTransparent); }},
+        {"a ramp that fades out and back in",
+         [](DrawArea& d) {
+             const int stops[] = {0, 0x9CD137, 85, kTransparent, 256, 0x3C59F1};
+             return d.linearGradientColor(0, 0, 220, 0, IntArray{6, stops});
+         }},
+        {"rings that fade out and back in",
+         [](DrawArea& d) {
+             const int stops[] = {0, 0x9CD137, 100, kTransparent, 256, 0x3C59F1};
+             return d.radialGradientColor(110, 80, 60, 40, IntArray{6, stops}, true);
+         }},
+        {"repeating stripes",
+         [](DrawArea& d) { return d.linearGradientColor(0, 0, 25, 0, 0x7F2F6DB5, 0xE8684A, true); }},
+        {"a pattern with holes",
+         [](DrawArea& d) {
+             const int pixels[] = {0x2F6DB5, kTransparent, kTransparent, 0x60E8684A};
+             return d.patternColor(pixels, 2, 2, 0, 0);
+         }},
+    };
+    const std::pair<const char*, int> effects[] = {
+        {"soft lighting", Chart::softLighting(kTop, 4)},
+        {"glass", Chart::glassEffect(kNormalGlare, kLeft, 5)},
+        {"cylinder", cylinderEffect(kCenter, 0.5, 0.5, 0.75, 8)},
+    };
+    for (const auto& fill : fills) {
+        for (const auto& [effect, code] : effects) {
+            const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
+            canvas->rect(0, 0, 219, 159, 0xFFFF00, 0xFFFF00);
+            const int color = fill.fill(*canvas);
+            canvas->rect(10, 10, 209, 69, kTransparent, color, code);
+            // Boxes give the edge their fill's colour.
+            canvas->rect(10, 90, 209, 149, color, color, code);
+            // Thin boxes are mostly border, which their fill leaves as it is.
+            for (int y = 74; y < 86; y += 4) canvas->rect(10, y, 209, y + 2, color, color, code);
+            EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << fill.name << ", " << effect;
+        }
+    }
+}
+
+TEST(SvgPaints, TileAPatternFromAFileOfAnyKindAsThePictureDoes) {
+    static const int tile[] = {0x000000, 0xFFFFFF, 0xFFFFFF, 0x000000, 0x000000, 0xFFFFFF};
+    const Owned<DrawArea> source(DrawArea::create());
+    source->load(kel::view(tile), 3);
+    for (const char* kind : {".png", ".jpg", ".gif", ".bmp", ".wbmp"}) {
+        const std::string file = testing::TempDir() + "tile" + kind;
+        ASSERT_TRUE(source->out(file.c_str())) << kind;
+        const auto canvas = vectorCanvas(120, 80, 0xFFFF00);
+        canvas->rect(10, 10, 109, 69, kTransparent, canvas->patternColor(file.c_str(), 1, 2), 0);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << kind;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << kind;
+        std::remove(file.c_str());
+    }
+}
+
 TEST(SvgPaints, LayDashesOutAlongTheLongerAxisAsTheRasterDoes) {
     const struct {
         PointF from, to;
@@ -590,13 +652,14 @@ TEST(SvgBuilder, WritesNumbersAlikeInEveryLocale) {
 }
 
 TEST(SvgDocument, FramesAnEmptyDrawing) {
-    EXPECT_EQ(svgOf(*vectorCanvas(200, 100, 0xFFFFFF)),
-              "<?xml version='1.0' encoding='UTF-8' standalone='no'?><!DOCTYPE svg PUBLIC '-//W3C//DTD SVG "
-              "20010904//EN' 'http://www.w3.org/TR/2001/REC-SVG-20010904/DTD/svg10.dtd'><svg viewBox='0 0 200 100' "
-              "width='200' height='100' "
-              "xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' xml:space='preserve'>"
-              "<g font-family='Arial' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'>"
-              "<rect id='b0' x='0' y='0' width='200' height='100'/><use xlink:href='#b0' fill='#ffffff'/></g></svg>");
+    EXPECT_EQ(
+        svgOf(*vectorCanvas(200, 100, 0xFFFFFF)),
+        "<?xml version='1.0' encoding='UTF-8' standalone='no'?><!DOCTYPE svg PUBLIC '-//W3C//DTD SVG "
+        "20010904//EN' 'http://www.w3.org/TR/2001/REC-SVG-20010904/DTD/svg10.dtd'><svg viewBox='0 0 200 100' "
+        "width='200' height='100' "
+        "xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' xml:space='preserve'>"
+        "<g font-family='Arial, sans-serif' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'>"
+        "<rect id='b0' x='0' y='0' width='200' height='100'/><use xlink:href='#b0' fill='#ffffff'/></g></svg>");
 }
 
 TEST(SvgShapes, AreWrittenOnceAndPaintedByReference) {
@@ -651,6 +714,69 @@ TEST(SvgShapes, StrokeEachSideInItsColourAndBlendTheCorners) {
     EXPECT_THAT(svg, HasSubstr("<linearGradient id='b0' x1='0.5' y1='0.5' x2='0.5' y2='4.5' spreadMethod='pad' "
                                "gradientUnits='userSpaceOnUse'><stop offset='0' stop-color='#ff0000'/>"));
     EXPECT_THAT(svg, HasSubstr("d='M16.5,0.5 A4,4 0 0 1 20.5,4.5'/><use xlink:href='#b3' stroke='url(#b0)'/>"));
+}
+
+TEST(SvgShapes, RunARingsHoleTheOtherWaySoThatEitherFillRuleLeavesItOpen) {
+    const auto canvas = vectorCanvas(200, 100, 0xFFFFFF);
+    canvas->ring(50, 50, 40, 40, 20, 20, 0x000000, canvas->linearGradientColor(10, 0, 90, 0, kRed, kBlue));
+    canvas->ring(150, 50, 40, 30, 20, 10, kTransparent, 0x00FF00);
+    const std::string drawing = drawingOf(*canvas);
+    EXPECT_THAT(drawing,
+                HasSubstr("d='M50.5,10.5 A40,40 0 0 1 50.5,90.5 A40,40 0 0 1 50.5,10.5 M50.5,30.5 A20,20 0 0 0 "
+                          "50.5,70.5 A20,20 0 0 0 50.5,30.5 Z'"));
+    EXPECT_THAT(drawing, HasSubstr("M150.5,40.5 A20,10 0 0 0 150.5,60.5 A20,10 0 0 0 150.5,40.5 Z'"));
+    EXPECT_THAT(drawing, testing::Not(HasSubstr("fill-rule='nonzero'")));
+    EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2);
+}
+
+TEST(SvgShapes, WriteNoBoxWithoutAnInside) {
+    // A flat candle: its sides in two colours, its body without height.
+    const auto canvas = vectorCanvas();
+    recorderOf(*canvas).drawRoundedRect({10, 20, 30, 20}, {}, {kRed, kRed, kBlue, kBlue}, 0x00FF00);
+    const std::string drawing = drawingOf(*canvas);
+    EXPECT_EQ(countOf(drawing, "<rect"), 0) << drawing;
+    EXPECT_EQ(countOf(drawing, "<path"), 5) << "the outline and each of its sides";
+}
+
+TEST(SvgShapes, KeepWhatIsClippedNearTheClip) {
+    // Drawn across a plot area that shows a small part of it, as when a chart is zoomed in.
+    const auto canvas = vectorCanvas(200, 100, 0xFFFFFF);
+    canvas->setClipRect(20, 10, 179, 89);
+    const double xs[] = {-1361, -600, 60, 120, 2000}, ys[] = {50, 20, 80, 30, 70};
+    for (std::size_t i = 0; i + 1 < std::size(xs); ++i) canvas->lineTo(xs[i], ys[i], xs[i + 1], ys[i + 1], kRed, 3);
+    canvas->line(-900, -400, 1500, 600, kBlue, 5);
+    const double area[] = {-1361, 2000, 2000, -1361}, heights[] = {60, 40, 90, 90};
+    canvas->polygon(DoubleArray{4, area}, DoubleArray{4, heights}, kTransparent, 0x8000FF00);
+    // Arcs whose ends lie near the clip, or far from it, but which bulge far past it.
+    canvas->circle(100, 50, 3000, 20, kBlue, 0x80FF8000);
+    canvas->circle(100, -900, 1000, 1000, kRed, 0xC0FFA000);
+    canvas->sector(-600, 400, 1200, 1200, 20, 70, kBlue, 0x808080FF);
+    const MemBlock svg = canvas->outSVG();
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2);
+
+    // A quarter of the canvas past the clip at most: no viewer drops the group then.
+    const std::string drawing = drawingOf(*canvas);
+    const std::regex number("(?:^|[^#\\w.])(-?[0-9]+(?:\\.[0-9]+)?)");
+    for (auto it = std::sregex_iterator(drawing.begin(), drawing.end(), number); it != std::sregex_iterator(); ++it) {
+        const double value = std::stod((*it)[1]);
+        EXPECT_TRUE(value >= -30 && value <= 230) << (*it)[1] << " in " << drawing;
+    }
+}
+
+TEST(SvgShapes, KeepTheDashesOfALineCutNearAClipWhereTheRasterHasThem) {
+    // Cut near the clip, each line starts within the canvas, after the pixel where the raster began its dashes.
+    const auto canvas = vectorCanvas(200, 100, 0xFFFFFF);
+    canvas->setClipRect(70, 30, 129, 69);
+    const int patterns[] = {kDashLine, kDotLine, kDotDashLine};
+    for (const int width : {1, 3, 6, 10}) {
+        const int color = canvas->dashLineColor(kBlue, patterns[width % 3]);
+        canvas->line(-3000, 20 + width * 6, 3000, 30 + width * 5, color, width);
+        canvas->line(3000, 35 + width * 3, -3000, 25 + width * 4, color, width);
+        canvas->line(60 + width * 6, -2000, 80 + width * 5, 2000, color, width);
+    }
+    const double xs[] = {-2000, 100, 2500}, ys[] = {40, 55, 45};
+    for (int i = 0; i < 2; ++i) canvas->lineTo(xs[i], ys[i], xs[i + 1], ys[i + 1], canvas->dashLineColor(kRed), 2);
+    EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2);
 }
 
 TEST(SvgShapes, CloseTheSeamsOfAShadedSolidButNotItsOutline) {
@@ -794,15 +920,23 @@ TEST(SvgPaints, MirrorTheBrushes) {
         {[](DrawArea& d) { fillBox(d, Chart::metalColor(0x888888, 90)), d.setSize(400, 100, 0); },
          "x1='400' y1='0' x2='0' y2='0' spreadMethod='pad'"},
         {[](DrawArea& d) { d.patternColor(kel::view(tile), 1, 3, 4); },
-         "<pattern id='b0' patternUnits='userSpaceOnUse' x='3' y='4' width='2' height='1'>"
-         "<image x='0' y='0' width='2' height='1' xlink:href='data:image/png;base64,iVBORw0KGgo"},
+         "<pattern id='b0' patternUnits='userSpaceOnUse' x='0' y='0' width='8' height='4' "
+         "patternTransform='translate(3,4) scale(0.25)'><image x='0' y='0' width='8' height='4' "
+         "xlink:href='data:image/png;base64,iVBORw0KGgo"},
+        // A tile drawn large and scaled back, without smoothing.
+        {[](DrawArea& d) { d.patternColor(kel::view(tile), 1, 3, 4); },
+         "' image-rendering='optimizeSpeed'/></pattern>"},
+        {[](DrawArea& d) { d.line(0, 5, 90, 5, d.dashLineColor(kRed, 0x05050000), 6); },
+         "<pattern id='b0' patternUnits='userSpaceOnUse' x='0' y='0' width='40' height='4' "
+         "patternTransform='scale(0.25)'><rect x='0' y='0' width='20' height='4' fill='#ff0000'/></pattern>"},
         {[&](DrawArea& d) {
              SVGPaints& paints = recorderOf(d).paints();
              paints.transformedColor(0xFFFE0100, gradient(d), {2, 1, 1, 1, 1, 0});
              paints.transformedColor(0xFFFE0101, 0xFFFE0100, {1, 1, 0, -1, 1, 2});
              recorderOf(d).line({0, 0}, {9, 9}, 0xFFFE0101, 1, std::nullopt);
          },
-         "<linearGradient id='b1' xlink:href='#b0' "
+         "<linearGradient id='b1' xlink:href='#b0' x1='0.5' y1='0.5' x2='100.5' y2='0.5' spreadMethod='pad' "
+         "gradientUnits='userSpaceOnUse' "
          "gradientTransform='matrix(1,-1,-1,2,-0.5,1) matrix(0.5,0.5,-0.5,0.5,1.5,-1)'/>"},
         {[](DrawArea& d) { d.zColor(new UprightScale); },
          "x1='0' y1='301' x2='0' y2='45' spreadMethod='pad' gradientUnits='userSpaceOnUse'>"
@@ -815,7 +949,8 @@ TEST(SvgPaints, MirrorTheBrushes) {
         {[](DrawArea& d) { d.gouraudShading(0, 0, 1, 0.01, 0, 3, 0, 10, 1, kRed); },
          "fill='#ff0000'/><use xlink:href='#b0' fill='#ffffff' fill-opacity='0.498'/>"},
         {[](DrawArea& d) { d.gouraudShading(0, 0, 0.5, 64, 0, 1.5, 0, 10, 0.5, kRed); },
-         "<linearGradient id='b1' xlink:href='#b0' gradientTransform='matrix(0.25,0,-0,0.25,-32,-0)'/>"},
+         "<linearGradient id='b1' xlink:href='#b0' x1='0.5' y1='0.5' x2='2048.5' y2='0.5' spreadMethod='pad' "
+         "gradientUnits='userSpaceOnUse' gradientTransform='matrix(0.25,0,-0,0.25,-32,-0)'/>"},
         // Between whole brightnesses the veil follows 1 - 1 / brightness as the raster's does: 0.11 at 1.125 and 0.2
         // at 1.25, not the straight line from 0 to 0.5 between 1 and 2.
         {[](DrawArea& d) { d.gouraudShading(0, 0, 0.5, 64, 0, 1.5, 0, 10, 0.5, kRed); },
@@ -850,7 +985,10 @@ TEST(SvgPaints, FollowEachFacetOfAColourScale) {
     fillBox(*canvas, color);
 
     const std::string svg = svgOf(*canvas);
-    EXPECT_EQ(countOf(svg, "xlink:href='#b0' gradientTransform='matrix(1,"), 2);
+    EXPECT_EQ(countOf(svg,
+                      "xlink:href='#b0' x1='0' y1='0' x2='256' y2='0' spreadMethod='pad' "
+                      "gradientUnits='userSpaceOnUse' gradientTransform='matrix(1,"),
+              2);
     EXPECT_THAT(svg, HasSubstr("matrix(0.0009766,0,-0,0.5,")) << "the steepest gradient is a quarter of a pixel long";
     EXPECT_THAT(svg, testing::EndsWith("fill='#0000ff'/></g></svg>")) << "a level facet has one colour";
 }
@@ -951,6 +1089,15 @@ TEST(SvgMerging, DefinesEachDrawingOnceAndLeavesItWhole) {
     EXPECT_EQ(countOf(svg, "width='20' height='10' xlink:href='#g2'"), 3);
     EXPECT_THAT(svg, HasSubstr("values='1 0 0 0 0 0 1 0 0 0 0 0 1 0 0 0 0 0 0.498 0'"));
     EXPECT_EQ(svgOf(*source), alone);
+
+    // Arriving inside the other drawing first, it is still defined once, and every id of the document is unique.
+    const auto later = vectorCanvas();
+    later->merge(middle.get(), 0, 0, kTopLeft, 0);
+    later->merge(source.get(), 5, 6, kTopLeft, 0);
+    const std::string nestedFirst = test::bytesOf(later->outSVG());
+    EXPECT_TRUE(isSoundSvg(nestedFirst));
+    EXPECT_EQ(countOf(nestedFirst, "viewBox='0 0 20 10' preserveAspectRatio='none'>"), 1);
+    EXPECT_FALSE(isSoundSvg("<svg xmlns='http://www.w3.org/2000/svg'><g id='g1'/><g><g id='g1'/></g></svg>"));
 }
 
 TEST(SvgMerging, EmbedsAPictureWithoutVectorOutputAsItsPixels) {
@@ -1035,6 +1182,24 @@ TEST(SvgMerging, RecordsADenseDrawingAsTheImageOfThePixelsThatItChanged) {
     RecordAsImage(*raster).finish();
 }
 
+TEST(SvgMerging, DefinesOnlyThosePaintsMadeUnderAnImageThatTheDrawingUses) {
+    const auto canvas = vectorCanvas(120, 60, 0xFFFFFF);
+    int later = 0;
+    {
+        RecordAsImage image(*canvas);
+        // A thousand shadings of slivers that only the image shows.
+        for (int i = 0; i < 1'000; ++i)
+            canvas->rect(i % 100, 0, i % 100, 9, kRed, canvas->linearGradientColor(0, 0, 10, 0, kRed, kBlue + i));
+        later = canvas->linearGradientColor(0, 20, 0, 40, 0x00FF00, kBlue);
+        image.finish();
+    }
+    canvas->rect(10, 20, 50, 40, kRed, later);
+    const std::string document = test::bytesOf(canvas->outSVG());
+    EXPECT_TRUE(isSoundSvg(document));
+    EXPECT_EQ(countOf(document, "<linearGradient"), 1);
+    EXPECT_LE(test::likenessOf(*canvas, document).blocksApart, 0.8);
+}
+
 TEST(SvgMerging, ShowsAChildMadeBeforeVectorOutputWasEnabled) {
     for (const double angle : {0.0, 90.0, 30.0}) {
         const Owned<DrawArea> parent(DrawArea::create());
@@ -1081,7 +1246,9 @@ TEST(SvgDocument, ClipsScalesAndShadowsWhatWasDrawnBefore) {
              "<filter id='s2' color-interpolation-filters='sRGB'><feOffset result='ofG' dx='5' dy='5'/><feOffset "
              "result='ofA' in='SourceAlpha' dx='10' dy='10'/>",
              // The picture isn't opaque, so its shadow follows its own transparency inside the blurred rim.
-             "<feFlood result='inH' x='20' y='30' width='380' height='160'/>",
+             "<feFlood result='c1R' x='0' y='0' width='30' height='30'/>",
+             "<feFlood result='c3R' x='400' y='200' width='20' height='20'/>",
+             "<feFlood result='inF' x='20' y='20' width='380' height='180'/>",
              "<feColorMatrix type='matrix' result='cmR' in='shA' values='0 0 0 0 0.501961 0 0 0 0 0.501961 0 0 0 0 "
              "0.501961 0 0 0 0.498039 0'/><feBlend in='ofG' in2='cmR'/></filter><g filter='url(#s2)'>",
              "<clipPath id='p2'><path d='M0,200 L0,10 A10,10 0 0 1 10,0 L390,0 A10,10 0 0 1 400,10 L400,200 L0,200'/>",
@@ -1167,15 +1334,15 @@ TEST(SvgText, EscapesWhatXmlCannotHold) {
         {"Plain", 9, 1, false, false, 4, -1, U"\t\r\n\x7F\x85\uFEFFz", {80, 81, 82, 83, 84, 85, 86}, {}},
     };
     recorderOf(*canvas).text(spans, kBlue);
-    EXPECT_EQ(
-        drawingOf(*canvas),
-        "<defs><text id='b0' xml:space='preserve'><tspan style='font:italic bold 12px \"O&#39;Font\", "
-        "sans-serif;' x='3' y='4' "
-        "fill='#ff0000' fill-opacity='0.749'>a<tspan x='10'>&#60;</tspan><tspan x='17'>&#38;</tspan>"
-        "<tspan x='31'>\u00E9</tspan><tspan x='38'>\U0001F600</tspan></tspan><tspan style='font:9px Plain, "
-        "sans-serif;' "
-        "x='50' y='4'>\U0001F600</tspan><tspan style='font:9px Plain, sans-serif;' x='80' y='4'><tspan x='86'>z</tspan>"
-        "</tspan></text></defs><use xlink:href='#b0' fill='#0000ff'/>");
+    EXPECT_EQ(drawingOf(*canvas),
+              "<defs><text id='b0' xml:space='preserve'><tspan font-style='italic' font-weight='bold' font-size='12px' "
+              "font-family='\"O&#39;Font\", sans-serif' x='3' y='4' "
+              "fill='#ff0000' fill-opacity='0.749'>a<tspan x='10'>&#60;</tspan><tspan x='17'>&#38;</tspan>"
+              "<tspan x='31'>\u00E9</tspan><tspan x='38'>\U0001F600</tspan></tspan><tspan font-size='9px' "
+              "font-family='Plain, sans-serif' "
+              "x='50' y='4'>\U0001F600</tspan><tspan font-size='9px' font-family='Plain, sans-serif' x='80' "
+              "y='4'><tspan x='86'>z</tspan>"
+              "</tspan></text></defs><use xlink:href='#b0' fill='#0000ff'/>");
 }
 
 TEST(SvgText, FamilyNamesAreReadAsUtf8OrElseLatin1AndQuotedWhereCssAsksForIt) {
@@ -1200,7 +1367,24 @@ TEST(SvgText, FamilyNamesAreReadAsUtf8OrElseLatin1AndQuotedWhereCssAsksForIt) {
         SVGTextSpan span{c.family, 9, 1, false, false, 0, kAutoColor, U"x", {0}};
         span.genericFamily = c.generic;
         recorderOf(*canvas).text({&span, 1}, kBlue);
-        EXPECT_THAT(drawingOf(*canvas), HasSubstr("font:9px " + c.written + ";'")) << c.family;
+        EXPECT_THAT(drawingOf(*canvas), HasSubstr("font-size='9px' font-family='" + c.written + "'")) << c.family;
+    }
+}
+
+TEST(SvgText, ShowsAColourOfTheMarkUpAsItsPictureDoesWhateverTheOpacityOfTheText) {
+    const struct {
+        const char* text;
+        int color;
+    } cases[] = {
+        {"Q3 <*color=E8684A*>up", 0x602F6DB5},
+        {"Q3 <*color=80E8684A*>up", 0x402F6DB5},
+        {"Q3 <*color=E8684A*>up", 0x2F6DB5},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(220, 70, 0xFFFFFF);
+        canvas->text(c.text, "arialbd.ttf", 40, 5, 5, c.color);
+        // The viewer's glyphs of this size differ from the picture's in about 0.25 % of the blocks.
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.5) << c.text << " " << c.color;
     }
 }
 
@@ -1213,7 +1397,7 @@ TEST(SvgText, NamesTheKindOfEachFontForAViewerThatLacksIt) {
     for (const auto& [font, written] : cases) {
         const auto canvas = vectorCanvas();
         canvas->text("Ab", font, 10, 5, 5, kBlue);
-        EXPECT_THAT(drawingOf(*canvas), HasSubstr(std::string("px ") + written + ";'")) << font;
+        EXPECT_THAT(drawingOf(*canvas), HasSubstr(std::string("px' font-family='") + written + "'")) << font;
     }
 }
 
@@ -1232,37 +1416,43 @@ TEST(SvgText, ShowsEachCharacterWhereAndAsTheLayoutPutIt) {
         // Every character that shows stands where the layout put it; blanks go with the character before them.
         {{span(1, U" two   three", {2, 5, 11, 20, 25, 28, 31, 34, 37, 42, 47, 53})},
          text("",
-              "<tspan style='font:10px F, sans-serif;' x='2' y='30'> <tspan x='5'>t</tspan><tspan x='11'>w</tspan>"
+              "<tspan font-size='10px' font-family='F, sans-serif' x='2' y='30'> <tspan x='5'>t</tspan><tspan "
+              "x='11'>w</tspan>"
               "<tspan x='20'>o   </tspan><tspan x='34'>t</tspan><tspan x='37'>h</tspan><tspan x='42'>r</tspan>"
               "<tspan x='47'>e</tspan><tspan x='53'>e</tspan></tspan>")},
         // Glyphs twice as high as wide: the element is scaled, and the baseline with it.
         {{span(2, U"Hi", {0, 7.5})},
          text(" transform='scale(1,2)'",
-              "<tspan style='font:10px F, sans-serif;' x='0' y='15'>H<tspan x='7.5'>i</tspan></tspan>")},
+              "<tspan font-size='10px' font-family='F, sans-serif' x='0' y='15'>H<tspan x='7.5'>i</tspan></tspan>")},
         // Right-to-left characters come in display order, so viewers must keep that order and mirror nothing.
         {{span(1, U"(1) \u05D2\u05D1\u05D0", {0, 4, 9, 13, 16, 24, 31})},
          text(" direction='ltr' unicode-bidi='bidi-override'",
-              "<tspan style='font:10px F, sans-serif;' x='0' y='30'>(<tspan x='4'>1</tspan><tspan x='9'>) </tspan>"
+              "<tspan font-size='10px' font-family='F, sans-serif' x='0' y='30'>(<tspan x='4'>1</tspan><tspan x='9'>) "
+              "</tspan>"
               "<tspan x='16'>\u05D2</tspan><tspan x='24'>\u05D1</tspan><tspan x='31'>\u05D0</tspan></tspan>")},
         {{span(1, U"\uFE91\uFEFC", {0, 6})},
          text(" direction='ltr' unicode-bidi='bidi-override'",
-              "<tspan style='font:10px F, sans-serif;' x='0' y='30'>\uFE91<tspan x='6'>\uFEFC</tspan></tspan>")},
+              "<tspan font-size='10px' font-family='F, sans-serif' x='0' y='30'>\uFE91<tspan "
+              "x='6'>\uFEFC</tspan></tspan>")},
         // The right-to-left mark, and a letter written as a surrogate pair, are right-to-left to a viewer too.
         {{span(1, U"1\u200F", {0, 6})},
          text(" direction='ltr' unicode-bidi='bidi-override'",
-              "<tspan style='font:10px F, sans-serif;' x='0' y='30'>1<tspan x='6'>\u200F</tspan></tspan>")},
+              "<tspan font-size='10px' font-family='F, sans-serif' x='0' y='30'>1<tspan x='6'>\u200F</tspan></tspan>")},
         {{span(1, {U'1', 0xD802, 0xDC00}, {0, 6, 6})},
          text(" direction='ltr' unicode-bidi='bidi-override'",
-              "<tspan style='font:10px F, sans-serif;' x='0' y='30'>1<tspan x='6'>\U00010800</tspan></tspan>")},
+              "<tspan font-size='10px' font-family='F, sans-serif' x='0' y='30'>1<tspan "
+              "x='6'>\U00010800</tspan></tspan>")},
         // Embeddings, overrides and isolates would give what follows them a direction that the layout didn't.
         {{span(1, U"\u202Ea(\u2067b\u2069\u202C", {0, 0, 5, 9, 9, 14, 14})},
          text("",
-              "<tspan style='font:10px F, sans-serif;' x='0' y='30'><tspan x='0'>a</tspan><tspan x='5'>(</tspan>"
+              "<tspan font-size='10px' font-family='F, sans-serif' x='0' y='30'><tspan x='0'>a</tspan><tspan "
+              "x='5'>(</tspan>"
               "<tspan x='9'>b</tspan></tspan>")},
         // A transform scales a whole element.
         {{span(1, U"a", {0}), span(1.5, U"b", {5})},
-         text("", "<tspan style='font:10px F, sans-serif;' x='0' y='30'>a</tspan>") +
-             "<text id='b1' xml:space='preserve' transform='scale(1,1.5)'><tspan style='font:10px F, sans-serif;' "
+         text("", "<tspan font-size='10px' font-family='F, sans-serif' x='0' y='30'>a</tspan>") +
+             "<text id='b1' xml:space='preserve' transform='scale(1,1.5)'><tspan font-size='10px' font-family='F, "
+             "sans-serif' "
              "x='5' y='20'>"
              "b</tspan></text><use xlink:href='#b1' fill='#0000ff'/>"},
     };

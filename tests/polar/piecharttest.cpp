@@ -9,6 +9,8 @@
 #include <ctime>
 #include <limits>
 #include <random>
+#include <string>
+#include <utility>
 
 #include "engine/chart/zvparser.h"
 #include "engine/kel/views.h"
@@ -17,6 +19,7 @@
 #include "tests/support/areas.h"
 #include "tests/support/picture.h"
 #include "tests/support/svgcheck.h"
+#include "tests/support/svgpaint.h"
 
 namespace zovella {
 namespace {
@@ -468,6 +471,25 @@ TEST(PieChart, DrawsTenThousandSectors) {
     chart->setLabelFormat("x");
     EXPECT_NE(pixelAt(*chart, 250, 150), kPaper);
     EXPECT_EQ(test::parseImageMap(chart->getHTMLImageMap("u")).size(), 20000u);
+}
+
+TEST(PieChart, WritesMoreSectorsThanItsRimHasPixelsAsOneImage) {
+    // The rim is 628 pixels round.
+    for (const auto& [sectors, asImage] : {std::pair{300, false}, std::pair{1'000, true}}) {
+        std::vector<double> values(static_cast<std::size_t>(sectors));
+        for (std::size_t i = 0; i < values.size(); ++i) values[i] = 1 + i % 5;
+        const auto chart = makePie(values);
+        // Its walls are shaded, each sector's in a paint of its own.
+        chart->set3D();
+        chart->enableVectorOutput();
+        const MemBlock svg = chart->makeChart(kSVG);
+        EXPECT_TRUE(isSoundSvg(svg));
+        // As shapes, each sector and its label would be several elements.
+        const std::string text(svg.data, static_cast<std::size_t>(svg.len));
+        EXPECT_EQ(std::ranges::count(text, '<') < 100, asImage) << sectors;
+        EXPECT_EQ(text.find("<image") != std::string::npos, asImage) << sectors;
+        EXPECT_LE(test::likenessOf(*chart->makeChart(), svg).blocksApart, 0.8) << sectors;
+    }
 }
 
 TEST(PieChart, SurvivesExtremeSettings) {

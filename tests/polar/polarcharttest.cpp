@@ -10,6 +10,8 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "engine/kel/views.h"
 #include "engine/polar/polarchartimpl.h"
@@ -18,6 +20,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/picture.h"
 #include "tests/support/svgcheck.h"
+#include "tests/support/svgpaint.h"
 
 namespace zovella {
 namespace {
@@ -161,8 +164,9 @@ TEST_F(PolarChartTest, LongLinesJoinTheirPointsInOrderAcrossMissingOnes) {
     // Enough points for the line to place them a block at a time, some missing where blocks meet; the picture is that
     // of the segments between the points as the chart places them, drawn one after another, in pens that the canvas
     // resolves at each segment: palette, dashed, metal and translucent colours, and widths whose corners join. So is
-    // the vector document, but for the numbers in its ids.
-    constexpr int kCount = 700;
+    // the vector document, but for the numbers in its ids. They are fewer than the 628 pixels round the rim, which
+    // keeps them shapes in the document.
+    constexpr int kCount = 600;
     Values radii(kCount), angles(kCount);
     for (int i = 0; i < kCount; ++i) {
         radii[i] = 50 + 40 * std::sin(i * 0.37);
@@ -388,6 +392,42 @@ TEST_F(PolarChartTest, AreaKeysAreFilledBoxesBesideASymbol) {
             EXPECT_EQ(key.height(), heightAlone[i]) << i;
             EXPECT_GE(key.width(), key.height()) << i;
         }
+    }
+}
+
+TEST(PolarChart, WritesLayersOfMorePointsThanItsRimHasPixelsAsOneImage) {
+    // The rim is 628 pixels round. Points at random radii make a line that crosses itself at nearly every point.
+    const struct {
+        const char* name;
+        int count;
+        std::function<void(PolarChart&, DoubleArray)> add;
+        bool asImage;
+    } cases[] = {
+        {"a line with symbols", 20'000,
+         [](PolarChart& chart, DoubleArray r) { chart.addLineLayer(r, kRed)->setDataSymbol(kCircleSymbol, 5, kBlue); },
+         true},
+        {"a labelled area", 2'000,
+         [](PolarChart& chart, DoubleArray r) { chart.addAreaLayer(r, 0x80FF0000)->setDataLabelFormat("{value|0}"); },
+         true},
+        {"arrows", 2'000,
+         [](PolarChart& chart, DoubleArray r) { chart.addVectorLayer(r, {}, r, r, kPixelScale, kRed); }, true},
+        {"a line of few points", 300, [](PolarChart& chart, DoubleArray r) { chart.addLineLayer(r, kRed); }, false},
+    };
+    for (const auto& c : cases) {
+        const Owned<PolarChart> chart(PolarChart::create(240, 240));
+        chart->setPlotArea(120, 120, 100);
+        chart->enableVectorOutput();
+        Values radii(static_cast<std::size_t>(c.count));
+        for (std::size_t i = 0; i < radii.size(); ++i) radii[i] = (i * 7919) % 100;
+        c.add(*chart, view(radii));
+        const MemBlock svg = chart->makeChart(kSVG);
+        EXPECT_TRUE(isSoundSvg(svg)) << c.name;
+        const std::string text(svg.data, static_cast<std::size_t>(svg.len));
+        EXPECT_EQ(text.find("<image") != std::string::npos, c.asImage) << c.name;
+        if (c.asImage) {
+            EXPECT_LT(std::ranges::count(text, '<'), 200) << c.name;
+        }
+        EXPECT_LE(test::likenessOf(*chart->makeChart(), svg).blocksApart, 0.8) << c.name;
     }
 }
 

@@ -140,9 +140,11 @@ TEST_F(TextDrawing, ScalesAndCachesImageFiles) {
 
 TEST_F(TextDrawing, WritesOneSvgSpanPerStyle) {
     const std::string svg = svgOf("<*font=bold,color=FF0000*>a b<*/font*><\x01\u00E9<*advance=5*>c");
-    EXPECT_THAT(svg,
-                testing::ContainsRegex("<tspan style='font:bold 16px Liberation Sans, sans-serif;' x='0' y='[0-9]+' "
-                                       "fill='#ff0000'>a <tspan x='[0-9]+'>b</tspan></tspan>"));
+    EXPECT_THAT(
+        svg,
+        testing::ContainsRegex(
+            "<tspan font-weight='bold' font-size='16px' font-family='Liberation Sans, sans-serif' x='0' y='[0-9]+' "
+            "fill='#ff0000'>a <tspan x='[0-9]+'>b</tspan></tspan>"));
     EXPECT_THAT(svg, testing::ContainsRegex("fill='#000000'>&#60;<tspan x='[0-9]+'>\u00E9</tspan></tspan>"));
     EXPECT_THAT(svg, testing::ContainsRegex("y='[0-9]+'>c</tspan></text></defs><use "));  // Shown once.
 }
@@ -157,38 +159,41 @@ TEST_F(TextDrawing, WritesSvgCharactersAsTheyAreShownWhereTheyAreShown) {
     } cases[] = {
         // Each character of this font is 10 pixels wide.
         {" two  three", 0, 0, "",
-         "<text id='b0' xml:space='preserve'><tspan style='font:16px Liberation Mono, monospace;' "
+         "<text id='b0' xml:space='preserve'><tspan font-size='16px' font-family='Liberation Mono, monospace' "
          "x='0' y='14'> <tspan x='10'>t</tspan><tspan x='20'>w</tspan><tspan x='30'>o  </tspan>"
          "<tspan x='60'>t</tspan><tspan x='70'>h</tspan><tspan x='80'>r</tspan>"
          "<tspan x='90'>e</tspan><tspan x='100'>e</tspan></tspan></text>"},
         // Brackets mirrored, in display order; an ellipsis shows its dots.
         {"\u05D0\u05D1\u05D2 (1)", 0, 0, "",
-         rightToLeft + "<tspan style='font:16px Liberation Mono, monospace;' x='0' y='14'>(<tspan x='10'>1</tspan>"
-                       "<tspan x='20'>) </tspan><tspan x='40'>\u05D2</tspan><tspan x='50'>\u05D1</tspan>"
-                       "<tspan x='60'>\u05D0</tspan></tspan></text>"},
+         rightToLeft +
+             "<tspan font-size='16px' font-family='Liberation Mono, monospace' x='0' y='14'>(<tspan x='10'>1</tspan>"
+             "<tspan x='20'>) </tspan><tspan x='40'>\u05D2</tspan><tspan x='50'>\u05D1</tspan>"
+             "<tspan x='60'>\u05D0</tspan></tspan></text>"},
         {"ab \u05D0\u05D1 cdefghij", 0, 100, "",
-         rightToLeft + "<tspan style='font:16px Liberation Mono, monospace;' x='0' y='14'>a<tspan x='10'>b </tspan>"
-                       "<tspan x='30'>\u05D1</tspan><tspan x='40'>\u05D0 </tspan><tspan x='60'>c</tspan>"
-                       "<tspan x='70'>.</tspan><tspan x='80'>.</tspan><tspan x='90'>.</tspan></tspan></text>"},
+         rightToLeft +
+             "<tspan font-size='16px' font-family='Liberation Mono, monospace' x='0' y='14'>a<tspan x='10'>b </tspan>"
+             "<tspan x='30'>\u05D1</tspan><tspan x='40'>\u05D0 </tspan><tspan x='60'>c</tspan>"
+             "<tspan x='70'>.</tspan><tspan x='80'>.</tspan><tspan x='90'>.</tspan></tspan></text>"},
         // Twice as high as wide.
         {"ab", 6, 0, "",
-         "<text id='b0' xml:space='preserve' transform='scale(1,2)'><tspan style='font:8px "
-         "Liberation Mono, monospace;' x='0' y='7'>a<tspan x='5'>b</tspan></tspan></text>"},
+         "<text id='b0' xml:space='preserve' transform='scale(1,2)'><tspan font-size='8px' font-family='Liberation "
+         "Mono, monospace' "
+         "x='0' y='7'>a<tspan x='5'>b</tspan></tspan></text>"},
         // Joined forms, as the picture shows them: BEH BEH is final then initial from the left. The final form is 16
         // pixels wide.
         {"\u0628\u0628", 0, 0, kDejaVuSans,
-         rightToLeft +
-             "<tspan style='font:16px DejaVu Sans, sans-serif;' x='0' y='15'>\uFE90<tspan x='16'>\uFE91</tspan>"
-             "</tspan></text>"},
+         rightToLeft + "<tspan font-size='16px' font-family='DejaVu Sans, sans-serif' x='0' y='15'>\uFE90<tspan "
+                       "x='16'>\uFE91</tspan>"
+                       "</tspan></text>"},
         // A mark stands with the letter that it draws over: after it in the text, where a viewer attaches it. This one
         // has no composed form.
         {"q\u0301", 0, 0, kDejaVuSans,
-         "<text id='b0' xml:space='preserve'><tspan style='font:16px DejaVu Sans, sans-serif;' x='0' "
+         "<text id='b0' xml:space='preserve'><tspan font-size='16px' font-family='DejaVu Sans, sans-serif' x='0' "
          "y='15'>q\u0301</tspan></text>"},
         {"\u0628\u064E\u0628", 0, 0, kDejaVuSans,
-         rightToLeft +
-             "<tspan style='font:16px DejaVu Sans, sans-serif;' x='0' y='15'>\uFE90<tspan x='16'>\uFE91\u064E</tspan>"
-             "</tspan></text>"},
+         rightToLeft + "<tspan font-size='16px' font-family='DejaVu Sans, sans-serif' x='0' y='15'>\uFE90<tspan "
+                       "x='16'>\uFE91\u064E</tspan>"
+                       "</tspan></text>"},
     };
     for (const auto& c : cases) {
         const Owned<DrawArea> vector(DrawArea::create());

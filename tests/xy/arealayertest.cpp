@@ -69,8 +69,10 @@ TEST(AreaLayer, WritesTheDepthOfMorePointsThanPixelsAsOneImage) {
 
 TEST(AreaLayer, BridgesOrBreaksAtAGap) {
     const struct {
-        int gapColor, expected;
-    } cases[] = {{kSameAsMainColor, Plot::kRed}, {Plot::kBlue, Plot::kBlue}, {kTransparent, Plot::kWhite}};
+        int gapColor, expected, expectedOnTop;
+    } cases[] = {{kSameAsMainColor, Plot::kRed, Plot::kGreen},
+                 {Plot::kBlue, Plot::kBlue, Plot::kBlue},
+                 {kTransparent, Plot::kWhite, Plot::kWhite}};
     const Plot::Values values{40, 40, NoValue, 40, 40};
     for (const auto& c : cases) {
         for (const int method : {kStack, kOverlay}) {
@@ -79,6 +81,12 @@ TEST(AreaLayer, BridgesOrBreaksAtAGap) {
             EXPECT_EQ(plot.pixel(150, 130), c.expected);
             EXPECT_EQ(plot.pixel(225, 130), Plot::kRed);
         }
+        // The top of a stack in depth, which lies above its front.
+        Plot plot;
+        Plot::fill(plot->addAreaLayer(kStack, 15), {values, values})->setGapColor(c.gapColor);
+        EXPECT_EQ(plot.pixel(150, 130), c.expected);
+        EXPECT_EQ(plot.pixel(150, 62), c.expectedOnTop);
+        EXPECT_EQ(plot.pixel(225, 62), Plot::kGreen);
     }
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zovella/arealayer.h>
 #include <zovella/axis.h>
 #include <zovella/barlayer.h>
 #include <zovella/chart.h>
@@ -7,11 +8,15 @@
 #include <zovella/mark.h>
 #include <zovella/owned.h>
 #include <zovella/plotarea.h>
+#include <zovella/vectorlayer.h>
 #include <zovella/xychart.h>
 
 #include <climits>
 #include <cmath>
+#include <functional>
+#include <string>
 
+#include "engine/kel/views.h"
 #include "engine/xy/hotspot.h"
 #include "engine/xy/layerimpl.h"
 #include "tests/support/areas.h"
@@ -539,6 +544,48 @@ TEST(XYChartSvg, ShowsTheBackgroundAndColoursMadeBeforeVectorOutput) {
     const MemBlock svg = chart->makeChart(kSVG);
     EXPECT_TRUE(isSoundSvg(svg));
     EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2);
+}
+
+TEST(XYChart, WritesLayersOfMoreItemsThanPixelsAsOneImage) {
+    // The plot is 200 pixels across.
+    const struct {
+        const char* name;
+        int count;
+        std::function<void(XYChart&, DoubleArray)> add;
+        bool asImage;
+    } cases[] = {
+        {"labelled bars", 2'000,
+         [](XYChart& chart, DoubleArray y) { chart.addBarLayer(y, kRed)->setDataLabelFormat("{value|0}"); }, true},
+        {"a labelled stack of areas", 2'000,
+         [](XYChart& chart, DoubleArray y) {
+             AreaLayer* layer = chart.addAreaLayer(y, 0x80FF0000);
+             layer->addDataSet(y, 0x800000FF);
+             layer->setDataLabelFormat("{value|0}");
+             layer->setAggregateLabelFormat("{value|0}");
+         },
+         true},
+        {"arrows", 2'000, [](XYChart& chart, DoubleArray y) { chart.addVectorLayer(y, y, y, y, kPixelScale, kRed); },
+         true},
+        {"few labelled bars", 50,
+         [](XYChart& chart, DoubleArray y) { chart.addBarLayer(y, kRed)->setDataLabelFormat("{value|0}"); }, false},
+    };
+    for (const auto& c : cases) {
+        const Owned<XYChart> chart(XYChart::create(300, 300));
+        chart->setPlotArea(50, 50, 200, 200);
+        chart->enableVectorOutput();
+        Values values(static_cast<std::size_t>(c.count));
+        for (std::size_t i = 0; i < values.size(); ++i) values[i] = 10 + (i * 7919) % 90;
+        c.add(*chart, kel::view(values));
+        const MemBlock svg = chart->makeChart(kSVG);
+        EXPECT_TRUE(isSoundSvg(svg)) << c.name;
+        // As shapes and texts, each item would be several elements.
+        const std::string text(svg.data, static_cast<std::size_t>(svg.len));
+        EXPECT_EQ(text.find("<image") != std::string::npos, c.asImage) << c.name;
+        if (c.asImage) {
+            EXPECT_LT(std::ranges::count(text, '<'), c.count / 2) << c.name;
+        }
+        EXPECT_LE(test::likenessOf(*chart->makeChart(), svg).blocksApart, 0.8) << c.name;
+    }
 }
 
 }  // namespace

@@ -413,7 +413,11 @@ Rect boxAround(PointF from, PointF to) {
 template <bool kTells>
 bool holdsAlready(const Surface& surface, PointF from, PointF to, Color rgb, HeldLine* held) {
     using C = SurfaceCoordinates;
-    constexpr int kLongest = 16;
+    // Longer, a line that tells nobody finds the pixels that hold its colour as cheaply in its walk, which passes over
+    // them with one look each: at 16 columns a rough polar line of 1,000,000 points drew 8 % slower than at 4, and with
+    // no look at all a polyline of segments shorter than a pixel 35 % slower. A line found to hold is worth
+    // remembering further on.
+    constexpr int kLongest = kTells ? 16 : 4;
     const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
     const double uA = steep ? from.y : from.x, vA = steep ? from.x : from.y;
     const double uB = steep ? to.y : to.x, vB = steep ? to.x : to.y;
@@ -550,6 +554,12 @@ private:
     bool opaque_;
 };
 
+/// Whether the three pixels of a thin line's cross-section about `centre`, `vStride` apart, all hold `rgb`, which no
+/// coat of the line's colour changes. Asked at once, as in dense data most cross-sections lie where they do.
+[[gnu::always_inline]] inline bool holdsCrossSection(const Color* centre, std::ptrdiff_t vStride, Color rgb) {
+    return (centre[-vStride] == rgb) & (centre[0] == rgb) & (centre[vStride] == rgb);
+}
+
 /// What the walk of a thin line in a plain colour needs, held apart from the pixels that it paints.
 struct ThinLine {
     double offset, scale, pitch;
@@ -561,6 +571,17 @@ struct ThinLine {
     const CoatTable* coats;
     bool shares;  ///< its cross-sections keep v over stretches long enough to repay finding them
 };
+
+/// Gives the pixel at `at` among `pixels`, whose v is `v`, the coat among `coats` for its `distance` from the line with
+/// `paintAt`, unless it lies past the clip or holds the line's colour already, which is looked at before the coat is
+/// found. The pixels beside a cross-section's centre may lie past the clip even where the line paints only within it.
+template <typename PaintAt>
+[[gnu::always_inline]] inline void paintUnlessHeld(const PaintAt& paintAt, const Color* pixels, const ThinLine& l,
+                                                   std::ptrdiff_t at, int v, const std::uint8_t* coats,
+                                                   double distance) {
+    if (v < l.clip.top || v > l.clip.bottom || pixels[at] == l.rgb) return;
+    paintAt(at, v, coats[intensityAt(distance)]);
+}
 
 /// Paints a thin line in a plain colour. With `covered`, it tells of the pixels that then stay as they are, and only
 /// walks on where `stretches` knows the pixels to stay so. With `kInside`, every pixel that it may paint lies within
@@ -639,14 +660,14 @@ void paintThinLine(Surface& surface, Color* __restrict pixels, const Segment& se
         if (!l.shares) {
             // Each cross-section alone, as `draw` paints one, with its pixels found from that of its centre.
             for (const std::uint8_t* coats = l.coats->ends.data();;) {
-                const double d = distance();
-                const Color low = coats[intensityAt(d + l.pitch)], high = coats[intensityAt(l.pitch - d)],
-                            centre = coats[intensityAt(d)];
-                if (kInside || (walk.u >= l.clip.left && walk.u <= l.clip.right)) {
-                    const std::ptrdiff_t at = walk.u * l.uStride + walk.v * l.vStride;
-                    paintAt(at - l.vStride, walk.v - 1, low);
-                    paintAt(at + l.vStride, walk.v + 1, high);
-                    paintAt(at, walk.v, centre);
+                const std::ptrdiff_t at = walk.u * l.uStride + walk.v * l.vStride;
+                const bool held = kInside && walk.v > l.clip.top && walk.v < l.clip.bottom &&
+                                  holdsCrossSection(pixels + at, l.vStride, l.rgb);
+                if (!held && (kInside || (walk.u >= l.clip.left && walk.u <= l.clip.right))) {
+                    const double d = distance();
+                    paintUnlessHeld(paintAt, pixels, l, at - l.vStride, walk.v - 1, coats, d + l.pitch);
+                    paintUnlessHeld(paintAt, pixels, l, at + l.vStride, walk.v + 1, coats, l.pitch - d);
+                    paintUnlessHeld(paintAt, pixels, l, at, walk.v, coats, d);
                 }
                 if (walk.stepsLeft <= 0) return;
                 walk.step();

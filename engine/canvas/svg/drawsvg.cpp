@@ -196,7 +196,7 @@ void DrawSVGImpl::returnToKeptDrawing(PixelView pixels, bool forget) {
 void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std::optional<CountedPixel>& dashStart) {
     if (paused_) return;
     // The picture draws a line towards an infinite end as towards one very far off.
-    const auto part = clipSegment(farOff(toDocument(from)), farOff(toDocument(to)), reach());
+    const auto part = clipSegment(farOff(toDocument(from)), farOff(toDocument(to)), reach(width));
     if (!part) return;
     auto [start, end] = *part;
     if (width >= kWideFrom && isAreaPaint(color)) {
@@ -227,7 +227,7 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
     if (paused_) return;
     // A long series comes this way point by point, and nearly always within reach.
     PointF start = toDocument(from), end = toDocument(to);
-    if (const Rect reach = this->reach(); !isWithin(start, reach) || !isWithin(end, reach)) {
+    if (const Rect reach = this->reach(width); !isWithin(start, reach) || !isWithin(end, reach)) {
         start = farOff(start);
         end = farOff(end);
         const auto part = clipSegment(start, end, reach);
@@ -399,12 +399,14 @@ std::optional<double> DrawSVGImpl::dashPlaceAt(PointF start, PointF end, Color c
     if (!dashStart) return std::nullopt;
     const std::optional<double> period = dashPeriodOf(color);
     if (!period) return dashStart->place;
-    // The raster's walk of a line that comes from off the canvas begins where the line enters it.
+    // The raster's walk of a line that comes from off the canvas begins where the line enters it, which a line cut
+    // to a clip may start before or after.
     const bool steep = std::abs(end.y - start.y) > std::abs(end.x - start.x);
     const PointF first = toDocument(toPointF(dashStart->pixel));
     const double from = steep ? start.y : start.x, at = steep ? first.y : first.x;
     if (std::floor(from) == std::floor(at)) return dashStart->place;
-    const double place = std::fmod(dashStart->place - std::abs(at - from), *period);
+    const bool forward = (steep ? end.y - start.y : end.x - start.x) >= 0;
+    const double place = std::fmod(dashStart->place + (forward ? from - at : at - from), *period);
     return place < 0 ? place + *period : place;
 }
 
@@ -545,7 +547,7 @@ void DrawSVGImpl::text(std::span<const SVGTextSpan> spans, Color color) {
             return span.color != kAutoColor && !isInvisible(paints().resolve(span.color));
         });
         if (hidden) element.tag("defs");
-        textElement(element, id, group, paints());
+        textElement(element, id, group, paints(), color);
         record(element, id, kClear, color);
     }
 }

@@ -96,6 +96,7 @@ public:
         // is pending then, as everything else that is recorded first commits them.
         if (!overlay_) document();
         paused_ = paused;
+        paints().definitions().holdBack(paused);
     }
     bool isPaused() const override { return paused_; }
     SVGShape& shape() override { return shape_; }
@@ -181,6 +182,11 @@ private:
     void append(std::string_view elements);
     /// Makes a translucent face part of the body being recorded, or begins another body with it.
     void joinBody(std::span<const PointF> corners, std::optional<Color> transparency);
+    /// A shape painted in layers, as a veil or a lighting over a translucent colour, which only a body can show.
+    struct Veiled {
+        std::optional<Color> transparency;  ///< That of the whole shape; none when it varies, and a mask lends it.
+    };
+    std::optional<Veiled> veiledBody(Color lineColor, Color fillColor);
     /// Forgets what is not yet in the document, for a drawing about to be replaced.
     void dropUnwritten() {
         run_.reset();
@@ -191,8 +197,10 @@ private:
         overlay_.reset();
         body_.reset();
     }
-    /// Where shapes are kept, in document coordinates.
-    Rect reach() const { return reachAround(document_.size()); }
+    /// Where shapes stroked `width` wide are kept, in document coordinates.
+    Rect reach(int width = 1) const {
+        return clip_ ? reachAround(document_.size(), *clip_, width) : reachAround(document_.size());
+    }
 
     /// Adds the shape in `element` to the drawing and paints it. `rowStart` is where the picture begins each row of
     /// its fill, and `outline` the shape's, where it is known.

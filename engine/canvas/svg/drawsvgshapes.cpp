@@ -62,10 +62,12 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
     const bool filled = fillColor != kClear, oneColor = outline.hasOneColor();
     const bool closed = filled || sameInDocument(edges.back().to, edges.front().from);
     const Rect reach = this->reach();
-    const bool withinReach = isPlacedAsItIs(edges, reach);
+    // What a clipped group draws may not reach far past the clip, which a wide arc does between its ends.
+    const bool clipped = clip_.has_value();
+    const bool withinReach = isPlacedAsItIs(edges, reach, clipped);
     std::vector<SVGEdge> cut;
     if (!withinReach) {
-        cut = edgesWithin(edges, reach, closed);
+        cut = edgesWithin(edges, reach, closed, clipped);
         edges = cut;
     }
 
@@ -78,17 +80,21 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
     if ((filled || oneColor) && !edges.empty()) {
         id = getUniqueId();
         SVGBuilder path;
-        writePath(path, id, edges, closed);
-        // A row begins with the first pixel that lies wholly inside the shape.
-        const auto leftmost = std::ranges::min(edges, {}, [](const SVGEdge& edge) { return edge.from.x; });
+        if (filled)
+            writePath(path, id, withRingHolesTurned(edges), closed);
+        else
+            writePath(path, id, edges, closed);
+        // A row begins with the first pixel that lies wholly inside the shape, wherever the shape is cut.
+        const auto leftmost = std::ranges::min(outline.edges(), {}, [](const SVGEdge& edge) { return edge.from.x; });
+        const double rowStart = std::max(leftmost.from.x, static_cast<double>(reachAround(document_.size()).left));
         record(path, id, oneColor && !skipEdges ? edges.front().color : kClear, fillColor, outline.crisp(),
-               std::floor(leftmost.from.x + 0.5), edges);
+               std::floor(rowStart + 0.5), edges);
         if (oneColor && !skipEdges && !outline.crisp()) recordPassesBack(edges, closed);
     }
     if (oneColor || skipEdges) return id;
 
     if (!withinReach) {
-        cut = edgesWithin(outline.edges(), reach, false);
+        cut = edgesWithin(outline.edges(), reach, false, clipped);
         edges = cut;
     }
     for (const SVGEdge& edge : edges) {
@@ -175,9 +181,12 @@ Rect DrawSVGImpl::visibleArea() const {
 }
 
 void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color lineColor, Color fillColor) {
-    if (radii == CornerRadii{} && lineColor != kClear && fillColor != kClear && !paints().isOpaque(lineColor)) {
-        // The picture fills a square box inside its border, so a translucent border shows what lies under the box.
-        recordBox(box, radii, outset - 0.5, kClear, fillColor);
+    const bool square = radii == CornerRadii{};
+    if (lineColor != kClear && fillColor != kClear &&
+        (veiledBody(kClear, fillColor) || (square && !paints().isOpaque(lineColor)))) {
+        // A veiled fill is painted in a body of its own, which the border does not join. The picture fills a square
+        // box inside its border, which it paints over the page alone, so a translucent one shows what lies under it.
+        recordBox(box, radii, square ? outset - 0.5 : outset, kClear, fillColor);
         recordBox(box, radii, outset, lineColor, kClear);
         return;
     }
@@ -185,6 +194,8 @@ void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color li
     const PointF topLeft = clampedTo(toDocument({box.left - outset, box.top - outset}), reach);
     const PointF bottomRight = clampedTo(toDocument({box.right + outset, box.bottom + outset}), reach);
     const PointF extent = bottomRight - topLeft;
+    // A fill without an inside draws nothing, and some viewers warn of a rectangle without one.
+    if (lineColor == kClear && (extent.x <= 0 || extent.y <= 0)) return;
     document_.noteReach(topLeft, bottomRight, lineColor == kClear ? 0 : kHalfStroke);
     const int radius = radii.topLeft;
     const SVGId id = getUniqueId();
@@ -201,7 +212,20 @@ void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color li
     }
     // A square box is filled inside its border, and a rounded one from its edge; the picture's rows begin at the clip.
     const int rowStart = radii == CornerRadii{} ? std::max(box.left + 1, visibleArea().left) : box.left;
+    // A veil over a translucent fill is lent its opacity by a group, as on a polygon.
+    const std::optional<Veiled> veiled = veiledBody(lineColor, fillColor);
+    if (veiled) {
+        // The body's faces are placed on the canvas, half a pixel off the document.
+        const PointF from = topLeft - PointF{0.5, 0.5}, to = bottomRight - PointF{0.5, 0.5};
+        const PointF face[] = {from, {to.x, from.y}, to, {from.x, to.y}};
+        joinBody(face, veiled->transparency);
+        recordingBody_ = true;
+    }
     record(element, id, lineColor, fillColor, crisp_, rowStart);
+    if (veiled) {
+        faceEnd_ = document_.appendCount();
+        recordingBody_ = false;
+    }
 }
 
 SVGShape DrawSVGImpl::outlineOfSides(Rect box, CornerRadii radii, SideColors sides) {
@@ -225,13 +249,23 @@ SVGShape DrawSVGImpl::outlineOfSides(Rect box, CornerRadii radii, SideColors sid
     return outline;
 }
 
+std::optional<DrawSVGImpl::Veiled> DrawSVGImpl::veiledBody(Color lineColor, Color fillColor) {
+    const SVGBrush* brush = paints().getBrush(fillColor);
+    if (lineColor != kClear || !brush || !brush->paintsInLayers()) return std::nullopt;
+    if (const std::optional<Color> transparency = paints().sharedTransparency(fillColor)) {
+        if (*transparency == 0 || *transparency == 255) return std::nullopt;
+        return Veiled{transparency};
+    }
+    // Opacities that vary across the shape are lent by a mask.
+    if (paints().hasEveryForm(fillColor)) return Veiled{std::nullopt};
+    return std::nullopt;
+}
+
 void DrawSVGImpl::polygon(DoubleArray x, DoubleArray y, Color lineColor, Color fillColor) {
     if (paused_) return;
     const std::span xs = kel::elements(x), ys = kel::elements(y);
-    const SVGBrush* brush = paints().getBrush(fillColor);
-    const std::optional<Color> transparency = paints().sharedTransparency(fillColor);
-    if (lineColor != kClear || !brush || !brush->paintsInLayers() || !transparency || *transparency == 0 ||
-        *transparency == 255) {
+    const std::optional<Veiled> veiled = veiledBody(lineColor, fillColor);
+    if (!veiled) {
         recordPolygon(xs, ys, lineColor, fillColor);
         return;
     }
@@ -240,7 +274,7 @@ void DrawSVGImpl::polygon(DoubleArray x, DoubleArray y, Color lineColor, Color f
     std::vector<PointF> face, scratch;
     for (std::size_t i = 0; i < std::min(xs.size(), ys.size()); ++i) face.push_back({xs[i], ys[i]});
     clipPolygon(face, reach(), scratch);
-    joinBody(face, transparency);
+    joinBody(face, veiled->transparency);
     recordingBody_ = true;
     recordPolygon(xs, ys, kClear, fillColor);
     faceEnd_ = document_.appendCount();

@@ -103,12 +103,10 @@ void SVGShading::shade(Color color, std::string_view transform) {
 void SVGShading::shadeRef(const char* element, SVGId server, std::string_view transform, std::string_view own) {
     if (!transform.empty()) {
         const SVGId transformed = getUniqueId();
-        SVGBuilder definition;
-        definition.tag(element, transformed).href(idText(server));
         // The copy's transform replaces the one that it refers to, rather than adding to it.
-        const std::string both = SVGTransformedBrush::compose(transform, own);
-        definition.av(std::string_view(element) == kPattern ? "patternTransform" : "gradientTransform", both);
-        paints_.definitions().add(transformed, definition);
+        paints_.definitions().addCopy(transformed, element, server,
+                                      std::string_view(element) == kPattern ? "patternTransform" : "gradientTransform",
+                                      SVGTransformedBrush::compose(transform, own));
         server = transformed;
     }
     out_.tag("use").href(idText(shape_));
@@ -121,15 +119,20 @@ void SVGShading::shadeDashed(Color color, int dash, std::string_view transform) 
     if (dash_ == 0) dash_ = dash;
     if (!fill_ || paints_.getBrush(color)) return shade(color, transform);
     SVGShading(paints_, out_, shape_, true, false)
-        .shadeRef(kPattern, paints_.stripes(color, dash_, rowStart_), transform);
+        .shadeRef(kPattern, paints_.stripes(color, dash_, rowStart_), transform, tileTransform({rowStart_, 0}));
     if (stroke_) SVGShading(paints_, out_, shape_, false, true, dashes_).shadeDashed(color, dash_, transform);
 }
 
 void SVGServerBrush::shade(SVGShading& shading, std::string_view transform) {
+    if (!base_) return shading.shadeRef(element_, id_, transform, own_);
     const auto light = [&] { shading.shadeRef(element_, id_, transform, own_); };
-    if (base_ && layersNeedGroup(shading, *base_)) return shadeLayersInGroup(shading, *base_, transform, light);
-    if (base_) shading.shade(*base_, transform);
+    if (layersNeedGroup(shading, *base_)) return shadeLayersInGroup(shading, *base_, transform, light);
+    shading.shade(*base_, transform);
+    // The lighting changes the base's colours and leaves its opacity as it is.
+    if (shading.form() == SVGColorForm::kOpacity) return;
+    const SVGColorForm form = shading.setForm(SVGColorForm::kAsIs);
     light();
+    shading.setForm(form);
 }
 
 void SVGPlainServerBrush::shade(SVGShading& shading, std::string_view transform) {

@@ -111,6 +111,14 @@ public:
         : element_(element), id_(id), base_(base), own_(std::move(own)) {}
     void shade(SVGShading& shading, std::string_view transform) override;
     bool isOpaque(const SVGPaints& paints, int depth) const override { return base_ && paints.isOpaque(*base_, depth); }
+    // Lighting keeps the opacity of its base, which a group can lend it as for a veil.
+    std::optional<Color> sharedTransparency(const SVGPaints& paints, int depth) const override {
+        return base_ ? paints.sharedTransparency(*base_, depth) : std::nullopt;
+    }
+    bool hasEveryForm(const SVGPaints& paints, int depth) const override {
+        return base_ && paints.hasEveryForm(*base_, depth);
+    }
+    bool paintsInLayers() const override { return base_.has_value(); }
 
 private:
     const char* element_;

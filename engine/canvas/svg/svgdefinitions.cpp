@@ -1,19 +1,83 @@
 #include "engine/canvas/svg/svgdefinitions.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/kel/ostream.h"
 
 namespace zovella {
 
+void collectReferences(std::string_view text, std::unordered_set<SVGId>& ids) {
+    // Definitions are named "b" and a number, and referred to by "#b" and it, in a link or a paint.
+    for (std::size_t at = text.find("#b"); at != text.npos; at = text.find("#b", at)) {
+        at += 2;
+        SVGId id = 0;
+        const std::size_t first = at;
+        for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) id = id * 10 + (text[at] - '0');
+        if (at > first) ids.insert(id);
+    }
+}
+
 void SVGDefinitions::add(SVGId id, SVGBuilder& element) {
-    if (ids_.insert(id).second) fixed_.push_back({id, element.toString()});
+    if (!ids_.insert(id).second) return;
+    fixed_.push_back({id, element.toString(), std::nullopt});
+    noteAdded(id);
 }
 
 void SVGDefinitions::add(SVGId id, SVGSizedDefinition definition) {
-    if (ids_.insert(id).second) deferred_.push_back({id, std::move(definition), nullptr});
+    if (!ids_.insert(id).second) return;
+    deferred_.push_back({id, std::move(definition), nullptr});
+    noteAdded(id);
 }
 
 void SVGDefinitions::add(SVGId id, std::shared_ptr<const SVGDefinitionSource> source) {
-    if (ids_.insert(id).second) deferred_.push_back({id, nullptr, std::move(source)});
+    if (!ids_.insert(id).second) return;
+    deferred_.push_back({id, nullptr, std::move(source)});
+    noteAdded(id);
+}
+
+void SVGDefinitions::addCopy(SVGId id, const char* element, SVGId original, const char* transformAttribute,
+                             std::string transform) {
+    if (!ids_.insert(id).second) return;
+    fixed_.push_back({id, {}, Copy{element, original, transformAttribute, std::move(transform)}});
+    noteAdded(id);
+}
+
+namespace {
+
+/// The attributes of the start tag that `element` begins with, each as its name and its whole text with the blank
+/// before it.
+std::vector<std::pair<std::string_view, std::string_view>> attributesOf(std::string_view element) {
+    std::vector<std::pair<std::string_view, std::string_view>> attributes;
+    std::size_t at = element.find_first_of(" />");
+    while (at < element.size() && element[at] == ' ') {
+        const std::size_t equals = element.find('=', at), close = element.find('\'', equals + 2);
+        if (equals == std::string_view::npos || close == std::string_view::npos) break;
+        attributes.emplace_back(element.substr(at + 1, equals - at - 1), element.substr(at, close + 1 - at));
+        at = close + 1;
+    }
+    return attributes;
+}
+
+}  // namespace
+
+std::string SVGDefinitions::copyText(SVGId id, const Copy& copy, const std::unordered_map<SVGId, std::string>& texts) {
+    SVGBuilder out;
+    out.tag(copy.element, id);
+    // A copy takes only the stops of its original in some viewers, and draws the gradient across the whole shape in
+    // place of its coordinates, so it carries every attribute of the original itself.
+    std::string kept;
+    bool refers = false;
+    if (const auto original = texts.find(copy.original); original != texts.end()) {
+        for (const auto& [name, text] : attributesOf(original->second)) {
+            if (name == "id" || name == copy.transformAttribute) continue;
+            kept += text;
+            refers = refers || name == "xlink:href";
+        }
+    }
+    if (!refers) out.href(idText(copy.original));
+    (out << kept).av(copy.transformAttribute, copy.transform);
+    return out.toString();
 }
 
 void SVGDefinitions::adopt(const SVGDefinitions& other) {
@@ -25,17 +89,45 @@ void SVGDefinitions::adopt(const SVGDefinitions& other) {
     for (const Fixed& entry : other.fixed_) {
         if (ids_.insert(entry.id).second) fixed_.push_back(entry);
     }
+    for (const SVGId id : other.heldBack_) heldBack_.insert(id);
 }
 
-void SVGDefinitions::write(kel::ostream& out, Size document) const {
+void SVGDefinitions::write(kel::ostream& out, Size document, const std::unordered_set<SVGId>& referenced) const {
     if (ids_.empty() && !required_) return;
-    out << "<defs>";
+    std::unordered_map<SVGId, std::string> texts;
+    std::vector<SVGId> order;
     for (const Deferred& entry : deferredNow()) {
         SVGBuilder element;
         entry.current()(element, document);
-        out << element.toString();
+        texts.emplace(entry.id, element.toString());
+        order.push_back(entry.id);
     }
-    for (const Fixed& entry : fixed_) out << entry.text;
+    for (const Fixed& entry : fixed_) {
+        if (!entry.copy) texts.emplace(entry.id, entry.text);
+        order.push_back(entry.id);
+    }
+    for (const Fixed& entry : fixed_) {
+        if (entry.copy) texts.emplace(entry.id, copyText(entry.id, *entry.copy, texts));
+    }
+
+    // What is written leads to what it refers to, which may be held back too, and may come before or after it.
+    std::unordered_set<SVGId> wanted = referenced;
+    for (const SVGId id : order)
+        if (!heldBack_.contains(id)) collectReferences(texts[id], wanted);
+    std::unordered_set<SVGId> read;
+    for (bool more = !heldBack_.empty(); more;) {
+        more = false;
+        for (const SVGId id : order) {
+            if (!heldBack_.contains(id) || !wanted.contains(id) || !read.insert(id).second) continue;
+            const std::size_t before = wanted.size();
+            collectReferences(texts[id], wanted);
+            more |= wanted.size() > before;
+        }
+    }
+
+    out << "<defs>";
+    for (const SVGId id : order)
+        if (!heldBack_.contains(id) || wanted.contains(id)) out << texts[id];
     out << "</defs>";
 }
 

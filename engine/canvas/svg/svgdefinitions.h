@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -33,19 +36,36 @@ public:
     void add(SVGId id, SVGSizedDefinition definition);
     /// `source` is asked each time the definition is needed.
     void add(SVGId id, std::shared_ptr<const SVGDefinitionSource> source);
+    /// A copy of the paint server `original`, an `element` here, that has `transform` in its attribute
+    /// `transformAttribute` in place of its own. It takes the stops or the content of the original by reference.
+    void addCopy(SVGId id, const char* element, SVGId original, const char* transformAttribute, std::string transform);
 
     /// Makes `write` give a block even when there is nothing to put in it.
     void require() { required_ = true; }
+    /// While set, what is added is written only where the document refers to it: the paints made while drawing is
+    /// held as the image of its pixels are mostly never used, and may be thousands.
+    void holdBack(bool held) { holdingBack_ = held; }
+    /// Whether some definition is written only where the document refers to it.
+    bool holdsBack() const { return !heldBack_.empty(); }
 
     /// Copies those of `other` that are not here yet. The copies depend on nothing that `other`'s canvas owns.
     void adopt(const SVGDefinitions& other);
 
-    void write(kel::ostream& out, Size document) const;
+    /// Writes the block, with those held back that `referenced`, the ids that the drawing refers to, or the definitions
+    /// written lead to.
+    void write(kel::ostream& out, Size document, const std::unordered_set<SVGId>& referenced = {}) const;
 
 private:
+    struct Copy {
+        const char* element;
+        SVGId original;
+        const char* transformAttribute;
+        std::string transform;
+    };
     struct Fixed {
         SVGId id;
         std::string text;
+        std::optional<Copy> copy;  ///< Takes the place of `text`, which is written when the document is.
     };
     struct Deferred {
         SVGId id;
@@ -55,13 +75,24 @@ private:
         SVGSizedDefinition current() const { return source ? source->getDefinition() : definition; }
     };
 
+    /// The text of a copy, with the attributes of its original among `texts`.
+    static std::string copyText(SVGId id, const Copy& copy, const std::unordered_map<SVGId, std::string>& texts);
+
     /// A copy to walk through, because asking a source can resolve a metal colour, which adds a definition.
     std::vector<Deferred> deferredNow() const { return deferred_; }
 
     std::vector<Deferred> deferred_;
     std::vector<Fixed> fixed_;
     std::unordered_set<SVGId> ids_;
-    bool required_ = false;
+    std::unordered_set<SVGId> heldBack_;
+    bool required_ = false, holdingBack_ = false;
+
+    void noteAdded(SVGId id) {
+        if (holdingBack_) heldBack_.insert(id);
+    }
 };
+
+/// Adds to `ids` those of the definitions that `text` refers to.
+void collectReferences(std::string_view text, std::unordered_set<SVGId>& ids);
 
 }  // namespace zovella

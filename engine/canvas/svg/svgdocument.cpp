@@ -15,11 +15,13 @@ constexpr const char* kProlog =
 constexpr const char* kRootAttributes =
     " xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' xml:space='preserve'";
 
-/// With these defaults a shape is invisible by itself. The "use" elements after it paint it, as often as needed.
+/// With these defaults a shape is invisible by itself. The "use" elements after it paint it, as often as needed. A
+/// viewer without the family falls back on one of the same kind rather than on its own default.
 constexpr const char* kDrawingGroup =
-    "<g font-family='Arial' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'>";
+    "<g font-family='Arial, sans-serif' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'>";
 
-constexpr const char *kShadowPrefix = "s", *kCornersPrefix = "p", *kSymbolPrefix = "g", *kOpaquePrefix = "o";
+constexpr const char *kShadowPrefix = "s", *kCornersPrefix = "p", *kSymbolPrefix = "g", *kOpaquePrefix = "o",
+                     *kEdgePrefix = "e";
 
 /// Makes every pixel that anything covers opaque, keeping its colour. A table, as some viewers draw nothing of a
 /// filter whose linear slope is steep.
@@ -52,6 +54,14 @@ SVGDocument::Backdrop SVGDocument::painted(const Backdrop& backdrop) const {
     paints_->shade(paint, id, kClear, backdrop.color);
     return {backdrop.color, id, paint.toString()};
 }
+
+bool SVGDocument::pageOnlyOutsideCorners() const {
+    // Under an opaque picture the page may lie everywhere, which keeps the corners' edges free of seams.
+    return !hasShadow() && hasRoundedCorners() &&
+           !(background_.color != kClear && paints_->isOpaque(background_.color));
+}
+
+bool SVGDocument::clipsToEdge() const { return hasShadow() && mayOverflow(); }
 
 bool SVGDocument::showsOpaque(bool opaque) const {
     // A canvas laid over a shadow has been composited over it, translucent pixels and all.
@@ -159,7 +169,7 @@ bool SVGDocument::hasRoundedCorners() const { return corners_ != CornerRadii{}; 
 
 void SVGDocument::addDropShadow(Color color, Point offset, int radius, Color outerColor, std::optional<CornerRadii> rim,
                                 Color fullColor) {
-    shadow_ = {color, limitPoint(offset.x, offset.y), std::clamp(radius, 0, kel::kMaxPixels), rim};
+    shadow_ = {true, color, limitPoint(offset.x, offset.y), std::clamp(radius, 0, kel::kMaxPixels), rim};
     if (rim && fullColor != kClear) shadow_.full = painted({fullColor});
     outside_ = backdropOf(outerColor);
 }
@@ -170,48 +180,84 @@ bool SVGDocument::hasRegions() const {
     return shadow_.full.id != kNoSVGId || paints_->sharedTransparency(background_.color) != Color{0};
 }
 
-std::array<Rect, 2> SVGDocument::unblurredShadow() const {
+std::array<Rect, 4> SVGDocument::shadowCorners() const {
     const CornerRadii r = *shadow_.rim;
-    const int b = shadow_.radius;
-    const int corner = std::clamp(std::max({r.topLeft, r.topRight, r.bottomRight, r.bottomLeft}), 0, kel::kMaxPixels);
-    // The rim's blur reaches the radius into the picture, and its corners' squares a corner's radius farther.
-    const auto band = [&](int inX, int inY) {
-        return Rect{b + inX, b + inY, size_.width - b - inX - 1, size_.height - b - inY - 1};
+    const std::int64_t b = shadow_.radius, w = kel::limitPixels(size_.width), h = kel::limitPixels(size_.height);
+    // Each square reaches twice the radius and its corner's own radius in from the blurred mask's edge.
+    const auto side = [&](int radius) { return 2 * b + std::clamp(radius, 0, kel::kMaxPixels); };
+    const std::int64_t s1 = side(r.topLeft), s2 = side(r.topRight), s3 = side(r.bottomRight), s4 = side(r.bottomLeft);
+    const auto square = [](std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
+        return Rect{kel::saturatePixels(left), kel::saturatePixels(top), kel::saturatePixels(right),
+                    kel::saturatePixels(bottom)};
     };
-    return {band(0, corner), band(corner, 0)};
+    return {square(-b, -b, s1 - b - 1, s1 - b - 1), square(w + b - s2, -b, w + b - 1, s2 - b - 1),
+            square(w + b - s3, h + b - s3, w + b - 1, h + b - 1), square(-b, h + b - s4, s4 - b - 1, h + b - 1)};
 }
+
+Rect SVGDocument::unblurredShadow() const {
+    const int b = shadow_.radius;
+    return {b, b, kel::limitPixels(size_.width) - b - 1, kel::limitPixels(size_.height) - b - 1};
+}
+
+namespace {
+
+SVGBuilder& flood(SVGBuilder& out, const char* result, Rect area) {
+    out.tag("feFlood").av("result", result);
+    return out.xywh(area.left, area.top, std::max(area.width(), 0), std::max(area.height(), 0)).close();
+}
+
+SVGBuilder& merge(SVGBuilder& out, const char* result, std::initializer_list<const char*> inputs) {
+    out.tag("feMerge").av("result", result);
+    for (const char* input : inputs) out.tag("feMergeNode").av("in", input).close();
+    return out.close();
+}
+
+SVGBuilder& composite(SVGBuilder& out, const char* result, const char* in, const char* in2, const char* op) {
+    return out.tag("feComposite").av("result", result).av("in", in).av("in2", in2).av("operator", op).close();
+}
+
+}  // namespace
 
 const char* SVGDocument::outShadowRegions(SVGBuilder& out, bool withInside) const {
     const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
     const Point silhouette = Point{margins.left, margins.top} + shadow_.offset;
-    // The rim is blurred as if the picture were opaque there.
+    const double deviation = shadow_.radius * 0.5;
+    // Along the straight edges the rim is blurred as if the picture were opaque there; its corners' squares blur
+    // the picture's own transparency.
     writeCoverage(out.tag("feComponentTransfer").av("result", "cvA").av("in", "ofA")).close();
-    out.tag("feGaussianBlur").av("result", "brR").av("in", "cvA").av("stdDeviation", shadow_.radius * 0.5, 6).close();
-    const std::array<Rect, 2> bands = unblurredShadow();
-    for (std::size_t i = 0; i < bands.size(); ++i) {
-        const Rect band = bands[i].moved(silhouette);
-        out.tag("feFlood").av("result", i == 0 ? "inH" : "inV");
-        out.xywh(band.left, band.top, std::max(band.width(), 0), std::max(band.height(), 0)).close();
+    out.tag("feGaussianBlur").av("result", "brR").av("in", "cvA").av("stdDeviation", deviation, 6).close();
+    out.tag("feGaussianBlur").av("result", "brA").av("in", "ofA").av("stdDeviation", deviation, 6).close();
+    const std::array<Rect, 4> corners = shadowCorners();
+    const char* const names[] = {"c1R", "c2R", "c3R", "c4R"};
+    for (std::size_t i = 0; i < corners.size(); ++i) flood(out, names[i], corners[i].moved(silhouette));
+    merge(out, "cnR", {"c1R", "c2R", "c3R", "c4R"});
+    flood(out, "inF", unblurredShadow().moved(silhouette));
+    composite(out, "inR", "inF", "cnR", "out");
+    merge(out, "arR", {"cnR", "inR"});
+    composite(out, "stA", "brR", "arR", "out");
+    composite(out, "crA", "brA", "cnR", "in");
+    if (withInside) {
+        composite(out, "hdA", "ofA", "inR", "in");
+        merge(out, "shA", {"stA", "crA", "hdA"});
+    } else {
+        merge(out, "shA", {"stA", "crA"});
     }
-    out.tag("feMerge").av("result", "inR").tag("feMergeNode").av("in", "inH").close();
-    out.tag("feMergeNode").av("in", "inV").close().close();
-    out.tag("feComposite").av("result", "rmA").av("in", "brR").av("in2", "inR").av("operator", "out").close();
-    if (!withInside) return "rmA";
-    out.tag("feComposite").av("result", "hdA").av("in", "ofA").av("in2", "inR").av("operator", "in").close();
-    out.tag("feMerge").av("result", "shA").tag("feMergeNode").av("in", "rmA").close();
-    out.tag("feMergeNode").av("in", "hdA").close().close();
     return "shA";
 }
 
 void SVGDocument::outFullShadow(SVGBuilder& out) const {
     const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
-    out.tag("defs").tag("path", shadow_.full.id) << " d='";
-    for (const Rect& band : unblurredShadow()) {
-        if (band.empty()) continue;
-        const Rect moved = band.moved(shadow_.offset);
+    const Rect inside = unblurredShadow();
+    out.tag("defs").tag("path", shadow_.full.id).av("fill-rule", "evenodd") << " d='";
+    // The inside, without the parts of the corners' squares that reach into it.
+    const auto square = [&](Rect area) {
+        if (area.empty()) return;
+        const Rect moved = area.moved(shadow_.offset);
         out << "M" << moved.left << "," << moved.top << " H" << (moved.right + 1) << " V" << (moved.bottom + 1) << " H"
             << moved.left << " Z ";
-    }
+    };
+    square(inside);
+    for (const Rect& corner : shadowCorners()) square(corner.intersected(inside));
     (out << "'").close().close();
     // The brush is asked where the pixel lies in the picture.
     out.tag("g") << " transform='translate(" << margins.left << "," << margins.top << ")'";
@@ -231,7 +277,7 @@ void SVGDocument::clear(Size size) {
 }
 
 void SVGDocument::outDropShadow(SVGBuilder& out) const {
-    const auto& [color, offset, radius, rim, full] = shadow_;
+    const auto& [on, color, offset, radius, rim, full] = shadow_;
     const Margins margins = shadowMargins(offset, radius);
     const Point picture = {margins.left, margins.top};
     const Point silhouette = picture + offset;
@@ -250,6 +296,7 @@ void SVGDocument::outDropShadow(SVGBuilder& out) const {
     }
     if (color != kBlack) {
         out.tag("feColorMatrix").av("type", "matrix").av("result", "cmR").av("in", result) << " values='";
+        // The filter works in sRGB, so the channels are given as they are, not squared to approach linear light.
         for (int channel : {redOf(color), greenOf(color), blueOf(color)})
             (out << "0 0 0 0 ").add(channel / 255.0) << " ";
         ((out << "0 0 0 ").add(opacityOf(color)) << " 0'").close();
@@ -263,7 +310,16 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
     if ((hasShadow() || hasRoundedCorners()) && outside_.color != kClear) {
         const Backdrop page = painted(outside_);
         // Defined, not drawn: a fill of its own would be one that the paint's "use" could not override.
-        out.tag("defs").tag("rect", page.id) << " x='0%' y='0%' width='100%' height='100%'";
+        out.tag("defs");
+        if (pageOnlyOutsideCorners()) {
+            // Without a shadow the picture shows the page only outside its corners, and through nothing else.
+            out.tag("path", page.id).av("fill-rule", "evenodd")
+                << " d='M0,0 H" << size_.width << " V" << size_.height << " H0 Z ";
+            roundedRectOutline(out, {0, 0}, toPointF({size_.width, size_.height}), corners_);
+            out << "'";
+        } else {
+            out.tag("rect", page.id) << " x='0%' y='0%' width='100%' height='100%'";
+        }
         out.close().close();
         out << page.paint;
     }
@@ -271,6 +327,11 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
         if (hasRegions() && shadow_.full.id != kNoSVGId) outFullShadow(out);
         outDropShadow(out);
         out.tag("g").url("filter", idText(id_, kShadowPrefix));
+        if (clipsToEdge()) {
+            // The picture ends at the canvas's edge: nothing drawn past it casts a shadow or shows in the margins.
+            out.tag("clipPath", idText(id_, kEdgePrefix)).tag("rect").xywh(0, 0, size_.width, size_.height);
+            out.close().close().tag("g").url("clip-path", idText(id_, kEdgePrefix));
+        }
     }
     if (hasRoundedCorners()) {
         out.tag("clipPath", idText(id_, kCornersPrefix));
@@ -302,6 +363,7 @@ void SVGDocument::outContent(Write write, bool opaque) const {
     for (const Fragment& fragment : body_) write(fragment.text, fragment.symbol);
     if (clip_ != kNoSVGId) write("</g>", kNoSVGId);
     write(hasShadow() || showsOpaque(opaque) ? "</g></g>" : "</g>", kNoSVGId);
+    if (clipsToEdge()) write("</g>", kNoSVGId);
 }
 
 std::string SVGDocument::defineSymbol(const SVGDocument& source) {
@@ -342,7 +404,12 @@ void SVGDocument::write(kel::ostream& out, bool opaque) const {
     writeViewBox(root.tag("svg"), size).integer("width", size.width).integer("height", size.height) << kRootAttributes;
 
     out << kProlog << root.content().text();
-    paints_->definitions().write(out, size_);
+    std::unordered_set<SVGId> referenced;
+    if (paints_->definitions().holdsBack()) {
+        collectReferences(opening, referenced);
+        outContent([&](std::string_view text, SVGId /*symbol*/) { collectReferences(text, referenced); }, opaque);
+    }
+    paints_->definitions().write(out, size_, referenced);
     out << opening;
     outContent([&](std::string_view text, SVGId /*symbol*/) { out << text; }, opaque);
     out << "</svg>";

@@ -85,6 +85,8 @@ private:
     };
 
     struct Shadow {
+        /// The canvas grew for a shadow, whatever its colour, even one that shows nothing.
+        bool on = false;
         Color color = kClear;
         Point offset;
         int radius = 0;
@@ -100,7 +102,7 @@ private:
     void openClipGroup();
     void closeClipGroup();
     void liftClip();
-    bool hasShadow() const { return shadow_.color != kClear; }
+    bool hasShadow() const { return shadow_.on; }
     bool hasRoundedCorners() const;
 
     /// Everything up to and including the background. It leaves groups open for `outContent`.
@@ -108,6 +110,10 @@ private:
     /// Passes the drawing and the ends of those groups to `write(text, symbol)`, piece by piece.
     template <class Write>
     void outContent(Write write, bool opaque) const;
+    /// Whether the drawing inside a shadow's margins reaches past the canvas, which ends the picture.
+    bool clipsToEdge() const;
+    /// Whether the page colour lies only outside the rounded corners, where the picture shows it.
+    bool pageOnlyOutsideCorners() const;
     /// Whether a picture that shows each pixel without its transparency has translucent pixels to show so.
     bool showsOpaque(bool opaque) const;
     void outDropShadow(SVGBuilder& out) const;
@@ -116,8 +122,11 @@ private:
     const char* outShadowRegions(SVGBuilder& out, bool withInside) const;
     /// The full shadow within the rim, where it is painted in a brush, under the filter's.
     void outFullShadow(SVGBuilder& out) const;
-    /// The rectangles, in the picture's coordinates, within which a shadow blurred only along its rim is not blurred.
-    std::array<Rect, 2> unblurredShadow() const;
+    /// The rectangle, in the picture's coordinates, within which a shadow blurred only along its rim is not blurred,
+    /// but for the corners' squares.
+    Rect unblurredShadow() const;
+    /// The squares, in the picture's coordinates, within which such a shadow blurs the picture's own transparency.
+    std::array<Rect, 4> shadowCorners() const;
     bool hasRegions() const;
 
     std::shared_ptr<SVGPaints> paints_;

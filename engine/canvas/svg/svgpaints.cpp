@@ -9,6 +9,7 @@
 #include "engine/canvas/brush/brushes.h"
 #include "engine/canvas/brush/ramp.h"
 #include "engine/canvas/brush/shadetables.h"
+#include "engine/canvas/codec/imagefile.h"
 #include "engine/canvas/codec/imageinfo.h"
 #include "engine/canvas/codec/pngcodec.h"
 #include "engine/canvas/codec/searchpath.h"
@@ -29,8 +30,32 @@ constexpr int kMaxPatternSide = 65536;
 /// The scale of `brightnessRamp` along x.
 constexpr double kUnitsPerBrightness = 256;
 
+/// Colour stops without their transparency. The picture's ramp takes the colour of a neighbour on each side of a
+/// clear stop and fades only its opacity, so that stop keeps the colour of each, opaque: the mask alone fades it.
+std::vector<int> opaqueStops(std::span<const int> stops) {
+    std::vector<int> out;
+    const auto colourAt = [&](std::size_t i) { return static_cast<Color>(stops[i]); };
+    for (std::size_t i = 1; i < stops.size(); i += 2) {
+        const int position = stops[i - 1];
+        const auto add = [&](Color color) {
+            out.insert(out.end(), {position, static_cast<int>(withTransparency(color, 0))});
+        };
+        if (colourAt(i) != kClear) {
+            add(colourAt(i));
+            continue;
+        }
+        const bool before = i > 1 && colourAt(i - 2) != kClear,
+                   after = i + 2 < stops.size() && colourAt(i + 2) != kClear;
+        if (before) add(colourAt(i - 2));
+        if (after) add(colourAt(i + 2));
+        if (!before && !after) add(kBlack);
+    }
+    return out;
+}
+
 /// Colour stops with their colours in `form`.
 std::vector<int> stopsInForm(std::vector<int> stops, SVGColorForm form) {
+    if (form == SVGColorForm::kOpaque) return opaqueStops(stops);
     for (std::size_t i = 1; i < stops.size(); i += 2)
         stops[i] = static_cast<int>(inForm(static_cast<Color>(stops[i]), form));
     return stops;
@@ -39,8 +64,14 @@ std::vector<int> stopsInForm(std::vector<int> stops, SVGColorForm form) {
 /// A pattern of the picture in an image file, a tile from `anchor` on; an empty tile for a file of no picture.
 void writePattern(SVGBuilder& out, SVGId id, Point anchor, MemBlock imageFile) {
     const Size size = getImageSize(imageFile);
-    out.tag(kPattern, id).av("patternUnits", "userSpaceOnUse").xywh(anchor.x, anchor.y, size.width, size.height);
-    if (size.width > 0 && size.height > 0) makeImageTag(out, {0, 0}, size, imageFile);
+    out.tag(kPattern, id).av("patternUnits", "userSpaceOnUse");
+    const auto scaled = [](int value) { return kTileScale * static_cast<double>(value); };
+    out.xywh(0, 0, scaled(size.width), scaled(size.height));
+    out.av("patternTransform", tileTransform(toPointF(anchor)));
+    // Stretched without smoothing, each pixel stays a square of its own colour where the tile is drawn large.
+    if (size.width > 0 && size.height > 0)
+        makeImageTag(out, {0, 0}, {kTileScale * size.width, kTileScale * size.height}, imageFile);
+    if (size.width > 0 && size.height > 0) out.av("image-rendering", "optimizeSpeed");
 }
 
 /// The transparency that the colours of `stops` share, if they do.
@@ -214,9 +245,25 @@ void SVGPaints::transformedColor(Color word, Color brush, const AffineMap& map) 
     addBrush(word, std::make_shared<SVGTransformedBrush>(brush, map));
 }
 
+std::string tileTransform(PointF anchor) {
+    SVGBuilder transform;
+    if (anchor != PointF{}) {
+        (transform << "translate(").add(anchor.x) << ",";
+        transform.add(anchor.y) << ") ";
+    }
+    (transform << "scale(").add(1.0 / kTileScale) << ")";
+    return transform.text();
+}
+
 void SVGPaints::patternColor(Color word, const char* file, Point anchor) {
     const std::string bytes = readAlongPath(kel::textOf(canvas_.getSearchPath()), file).value_or("");
-    addPattern(word, {static_cast<int>(bytes.size()), bytes.data()}, anchor);
+    const MemBlock block = {static_cast<int>(bytes.size()), bytes.data()};
+    // Viewers read no wireless bitmap, whose pixels the document holds instead.
+    if (const Size size = getImageSize(block); size.width == 0 || size.height == 0) {
+        if (std::optional<DecodedImage> decoded = readImage(bytes, formatOfPath(file).value_or(ImageFormat::kPng)))
+            return patternColor(word, decoded->image.view(), anchor);
+    }
+    addPattern(word, block, anchor);
 }
 
 void SVGPaints::patternColor(Color word, PixelView pixels, Point anchor) {
@@ -227,7 +274,7 @@ void SVGPaints::patternColor(Color word, PixelView pixels, Point anchor) {
     // rather than the pixels, which may be as many as the canvas's.
     const MemBlock file = png.block();
     // A tile may change fully from one pixel to the next.
-    addPlainServer(word, kPattern, sharedTransparencyOf(pixels), {}, 255,
+    addPlainServer(word, kPattern, sharedTransparencyOf(pixels), tileTransform(toPointF(anchor)), 255,
                    [=, bytes = std::string(file.data, static_cast<std::size_t>(file.len))](SVGBuilder& out, SVGId id,
                                                                                            SVGColorForm form) {
                        if (form == SVGColorForm::kAsIs)
@@ -245,8 +292,7 @@ void SVGPaints::patternColor(Color word, PixelView pixels, Point anchor) {
 }
 
 void SVGPaints::addPattern(Color word, MemBlock imageFile, Point anchor) {
-    const SVGId id = addServer(word, kPattern);
-    if (const Size size = getImageSize(imageFile); size.width == 0 || size.height == 0) return;
+    const SVGId id = addServer(word, kPattern, std::nullopt, tileTransform(toPointF(anchor)));
     SVGBuilder element;
     writePattern(element, id, anchor, imageFile);
     definitions_.add(id, element);
@@ -466,9 +512,14 @@ SVGId SVGPaints::stripes(Color color, int dash, double rowStart) {
     const auto [on1, off1, on2, off2] = dashLengthsOf(dash);
     SVGBuilder element;
     element.tag(kPattern, id).av("patternUnits", "userSpaceOnUse");
-    element.xywh(rowStart, 0, std::max(on1 + off1 + on2 + off2, 1), 1);
+    element.xywh(0, 0, kTileScale * std::max(on1 + off1 + on2 + off2, 1), kTileScale);
+    element.av("patternTransform", tileTransform({rowStart, 0}));
     for (const auto& [start, width] : {std::pair{0, on1}, std::pair{on1 + off1, on2}}) {
-        if (width > 0) element.tag("rect").xywh(start, 0, width, 1).paint("fill", resolve(color)).close();
+        if (width > 0)
+            element.tag("rect")
+                .xywh(kTileScale * start, 0, kTileScale * width, kTileScale)
+                .paint("fill", resolve(color))
+                .close();
     }
     definitions_.add(id, element);
     return id;

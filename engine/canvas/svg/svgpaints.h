@@ -45,6 +45,13 @@ enum class SVGColorForm {
     kOpacity,
 };
 
+/// Patterns are written this many times their size and scaled back by `tileTransform`, which each has as its own: a
+/// viewer that draws a tile at three quarters of a pixel per unit and stretches it would smear it otherwise.
+inline constexpr int kTileScale = 4;
+/// The transform that places a tile's corner at `anchor` and scales it back. The pattern itself starts at 0, as one
+/// viewer misplaces a pattern that starts elsewhere and is scaled.
+std::string tileTransform(PointF anchor);
+
 /// Writes a paint server's element under the id given, its colours in the form given.
 using SVGServerWriter = std::function<void(SVGBuilder&, SVGId, SVGColorForm)>;
 

@@ -46,6 +46,16 @@ bool isPlacedExactly(std::span<const SVGEdge> run) {
     });
 }
 
+/// Whether the ellipse of every arc of `run` lies within `reach`.
+bool arcsLieWithin(std::span<const SVGEdge> run, Rect reach) {
+    return std::ranges::all_of(run, [&](const SVGEdge& edge) {
+        if (!edge.arc) return true;
+        const SVGEdge::Arc& arc = *edge.arc;
+        return arc.centre.x - arc.rx >= reach.left && arc.centre.x + arc.rx <= reach.right &&
+               arc.centre.y - arc.ry >= reach.top && arc.centre.y + arc.ry <= reach.bottom;
+    });
+}
+
 bool overlaps(std::initializer_list<PointF> points, Rect reach) {
     const auto [left, right] = std::ranges::minmax(points | std::views::transform(&PointF::x));
     const auto [top, bottom] = std::ranges::minmax(points | std::views::transform(&PointF::y));
@@ -138,7 +148,8 @@ void addCutPolygon(std::vector<SVGEdge>& out, std::span<const SVGEdge> run, Rect
 
 }  // namespace
 
-bool isPlacedAsItIs(std::span<const SVGEdge> edges, Rect reach) {
+bool isPlacedAsItIs(std::span<const SVGEdge> edges, Rect reach, bool wholeArcs) {
+    if (wholeArcs && !arcsLieWithin(edges, reach)) return false;
     return std::ranges::all_of(edges, [&](const SVGEdge& edge) {
         return isWithin(edge.from, reach) && isWithin(edge.to, reach) && (!edge.arc || isPlacedArc(*edge.arc));
     });
@@ -150,7 +161,7 @@ PointF clampedTo(PointF p, Rect reach) {
     return {std::clamp<double>(p.x, reach.left, reach.right), std::clamp<double>(p.y, reach.top, reach.bottom)};
 }
 
-std::vector<SVGEdge> edgesWithin(std::span<const SVGEdge> edges, Rect reach, bool area) {
+std::vector<SVGEdge> edgesWithin(std::span<const SVGEdge> edges, Rect reach, bool area, bool wholeArcs) {
     std::vector<SVGEdge> out;
     std::vector<PointF> scratch;
     for (std::size_t first = 0, end; first < edges.size(); first = end) {
@@ -160,7 +171,7 @@ std::vector<SVGEdge> edgesWithin(std::span<const SVGEdge> edges, Rect reach, boo
         std::vector<SVGEdge> lines;
         if (hasArc(run)) {
             // Moving the ends of an arc bends it into another curve, so the lines that follow it are cut instead.
-            if (isPlacedExactly(run)) {
+            if (isPlacedExactly(run) && (!wholeArcs || arcsLieWithin(run, reach))) {
                 out.insert(out.end(), run.begin(), run.end());
                 continue;
             }

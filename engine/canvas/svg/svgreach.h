@@ -1,10 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <vector>
 
 #include "engine/canvas/svg/svgshape.h"
+#include "engine/kel/convert.h"
 #include "engine/kel/geometry.h"
 
 // Viewers draw coordinates of a few thousand pixels exactly, but past a few million some of them lose precision and
@@ -20,6 +22,24 @@ inline Rect reachAround(Size size) {
     return {-margin, -margin, size.width + margin, size.height + margin};
 }
 
+/// The same within the clip rectangle `clip` of the canvas, for strokes `width` wide. Some viewers drop what a clipped
+/// group draws when it reaches far past the clip, so what is kept reaches past it by a quarter of the canvas at most,
+/// which still lets a line that leaves and comes back go on as one.
+inline Rect reachAround(Size size, Rect clip, int width) {
+    const Rect canvas = reachAround(size);
+    if (clip.right < clip.left || clip.bottom < clip.top) return canvas;
+    // A mitred join reaches twice a stroke's width past its corner.
+    const std::int64_t least = 2 * std::int64_t{std::max(width, 1)} + 8;
+    const std::int64_t across = std::max<std::int64_t>(least, size.width / 4);
+    const std::int64_t down = std::max<std::int64_t>(least, size.height / 4);
+    const auto moved = [](int edge, std::int64_t by) { return kel::saturate(edge + by); };
+    const Rect within = {std::max(canvas.left, moved(clip.left, -across)), std::max(canvas.top, moved(clip.top, -down)),
+                         std::min(canvas.right, moved(clip.right, 1 + across)),
+                         std::min(canvas.bottom, moved(clip.bottom, 1 + down))};
+    // A clip far off the canvas shows nothing, which the canvas's own reach keeps as well.
+    return within.left <= within.right && within.top <= within.bottom ? within : canvas;
+}
+
 bool isFinite(PointF p);
 /// False for a point that isn't finite.
 inline bool isWithin(PointF p, Rect reach) {
@@ -28,13 +48,15 @@ inline bool isWithin(PointF p, Rect reach) {
 /// `p` moved onto the nearest point of `reach`. It must be finite.
 PointF clampedTo(PointF p, Rect reach);
 
-/// Whether viewers draw `edges` as they are: every end lies within `reach` and no arc is too wide to place.
-bool isPlacedAsItIs(std::span<const SVGEdge> edges, Rect reach);
+/// Whether viewers draw `edges` as they are: every end lies within `reach` and no arc is too wide to place. With
+/// `wholeArcs`, each arc's ellipse must lie within reach as well.
+bool isPlacedAsItIs(std::span<const SVGEdge> edges, Rect reach, bool wholeArcs = false);
 
 /// The part of an outline within `reach`. An area keeps its runs of edges closed, each cut as a polygon, while a
 /// stroke keeps only the parts of its edges that lie within reach. Runs whose arcs viewers place exactly stay as they
-/// are; in others each arc becomes the straight lines that follow it. An area reaches towards an infinite corner as
-/// the picture does, and otherwise edges whose ends are not finite are left out.
-std::vector<SVGEdge> edgesWithin(std::span<const SVGEdge> edges, Rect reach, bool area);
+/// are, with `wholeArcs` only where each arc's ellipse lies within reach; in others each arc becomes the straight
+/// lines that follow it. An area reaches towards an infinite corner as the picture does, and otherwise edges whose
+/// ends are not finite are left out.
+std::vector<SVGEdge> edgesWithin(std::span<const SVGEdge> edges, Rect reach, bool area, bool wholeArcs = false);
 
 }  // namespace zovella

@@ -83,7 +83,50 @@ void writePath(SVGBuilder& out, SVGId id, std::span<const SVGEdge> edges, bool c
     (out << "'").close();
 }
 
-void roundedRectPath(SVGBuilder& out, SVGId id, PointF topLeft, PointF bottomRight, CornerRadii radii) {
+namespace {
+
+/// The ellipse that the closed run `run` goes round, if it is made of arcs of one ellipse that all turn one way.
+std::optional<SVGEdge::Arc> wholeEllipseOf(std::span<const SVGEdge> run) {
+    if (run.size() < 2 || !joins(run.back().to, run.front().from) || !run.front().arc) return std::nullopt;
+    const SVGEdge::Arc& first = *run.front().arc;
+    const bool alike = std::ranges::all_of(run, [&](const SVGEdge& edge) {
+        return edge.arc && edge.arc->centre == first.centre && edge.arc->rx == first.rx && edge.arc->ry == first.ry &&
+               edge.arc->reverse == first.reverse;
+    });
+    return alike ? std::optional(first) : std::nullopt;
+}
+
+void turn(std::span<SVGEdge> run) {
+    std::ranges::reverse(run);
+    for (SVGEdge& edge : run) {
+        std::swap(edge.from, edge.to);
+        std::swap(edge.arc->fromAngle, edge.arc->toAngle);
+        edge.arc->reverse = !edge.arc->reverse;
+    }
+}
+
+}  // namespace
+
+std::vector<SVGEdge> withRingHolesTurned(std::span<const SVGEdge> edges) {
+    std::vector<SVGEdge> out(edges.begin(), edges.end());
+    std::optional<SVGEdge::Arc> outer;
+    for (std::size_t first = 0, end; first < out.size(); first = end) {
+        end = first + 1;
+        while (end < out.size() && joins(out[end - 1].to, out[end].from)) ++end;
+        const std::span run = std::span(out).subspan(first, end - first);
+        const std::optional<SVGEdge::Arc> ellipse = wholeEllipseOf(run);
+        if (ellipse && outer && ellipse->centre == outer->centre && ellipse->rx <= outer->rx &&
+            ellipse->ry <= outer->ry && ellipse->reverse == outer->reverse) {
+            turn(run);
+            outer.reset();
+        } else {
+            outer = ellipse;
+        }
+    }
+    return out;
+}
+
+void roundedRectOutline(SVGBuilder& out, PointF topLeft, PointF bottomRight, CornerRadii radii) {
     const auto [left, top] = topLeft;
     const auto [right, bottom] = bottomRight;
     const auto sideAndCorner = [&](PointF sideEnd, int radius, PointF cornerEnd) {
@@ -92,11 +135,16 @@ void roundedRectPath(SVGBuilder& out, SVGId id, PointF topLeft, PointF bottomRig
     };
     const PointF start = {left, bottom - radii.bottomLeft};
 
-    (out.tag("path", id) << " d='M").coor(start);
+    (out << "M").coor(start);
     sideAndCorner({left, top + radii.topLeft}, radii.topLeft, {left + radii.topLeft, top});
     sideAndCorner({right - radii.topRight, top}, radii.topRight, {right, top + radii.topRight});
     sideAndCorner({right, bottom - radii.bottomRight}, radii.bottomRight, {right - radii.bottomRight, bottom});
     sideAndCorner({left + radii.bottomLeft, bottom}, radii.bottomLeft, start);
+}
+
+void roundedRectPath(SVGBuilder& out, SVGId id, PointF topLeft, PointF bottomRight, CornerRadii radii) {
+    out.tag("path", id) << " d='";
+    roundedRectOutline(out, topLeft, bottomRight, radii);
     (out << "'").close();
 }
 

@@ -57,6 +57,12 @@ private:
 /// Writes a "path" element along `edges`.
 void writePath(SVGBuilder& out, SVGId id, std::span<const SVGEdge> edges, bool closed);
 
+/// `edges`, with each run that goes round a whole ellipse within the ellipse of the run before it, as a ring's hole
+/// does, turned to go the other way: some viewers fill a shape of some paints as if its fill rule were "nonzero".
+std::vector<SVGEdge> withRingHolesTurned(std::span<const SVGEdge> edges);
+
+/// Writes the path data of a rectangle with rounded corners, given in document coordinates.
+void roundedRectOutline(SVGBuilder& out, PointF topLeft, PointF bottomRight, CornerRadii radii);
 /// Writes a "path" element around a rectangle with rounded corners, given in document coordinates.
 void roundedRectPath(SVGBuilder& out, SVGId id, PointF topLeft, PointF bottomRight, CornerRadii radii);
 

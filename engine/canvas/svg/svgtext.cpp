@@ -115,13 +115,21 @@ void writeFamily(SVGBuilder& out, std::u32string_view family) {
 
 /// Viewers set the letters with advances of their own, which differ from the hinted ones of the layout, so every
 /// character that shows is placed by an element of its own: an x list would do, but not every viewer reads one.
-void textSpan(SVGBuilder& out, const SVGTextSpan& span, const SVGPaints& paints) {
-    out.tag("tspan") << " style='font:" << (span.italic ? "italic " : "") << (span.bold ? "bold " : "")
-                     << span.pixelSize << "px ";
+void textSpan(SVGBuilder& out, const SVGTextSpan& span, const SVGPaints& paints, Color inherited) {
+    // Written apart rather than as the "font" shorthand, which some viewers read only in part or not at all.
+    out.tag("tspan");
+    if (span.italic) out.av("font-style", "italic");
+    if (span.bold) out.av("font-weight", "bold");
+    out << " font-size='" << span.pixelSize << "px' font-family='";
     writeFamily(out, familyCharacters(span.family));
-    (out << span.genericFamily << ";'").coor("x", span.x.empty() ? 0 : span.x.front());
+    (out << span.genericFamily << "'").coor("x", span.x.empty() ? 0 : span.x.front());
     out.coor("y", span.baseline / span.stretch);
-    if (span.color != kAutoColor) out.paint("fill", paints.resolve(span.color));
+    if (span.color != kAutoColor) {
+        const Color own = paints.resolve(span.color);
+        out.paint("fill", own);
+        // The element's opacity reaches every span that does not set one of its own.
+        if (isOpaqueColor(own) && !isOpaqueColor(paints.resolve(inherited))) out.av("fill-opacity", "1");
+    }
     out.content();
     bool isPlaced = false;
     std::optional<double> last;  // Where the character written last stands.
@@ -146,7 +154,7 @@ void textSpan(SVGBuilder& out, const SVGTextSpan& span, const SVGPaints& paints)
 
 }  // namespace
 
-void textElement(SVGBuilder& out, SVGId id, std::span<const SVGTextSpan> spans, const SVGPaints& paints) {
+void textElement(SVGBuilder& out, SVGId id, std::span<const SVGTextSpan> spans, const SVGPaints& paints, Color color) {
     // Viewers that read the attribute on the root alone would drop or merge spaces.
     out.tag("text", id).av("xml:space", "preserve");
     // A font has one size in SVG: a stretched one is set at its width and scaled to its height.
@@ -159,7 +167,7 @@ void textElement(SVGBuilder& out, SVGId id, std::span<const SVGTextSpan> spans, 
         forEachCharacter(span.characters,
                          [&](char32_t c, std::size_t) { mayReorder = mayReorder || mayRunRightToLeft(c); });
     if (mayReorder) out.av("direction", "ltr").av("unicode-bidi", "bidi-override");
-    for (const SVGTextSpan& span : spans) textSpan(out, span, paints);
+    for (const SVGTextSpan& span : spans) textSpan(out, span, paints, color);
     out.close();
 }
 

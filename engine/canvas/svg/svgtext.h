@@ -28,7 +28,8 @@ struct SVGTextSpan {
 };
 
 /// Writes one "text" element that shows the spans, which must share their `stretch`, as they were laid out: each
-/// character at its own position and in its own order. Characters that XML cannot hold are left out.
-void textElement(SVGBuilder& out, SVGId id, std::span<const SVGTextSpan> spans, const SVGPaints& paints);
+/// character at its own position and in its own order, in `color` where a span has none of its own. Characters that XML
+/// cannot hold are left out.
+void textElement(SVGBuilder& out, SVGId id, std::span<const SVGTextSpan> spans, const SVGPaints& paints, Color color);
 
 }  // namespace zovella

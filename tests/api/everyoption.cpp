@@ -1,0 +1,1395 @@
+// Builds a chart of any kind from a seed, reaching every setter of the public interface with random, valid and now
+// and then extreme arguments. What it reaches, class by class:
+//
+// | Class             | Setters drawn                                                                              |
+// |-------------------|--------------------------------------------------------------------------------------------|
+// | BaseChart         | setBackground (any colour, edge, raised or lighting effect), setBorder, setRoundedFrame,   |
+// |                   | setDropShadow (any colour, offsets, blur), setWallpaper, setBgImage, setAntiAlias,         |
+// |                   | setColors, setColor, setDefaultFonts, setFontTable, setNumberFormat, setMonthNames,        |
+// |                   | addTitle (both), addText, addLine, addTable, addLegend, addLegend2, addExtraField          |
+// | colours           | plain, translucent, transparent, palette, dashLineColor, patternColor (pixels, file),      |
+// |                   | gradientColor (both), linearGradientColor and radialGradientColor (two colours, stops,     |
+// |                   | periodic), halfColor, adjustBrightness, metalColor, xZoneColor, yZoneColor, and the        |
+// |                   | canvas's lighting colours (linear and radial)                                              |
+// | effects           | glassEffect, softLighting, barLighting, cylinderEffect, phongLighting, raised widths       |
+// | TextBox, Box      | setBackground, setRoundedCorners, setFontStyle, setFontSize, setFontAngle (and vertical),  |
+// |                   | setFontColor, setMargin, setWidth, setHeight, setMaxWidth, setTruncate, setAlignment,      |
+// |                   | mark-up                                                                                    |
+// | LegendBox         | setCols, setReverse, setLineStyleKey, setKeySize, setKeySpacing, setKeyBorder, addKey      |
+// | ZVMLTable         | setText, setCell, getColStyle, getRowStyle, getStyle, appendCol, appendRow                 |
+// | Line              | setColor, setWidth                                                                         |
+// | XYChart           | setPlotArea, swapXY, setXAxisOnTop, setYAxisOnRight, setAxisAtOrigin, syncYAxis, addAxis,  |
+// |                   | setClipping, setTrimData, every add...Layer, addInterLineLayer, addContourLayer            |
+// | PlotArea          | setBackground, set4QBgColor, setAltBgColor, setGridColor, setGridWidth, moveGridBefore     |
+// | Axis              | setLabelStyle, setLabelFormat, setLabelGap, setLabels, addLabel, setLabelStep, setTitle,   |
+// |                   | setTitlePos, setColors, setTickLength, setTickWidth, setTickColor, setWidth, setMargin,    |
+// |                   | setIndent, setTickOffset, setLabelOffset, setOffset, setAutoScale, setRounding,            |
+// |                   | setTickDensity, setReverse, setLinearScale, setLogScale, setDateScale, addMark, addZone,   |
+// |                   | setVisible; syncAxis and copyAxis between the axes of an XY chart                          |
+// | Mark              | setMarkColor, setLineWidth, setDrawOnTop, setAlignment, setBackground                      |
+// | Layer             | set3D (both), setLineWidth, setBorderColor, setLegend, setLegendOrder,                     |
+// |                   | setDataCombineMethod, addDataSet, addDataGroup, addExtraField (both), setUseYAxis2,        |
+// |                   | setBaseLine, setXData (both), alignLayer, setDataLabelFormat, setDataLabelStyle,           |
+// |                   | setAggregateLabelFormat, setAggregateLabelStyle, addCustomDataLabel,                       |
+// |                   | addCustomAggregateLabel, addCustomGroupLabel, moveFront                                    |
+// | DataSet           | setDataColor, setLineWidth, setDataSymbol (built-in, polygon, canvas, file),               |
+// |                   | setDataLabelFormat, setDataLabelStyle, setUseYAxis2                                        |
+// | LineLayer & kin   | setSymbolScale, setGapColor, setFastLineMode; SplineLayer setTension, setMonotonicity;     |
+// |                   | StepLineLayer setAlignment                                                                 |
+// | BarLayer          | setBarGap, setBarWidth, setMinLabelSize, setBarShape (built-in and polygon), setIconSize,  |
+// |                   | setOverlapRatio                                                                            |
+// | AreaLayer         | setMinLabelSize, setGapColor                                                               |
+// | box layers        | setDataGap, setDataWidth; HLOCLayer setColorMethod; BoxWhiskerLayer setBoxColors,          |
+// |                   | setBoxColor, setWhiskerBrightness; addBoxWhiskerLayer2, addBoxLayer, candlesticks          |
+// | TrendLayer        | setRegressionType, addConfidenceBand, addPredictionBand                                    |
+// | VectorLayer       | setArrowHead (both), setArrowStem, setArrowAlignment, setVectorMargin                      |
+// | InterLineLayer    | setGapColor, between lines, trend lines and marks                                          |
+// | ContourLayer      | setZBounds, setSmoothInterpolation, setContourColor, setContourWidth, setExactContour,     |
+// |                   | setColorAxis                                                                               |
+// | ColorAxis         | setColorGradient, setLevels, setCompactAxis, setAxisBorder, setBoundingBox, setBoxMargin,  |
+// |                   | setRoundedCorners, setLength, and the Axis setters above                                   |
+// | PieChart, Sector  | setPieSize, setDonutSize, set3D (both), setSectorStyle, setStartAngle, setExplode,         |
+// |                   | setExplodeGroup, setLabelFormat, setLabelStyle, setLabelPos, setLabelLayout, setJoinLine,  |
+// |                   | setLineColor; each Sector setter                                                           |
+// | PolarChart        | setPlotArea, setPlotAreaBg, setGridColor, setGridStyle, setStartAngle, every layer kind;   |
+// |                   | AngularAxis setAngle, setLabelStyle, setLabelGap, setReverse, setLabels, setLinearScale,   |
+// |                   | addZone; the radial axis's setAngle and the Axis setters above                             |
+// | PolarLayer        | setAngles, setBorderColor, setLineWidth, setDataSymbol, setSymbolScale, data labels,       |
+// |                   | setCloseLoop, setGapColor, setTension, setVector, arrows                                   |
+// | AngularMeter      | setMeter, addRing, addRingSector, setCap, addZone (both), and the BaseMeter setters        |
+// | LinearMeter       | setMeter, setRail, addZone                                                                 |
+// | BaseMeter         | addPointer (and MeterPointer setColor, setShape), setScale, addLabel, setLabelStyle,       |
+// |                   | setLabelPos, setLabelFormat, setTickLength, setLineWidth, setMeterColors                   |
+// | PyramidChart      | setPyramidSize, setConeSize, setFunnelSize, the labels, setJoinLineGap, setPyramidSides,   |
+// |                   | setViewAngle, setGradientShading, setLighting, setJoinLine, setLayerGap, setLayerBorder;   |
+// |                   | each PyramidLayer setter                                                                   |
+// | ThreeDChart       | setPlotRegion, setViewAngle, setPerspective, setZAxisPos, setColorAxis, setWallVisibility, |
+// |                   | setWallColor, setWallThickness, setWallGrid, the three axes                                |
+// | SurfaceChart      | setInterpolation, setLighting, setShadingMode, setSurfaceAxisGrid, setSurfaceDataGrid,     |
+// |                   | setContourColor, setBackSideBrightness, setBackSideColor, setBackSideLighting              |
+// | ThreeDScatter     | addScatterGroup, setDataSymbol (all four), setDropLine, setLegendIcon                      |
+// | MultiChart        | addChart of any other kind, with its own frame and shadow                                  |
+// | FinanceChart      | setMargins, setPlotAreaStyle, setPlotAreaBorder, setLegendStyle, setXAxisStyle,            |
+// |                   | setYAxisStyle, setAxisOnRight, setLogScale, setPercentageAxis, addPlotAreaTitle, every     |
+// |                   | price layer, overlay and indicator pane, addOHLCLabel, the caller's own series             |
+// |                   | (addLineIndicator, addBarIndicator and their second forms) with addThreshold               |
+// | picture files     | PNG, JPEG, GIF, BMP and WBMP, for wallpapers, patterns, symbols and mark-up                |
+
+#include "tests/api/everyoption.h"
+
+#include <zovella/angularaxis.h>
+#include <zovella/arealayer.h>
+#include <zovella/axis.h>
+#include <zovella/barlayer.h>
+#include <zovella/boxlayers.h>
+#include <zovella/chart.h>
+#include <zovella/coloraxis.h>
+#include <zovella/contourlayer.h>
+#include <zovella/dataset.h>
+#include <zovella/drawarea.h>
+#include <zovella/interlinelayer.h>
+#include <zovella/legendbox.h>
+#include <zovella/linelayer.h>
+#include <zovella/mark.h>
+#include <zovella/meter.h>
+#include <zovella/multichart.h>
+#include <zovella/piechart.h>
+#include <zovella/plotarea.h>
+#include <zovella/polarchart.h>
+#include <zovella/polarlayer.h>
+#include <zovella/pyramidchart.h>
+#include <zovella/surfacechart.h>
+#include <zovella/textbox.h>
+#include <zovella/threedscatterchart.h>
+#include <zovella/trendlayer.h>
+#include <zovella/vectorlayer.h>
+#include <zovella/xychart.h>
+#include <zovella/zvmltable.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <random>
+#include <set>
+#include <source_location>
+
+#include "api/finance/financechart.h"
+#include "api/wrappers/chart.h"
+#include "engine/kel/views.h"
+#include "tests/support/bytes.h"
+
+namespace zovella::test {
+namespace {
+
+/// Small picture files, one of each kind that wallpapers, patterns, symbols and mark-up can read, written once for the
+/// process.
+const std::vector<std::string>& pictureFiles() {
+    static const std::vector<std::string> paths = [] {
+        const Owned<DrawArea> canvas(DrawArea::create());
+        canvas->setSize(12, 10, 0xF2B134);
+        canvas->circle(6, 5, 4, 3, 0x2F6DB5, 0xE8684A);
+        std::vector<std::string> files;
+        for (const char* kind : {"png", "jpg", "gif", "bmp", "wbmp"}) {
+            files.push_back((std::filesystem::temp_directory_path() / "zovella-any-option.").string() + kind);
+            canvas->out(files.back().c_str());
+        }
+        return files;
+    }();
+    return paths;
+}
+
+/// The random choices of one chart.
+class Dice {
+public:
+    Dice(unsigned seed, const std::set<long>& off, std::vector<long>& taken)
+        : random_(seed), off_(off), taken_(taken) {}
+
+    int pick(int count) { return static_cast<int>(random_() % static_cast<unsigned>(count)); }
+    /// True with the probability `p`, unless the choice is among those turned off. A choice is named by its line and
+    /// by how many were made on that line before it, which keeps the names of the others when one is turned off.
+    bool chance(double p, std::source_location where = std::source_location::current()) {
+        const long line = where.line();
+        const long name = line * kChoicesALine + madeOn_[line]++;
+        const bool taken =
+            std::uniform_real_distribution(0.0, 1.0)(random_) < p && !off_.contains(name) && !off_.contains(line);
+        if (taken) taken_.push_back(name);
+        return taken;
+    }
+    /// A number from `least` to `most`, or `least` when the range is empty, as it is for the smallest charts.
+    int integer(int least, int most) { return std::uniform_int_distribution(least, std::max(least, most))(random_); }
+    double real(double least, double most) {
+        return std::uniform_real_distribution(least, std::max(least, most))(random_);
+    }
+    template <class T>
+    T of(std::initializer_list<T> choices) {
+        return choices.begin()[pick(static_cast<int>(choices.size()))];
+    }
+    int rgb() { return static_cast<int>(random_() & 0xFFFFFF); }
+    const char* picture() { return pictureFiles()[static_cast<std::size_t>(pick(5))].c_str(); }
+
+private:
+    std::mt19937 random_;
+    const std::set<long>& off_;
+    std::vector<long>& taken_;
+    std::map<long, long> madeOn_;
+};
+
+/// What one chart's settings draw from, and what its arrays and borrowed objects are kept in.
+class Maker {
+public:
+    Maker(unsigned seed, const std::set<long>& off, AnyChart& made) : any(seed, off, made.taken), made_(made) {}
+
+    Dice any;
+
+    DoubleArray keep(std::vector<double> values) { return kel::view(doubles_.emplace_back(std::move(values))); }
+    IntArray keep(std::vector<int> values) {
+        const std::vector<int>& kept = ints_.emplace_back(std::move(values));
+        return {static_cast<int>(kept.size()), kept.data()};
+    }
+    StringArray keep(std::vector<std::string> texts) {
+        std::vector<const char*>& pointers = pointers_.emplace_back();
+        for (const std::string& text : strings_.emplace_back(std::move(texts))) pointers.push_back(text.c_str());
+        return {static_cast<int>(pointers.size()), pointers.data()};
+    }
+    template <class T>
+    T* borrow(std::shared_ptr<T> object) {
+        made_.kept.push_back(object);
+        return object.get();
+    }
+
+    // Data
+
+    /// A series of `count` values of one of several shapes, with now and then a gap or an extreme value.
+    std::vector<double> values(int count) {
+        std::vector<double> out(static_cast<std::size_t>(count));
+        const int shape = any.pick(4);
+        const double scale = any.of({1.0, 100.0, 1e-3, 1e6, any.real(-1000, 1000)});
+        double walk = any.real(-50, 50);
+        for (int i = 0; i < count; ++i) {
+            walk += any.real(-5, 5);
+            const double v = shape == 0   ? walk
+                             : shape == 1 ? any.real(0, 100)
+                             : shape == 2 ? std::sin(i / 3.0) * 50 + 60
+                                          : any.real(-100, 100);
+            out[static_cast<std::size_t>(i)] = v * scale;
+        }
+        if (any.chance(0.15) && count > 0) out[static_cast<std::size_t>(any.pick(count))] = NoValue;
+        if (any.chance(0.03) && count > 0)
+            out[static_cast<std::size_t>(any.pick(count))] = any.of({1e300, -1e300, 0.0});
+        return out;
+    }
+    /// Mostly a handful of points, sometimes none, one, or many.
+    int length() {
+        if (any.chance(0.03)) return any.integer(1000, 4000);
+        if (any.chance(0.08)) return any.pick(2);
+        return any.integer(2, 40);
+    }
+    DoubleArray series(int count) { return keep(values(count)); }
+    DoubleArray positive(int count) {
+        std::vector<double> out = values(count);
+        for (double& v : out) v = std::abs(v) + 1;
+        return keep(std::move(out));
+    }
+    std::vector<std::string> labelTexts(int count) {
+        std::vector<std::string> out;
+        for (int i = 0; i < count; ++i) out.push_back(any.chance(0.7) ? "L" + std::to_string(i) : text());
+        return out;
+    }
+
+    // Texts and fonts
+
+    std::string text() {
+        static constexpr const char* kTexts[] = {
+            "Sales",
+            "Revenue by quarter",
+            "Q3 <*color=E8684A*>up<*/*> 12%",
+            "Plain, <*font=bold,color=2F6DB5*>bold and blue<*/font*>, plain",
+            "CO<*font,sub*>2<*/font*> per m<*font,super*>2<*/font*>",
+            "Two<*br*>lines",
+            "Total<*advanceTo=80*>1,204",
+            "<*img=@Star(5),width=12,color=F2B134*> Best",
+            "<*img=@Square,width=9,color=2F6DB5*> key",
+            "<*block,maxwidth=90,truncate=2*>A long remark that is wrapped and cut off after a line or two<*/*>",
+            "Déjà vu ÀÉÎÕÜ ß ñ",
+            "Ελληνικά и кириллица",
+            "5 < 6 & 7 > 3 \"quoted\" 'single'",
+            "{value|2}",
+            "",
+            " ",
+            "A very long title text that runs across much of the chart and perhaps beyond its edge",
+        };
+        std::string chosen = kTexts[any.pick(static_cast<int>(std::size(kTexts)))];
+        if (any.chance(0.05)) chosen = "<*img=" + std::string(any.picture()) + "*> " + chosen;
+        return chosen;
+    }
+    const char* font() {
+        return any.of<const char*>({nullptr, "", "normal", "bold", "italic", "boldItalic", "Arial", "Arial Bold",
+                                    "Times New Roman", "Times New Roman Bold Italic", "Courier New", "Courier New Bold",
+                                    "DejaVuSans.ttf", "Arial;DejaVuSans.ttf", "No Such Font", "font4"});
+    }
+    double fontSize() { return any.chance(0.05) ? any.of({0.5, 40.0, 72.0}) : any.real(6, 16); }
+    double angle() { return any.chance(0.6) ? 0 : any.of({90.0, -90.0, 45.0, 180.0, any.real(-360, 360)}); }
+    const char* keepText(std::string text) { return strings_.emplace_back(std::vector{std::move(text)})[0].c_str(); }
+    const char* anyText() { return keepText(text()); }
+    const char* labelFormat() {
+        return any.of<const char*>({"{value}", "{value|2}", "{value|0,.}", "{={value}*2|1}", "{dataSetName}: {value}",
+                                    "{percent|1}%", "{xLabel}", "<*font=bold*>{value}", "{value|E}", "{value|P3}"});
+    }
+
+    // Colours
+
+    /// An opaque, translucent or transparent plain colour.
+    int plain() {
+        switch (any.pick(8)) {
+            case 0: return static_cast<int>(static_cast<unsigned>(any.integer(1, 0xFE)) << 24) | any.rgb();
+            case 1: return kTransparent;
+            case 2: return kPalette + any.of({0, 1, 2, 8, 9, 10, 15});
+            default: return any.rgb();
+        }
+    }
+    /// Any kind of colour that `chart` can make; `zones` also gives the zone colours of an XY chart.
+    int colour(BaseChart& chart, XYChart* zones = nullptr) {
+        const int w = chart.getWidth(), h = chart.getHeight();
+        const auto x = [&] { return any.integer(-w / 4, w + w / 4); };
+        const auto y = [&] { return any.integer(-h / 4, h + h / 4); };
+        switch (any.pick(zones ? 16 : 14)) {
+            case 0:
+                return chart.dashLineColor(plain(), any.of({kDashLine, kDotLine, kDotDashLine, kAltDashLine,
+                                                            any.integer(0x0101, 0x0F0F0F0F)}));
+            case 1: {
+                const int width = any.integer(1, 4), height = any.integer(1, 4);
+                std::vector<int> pixels;
+                for (int i = 0; i < width * height; ++i) pixels.push_back(plain());
+                return chart.patternColor(keep(std::move(pixels)), height, any.pick(5), any.pick(5));
+            }
+            case 2: return chart.patternColor(any.picture(), any.pick(8), any.pick(8));
+            case 3: return chart.gradientColor(x(), y(), x(), y(), plain(), plain());
+            case 4: return chart.gradientColor(stops(), any.real(-360, 360), any.of({1.0, 0.5, 2.0, 0.1}), x(), y());
+            case 5: return chart.linearGradientColor(x(), y(), x(), y(), plain(), plain(), any.chance(0.3));
+            case 6: return chart.linearGradientColor(x(), y(), x(), y(), stops(), any.chance(0.3));
+            case 7:
+                return chart.radialGradientColor(x(), y(), any.integer(1, w), any.integer(1, h), plain(), plain(),
+                                                 any.chance(0.3));
+            case 8:
+                return chart.radialGradientColor(x(), y(), any.integer(1, w), any.integer(1, h), stops(),
+                                                 any.chance(0.3));
+            case 9: return Chart::metalColor(plain(), any.integer(0, 359));
+            case 10:
+                return any.chance(0.5) ? chart.halfColor(plain()) : chart.adjustBrightness(plain(), any.real(0, 3));
+            case 11: return lighting(chart);
+            case 12:
+            case 13: return plain();
+            case 14: return zones->xZoneColor(any.real(0, 30), plain(), plain());
+            default: return zones->yZoneColor(any.real(-50, 100), plain(), plain());
+        }
+    }
+    /// Mostly a plain colour, now and then any other kind.
+    int some(BaseChart& chart, XYChart* zones = nullptr) { return any.chance(0.3) ? colour(chart, zones) : plain(); }
+    IntArray stops() {
+        std::vector<int> out;
+        const int count = any.integer(2, 5);
+        for (int i = 0; i < count; ++i) {
+            out.push_back(i == count - 1 ? 256 : i * 256 / count);
+            out.push_back(plain());
+        }
+        return keep(std::move(out));
+    }
+    int lighting(BaseChart& chart) {
+        DrawArea& canvas = *chart.getDrawArea();
+        const IntArray bright = keep(std::vector<int>{0, 60, 128, 200, 256, 120});
+        const IntArray white = keep(std::vector<int>{0, 0, 128, 80, 256, 0});
+        const int w = chart.getWidth(), h = chart.getHeight();
+        if (any.chance(0.5))
+            return canvas.linearLightingColor(bright, white, any.rgb(), 0, 0, any.integer(1, w), any.integer(1, h));
+        return canvas.radialLightingColor(bright, white, any.rgb(), w / 2, h / 2, any.integer(1, w), any.integer(1, h));
+    }
+    /// A raised or sunken edge, or a lighting effect.
+    int effect() {
+        switch (any.pick(8)) {
+            case 0:
+                return Chart::glassEffect(any.of({kNoGlare, kReducedGlare, kNormalGlare}),
+                                          any.of({kTop, kBottom, kLeft, kRight}), any.integer(0, 10));
+            case 1: return Chart::softLighting(any.of({kTop, kBottom, kLeft, kRight}), any.integer(0, 10));
+            case 2: return Chart::barLighting(any.real(0, 2), any.real(0, 3));
+            case 3:
+                return cylinderEffect(any.of({kCenter, kLeft, kTop}), any.real(0, 1), any.real(0, 1), any.real(0, 1),
+                                      any.integer(1, 32));
+            case 4: return phongLighting(any.real(0, 1), any.real(0, 1), any.real(0, 1), any.integer(1, 32));
+            case 5: return any.integer(-6, 6);
+            default: return 0;
+        }
+    }
+    int symbol() {
+        const int number = any.integer(0, 17);
+        const bool sided = number >= kZovel_PolygonSymbol && number <= kZovel_StarSymbol;
+        return sided ? number | any.integer(3, 9) << 12 : number;
+    }
+    IntArray polygon() {
+        std::vector<int> out;
+        const int count = any.integer(3, 7);
+        for (int i = 0; i < count; ++i) {
+            out.push_back(any.integer(-500, 500));
+            out.push_back(any.integer(0, 1000));
+        }
+        return keep(std::move(out));
+    }
+    /// A small canvas to stand for a symbol.
+    const DrawArea* symbolCanvas() {
+        std::shared_ptr<DrawArea> canvas(DrawArea::create(), [](DrawArea* c) { c->destroy(); });
+        canvas->setSize(any.integer(4, 14), any.integer(4, 14), plain());
+        canvas->line(0, 0, canvas->getWidth(), canvas->getHeight(), any.rgb(), 2);
+        return borrow(canvas);
+    }
+
+    // Boxes
+
+    void styleBox(TextBox* box, BaseChart& chart) {
+        if (!box) return;
+        if (any.chance(0.3)) box->setBackground(some(chart), any.chance(0.5) ? plain() : kAutoColor, effect());
+        if (any.chance(0.15)) box->setRoundedCorners(any.integer(0, 20), any.of({-1, any.integer(0, 20)}));
+        if (any.chance(0.2)) box->setFontStyle(font());
+        if (any.chance(0.2)) box->setFontSize(fontSize(), any.chance(0.8) ? 0 : fontSize());
+        if (any.chance(0.15)) box->setFontAngle(angle(), any.chance(0.1));
+        if (any.chance(0.3)) box->setFontColor(some(chart));
+        if (any.chance(0.15)) box->setMargin(any.integer(-1, 10));
+        if (any.chance(0.05)) box->setWidth(any.integer(0, 150));
+        if (any.chance(0.05)) box->setHeight(any.integer(0, 60));
+        if (any.chance(0.05)) box->setMaxWidth(any.integer(20, 200));
+        if (any.chance(0.05)) box->setTruncate(any.integer(20, 200), any.integer(1, 3));
+        if (any.chance(0.1)) box->setAlignment(any.integer(1, 9));
+    }
+    void styleAxis(Axis* axis, BaseChart& chart, bool dates = false) {
+        if (!axis) return;
+        if (any.chance(0.3)) styleBox(axis->setLabelStyle(font(), fontSize(), some(chart), angle()), chart);
+        if (any.chance(0.15)) axis->setLabelFormat(labelFormat());
+        if (any.chance(0.1)) axis->setLabelGap(any.integer(-5, 15));
+        if (any.chance(0.3)) styleBox(axis->setTitle(anyText(), font(), fontSize(), some(chart)), chart);
+        if (any.chance(0.1)) axis->setTitlePos(any.integer(1, 9), any.integer(0, 10));
+        if (any.chance(0.2)) axis->setColors(some(chart), some(chart), some(chart), some(chart));
+        if (any.chance(0.15)) axis->setTickLength(any.integer(-8, 12), any.integer(-4, 8));
+        if (any.chance(0.1)) axis->setTickWidth(any.integer(0, 4), any.integer(0, 3));
+        if (any.chance(0.1)) axis->setTickColor(some(chart), some(chart));
+        if (any.chance(0.15)) axis->setWidth(any.integer(0, 6));
+        if (any.chance(0.1)) axis->setMargin(any.integer(0, 30), any.integer(0, 30));
+        if (any.chance(0.1)) axis->setIndent(any.chance(0.5));
+        if (any.chance(0.05)) axis->setTickOffset(any.real(-1, 1));
+        if (any.chance(0.05)) axis->setLabelOffset(any.real(-1, 1));
+        if (any.chance(0.05)) axis->setOffset(any.integer(-20, 20), any.integer(-20, 20));
+        if (any.chance(0.1)) axis->setAutoScale(any.real(0, 0.5), any.real(0, 0.5), any.real(0, 1));
+        if (any.chance(0.1)) axis->setRounding(any.chance(0.5), any.chance(0.5));
+        if (any.chance(0.1)) axis->setTickDensity(any.integer(5, 80), any.integer(-1, 20));
+        if (any.chance(0.1)) axis->setReverse(any.chance(0.7));
+        scale(axis, dates);
+        if (any.chance(0.15)) mark(axis, chart);
+        if (any.chance(0.15)) axis->addZone(any.real(-50, 50), any.real(0, 150), some(chart));
+        if (any.chance(0.02)) axis->setVisible(false);
+    }
+    void scale(Axis* axis, bool dates) {
+        switch (any.pick(dates ? 10 : 9)) {
+            case 0: axis->setLinearScale(any.real(-100, 0), any.real(1, 200), any.of({0.0, 10.0, 25.0})); break;
+            case 1: axis->setLogScale(any.real(0.1, 10), any.real(100, 1e6)); break;
+            case 2: axis->setLogScale(any.chance(0.5)); break;
+            case 3: axis->setLinearScale(0, 10, keep(labelTexts(any.integer(1, 11)))); break;
+            case 4: axis->setLabels(keep(labelTexts(any.integer(0, 20)))); break;
+            case 5: axis->addLabel(any.real(0, 10), anyText()); break;
+            case 6: axis->setLabelStep(any.integer(1, 4), any.integer(0, 2)); break;
+            case 9:
+                axis->setDateScale(abc::Chart::chartTime(2020, 1, 1),
+                                   abc::Chart::chartTime(2021, any.integer(1, 12), 1));
+                break;
+            default: break;
+        }
+    }
+    void mark(Axis* axis, BaseChart& chart) {
+        Mark* m =
+            axis->addMark(any.real(-20, 120), some(chart), any.chance(0.7) ? anyText() : nullptr, font(), fontSize());
+        if (!m) return;
+        if (any.chance(0.3)) m->setMarkColor(some(chart), any.of({-1, plain()}), any.of({-1, plain()}));
+        if (any.chance(0.4)) m->setLineWidth(any.integer(0, 5));
+        if (any.chance(0.3)) m->setDrawOnTop(any.chance(0.5));
+        if (any.chance(0.3)) m->setAlignment(any.integer(1, 9));
+        if (any.chance(0.2)) m->setBackground(some(chart), kAutoColor, effect());
+    }
+    void styleLegend(LegendBox* legend, BaseChart& chart) {
+        styleBox(legend, chart);
+        if (any.chance(0.2)) legend->setCols(any.of({0, 1, 2, 3, kAutoGrid}));
+        if (any.chance(0.1)) legend->setReverse();
+        if (any.chance(0.2)) legend->setLineStyleKey(any.chance(0.6));
+        if (any.chance(0.15)) legend->setKeySize(any.integer(-1, 20), any.integer(-1, 20), any.integer(-1, 10));
+        if (any.chance(0.1)) legend->setKeySpacing(any.integer(-1, 20), any.integer(-1, 10));
+        if (any.chance(0.2)) legend->setKeyBorder(some(chart), effect());
+        for (int n = any.chance(0.2) ? any.integer(1, 3) : 0; n > 0; --n)
+            legend->addKey(anyText(), some(chart), any.of({-1, 1, 3}));
+    }
+
+    /// The settings that every chart has: frame, background, shadow, palette, fonts, titles, texts, lines, tables and
+    /// the legend. Those that erase the canvas come first.
+    void frame(BaseChart& chart) {
+        const int w = chart.getWidth(), h = chart.getHeight();
+        if (any.chance(0.35)) chart.setBackground(some(chart), any.chance(0.4) ? plain() : kTransparent, effect());
+        if (any.chance(0.1)) chart.setBorder(plain());
+        if (any.chance(0.15)) {
+            chart.setRoundedFrame(plain(), any.integer(0, 60), any.of({-1, any.integer(0, 60)}), any.of({-1, 0, 20}),
+                                  -1);
+        }
+        if (any.chance(0.15))
+            chart.setDropShadow(some(chart), any.integer(-10, 12), any.of({0x7FFFFFFF, any.integer(-10, 12)}),
+                                any.integer(0, 12));
+        if (any.chance(0.05)) chart.setWallpaper(any.picture());
+        if (any.chance(0.05)) chart.setBgImage(any.picture(), any.integer(0, 10));
+        if (any.chance(0.1)) chart.setAntiAlias(any.chance(0.5), any.integer(0, 6));
+        if (any.chance(0.1)) {
+            std::vector<int> palette;
+            for (int n = any.integer(3, 16); n > 0; --n) palette.push_back(any.rgb());
+            chart.setColors(kDataColor, keep(std::move(palette)));
+        }
+        if (any.chance(0.05)) chart.setColor(kLineColor, plain());
+        if (any.chance(0.05)) chart.setColor(kTextColor, plain());
+        if (any.chance(0.1)) chart.setDefaultFonts(font(), font(), font(), font());
+        chart.setFontTable(4, "Courier New Bold");
+        if (any.chance(0.1))
+            chart.setNumberFormat(any.of({',', '.', '~', ' '}), any.of({'.', ','}), any.of({'-', '~'}));
+        if (any.chance(0.05))
+            chart.setMonthNames(keep(std::vector<std::string>{"Ja", "Fé", "Mä", "Ap", "Ma", "Ju", "Jl", "Au", "Se"}));
+        if (any.chance(0.1)) chart.addExtraField(keep(labelTexts(8)));
+        if (any.chance(0.5)) {
+            TextBox* title = any.chance(0.6)
+                                 ? chart.addTitle(anyText(), font(), fontSize(), some(chart), some(chart), some(chart))
+                                 : chart.addTitle(any.integer(1, 9), anyText(), font(), fontSize(), some(chart),
+                                                  some(chart), some(chart));
+            styleBox(title, chart);
+        }
+        for (int n = any.chance(0.3) ? any.integer(1, 3) : 0; n > 0; --n)
+            styleBox(chart.addText(any.integer(-20, w), any.integer(-20, h), anyText(), font(), fontSize(), some(chart),
+                                   any.integer(1, 13), angle(), any.chance(0.05)),
+                     chart);
+        for (int n = any.chance(0.2) ? any.integer(1, 3) : 0; n > 0; --n) {
+            Line* line = chart.addLine(any.integer(-20, w + 20), any.integer(-20, h + 20), any.integer(-20, w + 20),
+                                       any.integer(-20, h + 20), some(chart), any.integer(0, 8));
+            if (any.chance(0.2)) line->setColor(some(chart));
+            if (any.chance(0.2)) line->setWidth(any.integer(-1, 12));
+        }
+        if (any.chance(0.1)) table(chart);
+        if (any.chance(0.6)) {
+            LegendBox* legend = any.chance(0.6) ? chart.addLegend(any.integer(0, w / 2), any.integer(0, h / 2),
+                                                                  any.chance(0.5), font(), fontSize())
+                                                : chart.addLegend2(any.integer(0, w / 2), any.integer(0, h / 2),
+                                                                   any.of({0, 1, 2, 3, kAutoGrid}), font(), fontSize());
+            styleLegend(legend, chart);
+        }
+    }
+    void table(BaseChart& chart) {
+        const int cols = any.integer(1, 4), rows = any.integer(1, 4);
+        ZVMLTable* t = chart.addTable(any.integer(0, chart.getWidth()), any.integer(0, chart.getHeight()),
+                                      any.integer(1, 9), cols, rows);
+        for (int c = 0; c < cols; ++c)
+            for (int r = 0; r < rows; ++r) t->setText(c, r, any.chance(0.7) ? "12.5" : anyText());
+        if (any.chance(0.3)) styleBox(t->setCell(0, 0, any.integer(1, cols), any.integer(1, rows), anyText()), chart);
+        styleBox(t->getStyle(), chart);
+        styleBox(t->getColStyle(any.pick(cols)), chart);
+        styleBox(t->getRowStyle(any.pick(rows)), chart);
+        if (any.chance(0.2)) styleBox(t->appendCol(), chart);
+        if (any.chance(0.2)) styleBox(t->appendRow(), chart);
+    }
+
+private:
+    AnyChart& made_;
+    std::deque<std::vector<double>> doubles_;
+    std::deque<std::vector<int>> ints_;
+    std::deque<std::vector<std::string>> strings_;
+    std::deque<std::vector<const char*>> pointers_;
+};
+
+// XY charts
+
+void styleDataSet(Maker& m, DataSet* set, XYChart& chart) {
+    Dice& any = m.any;
+    if (!set) return;
+    if (any.chance(0.3))
+        set->setDataColor(m.some(chart, &chart), m.any.of({kAutoColor, m.plain()}), any.of({kAutoColor, m.plain()}),
+                          any.of({kAutoColor, m.plain()}));
+    if (any.chance(0.2)) set->setLineWidth(any.of({0, 1, 2, 3, 5, 10, any.integer(1, 40)}));
+    switch (any.pick(8)) {
+        case 0:
+        case 1:
+            set->setDataSymbol(m.symbol(), any.integer(1, 25), m.some(chart), m.some(chart), any.integer(0, 3));
+            break;
+        case 2: set->setDataSymbol(m.polygon(), any.integer(3, 25), m.some(chart), m.some(chart)); break;
+        case 3: set->setDataSymbol(m.symbolCanvas()); break;
+        case 4: set->setDataSymbol(any.picture()); break;
+        default: break;
+    }
+    if (any.chance(0.1)) set->setDataLabelFormat(m.labelFormat());
+    if (any.chance(0.1)) m.styleBox(set->setDataLabelStyle(m.font(), m.fontSize(), m.some(chart), m.angle()), chart);
+    if (any.chance(0.05)) set->setUseYAxis2();
+}
+
+void styleLayer(Maker& m, Layer* layer, XYChart& chart) {
+    Dice& any = m.any;
+    if (!layer) return;
+    if (any.chance(0.15))
+        any.chance(0.5) ? layer->set3D(any.integer(-1, 20), any.integer(0, 8))
+                        : layer->set3D(any.integer(0, 15), any.integer(0, 15), any.integer(0, 5), any.integer(0, 5));
+    if (any.chance(0.3)) layer->setLineWidth(any.of({0, 1, 2, 3, 6, any.integer(1, 30)}));
+    if (any.chance(0.3)) layer->setBorderColor(m.some(chart, &chart), m.effect());
+    if (any.chance(0.1)) layer->setLegend(any.integer(0, 2));
+    if (any.chance(0.05)) layer->setLegendOrder(any.integer(-1, 5), any.of({-1, any.integer(0, 30000)}));
+    if (any.chance(0.05))
+        any.chance(0.5) ? layer->addExtraField(m.keep(m.labelTexts(any.integer(0, 8))))
+                        : layer->addExtraField(m.series(any.integer(0, 8)));
+    if (any.chance(0.1)) layer->setBaseLine(any.real(-50, 50));
+    if (any.chance(0.1)) layer->setUseYAxis2();
+    if (any.chance(0.1)) layer->setDataLabelFormat(m.labelFormat());
+    if (any.chance(0.1)) m.styleBox(layer->setDataLabelStyle(m.font(), m.fontSize(), m.some(chart), m.angle()), chart);
+    if (any.chance(0.1)) layer->setAggregateLabelFormat(m.labelFormat());
+    if (any.chance(0.1))
+        m.styleBox(layer->setAggregateLabelStyle(m.font(), m.fontSize(), m.some(chart), m.angle()), chart);
+    if (any.chance(0.05))
+        m.styleBox(layer->addCustomDataLabel(0, any.pick(5), m.anyText(), m.font(), m.fontSize(), m.some(chart)),
+                   chart);
+    if (any.chance(0.05))
+        m.styleBox(layer->addCustomAggregateLabel(any.pick(5), m.anyText(), m.font(), m.fontSize(), m.some(chart)),
+                   chart);
+    if (any.chance(0.05))
+        m.styleBox(layer->addCustomGroupLabel(any.pick(2), any.pick(5), m.anyText(), m.font(), m.fontSize(),
+                                              m.some(chart), m.angle()),
+                   chart);
+    for (int i = 0; i < layer->getDataSetCount(); ++i) styleDataSet(m, layer->getDataSet(i), chart);
+}
+
+/// Adds `sets` data sets of `count` values to a layer, now and then in two groups.
+void addDataSets(Maker& m, Layer* layer, XYChart& chart, int count, int sets) {
+    for (int i = 0; i < sets; ++i) {
+        if (i > 0 && m.any.chance(0.2)) layer->addDataGroup(m.anyText());
+        layer->addDataSet(m.series(count), m.some(chart, &chart), m.any.chance(0.6) ? m.anyText() : nullptr);
+    }
+}
+
+void barOptions(Maker& m, BarLayer* bars) {
+    Dice& any = m.any;
+    if (any.chance(0.2)) bars->setBarGap(any.real(-0.2, 1), any.of({NoValue, any.real(0, 1)}));
+    if (any.chance(0.1)) bars->setBarWidth(any.integer(1, 40), any.integer(-1, 20));
+    if (any.chance(0.1)) bars->setMinLabelSize(any.integer(-1, 30));
+    if (any.chance(0.2)) bars->setBarShape(m.symbol(), any.integer(-1, 1), any.integer(-1, 3));
+    if (any.chance(0.1)) bars->setBarShape(m.polygon());
+    if (any.chance(0.1)) bars->setIconSize(any.integer(-1, 20), any.integer(-1, 20));
+    if (any.chance(0.1)) bars->setOverlapRatio(any.real(0, 1), any.chance(0.5));
+}
+
+void boxOptions(Maker& m, BaseBoxLayer* layer) {
+    if (m.any.chance(0.3)) layer->setDataGap(m.any.real(0, 1));
+    if (m.any.chance(0.1)) layer->setDataWidth(m.any.integer(1, 30));
+}
+
+/// Prices of `count` days: high, low, open and close.
+std::array<DoubleArray, 4> prices(Maker& m, int count) {
+    std::vector<double> high, low, open, close;
+    double price = m.any.real(10, 200);
+    for (int i = 0; i < count; ++i) {
+        open.push_back(price);
+        price += m.any.real(-5, 5);
+        close.push_back(m.any.chance(0.1) ? open.back() : price);
+        high.push_back(std::max(open.back(), close.back()) + m.any.real(0, 4));
+        low.push_back(std::min(open.back(), close.back()) - m.any.real(0, 4));
+    }
+    return {m.keep(high), m.keep(low), m.keep(open), m.keep(close)};
+}
+
+void styleColorAxis(Maker& m, ColorAxis* axis, BaseChart& chart) {
+    Dice& any = m.any;
+    if (!axis) return;
+    if (any.chance(0.5)) {
+        std::vector<int> colours;
+        for (int n = any.integer(0, 6); n > 0; --n) colours.push_back(m.plain());
+        axis->setColorGradient(any.chance(0.6), m.keep(std::move(colours)), any.of({-1, m.plain()}),
+                               any.of({-1, m.plain()}));
+    }
+    if (any.chance(0.2)) axis->setLevels(any.integer(1, 40));
+    if (any.chance(0.1)) axis->setCompactAxis(any.chance(0.5));
+    if (any.chance(0.2)) axis->setAxisBorder(m.plain(), m.effect());
+    if (any.chance(0.2)) axis->setBoundingBox(m.some(chart), m.plain(), m.effect());
+    if (any.chance(0.1)) axis->setBoxMargin(any.integer(0, 10));
+    if (any.chance(0.1)) axis->setRoundedCorners(any.integer(0, 15));
+    m.styleAxis(axis, chart);
+    // The colour bar's length is its own to set, where a chart lays out the axes of a plot area.
+    if (any.chance(0.2)) axis->setLength(any.of({-5, 0, any.integer(1, 400)}));
+}
+
+/// A contour layer over a grid of heights or scattered points.
+ContourLayer* contourLayer(Maker& m, XYChart& chart) {
+    Dice& any = m.any;
+    const int side = any.integer(2, 16);
+    std::vector<double> x, y, z;
+    if (any.chance(0.7)) {
+        for (int i = 0; i < side; ++i) x.push_back(i), y.push_back(i * 2.0);
+        for (int i = 0; i < side * side; ++i) z.push_back(std::sin(i / 5.0) * any.real(1, 50));
+    } else {
+        for (int i = 0; i < side * 3; ++i)
+            x.push_back(any.real(0, 20)), y.push_back(any.real(0, 20)), z.push_back(any.real(-5, 5));
+    }
+    ContourLayer* layer = chart.addContourLayer(m.keep(x), m.keep(y), m.keep(z));
+    if (any.chance(0.2)) layer->setZBounds(any.of({NoValue, -3.0}), any.of({NoValue, 3.0}));
+    if (any.chance(0.3)) layer->setSmoothInterpolation(any.chance(0.5));
+    if (any.chance(0.3)) layer->setContourColor(m.some(chart), any.of({-1, m.plain()}));
+    if (any.chance(0.3)) layer->setContourWidth(any.integer(0, 4), any.integer(-1, 3));
+    if (any.chance(0.2)) layer->setExactContour(any.chance(0.5), any.chance(0.5));
+    if (any.chance(0.5))
+        layer->setColorAxis(any.integer(0, chart.getWidth()), any.integer(0, chart.getHeight()), any.integer(1, 9),
+                            any.integer(20, 300), any.of({kLeft, kRight, kTop, kBottom}));
+    styleColorAxis(m, layer->colorAxis(), chart);
+    return layer;
+}
+
+Layer* anyLayer(Maker& m, XYChart& chart, std::vector<LineObj*>& lines) {
+    Dice& any = m.any;
+    const int count = m.length();
+    const auto name = [&] { return any.chance(0.6) ? m.anyText() : nullptr; };
+    const auto colour = [&] { return any.chance(0.3) ? kAutoColor : m.some(chart, &chart); };
+    switch (any.pick(16)) {
+        case 0:
+        case 1: {
+            LineLayer* line = any.chance(0.7) ? chart.addLineLayer(m.series(count), colour(), name(), any.of({0, 0, 8}))
+                                              : chart.addLineLayer(any.integer(0, 4), any.of({0, 8}));
+            if (line->getDataSetCount() == 0) addDataSets(m, line, chart, count, any.integer(1, 3));
+            if (any.chance(0.2)) line->setGapColor(m.some(chart), any.integer(-1, 4));
+            if (any.chance(0.1)) line->setFastLineMode(any.chance(0.5));
+            if (any.chance(0.1)) line->setSymbolScale(m.positive(count), kPixelScale);
+            if (any.chance(0.2)) line->setXData(m.series(count));
+            lines.push_back(line->getLine(0));
+            return line;
+        }
+        case 2: {
+            SplineLayer* spline = chart.addSplineLayer(m.series(count), colour(), name());
+            if (any.chance(0.4)) spline->setTension(any.real(-1, 2));
+            if (any.chance(0.3)) spline->setMonotonicity(any.integer(0, 4));
+            lines.push_back(spline->getLine(0));
+            return spline;
+        }
+        case 3: {
+            StepLineLayer* steps = chart.addStepLineLayer(m.series(count), colour(), name());
+            if (any.chance(0.4)) steps->setAlignment(any.of({kLeft, kCenter, kRight}));
+            lines.push_back(steps->getLine(0));
+            return steps;
+        }
+        case 4:
+            return chart.addScatterLayer(any.chance(0.7) ? m.series(count) : DoubleArray{}, m.series(count), name(),
+                                         static_cast<SymbolType>(m.symbol()), any.integer(1, 20), colour(), colour());
+        case 5:
+        case 6: {
+            AreaLayer* area = any.chance(0.6) ? chart.addAreaLayer(m.series(count), colour(), name(), any.of({0, 10}))
+                                              : chart.addAreaLayer(any.integer(0, 4), any.of({0, 12}));
+            if (area->getDataSetCount() == 0) addDataSets(m, area, chart, count, any.integer(1, 4));
+            if (any.chance(0.2)) area->setMinLabelSize(any.integer(-1, 20));
+            if (any.chance(0.2)) area->setGapColor(m.some(chart, &chart));
+            return area;
+        }
+        case 7:
+        case 8: {
+            BarLayer* bars = nullptr;
+            switch (any.pick(3)) {
+                case 0: bars = chart.addBarLayer(m.series(count), colour(), name(), any.of({0, 0, 10})); break;
+                case 1: {
+                    std::vector<int> colours;
+                    for (int i = any.integer(0, count); i > 0; --i) colours.push_back(m.some(chart, &chart));
+                    bars = chart.addBarLayer(m.series(count), m.keep(std::move(colours)), m.keep(m.labelTexts(3)),
+                                             any.of({0, 8}));
+                    break;
+                }
+                default:
+                    bars = chart.addBarLayer(any.integer(0, 4), any.of({0, 0, 10}));
+                    addDataSets(m, bars, chart, count, any.integer(1, 4));
+                    break;
+            }
+            barOptions(m, bars);
+            return bars;
+        }
+        case 9: {
+            const auto [high, low, open, close] = prices(m, count);
+            HLOCLayer* hloc = any.chance(0.5) ? chart.addHLOCLayer(high, low, open, close, colour())
+                                              : chart.addHLOCLayer(high, low, open, close, m.some(chart), m.some(chart),
+                                                                   any.integer(-1, 2));
+            if (any.chance(0.2)) hloc->setColorMethod(any.integer(0, 2), m.some(chart), m.some(chart));
+            boxOptions(m, hloc);
+            return hloc;
+        }
+        case 10: {
+            const auto [high, low, open, close] = prices(m, count);
+            CandleStickLayer* candles = chart.addCandleStickLayer(high, low, open, close, colour(), m.some(chart),
+                                                                  any.of({kLineColor, m.plain()}));
+            boxOptions(m, candles);
+            return candles;
+        }
+        case 11: {
+            const auto [high, low, open, close] = prices(m, count);
+            BoxWhiskerLayer* boxes = nullptr;
+            switch (any.pick(3)) {
+                case 0:
+                    boxes = chart.addBoxWhiskerLayer(open, close, high, low, m.series(count), colour(), m.some(chart),
+                                                     m.some(chart));
+                    break;
+                case 1: {
+                    std::vector<int> colours;
+                    for (int i = any.integer(0, count); i > 0; --i) colours.push_back(m.some(chart, &chart));
+                    boxes =
+                        chart.addBoxWhiskerLayer2(open, close, high, low, m.series(count), m.keep(std::move(colours)),
+                                                  any.real(0, 2), m.keep(m.labelTexts(count)));
+                    break;
+                }
+                default: boxes = chart.addBoxLayer(open, close, colour(), name()); break;
+            }
+            if (any.chance(0.1)) boxes->setBoxColor(any.pick(count + 1), m.some(chart, &chart));
+            if (any.chance(0.1)) boxes->setWhiskerBrightness(any.real(0, 2));
+            boxOptions(m, boxes);
+            return boxes;
+        }
+        case 12: {
+            TrendLayer* trend = any.chance(0.5)
+                                    ? chart.addTrendLayer(m.series(count), colour(), name())
+                                    : chart.addTrendLayer(m.series(count), m.series(count), colour(), name());
+            if (any.chance(0.4)) trend->setRegressionType(any.integer(-2, 5));
+            if (any.chance(0.3))
+                trend->addConfidenceBand(any.real(0.5, 0.99), m.some(chart), m.some(chart), any.integer(-1, 3));
+            if (any.chance(0.3))
+                trend->addPredictionBand(any.real(0.5, 0.99), m.some(chart), m.some(chart), any.integer(-1, 3),
+                                         any.of({-1, m.plain()}));
+            lines.push_back(trend->getLine());
+            return trend;
+        }
+        case 13: {
+            VectorLayer* vectors = chart.addVectorLayer(m.series(count), m.series(count), m.positive(count),
+                                                        m.series(count), any.integer(0, 3), colour(), name());
+            if (any.chance(0.3)) vectors->setArrowHead(any.integer(0, 20), any.integer(0, 20));
+            if (any.chance(0.1)) vectors->setArrowHead(m.polygon());
+            if (any.chance(0.1)) vectors->setArrowStem(m.polygon());
+            if (any.chance(0.3)) vectors->setArrowAlignment(any.of({kBottom, kCenter, kTop}));
+            if (any.chance(0.2)) vectors->setVectorMargin(any.real(0, 10), any.of({NoValue, any.real(0, 10)}));
+            return vectors;
+        }
+        case 14: return contourLayer(m, chart);
+        default: {
+            if (lines.size() < 2) return nullptr;
+            InterLineLayer* between = chart.addInterLineLayer(lines[lines.size() - 2], lines.back(),
+                                                              m.some(chart, &chart), any.of({kAutoColor, m.plain()}));
+            if (any.chance(0.3)) between->setGapColor(m.some(chart), any.of({kAutoColor, kTransparent, m.plain()}));
+            return between;
+        }
+    }
+}
+
+void plotArea(Maker& m, XYChart& chart) {
+    Dice& any = m.any;
+    const int w = chart.getWidth(), h = chart.getHeight();
+    PlotArea* area =
+        chart.setPlotArea(any.integer(0, w / 4), any.integer(0, h / 4), any.integer(w / 3, w), any.integer(h / 3, h),
+                          m.some(chart), any.of({kAutoColor, m.plain()}), any.of({kAutoColor, m.plain()}),
+                          any.of({0xC0C0C0, m.plain()}), any.of({kTransparent, m.plain()}));
+    switch (any.pick(6)) {
+        case 0: area->setBackground(m.colour(chart, &chart), any.of({kAutoColor, m.plain()}), m.plain()); break;
+        case 1: area->set4QBgColor(m.some(chart), m.some(chart), m.some(chart), m.some(chart), m.plain()); break;
+        case 2: area->setAltBgColor(any.chance(0.5), m.some(chart), m.some(chart), m.plain()); break;
+        case 3: area->setBackground(any.picture(), any.integer(0, 10)); break;
+        default: break;
+    }
+    if (any.chance(0.3))
+        area->setGridColor(m.some(chart), m.some(chart), any.of({kAutoColor, m.plain()}),
+                           any.of({kAutoColor, m.plain()}));
+    if (any.chance(0.2))
+        area->setGridWidth(any.integer(0, 4), any.integer(-1, 4), any.integer(-1, 2), any.integer(-1, 2));
+}
+
+Owned<BaseChart> xyChart(Maker& m, int width, int height) {
+    Dice& any = m.any;
+    XYChart& chart = *XYChart::create(width, height, any.chance(0.8) ? kBackgroundColor : m.plain(),
+                                      any.chance(0.8) ? kTransparent : m.plain(), any.chance(0.8) ? 0 : m.effect());
+    Owned<BaseChart> owner(&chart);
+    chart.enableVectorOutput();
+    m.frame(chart);
+    plotArea(m, chart);
+    if (any.chance(0.1)) chart.swapXY();
+    if (any.chance(0.1)) chart.setXAxisOnTop();
+    if (any.chance(0.1)) chart.setYAxisOnRight();
+    if (any.chance(0.05)) chart.setAxisAtOrigin(any.integer(1, 3), any.integer(0, 3));
+    if (any.chance(0.1)) chart.syncYAxis(any.real(-2, 2), any.real(-10, 10));
+    if (any.chance(0.1)) chart.setClipping(any.integer(0, 10));
+    if (any.chance(0.05)) chart.setTrimData(any.integer(0, 5), any.integer(1, 30));
+    const bool dates = any.chance(0.15);
+    for (Axis* axis : {chart.xAxis(), chart.yAxis(), chart.xAxis2(), chart.yAxis2()})
+        if (any.chance(0.5)) m.styleAxis(axis, chart, dates && axis == chart.xAxis());
+    if (any.chance(0.05)) m.styleAxis(chart.addAxis(any.of({kLeft, kRight, kTop, kBottom}), any.integer(0, 40)), chart);
+    if (any.chance(0.05)) chart.yAxis2()->syncAxis(chart.yAxis(), any.of({1.0, any.real(-3, 3)}), any.real(-50, 50));
+    if (any.chance(0.05)) chart.xAxis2()->copyAxis(chart.xAxis());
+    std::vector<LineObj*> lines;
+    for (int n = any.integer(1, 4); n > 0; --n) styleLayer(m, anyLayer(m, chart, lines), chart);
+    if (any.chance(0.05) && chart.getLayerCount() > 1) chart.getLayer(1)->moveFront();
+    if (any.chance(0.05) && chart.getLayerCount() > 1)
+        chart.getLayer(chart.getLayerCount() - 1)->alignLayer(chart.getLayer(0), any.integer(-1, 3));
+    if (any.chance(0.05) && chart.getLayerCount() > 0) chart.getPlotArea()->moveGridBefore(chart.getLayer(0));
+    return owner;
+}
+
+// Pie, polar, meter and pyramid charts
+
+void styleSector(Maker& m, Sector* sector, BaseChart& chart) {
+    Dice& any = m.any;
+    if (!sector) return;
+    if (any.chance(0.2)) sector->setExplode(any.integer(-1, 30));
+    if (any.chance(0.1)) sector->setLabelFormat(any.of<const char*>({"", " ", "{label}: {percent}%", "{value|1}"}));
+    if (any.chance(0.1)) m.styleBox(sector->setLabelStyle(m.font(), m.fontSize(), m.some(chart)), chart);
+    if (any.chance(0.1)) sector->setLabelPos(any.integer(-40, 40), any.of({-1, m.plain()}));
+    if (any.chance(0.1)) sector->setLabelLayout(any.integer(0, 1), any.integer(-1, 30));
+    if (any.chance(0.1)) sector->setJoinLine(m.some(chart), any.integer(-1, 3));
+    if (any.chance(0.3)) sector->setColor(m.some(chart), any.of({-1, m.plain()}), any.of({-1, m.plain()}));
+    if (any.chance(0.2)) sector->setStyle(any.integer(0, 8), any.of({-1, m.plain()}), any.integer(-1, 4));
+}
+
+Owned<BaseChart> pieChart(Maker& m, int width, int height) {
+    Dice& any = m.any;
+    PieChart& chart = *PieChart::create(width, height);
+    Owned<BaseChart> owner(&chart);
+    chart.enableVectorOutput();
+    m.frame(chart);
+    const int r = any.integer(10, std::min(width, height) / 2);
+    if (any.chance(0.7))
+        chart.setPieSize(width / 2, height / 2, r);
+    else
+        chart.setDonutSize(width / 2, height / 2, r, any.integer(0, r));
+    const int count = any.chance(0.05) ? any.integer(100, 400) : any.integer(0, 12);
+    chart.setData(m.positive(count), m.keep(m.labelTexts(count)));
+    if (any.chance(0.3)) {
+        if (any.chance(0.7))
+            chart.set3D(any.integer(-1, 40), any.of({-1.0, any.real(0, 90)}), any.chance(0.3));
+        else
+            chart.set3D(m.positive(count), any.real(0, 90), any.chance(0.3));
+    }
+    if (any.chance(0.4)) chart.setSectorStyle(any.integer(0, 8), any.of({-1, m.plain()}), any.integer(-1, 4));
+    if (any.chance(0.3)) chart.setStartAngle(any.real(-360, 360), any.chance(0.5));
+    if (any.chance(0.2)) chart.setExplode(any.integer(-1, count), any.integer(-1, 30));
+    if (any.chance(0.1)) chart.setExplodeGroup(0, any.integer(0, count), any.integer(-1, 20));
+    if (any.chance(0.3)) chart.setLabelFormat(m.labelFormat());
+    if (any.chance(0.3)) m.styleBox(chart.setLabelStyle(m.font(), m.fontSize(), m.some(chart)), chart);
+    if (any.chance(0.3)) chart.setLabelPos(any.integer(-40, 40), any.of({-1, m.plain()}));
+    if (any.chance(0.2)) chart.setLabelLayout(any.integer(0, 1), any.integer(-1, 30), any.integer(-1, 50), -1);
+    if (any.chance(0.2)) chart.setJoinLine(m.some(chart), any.integer(-1, 3));
+    if (any.chance(0.2)) chart.setLineColor(m.some(chart), any.of({-1, m.plain()}));
+    for (int i = 0; i < count && i < 20; ++i)
+        if (any.chance(0.2)) styleSector(m, chart.sector(i), chart);
+    return owner;
+}
+
+void stylePolarLayer(Maker& m, PolarLayer* layer, BaseChart& chart, int count) {
+    Dice& any = m.any;
+    if (any.chance(0.3)) layer->setAngles(m.series(count));
+    if (any.chance(0.2)) layer->setBorderColor(m.some(chart));
+    if (any.chance(0.3)) layer->setLineWidth(any.integer(0, 6));
+    switch (any.pick(6)) {
+        case 0: layer->setDataSymbol(m.symbol(), any.integer(1, 20), m.some(chart), m.some(chart)); break;
+        case 1: layer->setDataSymbol(m.polygon(), any.integer(3, 20), m.some(chart), m.some(chart)); break;
+        case 2: layer->setDataSymbol(m.symbolCanvas()); break;
+        default: break;
+    }
+    if (any.chance(0.1)) layer->setSymbolScale(m.positive(count), static_cast<ScaleType>(any.integer(0, 2)));
+    if (any.chance(0.2)) layer->setDataLabelFormat(m.labelFormat());
+    if (any.chance(0.2)) m.styleBox(layer->setDataLabelStyle(m.font(), m.fontSize(), m.some(chart), m.angle()), chart);
+    if (any.chance(0.05)) m.styleBox(layer->addCustomDataLabel(any.pick(count + 1), m.anyText()), chart);
+}
+
+Owned<BaseChart> polarChart(Maker& m, int width, int height) {
+    Dice& any = m.any;
+    PolarChart& chart = *PolarChart::create(width, height);
+    Owned<BaseChart> owner(&chart);
+    chart.enableVectorOutput();
+    m.frame(chart);
+    chart.setPlotArea(width / 2, height / 2, any.integer(10, std::min(width, height) / 2), m.some(chart), m.plain(),
+                      any.integer(0, 4));
+    if (any.chance(0.3)) chart.setPlotAreaBg(m.some(chart), any.of({-1, m.plain()}), any.chance(0.5));
+    if (any.chance(0.3))
+        chart.setGridColor(m.some(chart), any.integer(0, 3), any.of({PolarChart::kDefaultGridColor, m.plain()}),
+                           any.integer(0, 3));
+    if (any.chance(0.3)) chart.setGridStyle(any.chance(0.5), any.chance(0.5));
+    if (any.chance(0.3)) chart.setStartAngle(any.real(-360, 360), any.chance(0.5));
+    AngularAxis* angular = chart.angularAxis();
+    if (any.chance(0.1)) angular->setAngle(any.real(-360, 360));
+    if (any.chance(0.1)) chart.radialAxis()->setAngle(any.real(-360, 360));
+    if (any.chance(0.3)) m.styleBox(angular->setLabelStyle(m.font(), m.fontSize(), m.some(chart)), chart);
+    if (any.chance(0.2)) angular->setLabelGap(any.integer(-5, 15));
+    if (any.chance(0.1)) angular->setReverse();
+    if (any.chance(0.3))
+        m.styleBox(angular->setLabels(m.keep(m.labelTexts(any.integer(1, 12)))), chart);
+    else if (any.chance(0.3))
+        angular->setLinearScale(0, 360, any.of({30.0, 45.0, 90.0}));
+    if (any.chance(0.2)) angular->addZone(any.real(0, 180), any.real(180, 360), m.some(chart), m.plain());
+    if (any.chance(0.1))
+        angular->addZone(any.real(0, 90), any.real(90, 360), any.real(0, 50), any.real(50, 100), m.some(chart),
+                         m.plain());
+    m.styleAxis(chart.radialAxis(), chart);
+    for (int n = any.integer(1, 3); n > 0; --n) {
+        const int count = m.length();
+        PolarLayer* layer = nullptr;
+        switch (any.pick(5)) {
+            case 0: layer = chart.addAreaLayer(m.positive(count), m.some(chart), m.anyText()); break;
+            case 1: {
+                PolarLineLayer* line = chart.addLineLayer(m.positive(count), m.some(chart), m.anyText());
+                if (any.chance(0.3)) line->setCloseLoop(any.chance(0.5));
+                if (any.chance(0.2)) line->setGapColor(m.some(chart), any.integer(0, 3));
+                layer = line;
+                break;
+            }
+            case 2: {
+                PolarSplineLineLayer* line = chart.addSplineLineLayer(m.positive(count), m.some(chart), m.anyText());
+                if (any.chance(0.3)) line->setTension(any.real(-1, 2));
+                layer = line;
+                break;
+            }
+            case 3: {
+                PolarSplineAreaLayer* area = chart.addSplineAreaLayer(m.positive(count), m.some(chart), m.anyText());
+                if (any.chance(0.3)) area->setTension(any.real(-1, 2));
+                layer = area;
+                break;
+            }
+            default: {
+                PolarVectorLayer* vectors = chart.addVectorLayer(m.positive(count), m.series(count), m.positive(count),
+                                                                 m.series(count), any.integer(0, 2), m.some(chart));
+                if (any.chance(0.3)) vectors->setArrowHead(any.integer(0, 20), any.integer(0, 20));
+                if (any.chance(0.1)) vectors->setArrowStem(m.polygon());
+                if (any.chance(0.3)) vectors->setArrowAlignment(any.of({kBottom, kCenter, kTop}));
+                if (any.chance(0.2)) vectors->setVectorMargin(any.real(0, 10));
+                layer = vectors;
+                break;
+            }
+        }
+        stylePolarLayer(m, layer, chart, count);
+    }
+    return owner;
+}
+
+void styleMeter(Maker& m, BaseMeter& meter) {
+    Dice& any = m.any;
+    if (any.chance(0.7))
+        meter.setScale(any.real(-100, 0), any.real(10, 200), any.of({0.0, 10.0, 25.0}), any.of({0.0, 5.0}));
+    else
+        meter.setScale(0, 10, m.keep(m.labelTexts(any.integer(1, 11))));
+    if (any.chance(0.2)) meter.addLabel(any.real(0, 50), m.anyText());
+    if (any.chance(0.3)) m.styleBox(meter.setLabelStyle(m.font(), m.fontSize(), m.some(meter), m.angle()), meter);
+    if (any.chance(0.2)) meter.setLabelPos(any.chance(0.5), any.integer(-5, 10));
+    if (any.chance(0.2)) meter.setLabelFormat(m.labelFormat());
+    if (any.chance(0.2)) meter.setTickLength(any.integer(-15, 15), any.integer(-10, 10), any.integer(-5, 5));
+    if (any.chance(0.2)) meter.setLineWidth(any.integer(0, 5), any.integer(0, 3), any.integer(0, 2), any.integer(0, 2));
+    if (any.chance(0.3)) meter.setMeterColors(m.some(meter), any.of({-1, m.plain()}), any.of({-1, m.plain()}));
+    for (int n = any.integer(0, 3); n > 0; --n) {
+        MeterPointer* pointer = meter.addPointer(any.real(-20, 120), m.some(meter), any.of({-1, m.plain()}));
+        if (any.chance(0.3)) pointer->setColor(m.some(meter), any.of({-1, m.plain()}));
+        if (any.chance(0.4))
+            pointer->setShape(any.integer(0, 5), any.of({NoValue, any.real(0.1, 1.5)}),
+                              any.of({NoValue, any.real(0.05, 1)}));
+        else if (any.chance(0.1))
+            pointer->setShape(m.polygon());
+    }
+}
+
+Owned<BaseChart> angularMeter(Maker& m, int width, int height) {
+    Dice& any = m.any;
+    AngularMeter& meter = *AngularMeter::create(width, height);
+    Owned<BaseChart> owner(&meter);
+    meter.enableVectorOutput();
+    m.frame(meter);
+    const int r = any.integer(20, std::min(width, height) / 2);
+    meter.setMeter(width / 2, height / 2 + any.integer(0, height / 4), r, any.real(-180, 0), any.real(0, 180));
+    for (int n = any.integer(0, 2); n > 0; --n)
+        meter.addRing(any.integer(0, r), any.integer(0, r + 10), m.some(meter), m.plain());
+    if (any.chance(0.3))
+        meter.addRingSector(any.integer(0, r), any.integer(0, r), any.real(-180, 0), any.real(0, 180), m.some(meter),
+                            m.plain());
+    if (any.chance(0.4)) meter.setCap(any.integer(0, 20), m.some(meter), m.plain());
+    for (int n = any.integer(0, 3); n > 0; --n) {
+        if (any.chance(0.5))
+            meter.addZone(any.real(-20, 50), any.real(40, 120), m.some(meter), any.of({-1, m.plain()}));
+        else
+            meter.addZone(any.real(-20, 50), any.real(40, 120), any.integer(0, r), any.integer(0, r), m.some(meter));
+    }
+    styleMeter(m, meter);
+    return owner;
+}
+
+Owned<BaseChart> linearMeter(Maker& m, int width, int height) {
+    Dice& any = m.any;
+    LinearMeter& meter = *LinearMeter::create(width, height);
+    Owned<BaseChart> owner(&meter);
+    meter.enableVectorOutput();
+    m.frame(meter);
+    const bool across = any.chance(0.6);
+    const int alongs = across ? width : height;
+    meter.setMeter(any.integer(5, 30), any.integer(5, 30),
+                   across ? any.integer(alongs / 3, alongs - 40) : any.integer(10, 40),
+                   across ? any.integer(10, 40) : any.integer(alongs / 3, alongs - 40),
+                   across ? any.of({kTop, kBottom}) : any.of({kLeft, kRight}), any.chance(0.2));
+    if (any.chance(0.3)) meter.setRail(m.some(meter), any.integer(0, 6), any.integer(-5, 10));
+    for (int n = any.integer(0, 3); n > 0; --n)
+        m.styleBox(
+            meter.addZone(any.real(-20, 50), any.real(40, 120), m.some(meter), any.chance(0.5) ? m.anyText() : nullptr),
+            meter);
+    styleMeter(m, meter);
+    return owner;
+}
+
+Owned<BaseChart> pyramidChart(Maker& m, int width, int height) {
+    Dice& any = m.any;
+    PyramidChart& chart = *PyramidChart::create(width, height);
+    Owned<BaseChart> owner(&chart);
+    chart.enableVectorOutput();
+    m.frame(chart);
+    const int r = any.integer(10, width / 3), tall = any.integer(20, height - 20);
+    switch (any.pick(3)) {
+        case 0: chart.setPyramidSize(width / 2, height / 2, r, tall); break;
+        case 1: chart.setConeSize(width / 2, height / 2, r, tall); break;
+        default: chart.setFunnelSize(width / 2, height / 2, r, tall, any.real(0, 1), any.real(0, 1)); break;
+    }
+    const int count = any.integer(0, 8);
+    chart.setData(m.positive(count), m.keep(m.labelTexts(count)));
+    const auto label = [&] { return any.of<const char*>({"{skip}", "{label}", "{value}", "{percent|1}%", ""}); };
+    for (const auto& [place, p] : {std::pair{&PyramidChart::setCenterLabel, 0.4},
+                                   {&PyramidChart::setRightLabel, 0.3},
+                                   {&PyramidChart::setLeftLabel, 0.3}}) {
+        if (any.chance(p))
+            m.styleBox((chart.*place)(label(), m.font(), any.of({-1.0, m.fontSize()}), m.some(chart)), chart);
+    }
+    if (any.chance(0.2)) chart.setJoinLineGap(any.integer(-5, 10), any.integer(-5, 30), any.integer(-5, 10));
+    if (any.chance(0.3)) chart.setPyramidSides(any.integer(-10, 12));
+    if (any.chance(0.3)) chart.setViewAngle(any.real(-90, 90), any.real(-180, 180), any.real(-30, 30));
+    if (any.chance(0.3)) chart.setGradientShading(any.real(0, 2), any.real(0, 3));
+    if (any.chance(0.3)) chart.setLighting(any.real(0, 1), any.real(0, 1), any.real(0, 2), any.real(1, 30));
+    if (any.chance(0.2)) chart.setJoinLine(m.some(chart), any.integer(-1, 3));
+    if (any.chance(0.2)) chart.setLayerGap(any.real(0, 0.2));
+    if (any.chance(0.3)) chart.setLayerBorder(m.some(chart), any.integer(-1, 3));
+    for (int i = 0; i < count; ++i) {
+        PyramidLayer* layer = chart.getLayer(i);
+        if (!layer || !any.chance(0.3)) continue;
+        if (any.chance(0.4)) layer->setColor(m.some(chart));
+        if (any.chance(0.2)) m.styleBox(layer->setCenterLabel(label(), m.font()), chart);
+        if (any.chance(0.2)) m.styleBox(layer->setRightLabel(label()), chart);
+        if (any.chance(0.2)) m.styleBox(layer->setLeftLabel(label()), chart);
+        if (any.chance(0.2)) layer->setJoinLine(m.some(chart), any.integer(-1, 3));
+        if (any.chance(0.2)) layer->setJoinLineGap(any.integer(-5, 10));
+        if (any.chance(0.2)) layer->setLayerGap(any.real(0, 0.1));
+        if (any.chance(0.2)) layer->setLayerBorder(m.some(chart), any.integer(-1, 3));
+    }
+    return owner;
+}
+
+// 3D charts
+
+void styleThreeD(Maker& m, ThreeDChart& chart, int width, int height) {
+    Dice& any = m.any;
+    chart.setPlotRegion(width / 2, height / 2, any.integer(20, width / 2), any.integer(20, width / 2),
+                        any.integer(20, height / 2));
+    if (any.chance(0.5)) chart.setViewAngle(any.real(-90, 90), any.real(-360, 360), any.of({0.0, any.real(-45, 45)}));
+    if (any.chance(0.3)) chart.setPerspective(any.of({0.0, any.real(0, 60)}));
+    if (any.chance(0.2)) chart.setZAxisPos(any.of({kLeft, kRight, kTop, kBottom}));
+    if (any.chance(0.3))
+        chart.setColorAxis(any.integer(0, width), any.integer(0, height), any.integer(1, 9), any.integer(-1, 200),
+                           any.of({kLeft, kRight, kTop, kBottom}));
+    styleColorAxis(m, chart.colorAxis(), chart);
+    if (any.chance(0.2)) chart.setWallVisibility(any.chance(0.7), any.chance(0.7), any.chance(0.7));
+    if (any.chance(0.3))
+        chart.setWallColor(m.some(chart), any.of({-1, m.plain()}), any.of({-1, m.plain()}), any.of({-1, m.plain()}));
+    if (any.chance(0.2)) chart.setWallThickness(any.integer(0, 20), any.integer(-1, 20), any.integer(-1, 20));
+    if (any.chance(0.3))
+        chart.setWallGrid(m.some(chart), any.of({-1, m.plain()}), any.of({-1, m.plain()}), any.of({-1, m.plain()}));
+    for (Axis* axis : {chart.xAxis(), chart.yAxis(), chart.zAxis()})
+        if (any.chance(0.3)) m.styleAxis(axis, chart);
+}
+
+Owned<BaseChart> surfaceChart(Maker& m, int width, int height) {
+    Dice& any = m.any;
+    SurfaceChart& chart = *SurfaceChart::create(width, height);
+    Owned<BaseChart> owner(&chart);
+    chart.enableVectorOutput();
+    m.frame(chart);
+    const int nx = any.integer(2, 30), ny = any.integer(2, 30);
+    std::vector<double> x, y, z;
+    const double a = any.real(0.1, 1), b = any.real(0.1, 1), scale = any.of({1.0, 100.0, any.real(-50, 50)});
+    if (any.chance(0.8)) {
+        for (int i = 0; i < nx; ++i) x.push_back(i);
+        for (int j = 0; j < ny; ++j) y.push_back(j * 0.5);
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i) z.push_back(scale * std::sin(a * i) * std::cos(b * j));
+    } else {
+        for (int i = 0; i < nx * 3; ++i) {
+            x.push_back(any.real(0, 10)), y.push_back(any.real(0, 10));
+            z.push_back(scale * std::sin(a * x.back()) * std::cos(b * y.back()));
+        }
+    }
+    if (any.chance(0.1) && !z.empty()) z[static_cast<std::size_t>(any.pick(static_cast<int>(z.size())))] = NoValue;
+    chart.setData(m.keep(x), m.keep(y), m.keep(z));
+    styleThreeD(m, chart, width, height);
+    if (any.chance(0.2)) chart.setInterpolation(any.integer(0, 60), any.integer(-1, 60), any.chance(0.5));
+    if (any.chance(0.3)) chart.setLighting(any.real(0, 1), any.real(0, 1), any.real(0, 2), any.real(1, 30));
+    if (any.chance(0.4)) chart.setShadingMode(any.integer(0, 4), any.integer(1, 5));
+    if (any.chance(0.2)) chart.setSurfaceAxisGrid(m.plain(), any.of({-1, m.plain()}), -1, -1);
+    if (any.chance(0.2)) chart.setSurfaceDataGrid(m.plain(), any.of({-1, m.plain()}));
+    if (any.chance(0.2)) chart.setContourColor(any.of({kSameAsMainColor, m.plain()}), any.of({-1, m.plain()}));
+    switch (any.pick(6)) {
+        case 0: chart.setBackSideBrightness(any.real(0, 2)); break;
+        case 1: chart.setBackSideColor(m.plain()); break;
+        case 2: chart.setBackSideLighting(any.real(0, 1), any.real(0, 1), any.real(0, 1), any.real(1, 20)); break;
+        default: break;
+    }
+    return owner;
+}
+
+Owned<BaseChart> scatterChart(Maker& m, int width, int height) {
+    Dice& any = m.any;
+    ThreeDScatterChart& chart = *ThreeDScatterChart::create(width, height);
+    Owned<BaseChart> owner(&chart);
+    chart.enableVectorOutput();
+    m.frame(chart);
+    styleThreeD(m, chart, width, height);
+    for (int n = any.integer(1, 3); n > 0; --n) {
+        const int count = m.length();
+        ThreeDScatterGroup* group = chart.addScatterGroup(
+            m.series(count), m.series(count), m.series(count), any.chance(0.6) ? m.anyText() : nullptr, m.symbol(),
+            any.integer(1, 20), any.of({-1, kSameAsMainColor, m.plain()}), any.of({-1, m.plain()}));
+        switch (any.pick(8)) {
+            case 0:
+                group->setDataSymbol(m.symbol(), any.integer(1, 20), m.some(chart), m.plain(), any.integer(0, 3));
+                break;
+            case 1: group->setDataSymbol(m.polygon(), any.integer(3, 20), m.some(chart), m.plain()); break;
+            case 2: group->setDataSymbol(m.symbolCanvas()); break;
+            case 3: group->setDataSymbol(any.picture()); break;
+            default: break;
+        }
+        if (any.chance(0.3)) group->setDropLine(any.of({kLineColor, kSameAsMainColor, m.plain()}), any.integer(0, 3));
+        if (any.chance(0.2)) group->setLegendIcon(any.integer(-1, 20), any.integer(-1, 20), any.of({-1, m.plain()}));
+    }
+    return owner;
+}
+
+Owned<BaseChart> anyOneChart(Maker& m, int kind, int width, int height);
+
+/// A multi-chart of two to four charts of other kinds, each with its own frame.
+Owned<BaseChart> multiChart(Maker& m, AnyChart& made, int width, int height) {
+    Dice& any = m.any;
+    MultiChart& chart = *MultiChart::create(width, height, any.chance(0.7) ? kBackgroundColor : m.plain());
+    Owned<BaseChart> owner(&chart);
+    chart.enableVectorOutput();
+    m.frame(chart);
+    for (int n = any.integer(1, 3); n > 0; --n) {
+        const int w = any.integer(100, width), h = any.integer(80, height);
+        Owned<BaseChart>& part = made.parts.emplace_back(anyOneChart(m, any.pick(9), w, h));
+        chart.addChart(any.integer(-20, width - w / 2), any.integer(-20, height - h / 2), part.get());
+    }
+    return owner;
+}
+
+/// A finance chart of a few weeks of prices, with a choice of overlays and indicator panes.
+std::shared_ptr<abc::FinanceChart> financeChart(Maker& m, int width) {
+    Dice& any = m.any;
+    auto chart = std::make_shared<abc::FinanceChart>(width);
+    const int count = any.chance(0.05) ? any.integer(300, 2000) : any.integer(0, 80);
+    const auto [high, low, open, close] = prices(m, count);
+    std::vector<double> times;
+    for (int i = 0; i < count; ++i) times.push_back(abc::Chart::chartTime(2021, 1, 1) + 86400.0 * i);
+    chart->enableVectorOutput();
+    if (any.chance(0.3)) chart->setBackground(m.plain(), m.plain(), m.effect());
+    if (any.chance(0.2))
+        chart->setMargins(any.integer(0, 60), any.integer(0, 40), any.integer(0, 60), any.integer(0, 40));
+    if (any.chance(0.3)) chart->setPlotAreaStyle(m.plain(), m.plain(), m.plain(), m.plain(), m.plain());
+    if (any.chance(0.2)) chart->setPlotAreaBorder(m.plain(), any.integer(0, 6));
+    if (any.chance(0.2)) chart->setLegendStyle(m.font(), m.fontSize(), m.plain(), m.plain());
+    if (any.chance(0.2)) chart->setXAxisStyle(m.font(), m.fontSize(), m.plain(), m.angle());
+    if (any.chance(0.2)) chart->setYAxisStyle(m.font(), m.fontSize(), m.plain(), any.integer(0, 20));
+    if (any.chance(0.2)) chart->setAxisOnRight(any.chance(0.5));
+    chart->setData(m.keep(times), high, low, open, close, m.positive(count), any.integer(0, std::min(count, 10)));
+    chart->addMainChart(any.integer(60, 200));
+    if (any.chance(0.2)) chart->setLogScale(true);
+    if (any.chance(0.3)) chart->addPlotAreaTitle(any.integer(1, 9), m.anyText());
+    using Finance = abc::FinanceChart;
+    const auto c = [&] { return m.plain(); };
+    const int period = any.integer(1, 30), slow = period + any.integer(0, 20);
+    const double range = any.of({0.0, any.real(1, 60)});
+    const std::function<void(Finance&)> priceLayers[] = {
+        [&](Finance& f) { f.addCandleStick(c(), c()); }, [&](Finance& f) { f.addHLOC(c(), c()); },
+        [&](Finance& f) { f.addCloseLine(c()); },        [&](Finance& f) { f.addMedianPrice(c()); },
+        [&](Finance& f) { f.addTypicalPrice(c()); },     [&](Finance& f) { f.addWeightedClose(c()); },
+    };
+    const std::function<void(Finance&)> overlays[] = {
+        [&](Finance& f) { f.addSimpleMovingAvg(period, c()); },
+        [&](Finance& f) { f.addExpMovingAvg(period, c()); },
+        [&](Finance& f) { f.addTriMovingAvg(period, c()); },
+        [&](Finance& f) { f.addWeightedMovingAvg(period, c()); },
+        [&](Finance& f) { f.addBollingerBand(period, any.real(0.5, 3), c(), c()); },
+        [&](Finance& f) { f.addDonchianChannel(period, c(), c()); },
+        [&](Finance& f) { f.addEnvelop(period, any.real(0.01, 0.3), c(), c()); },
+        [&](Finance& f) { f.addParabolicSAR(0.02, 0.02, 0.2, m.symbol(), any.integer(1, 10), c(), c()); },
+        [&](Finance& f) { f.addBand(high, low, c(), c(), m.anyText()); },
+        [&](Finance& f) { f.addComparison(m.positive(count), c(), m.anyText()); },
+        [&](Finance& f) { f.addVolBars(any.integer(10, 80), c(), c(), c()); },
+        [&](Finance& f) { f.addOHLCLabel(c(), c(), any.chance(0.5)); },
+        [&](Finance& f) { f.setPercentageAxis(); },
+    };
+    // Each makes a pane of `h` pixels below the others.
+    const std::function<void(Finance&, int h)> panes[] = {
+        [&](Finance& f, int h) { f.addMomentum(h, period, c()); },
+        [&](Finance& f, int h) { f.addROC(h, period, c()); },
+        [&](Finance& f, int h) { f.addTRIX(h, period, c()); },
+        [&](Finance& f, int h) { f.addDPO(h, period, c()); },
+        [&](Finance& f, int h) { f.addPerformance(h, c()); },
+        [&](Finance& f, int h) { f.addMACD(h, period, slow, 9, c(), c(), c()); },
+        [&](Finance& f, int h) { f.addPPO(h, period, slow, 9, c(), c(), c()); },
+        [&](Finance& f, int h) { f.addPVO(h, period, slow, 9, c(), c(), c()); },
+        [&](Finance& f, int h) { f.addADX(h, period, c(), c(), c()); },
+        [&](Finance& f, int h) { f.addAroon(h, period, c(), c()); },
+        [&](Finance& f, int h) { f.addAroonOsc(h, period, c()); },
+        [&](Finance& f, int h) { f.addFastStochastic(h, period, 3, c(), c()); },
+        [&](Finance& f, int h) { f.addSlowStochastic(h, period, 3, c(), c()); },
+        [&](Finance& f, int h) { f.addNVI(h, period, c(), c()); },
+        [&](Finance& f, int h) { f.addPVI(h, period, c(), c()); },
+        [&](Finance& f, int h) { f.addOBV(h, c()); },
+        [&](Finance& f, int h) { f.addPVT(h, c()); },
+        [&](Finance& f, int h) { f.addCLV(h, c()); },
+        [&](Finance& f, int h) { f.addAccDist(h, c()); },
+        [&](Finance& f, int h) { f.addChaikinOscillator(h, c()); },
+        [&](Finance& f, int h) { f.addChaikinMoneyFlow(h, period, c()); },
+        [&](Finance& f, int h) { f.addEaseOfMovement(h, period, c(), c()); },
+        [&](Finance& f, int h) { f.addChaikinVolatility(h, period, slow, c()); },
+        [&](Finance& f, int h) { f.addStdDev(h, period, c()); },
+        [&](Finance& f, int h) { f.addBollingerWidth(h, period, any.real(0.5, 3), c()); },
+        [&](Finance& f, int h) { f.addDonchianWidth(h, period, c()); },
+        [&](Finance& f, int h) { f.addATR(h, period, c(), c()); },
+        [&](Finance& f, int h) { f.addMassIndex(h, c(), c(), c()); },
+        [&](Finance& f, int h) { f.addRSI(h, period, c(), range, c(), c()); },
+        [&](Finance& f, int h) { f.addStochRSI(h, period, c(), range, c(), c()); },
+        [&](Finance& f, int h) { f.addMFI(h, period, c(), range, c(), c()); },
+        [&](Finance& f, int h) { f.addCCI(h, period, c(), range, c(), c()); },
+        [&](Finance& f, int h) { f.addWilliamR(h, period, c(), range, c(), c()); },
+        [&](Finance& f, int h) { f.addUltimateOscillator(h, period, slow, slow * 2, c(), range, c(), c()); },
+        [&](Finance& f, int h) { f.addVolIndicator(h, c(), c(), c()); },
+        [&](Finance& f, int h) { f.addVolBars2(f.addIndicator(h), h / 2, c(), c(), c()); },
+        [&](Finance& f, int h) { f.addBarIndicator(h, m.series(count), c(), m.anyText()); },
+        [&](Finance& f, int h) {
+            auto* pane = f.addLineIndicator(h, m.series(count), c(), m.anyText());
+            auto* layer = f.addLineIndicator2(pane, m.series(count), c(), m.anyText());
+            f.addBarIndicator2(pane, m.series(count), c(), m.anyText());
+            f.addThreshold(pane, layer, any.real(-50, 50), c(), any.real(-50, 50), c());
+        },
+    };
+    priceLayers[any.pick(static_cast<int>(std::size(priceLayers)))](*chart);
+    for (int n = any.integer(0, 2); n > 0; --n) overlays[any.pick(static_cast<int>(std::size(overlays)))](*chart);
+    for (int n = any.integer(0, 2); n > 0; --n)
+        panes[any.pick(static_cast<int>(std::size(panes)))](*chart, any.integer(40, 100));
+    return chart;
+}
+
+Owned<BaseChart> anyOneChart(Maker& m, int kind, int width, int height) {
+    switch (kind) {
+        case 0:
+        case 1:
+        case 2: return xyChart(m, width, height);
+        case 3: return pieChart(m, width, height);
+        case 4: return polarChart(m, width, height);
+        case 5: return m.any.chance(0.6) ? angularMeter(m, width, height) : linearMeter(m, width, height);
+        case 6: return pyramidChart(m, width, height);
+        case 7: return surfaceChart(m, width, height);
+        default: return scatterChart(m, width, height);
+    }
+}
+
+constexpr const char* kKinds[] = {"xy",      "xy",      "xy",         "pie",         "polar",  "meter",
+                                  "pyramid", "surface", "3d scatter", "multi-chart", "finance"};
+
+using Clock = std::chrono::steady_clock;
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+}  // namespace
+
+AnyChart anyChart(unsigned seed, const std::set<long>& off) {
+    AnyChart made;
+    auto maker = std::make_shared<Maker>(seed, off, made);
+    made.kept.push_back(maker);
+    Maker& m = *maker;
+    const int kind = m.any.pick(static_cast<int>(std::size(kKinds)));
+    const int width = m.any.chance(0.05) ? m.any.of({60, 1200}) : m.any.integer(200, 640);
+    const int height = m.any.chance(0.05) ? m.any.of({50, 900}) : m.any.integer(150, 480);
+    made.kind = kKinds[kind];
+    if (kind == 10)
+        made.finance = financeChart(m, width);
+    else if (kind == 9)
+        made.chart = multiChart(m, made, width, height);
+    else
+        made.chart = anyOneChart(m, kind, width, height);
+    return made;
+}
+
+AnyChartOutput outputOf(AnyChart& made) {
+    AnyChartOutput out;
+    const auto read = [&](const auto* canvas) {
+        if (!canvas) return;
+        out.width = canvas->getWidth(), out.height = canvas->getHeight();
+        for (int y = 0; y < out.height; ++y)
+            for (int x = 0; x < out.width; ++x) out.pixels.push_back(canvas->getPixel(x, y));
+    };
+    const auto write = [&](auto& chart) {
+        auto start = Clock::now();
+        const auto* canvas = chart.makeChart();
+        out.paintSeconds = secondsSince(start);
+        read(canvas);
+        start = Clock::now();
+        out.png = bytesOf(chart.makeChart(kPNG));
+        out.pngSeconds = secondsSince(start);
+        start = Clock::now();
+        out.svg = bytesOf(chart.makeChart(kSVG));
+        out.svgSeconds = secondsSince(start);
+    };
+    if (made.finance)
+        write(*std::static_pointer_cast<abc::FinanceChart>(made.finance));
+    else
+        write(*made.chart);
+    return out;
+}
+
+}  // namespace zovella::test
