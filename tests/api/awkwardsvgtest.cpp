@@ -498,7 +498,7 @@ TEST(AwkwardSvg, ShowsAShadowedChartInsideAMultiChartAsItsPicture) {
 
 TEST(AwkwardSvg, ShowsTheLitFacesOfBarsInBrushColoursOverAGradientPlotAreaAsItsPicture) {
     // The faces of 3D bars are their colour made darker or lighter; where the colour is translucent, only its own
-    // part changes, and the plot area shows through as it is.
+    // part changes, and the plot area shows through as it is, also between the dashes of a dash colour.
     const auto translucent = [](BaseChart& chart) {
         static const int kTile[] = {0x6A1BC4, static_cast<int>(0x80F05AE6), 0x6A1BC4, static_cast<int>(0xFF000000)};
         return chart.patternColor(kTile, 2, 2, 0, 0);
@@ -511,6 +511,8 @@ TEST(AwkwardSvg, ShowsTheLitFacesOfBarsInBrushColoursOverAGradientPlotAreaAsItsP
         {"a gradient with a translucent end",
          [](BaseChart& chart) { return chart.linearGradientColor(0, 0, kWidth, 0, 0x2F6DB5, 0x80E8684A); }},
         {"a translucent colour", [](BaseChart& /*chart*/) { return static_cast<int>(0x802F6DB5); }},
+        {"a dash colour", [](BaseChart& chart) { return chart.dashLineColor(0x129B2B, kDashLine); }},
+        {"a translucent dot colour", [](BaseChart& chart) { return chart.dashLineColor(0x80129B2B, kDotLine); }},
     };
     for (const auto& c : cases) {
         XYChart* chart = XYChart::create(kWidth, kHeight);
@@ -520,6 +522,49 @@ TEST(AwkwardSvg, ShowsTheLitFacesOfBarsInBrushColoursOverAGradientPlotAreaAsItsP
         static const double kValues[] = {60, 35, 80, 10, 50, 5, 40};
         chart->addBarLayer(DoubleArray{7, kValues}, c.color(*chart))->set3D(10);
         expectLooksAsItsPng(*chart, c.name);
+    }
+}
+
+TEST(AwkwardSvg, LightsSpheresInTranslucentColoursAsItsPicture) {
+    // A sphere's shading darkens its colour and keeps the colour's opacity, so the plot area shows through unshaded.
+    const struct {
+        const char* name;
+        std::function<int(BaseChart&)> color;
+    } fills[] = {
+        {"a translucent colour", [](BaseChart& /*chart*/) { return static_cast<int>(0x80E8684A); }},
+        {"a gradient with a translucent end",
+         [](BaseChart& chart) { return chart.linearGradientColor(0, 0, kWidth, 0, 0x2F6DB5, 0x40E8684A); }},
+    };
+    static const double kX[] = {1, 2, 3, 4, 5, 6}, kY[] = {3, 7, 2, 9, 5, 0};
+    for (const SymbolType shape : {kGlassSphereShape, kGlassSphere2Shape, kSolidSphereShape}) {
+        for (const auto& fill : fills) {
+            XYChart* chart = XYChart::create(kWidth, kHeight, 0xE0E8F0);
+            const Owned<BaseChart> owner(chart);
+            chart->enableVectorOutput();
+            chart->setPlotArea(30, 20, 270, 190);
+            chart->addScatterLayer(DoubleArray{6, kX}, DoubleArray{6, kY}, "", shape, 31, fill.color(*chart));
+            expectLooksAsItsPng(*chart, std::string(fill.name) + ", shape " + std::to_string(int{shape}));
+        }
+    }
+}
+
+TEST(AwkwardSvg, ShowsTheTranslucentBorderOfABoxOverWhatLiesUnderTheBoxAsItsPicture) {
+    // A square box is filled inside its border, so boxes a few pixels high, as a title of a tiny font, are mostly
+    // border over the page.
+    for (const int side : {2, 3, 5}) {
+        for (const int border : {static_cast<int>(0x80FFFF00), static_cast<int>(0x40F0F0F0)}) {
+            XYChart* chart = XYChart::create(kWidth, kHeight);
+            const Owned<BaseChart> owner(chart);
+            chart->enableVectorOutput();
+            for (int y = 18; y < 42; y += side) {
+                for (int x = 0; x < 120; x += side) {
+                    TextBox* box = chart->addText(x, y, "");
+                    box->setSize(side, side);
+                    box->setBackground(0x000080, border);
+                }
+            }
+            expectLooksAsItsPng(*chart, "side " + std::to_string(side) + ", border " + std::to_string(border));
+        }
     }
 }
 

@@ -181,10 +181,12 @@ Rect DrawSVGImpl::visibleArea() const {
 }
 
 void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color lineColor, Color fillColor) {
-    if (lineColor != kClear && fillColor != kClear && veiledBody(kClear, fillColor)) {
-        // A veiled fill is painted in a body of its own, which the border does not join; a square one keeps inside
-        // the border, which the picture paints over the page alone.
-        recordBox(box, radii, radii == CornerRadii{} ? outset - 0.5 : outset, kClear, fillColor);
+    const bool square = radii == CornerRadii{};
+    if (lineColor != kClear && fillColor != kClear &&
+        (veiledBody(kClear, fillColor) || (square && !paints().isOpaque(lineColor)))) {
+        // A veiled fill is painted in a body of its own, which the border does not join. The picture fills a square
+        // box inside its border, which it paints over the page alone, so a translucent one shows what lies under it.
+        recordBox(box, radii, square ? outset - 0.5 : outset, kClear, fillColor);
         recordBox(box, radii, outset, lineColor, kClear);
         return;
     }

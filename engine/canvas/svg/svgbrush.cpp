@@ -2,6 +2,7 @@
 
 #include <zovella/constants.h>
 #include <cmath>
+#include <functional>
 
 #include "engine/canvas/brush/brushes.h"
 #include "engine/kel/convert.h"
@@ -49,6 +50,37 @@ Color veilFor(double brightness) {
     return transparency > 254 ? kClear : withTransparency(brightness > 1 ? kWhite : kBlack, transparency);
 }
 
+/// Whether a veil or a lighting over `base` has to lie over it painted opaque, in a group that takes the base's
+/// opacity: the picture changes the brightness of what the colour paints, not of what shows through it.
+bool layersNeedGroup(SVGShading& shading, Color base) {
+    const SVGPaints& paints = shading.paints();
+    return shading.form() == SVGColorForm::kAsIs && !paints.isOpaque(base) && paints.hasEveryForm(base);
+}
+
+/// Paints `base` opaque with `layer` over it as written, in a group that lends them the base's opacity.
+void shadeLayersInGroup(SVGShading& shading, Color base, std::string_view transform,
+                        const std::function<void()>& layer) {
+    SVGPaints& paints = shading.paints();
+    SVGBuilder& out = shading.out();
+    if (const std::optional<Color> shared = paints.sharedTransparency(base)) {
+        out.tag("g").av("opacity", (255 - static_cast<int>(*shared)) / 255.0, 4).content();
+    } else {
+        // The mask lies beside the shape that it uses, so that a drawing set aside takes both with it.
+        const SVGId mask = getUniqueId();
+        out.tag("defs").content().tag("mask", mask).content();
+        SVGShading masking = shading.writingTo(out);
+        masking.setForm(SVGColorForm::kOpacity);
+        masking.shade(base, transform);
+        out.close().close();
+        out.tag("g").url("mask", idText(mask)).content();
+    }
+    shading.setForm(SVGColorForm::kOpaque);
+    shading.shade(base, transform);
+    shading.setForm(SVGColorForm::kAsIs);
+    layer();
+    out.close();
+}
+
 }  // namespace
 
 void SVGShading::shade(Color color, std::string_view transform) {
@@ -93,11 +125,13 @@ void SVGShading::shadeDashed(Color color, int dash, std::string_view transform) 
 
 void SVGServerBrush::shade(SVGShading& shading, std::string_view transform) {
     if (!base_) return shading.shadeRef(element_, id_, transform, own_);
+    const auto light = [&] { shading.shadeRef(element_, id_, transform, own_); };
+    if (layersNeedGroup(shading, *base_)) return shadeLayersInGroup(shading, *base_, transform, light);
     shading.shade(*base_, transform);
     // The lighting changes the base's colours and leaves its opacity as it is.
     if (shading.form() == SVGColorForm::kOpacity) return;
     const SVGColorForm form = shading.setForm(SVGColorForm::kAsIs);
-    shading.shadeRef(element_, id_, transform, own_);
+    light();
     shading.setForm(form);
 }
 
@@ -118,39 +152,15 @@ SVGBrightnessAdjustmentBrush::SVGBrightnessAdjustmentBrush(Color base, double fa
     : base_(base), overlay_(veilFor(factor)) {}
 
 void SVGBrightnessAdjustmentBrush::shade(SVGShading& shading, std::string_view transform) {
-    SVGPaints& paints = shading.paints();
-    // The picture changes the brightness of what the colour paints, not of what shows through it, so a veil over a
-    // translucent colour lies over it painted opaque, in a group that takes the colour's opacity.
-    const bool throughGroup = overlay_ != kClear && shading.form() == SVGColorForm::kAsIs && !paints.isOpaque(base_) &&
-                              paints.hasEveryForm(base_);
-    if (!throughGroup) {
-        shading.shade(base_, transform);
-        // The veil keeps its own transparency, which is what it shades by, and leaves the opacity as it is.
-        if (overlay_ == kClear || shading.form() == SVGColorForm::kOpacity) return;
-        const SVGColorForm form = shading.setForm(SVGColorForm::kAsIs);
-        shading.shade(overlay_, transform);
-        shading.setForm(form);
-        return;
-    }
-
-    SVGBuilder& out = shading.out();
-    if (const std::optional<Color> shared = paints.sharedTransparency(base_)) {
-        out.tag("g").av("opacity", (255 - static_cast<int>(*shared)) / 255.0, 4).content();
-    } else {
-        const SVGId mask = getUniqueId();
-        SVGBuilder opacity;
-        opacity.tag("mask", mask).content();
-        SVGShading masking = shading.writingTo(opacity);
-        masking.setForm(SVGColorForm::kOpacity);
-        masking.shade(base_, transform);
-        paints.definitions().add(mask, opacity);
-        out.tag("g").url("mask", idText(mask)).content();
-    }
-    shading.setForm(SVGColorForm::kOpaque);
+    const auto veil = [&] { shading.shade(overlay_, transform); };
+    if (overlay_ != kClear && layersNeedGroup(shading, base_))
+        return shadeLayersInGroup(shading, base_, transform, veil);
     shading.shade(base_, transform);
-    shading.setForm(SVGColorForm::kAsIs);
-    shading.shade(overlay_, transform);
-    out.close();
+    // The veil keeps its own transparency, which is what it shades by, and leaves the opacity as it is.
+    if (overlay_ == kClear || shading.form() == SVGColorForm::kOpacity) return;
+    const SVGColorForm form = shading.setForm(SVGColorForm::kAsIs);
+    veil();
+    shading.setForm(form);
 }
 
 void SVGDashLineBrush::shade(SVGShading& shading, std::string_view transform) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/canvas/brightness.h"
 #include "engine/canvas/brush/brushes.h"
 #include "engine/canvas/brush/ramp.h"
 #include "engine/canvas/brush/shadetables.h"
@@ -215,6 +216,13 @@ std::string rampSqueeze(PointF radii) { return std::isinf(radii.x) ? std::string
 }  // namespace
 
 void SVGPaints::adjustBrightness(Color word, Color color, double factor) {
+    // The picture changes the colour of a dash colour's dashes and leaves its gaps clear, which a veil would shade.
+    const SVGBrush* brush = getBrush(color);
+    if (const std::optional<SVGBrush::Dashes> dashes = brush ? brush->dashes() : std::nullopt;
+        dashes && !getBrush(dashes->color)) {
+        const Color lit = zovella::adjustBrightness(resolve(dashes->color), kel::roundToInt(factor * kUnitBrightness));
+        return dashLineColor(word, lit, dashes->pattern);
+    }
     addBrush(word, std::make_shared<SVGBrightnessAdjustmentBrush>(color, factor));
 }
 
