@@ -14,6 +14,7 @@
 #include "engine/canvas/codec/imageinfo.h"
 #include "engine/canvas/codec/pngcodec.h"
 #include "engine/canvas/compositing.h"
+#include "engine/canvas/linegeometry.h"
 #include "engine/canvas/raster/lines.h"
 #include "engine/canvas/svg/svgbands.h"
 #include "engine/canvas/svg/svgbrush.h"
@@ -336,8 +337,8 @@ void DrawSVGImpl::wideLineTo(PointF start, PointF end, bool steep, Color color, 
     if (crisp_) std::tie(start, end) = std::pair{onPixel(start), onPixel(end)};
     const std::optional<WideSegment> before = lastWide_;
     const bool turns = before && before->width == width && before->to == start;
-    lastWide_ =
-        WideSegment{start, end, width, place.value_or(0) + stepsOf(start, end, steep), turns ? before->joined + 1 : 1};
+    lastWide_ = WideSegment{start, end, width, place.value_or(0) + stepsAlong(start, end, steep),
+                            turns ? before->joined + 1 : 1};
     // The picture paints each segment over the others, which shows where a translucent line overlaps itself.
     const bool opaque = paints().isOpaque(color);
     const bool dashed = paints().isDashed(color);
@@ -373,7 +374,7 @@ bool DrawSVGImpl::isAreaPaint(Color color) {
 }
 
 int DrawSVGImpl::limitLineWidth(int width) const {
-    return std::min(width, std::max({canvas_.getWidth(), canvas_.getHeight(), 1}));
+    return writtenLineWidth(width, {canvas_.getWidth(), canvas_.getHeight()});
 }
 
 void DrawSVGImpl::commitWideRun() {

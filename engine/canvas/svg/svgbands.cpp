@@ -9,6 +9,7 @@
 #include <span>
 #include <utility>
 
+#include "engine/canvas/linegeometry.h"
 #include "engine/kel/geometry.h"
 #include "engine/kel/reduceline.h"
 #include "engine/kel/views.h"
@@ -79,10 +80,9 @@ struct Border {
     }
 };
 
-/// The border of `own`, the line at `side`, which faces the other line's sample; values are kept between `nearEnd`
-/// and `farEnd`, and the edge within `reach`.
-Border borderOf(int side, const Sample& previous, const Sample& own, const Sample& next, double nearEnd, double farEnd,
-                Interval reach) {
+/// The border of `own`, the line at `side`, which faces the other line's sample; values are kept within the band's
+/// ends at 0 and `limit`, as the picture keeps them, and the edge within `reach`.
+Border borderOf(int side, const Sample& previous, const Sample& own, const Sample& next, int limit, Interval reach) {
     double v = own.values[side];
     const double facing = own.values[1 - side];
     const double before = previous.values[side] == NoValue ? v : previous.values[side];
@@ -91,9 +91,8 @@ Border borderOf(int side, const Sample& previous, const Sample& own, const Sampl
     double slope = 0;
     if (inwards * before > inwards * v || inwards * after > inwards * v)
         slope = inwards * after >= inwards * before ? v - before : after - v;
-    // A sample within a pixel of the end is held half a pixel inside it, level.
-    if (v < nearEnd + 0.5 || v > farEnd - 0.5) {
-        v = std::clamp(v, nearEnd, farEnd);
+    if (liesAtBandEnd(v, limit)) {
+        v = valueHeldInBand(v, limit);
         slope = 0;
     }
     const auto [low, high] = std::minmax({v, before, after});
@@ -111,8 +110,8 @@ public:
         // The picture's edge towards a neighbour beyond the limit goes on past it, as far as the canvas reaches.
         const Interval reach = {std::min(nearEnd, -static_cast<double>(request_.valueOffset)),
                                 std::max(farEnd, static_cast<double>(request_.valueExtent) - request_.valueOffset)};
-        const std::array<Border, 2> borders = {borderOf(0, previous, own, next, nearEnd, farEnd, reach),
-                                               borderOf(1, previous, own, next, nearEnd, farEnd, reach)};
+        const std::array<Border, 2> borders = {borderOf(0, previous, own, next, request_.limit, reach),
+                                               borderOf(1, previous, own, next, request_.limit, reach)};
         if (strays(borders, previous, own, next)) {
             follow(centre, borders, own.values[1] >= own.values[0] ? 1 : -1);
             followed_ = true;

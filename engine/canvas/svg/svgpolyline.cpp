@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/canvas/linegeometry.h"
 #include "engine/canvas/recordasimage.h"
 
 namespace zovella {
@@ -37,15 +38,14 @@ double lengthRunBack(PointF lastFrom, PointF end, PointF to) {
 }
 
 /// Whether the raster paints a line from `from` to `to` without soft edges: along a row or a column, so near the
-/// pixel centres throughout that the pixels beside them take less than half a sixteenth of its colour.
+/// pixel centres throughout that it covers them wholly.
 bool liesOnCentres(PointF from, PointF to) {
     const bool level = std::abs(to.y - from.y) <= std::abs(to.x - from.x);
     const double a = level ? from.y : from.x, b = level ? to.y : to.x;
     // Pixel centres lie halfway between whole document coordinates; the distance is linear along the line, so its
     // ends tell.
-    constexpr double kHalfSixteenth = 1.0 / 32;
     const auto offCentre = [](double v) { return std::abs(v - (std::floor(v) + 0.5)); };
-    return std::floor(a) == std::floor(b) && offCentre(a) < kHalfSixteenth && offCentre(b) < kHalfSixteenth;
+    return std::floor(a) == std::floor(b) && offCentre(a) < kWholeWithin && offCentre(b) < kWholeWithin;
 }
 
 /// The line from `from` to `to` moved across onto the pixel centres that it lies beside.
