@@ -106,7 +106,8 @@ public:
 
     /// Adds the step at `centre`, the first of its run when `first`.
     void addStep(double centre, const Sample& previous, const Sample& own, const Sample& next, bool first) {
-        const double nearEnd = 0.5, farEnd = request_.limit - 0.5;
+        const double nearEnd = valueHeldInBand(0, request_.limit),
+                     farEnd = valueHeldInBand(request_.limit, request_.limit);
         // The picture's edge towards a neighbour beyond the limit goes on past it, as far as the canvas reaches.
         const Interval reach = {std::min(nearEnd, -static_cast<double>(request_.valueOffset)),
                                 std::max(farEnd, static_cast<double>(request_.valueExtent) - request_.valueOffset)};
@@ -158,15 +159,12 @@ private:
     /// Whether the outline through the points halfway to the neighbours strays from the picture's border.
     bool strays(const std::array<Border, 2>& borders, const Sample& previous, const Sample& own,
                 const Sample& next) const {
-        const double nearEnd = 0.5, farEnd = request_.limit - 0.5;
+        const auto held = [&](double value) { return valueHeldInBand(value, request_.limit); };
         for (int i : {0, 1}) {
-            const double before =
-                             std::clamp(halfwayTo(previous.values[i], own.values[i], next.values[i]), nearEnd, farEnd),
-                         after =
-                             std::clamp(halfwayTo(next.values[i], own.values[i], previous.values[i]), nearEnd, farEnd);
+            const double before = held(halfwayTo(previous.values[i], own.values[i], next.values[i])),
+                         after = held(halfwayTo(next.values[i], own.values[i], previous.values[i]));
             const double straight = (before + after) / 2;
-            const double centre =
-                std::abs(own.values[i] - straight) > kStray ? std::clamp(own.values[i], nearEnd, farEnd) : straight;
+            const double centre = std::abs(own.values[i] - straight) > kStray ? held(own.values[i]) : straight;
             Stops stops;
             for (const double x : {-0.5, 0.0, 0.5}) stops.add(x);
             borders[i].addBends(stops);
@@ -207,9 +205,8 @@ private:
     }
 
     void add(int side, double position, double value) {
-        const double nearEnd = 0.5, farEnd = request_.limit - 0.5;
         sides_[side].positions.push_back(position);
-        sides_[side].values.push_back(std::clamp(value, nearEnd, farEnd) + request_.valueOffset);
+        sides_[side].values.push_back(valueHeldInBand(value, request_.limit) + request_.valueOffset);
     }
 
     const BandRequest& request_;
