@@ -985,6 +985,22 @@ TEST(SvgAwkward, FillsTowardsANeighbourBeyondTheLimitAsFarAsThePictureDoes) {
         }
 }
 
+TEST(SvgAwkward, WritesAPolylineWiderThanTheCanvasAsWideAsThePicturePaintsIt) {
+    // The picture paints no line wider than the canvas's longer side; a pattern's dashes are written as a stroke.
+    const int tile[] = {0xFF0000, 0x00FF00, 0x0000FF, 0x000000};
+    for (const int width : {60, 200}) {
+        const auto canvas = vectorCanvas(50, 40);
+        const int color = canvas->dashLineColor(canvas->patternColor(tile, 2, 2, 0, 0), kDashLine);
+        canvas->initLineTo();
+        canvas->lineTo(5, 5, 45, 8, color, width);
+        canvas->lineTo(45, 8, 30, 30, color, width);
+        const std::string svg = test::bytesOf(canvas->outSVG());
+        std::smatch widths;
+        ASSERT_TRUE(std::regex_search(svg, widths, std::regex("stroke-width='([0-9.]+)'"))) << width;
+        EXPECT_EQ(widths[1], "50") << width;
+    }
+}
+
 TEST(SvgAwkward, DrawsNothingOfALineWhosePatternHasNoDash) {
     // Lengths of dash, gap, dash and gap, a byte each: gaps alone.
     for (const int pattern : {0x00010009, 0x00040000, 0x000B000E})

@@ -226,6 +226,8 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
 
 void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const std::optional<CountedPixel>& dashStart) {
     if (paused_) return;
+    // The painter hands on a segment's width as it was asked for, and paints no wider than the canvas.
+    width = limitLineWidth(width);
     // A long series comes this way point by point, and nearly always within reach.
     PointF start = toDocument(from), end = toDocument(to);
     if (const Rect reach = this->reach(width); !isWithin(start, reach) || !isWithin(end, reach)) {
@@ -333,7 +335,6 @@ std::string DrawSVGImpl::passBackStroke(PassesBack::Stroke stroke, Color color) 
 
 void DrawSVGImpl::wideLineTo(PointF start, PointF end, bool steep, Color color, int width,
                              std::optional<double> place) {
-    width = limitLineWidth(width);
     if (crisp_) std::tie(start, end) = std::pair{onPixel(start), onPixel(end)};
     const std::optional<WideSegment> before = lastWide_;
     const bool turns = before && before->width == width && before->to == start;
