@@ -306,7 +306,9 @@ void DrawSVGImpl::addSegment(PointF start, PointF end, Color color, int width,
 }
 
 void DrawSVGImpl::notePassBack(SVGPolyline& line, PointF to) {
-    // Where the last segment that went anywhere began; a point repeated more often than this ends the search.
+    // Where the last segment that went anywhere began; a point repeated more often than this ends the search. Points
+    // repeat where samples fall on one place, a few at a time in ordinary data; eight keep the search to a few
+    // comparisons a segment, and past them the line has stood still so long that a pass back shows nothing new.
     constexpr std::size_t kRepeatsSought = 8;
     const std::vector<PointF>& points = line.points;
     const PointF start = points.back();

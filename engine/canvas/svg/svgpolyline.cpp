@@ -12,6 +12,8 @@
 namespace zovella {
 
 double widthOfOverlaps(std::size_t count, double along) {
+    // Where the picture's overlapping soft edges begin to widen the line, and where they have made it solid half a
+    // pixel beyond its sides: below the one, the line is as wide as its stroke, and past the other no wider.
     constexpr double kSoftUpTo = 6, kSolidFrom = 22;
     const double perPixel = static_cast<double>(count) / std::max(along, 1.0);
     return std::clamp((perPixel - kSoftUpTo) / (kSolidFrom - kSoftUpTo), 0.0, 1.0);
@@ -30,7 +32,9 @@ double lengthRunBack(PointF lastFrom, PointF end, PointF to) {
     if (dot(last, next) >= 0) return 0;
     const double shorter = std::min(dot(last, last), dot(next, next));
     if (shorter < 1) return 0;
-    // The two passes lie on one another while the shorter keeps this near the longer's line.
+    // The two passes lie on one another while the shorter keeps this near the longer's line. A quarter of a pixel
+    // apart, the second pass moves the soft pixels beside the first by at most a quarter of their colour, which the
+    // widened stroke stands for; farther apart, the passes show as two lines, and each is a stroke of its own.
     constexpr double kApart = 0.25;
     const double across = cross(last, next);
     if (across * across > kApart * kApart * std::max(dot(last, last), dot(next, next))) return 0;
