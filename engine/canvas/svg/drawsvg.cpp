@@ -226,8 +226,9 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
 
 void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const std::optional<CountedPixel>& dashStart) {
     if (paused_) return;
-    // The painter hands on a segment's width as it was asked for, and paints no wider than the canvas.
-    width = limitLineWidth(width);
+    // The painter hands on a segment's width as it was asked for, and paints no wider than the canvas. No line a pixel
+    // wide is any narrower, and the long series of them are spared asking the canvas its size at each point.
+    if (width > 1) width = limitLineWidth(width);
     // A long series comes this way point by point, and nearly always within reach.
     PointF start = toDocument(from), end = toDocument(to);
     if (const Rect reach = this->reach(width); !isWithin(start, reach) || !isWithin(end, reach)) {
