@@ -492,6 +492,14 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
                                   6, 2, 2);
              return chart;
          }},
+        // The rim of a shadow blurred only along it is as deep where the picture is clear as where it is opaque.
+        {"a shadow in a gradient under a background of dashes",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(chart->dashLineColor(0x398B9F, 0x3030));
+             chart->setDropShadow(chart->linearGradientColor(0, 0, kWidth, kHeight, 0xDDDDCC, 0x807060), 9, 9, 9);
+             return chart;
+         }},
     };
     for (const auto& c : cases) expectLooksAsItsPng(*c.make(), c.name);
 }

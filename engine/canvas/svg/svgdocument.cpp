@@ -233,10 +233,17 @@ const char* SVGDocument::outShadowRegions(SVGBuilder& out) const {
     const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
     const Point silhouette = Point{margins.left, margins.top} + shadow_.offset;
     const double deviation = shadow_.radius * 0.5;
-    // Along the straight edges the rim is blurred as if the picture were opaque there; its corners' squares blur
-    // the picture's own transparency.
-    writeCoverage(out.tag("feComponentTransfer").av("result", "cvA").av("in", "ofA")).close();
-    out.tag("feGaussianBlur").av("result", "brR").av("in", "cvA").av("stdDeviation", deviation, 6).close();
+    // Along the straight edges the rim is blurred as if the whole picture were opaque, clear pixels and all; its
+    // corners' squares blur the picture's own transparency.
+    const Rect picture = {0, 0, kel::limitPixels(size_.width) - 1, kel::limitPixels(size_.height) - 1};
+    const Rect silhouetteArea = picture.moved(silhouette);
+    flood(out, "cvA", silhouetteArea);
+    // Given its own area, as by default the blur would end where the flood does.
+    const int reach = 2 * shadow_.radius + 2;
+    out.tag("feGaussianBlur").av("result", "brR").av("in", "cvA").av("stdDeviation", deviation, 6);
+    out.xywh(silhouetteArea.left - reach, silhouetteArea.top - reach, silhouetteArea.width() + 2.0 * reach,
+             silhouetteArea.height() + 2.0 * reach)
+        .close();
     out.tag("feGaussianBlur").av("result", "brA").av("in", "ofA").av("stdDeviation", deviation, 6).close();
     const std::array<Rect, 4> corners = shadowCorners();
     const char* const names[] = {"c1R", "c2R", "c3R", "c4R"};
