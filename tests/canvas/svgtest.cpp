@@ -564,6 +564,36 @@ TEST(SvgPaints, TileAPatternFromAFileOfAnyKindAsThePictureDoes) {
     }
 }
 
+TEST(SvgPaints, WriteDashesInAPlainColourAsTheAreaThatTheyCover) {
+    // A viewer may cap each dash of a stroke beyond its length, while the area that the dashes cover reads alike.
+    const int patterns[] = {kDashLine, kDotLine, kDotDashLine, kAltDashLine};
+    const std::function<void(DrawArea&, int)> draws[] = {
+        [](DrawArea& d, int dashed) {
+            for (int width = 1; width <= 3; ++width) {
+                d.line(10, width * 20, 290, width * 20, dashed, width);
+                d.line(10, 80 + width * 20, 290, 110 + width * 20, dashed, width);
+                d.line(width * 40 + 150, 10, width * 40 + 175, 190, dashed, width);
+            }
+        },
+        [](DrawArea& d, int dashed) {
+            const double x[] = {10, 60, 110, 160, 200, 250}, y[] = {150, 40, 120, 30, 180, 60};
+            for (int i = 0; i < 5; ++i) d.lineTo(x[i], y[i], x[i + 1], y[i + 1], dashed, 2);
+        },
+        [](DrawArea& d, int dashed) { d.rect(20, 20, 180, 170, dashed, 0xC0E0FF); },
+    };
+    for (const int pattern : patterns) {
+        for (const Color color : {Color{0x204080}, Color{0x80C02020}}) {
+            for (const auto& draw : draws) {
+                const auto canvas = vectorCanvas(300, 200, 0xFFFFFF);
+                draw(*canvas, canvas->dashLineColor(static_cast<int>(color), pattern));
+                const std::string svg = svgOf(*canvas);
+                EXPECT_EQ(svg.find(" stroke="), std::string::npos) << std::hex << pattern;
+                EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.1) << std::hex << pattern;
+            }
+        }
+    }
+}
+
 TEST(SvgPaints, LayDashesOutAlongTheLongerAxisAsTheRasterDoes) {
     const struct {
         PointF from, to;
@@ -578,23 +608,25 @@ TEST(SvgPaints, LayDashesOutAlongTheLongerAxisAsTheRasterDoes) {
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas();
-        canvas->line(c.from.x, c.from.y, c.to.x, c.to.y, canvas->dashLineColor(kRed, kDashLine), 3);
+        // Over a gradient, whose dashes are a stroke's.
+        const int gradient = canvas->linearGradientColor(0, 0, 100, 0, kRed, kBlue, false);
+        canvas->line(c.from.x, c.from.y, c.to.x, c.to.y, canvas->dashLineColor(gradient, kDashLine), 3);
         EXPECT_THAT(drawingOf(*canvas), HasSubstr(std::string("stroke-dasharray='") + c.dashes + "'")) << c.dashes;
     }
 }
 
 TEST(SvgPaints, GoOnWithTheDashesOfAPolylineWhereItsSlopeChanges) {
     const auto canvas = vectorCanvas();
-    const int dashed = canvas->dashLineColor(kRed, kDashLine);
+    const int dashed = canvas->dashLineColor(canvas->linearGradientColor(0, 0, 100, 0, kRed, kBlue, false), kDashLine);
     const double x[] = {0, 7, 17, 27, 27}, y[] = {0, 0, 7, 14, 40};
     for (int i = 0; i < 4; ++i) canvas->lineTo(x[i], y[i], x[i + 1], y[i + 1], dashed, 1);
     // Segments of one slope stay one stroke; the next starts as far into the pattern as the raster had gone.
     EXPECT_THAT(drawingOf(*canvas),
-                HasSubstr("points='0.5 0.5 7.5 0.5' stroke='#ff0000' stroke-linecap='butt' "
+                HasSubstr("points='0.5 0.5 7.5 0.5' stroke='url(#b0)' stroke-linecap='butt' "
                           "stroke-dasharray='5,5'/><polyline points='7.5 0.5 17.5 7.5 27.5 14.5' "
-                          "stroke='#ff0000' stroke-dashoffset='8.54459' stroke-linecap='butt' "
+                          "stroke='url(#b0)' stroke-dashoffset='8.54459' stroke-linecap='butt' "
                           "stroke-dasharray='6.10328,6.10328'/><polyline points='27.5 14.5 27.5 40.5' "
-                          "stroke='#ff0000' stroke-dashoffset='7' stroke-linecap='butt' stroke-dasharray='5,5'/>"));
+                          "stroke='url(#b0)' stroke-dashoffset='7' stroke-linecap='butt' stroke-dasharray='5,5'/>"));
 
     // A plain colour keeps the whole polyline in one stroke.
     const auto plain = vectorCanvas();
@@ -896,14 +928,15 @@ TEST(SvgPaints, MirrorTheBrushes) {
     static const int fading[] = {0, kRed, 128, kTransparent, 256, kBlue};
     static const int light[] = {0, 2048, 128, 1024, 256, 768};
     static const int tile[] = {kRed, kBlue};
-    const auto strokeWith = [](int dash) {
-        return [=](DrawArea& d) { d.line(0, 0, 9, 0, d.dashLineColor(kRed, dash), 1); };
-    };
     const auto gradient = [](DrawArea& d) { return d.linearGradientColor(0, 0, 100, 0, kRed, kBlue, false); };
+    // Dashes in a plain colour are laid as stripes; over a gradient they stay a stroke's.
+    const auto strokeWith = [&](int dash) {
+        return [=](DrawArea& d) { d.line(0, 0, 9, 0, d.dashLineColor(gradient(d), dash), 1); };
+    };
     const Case cases[] = {
-        {strokeWith(0x05050000), "stroke='#ff0000' stroke-linecap='butt' stroke-dasharray='5,5'/>"},
+        {strokeWith(0x05050000), "stroke='url(#b0)' stroke-linecap='butt' stroke-dasharray='5,5'/>"},
         {strokeWith(0x01020304), "stroke-dasharray='1,2,3,4'/>"},
-        {strokeWith(0x05000000), "stroke='#ff0000'/>"},
+        {strokeWith(0x05000000), "stroke='url(#b0)'/>"},
         {[&](DrawArea& d) { d.line(0, 0, 9, 0, d.adjustBrightness(d.dashLineColor(gradient(d), 0x0203), 2), 1); },
          "stroke='url(#b0)' stroke-linecap='butt' stroke-dasharray='2,3'/><use xlink:href='#b1' stroke='#ffffff' "
          "stroke-opacity='0.498' stroke-linecap='butt' stroke-dasharray='2,3'/>"},

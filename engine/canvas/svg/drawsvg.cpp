@@ -199,7 +199,7 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
     const auto part = clipSegment(farOff(toDocument(from)), farOff(toDocument(to)), reach(width));
     if (!part) return;
     auto [start, end] = *part;
-    if (width >= kWideFrom && isAreaPaint(color)) {
+    if (writesAsArea(color, width)) {
         // Cut short, a line along a diagonal may seem to lean the other way.
         const bool steep = walksAlongY(from, to);
         if (crisp_) std::tie(start, end) = std::pair{onPixel(start), onPixel(end)};
@@ -251,9 +251,10 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
         if (line.image) line.image->add(start + kToCanvas, end + kToCanvas);
         return line.add(end);
     }
-    if (width >= kWideFrom && !joins && isAreaPaint(color)) {
-        // From so many segments on, a wide line goes on as a polyline, which is thinned to what viewers read.
-        const bool isLong = lastWide_ && lastWide_->joined >= kThinnedFrom && lastWide_->to == start;
+    if (!joins && writesAsArea(color, width)) {
+        // From so many segments on, a line goes on as a polyline, which is thinned to what viewers read.
+        const std::size_t longFrom = width >= kWideFrom ? kThinnedFrom : kThinDashedAreaSegments;
+        const bool isLong = lastWide_ && lastWide_->joined >= longFrom && lastWide_->to == start;
         if (!isLong) {
             const std::optional<double> place = dashStart ? dashPlaceAt(start, end, color, dashStart) : std::nullopt;
             return wideLineTo(start, end, walksAlongY(from, to), color, width, place);
@@ -364,6 +365,17 @@ void DrawSVGImpl::addWideArea(const Quad& quad, Color color, const std::string& 
             paints().shade(wide_->paint, wide_->id, kClear, color, {}, SVGColorForm::kAsIs, 0, line);
     }
     addQuad(wide_->data, quad);
+}
+
+bool DrawSVGImpl::writesAsArea(Color color, int width) {
+    if (width < kWideFrom) {
+        const SVGBrush* brush = paints().getBrush(color);
+        const std::optional<SVGBrush::Dashes> dashes = brush ? brush->dashes() : std::nullopt;
+        const DashLengths lengths = dashLengthsOf(static_cast<std::uint32_t>(dashes ? dashes->pattern : 0));
+        // Dashes of every width are written as the area they cover, not as a stroke, for a viewer may cap each dash.
+        if (lengths.on1 + lengths.on2 == 0 || lengths.off1 + lengths.off2 == 0) return false;
+    }
+    return isAreaPaint(color);
 }
 
 bool DrawSVGImpl::isAreaPaint(Color color) {
