@@ -708,13 +708,13 @@ TEST(SvgShapes, AreWrittenOncePaintedInPlaceOrByReference) {
         {[](DrawArea& d) { d.polygon(kel::view(x), kel::view(y), kRed, kBlue); },
          "<path stroke-linecap='butt' d='M10.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 Z' fill='#0000ff' "
          "stroke='#ff0000'/>"},
-        // Painted twice, the shape is written once and referred to.
+        // Painted twice, a short shape is written twice.
         {[](DrawArea& d) {
              d.polygon(kel::view(x), kel::view(y), d.linearGradientColor(0, 0, 10, 0, kRed, kBlue),
                        d.linearGradientColor(0, 0, 0, 10, kBlue, kRed));
          },
-         "<path id='b0' stroke-linecap='butt' d='M10.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 Z'/>"
-         "<use xlink:href='#b0' fill='url(#b1)'/><use xlink:href='#b0' stroke='url(#b2)'/>"},
+         "<path stroke-linecap='butt' d='M10.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 Z' fill='url(#b0)'/>"
+         "<path stroke-linecap='butt' d='M10.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 Z' stroke='url(#b1)'/>"},
         {[](DrawArea& d) { d.arc(50, 50, 20, 10, 0, 270, kRed); },
          "<path stroke-linecap='butt' d='M50.5,40.5 A20,10 0 1 1 30.5,50.5' stroke='#ff0000'/>"},
         {[](DrawArea& d) { d.arc(50, 50, 20, 10, 0, 359.9999999, kRed); },
@@ -938,8 +938,8 @@ TEST(SvgPaints, MirrorTheBrushes) {
         {strokeWith(0x01020304), "stroke-dasharray='1,2,3,4'/>"},
         {strokeWith(0x05000000), "stroke='url(#b0)'/>"},
         {[&](DrawArea& d) { d.line(0, 0, 9, 0, d.adjustBrightness(d.dashLineColor(gradient(d), 0x0203), 2), 1); },
-         "stroke='url(#b0)' stroke-linecap='butt' stroke-dasharray='2,3'/><use xlink:href='#b1' stroke='#ffffff' "
-         "stroke-opacity='0.498' stroke-linecap='butt' stroke-dasharray='2,3'/>"},
+         "stroke='url(#b0)' stroke-linecap='butt' stroke-dasharray='2,3'/><line x1='0.5' y1='0.5' x2='9.5' y2='0.5' "
+         "stroke='#ffffff' stroke-opacity='0.498' stroke-linecap='butt' stroke-dasharray='2,3'/>"},
         // A repeating gradient spans the 256 table positions of the picture's period: 512 pixels at scale 2.
         {[](DrawArea& d) { d.gradientColor(kel::view(fading), 90, 2, 600, 0); },
          "x1='600.5' y1='0.5' x2='88.5' y2='0.5' spreadMethod='repeat' gradientUnits='userSpaceOnUse'>"
@@ -981,10 +981,12 @@ TEST(SvgPaints, MirrorTheBrushes) {
          "<stop offset='0.00390625' stop-color='#ff0000'/><stop offset='0.499996' stop-color='#ff0000'/>"
          "<stop offset='0.5' stop-color='#0000ff'/><stop offset='0.999996' stop-color='#0000ff'/>"},
         {[](DrawArea& d) { d.gouraudShading(0, 0, 2, 10, 0, 2, 0, 10, 2, kRed); },
-         "fill='#ff0000'/><use xlink:href='#b0' fill='#ffffff' fill-opacity='0.498'/>"},
+         "fill='#ff0000'/><path stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L0.5,10.5 Z' fill='#ffffff' "
+         "fill-opacity='0.498'/>"},
         // A sliver gets its middle brightness in place of a gradient.
         {[](DrawArea& d) { d.gouraudShading(0, 0, 1, 0.01, 0, 3, 0, 10, 1, kRed); },
-         "fill='#ff0000'/><use xlink:href='#b0' fill='#ffffff' fill-opacity='0.498'/>"},
+         "fill='#ff0000'/><path stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L0.51,0.5 L0.5,10.5 Z' fill='#ffffff' "
+         "fill-opacity='0.498'/>"},
         {[](DrawArea& d) { d.gouraudShading(0, 0, 0.5, 64, 0, 1.5, 0, 10, 0.5, kRed); },
          "<linearGradient id='b1' xlink:href='#b0' x1='0.5' y1='0.5' x2='2048.5' y2='0.5' spreadMethod='pad' "
          "gradientUnits='userSpaceOnUse' gradientTransform='matrix(0.25,0,-0,0.25,-32,-0)'/>"},
