@@ -21,6 +21,7 @@
 #include "tests/support/commalocale.h"
 #include "tests/support/svgcheck.h"
 #include "tests/support/svgpaint.h"
+#include "tests/support/tempfile.h"
 
 namespace zovella {
 namespace {
@@ -290,7 +291,7 @@ TEST(SvgPainting, ShowsColoursMadeBeforeVectorOutputWasEnabled) {
     static const int light[] = {0, 2048, 128, 1024, 256, 512};
     static const int tile[] = {kRed, kBlue, 0x00FF00, 0xFFFF00, 0xFF00FF, 0x00FFFF};
     static const double split = 90;
-    const std::string tileFile = testing::TempDir() + "earlypattern.png";
+    const std::string tileFile = test::tempPath("earlypattern.png");
     {
         const Owned<DrawArea> picture(DrawArea::create());
         picture->load(kel::view(tile), 3);
@@ -553,7 +554,7 @@ TEST(SvgPaints, TileAPatternFromAFileOfAnyKindAsThePictureDoes) {
     const Owned<DrawArea> source(DrawArea::create());
     source->load(kel::view(tile), 3);
     for (const char* kind : {".png", ".jpg", ".gif", ".bmp", ".wbmp"}) {
-        const std::string file = testing::TempDir() + "tile" + kind;
+        const std::string file = test::tempPath(std::string("tile") + kind);
         ASSERT_TRUE(source->out(file.c_str())) << kind;
         const auto canvas = vectorCanvas(120, 80, 0xFFFF00);
         canvas->rect(10, 10, 109, 69, kTransparent, canvas->patternColor(file.c_str(), 1, 2), 0);
