@@ -293,8 +293,8 @@ void DrawSVGImpl::addSegment(PointF start, PointF end, Color color, int width,
             pending_->pointsOfPieces = std::move(earlier->pointsOfPieces);
             pending_->placesOfPieces = std::move(earlier->placesOfPieces);
             pending_->earlierPieces = std::move(earlier->earlierPieces) + writtenLine(*earlier);
-        } else if (const SVGBrush* brush = paints().getBrush(color); brush && pending_->dashed) {
-            pending_->plainDashes = brush->dashes();
+        } else if (pending_->dashed) {
+            pending_->plainDashes = dashesOf(color);
             if (pending_->plainDashes) pending_->pointsOfPieces = {start};
         }
     }
@@ -372,10 +372,14 @@ void DrawSVGImpl::addWideArea(const Quad& quad, Color color, const std::string& 
     addQuad(wide_->data, quad);
 }
 
+std::optional<SVGBrush::Dashes> DrawSVGImpl::dashesOf(Color color) {
+    const SVGBrush* brush = paints().getBrush(color);
+    return brush ? brush->dashes() : std::nullopt;
+}
+
 bool DrawSVGImpl::writesAsArea(Color color, int width) {
     if (width < kWideFrom) {
-        const SVGBrush* brush = paints().getBrush(color);
-        const std::optional<SVGBrush::Dashes> dashes = brush ? brush->dashes() : std::nullopt;
+        const std::optional<SVGBrush::Dashes> dashes = dashesOf(color);
         const DashLengths lengths = dashLengthsOf(static_cast<std::uint32_t>(dashes ? dashes->pattern : 0));
         // Dashes of every width are written as the area they cover, not as a stroke, for a viewer may cap each dash.
         if (lengths.on1 + lengths.on2 == 0 || lengths.off1 + lengths.off2 == 0) return false;
@@ -384,8 +388,7 @@ bool DrawSVGImpl::writesAsArea(Color color, int width) {
 }
 
 bool DrawSVGImpl::isAreaPaint(Color color) {
-    const SVGBrush* brush = paints().getBrush(color);
-    const std::optional<SVGBrush::Dashes> dashes = brush ? brush->dashes() : std::nullopt;
+    const std::optional<SVGBrush::Dashes> dashes = dashesOf(color);
     return !dashes || !paints().getBrush(dashes->color);
 }
 
@@ -405,8 +408,7 @@ void DrawSVGImpl::commitWideRun() {
 }
 
 std::optional<double> DrawSVGImpl::dashPeriodOf(Color color) {
-    const SVGBrush* brush = paints().getBrush(color);
-    const std::optional<SVGBrush::Dashes> dashes = brush ? brush->dashes() : std::nullopt;
+    const std::optional<SVGBrush::Dashes> dashes = dashesOf(color);
     const int period = dashes ? dashLengthsOf(static_cast<std::uint32_t>(dashes->pattern)).period() : 0;
     return period > 0 ? std::optional<double>(period) : std::nullopt;
 }

@@ -159,6 +159,8 @@ private:
     bool isAreaPaint(Color color);
     /// Whether a line of `width` in `color` is written as the area that the picture paints.
     bool writesAsArea(Color color, int width);
+    /// The colour and pattern of a dashed `color`; none for any other.
+    std::optional<SVGBrush::Dashes> dashesOf(Color color);
     /// `width` no wider than the picture draws a line.
     int limitLineWidth(int width) const;
     /// The elements of a line, which may be empty.
