@@ -60,6 +60,13 @@ TEST_F(ThreeDScatterChartTest, ReadsListsAndGridsAndMapsTheNearestPointFirst) {
     EXPECT_EQ(chart->getHTMLImageMap("{disable}"), nullptr);
 }
 
+TEST_F(ThreeDScatterChartTest, PointsAtOneDepthArePaintedItemByItemAndWithinAnItemGroupByGroup) {
+    add({1, 2, 3}, {5, 5, 5}, {1, 1, 1});
+    add({4}, {5}, {2});
+    add({5, 6}, {5, 5}, {3, 3});
+    EXPECT_EQ(links("{dataSet}_{dataItem}"), (Texts{"0_2", "2_1", "0_1", "2_0", "1_0", "0_0"}));
+}
+
 TEST_F(ThreeDScatterChartTest, LabelFieldsShowTheAxisLabelAtATick) {
     add({2, 5}, {5, 10}, {5, 0});
     EXPECT_EQ(links("{xLabel}_{yLabel}_{zLabel|1}"), (Texts{"_5_5.0", "5_10_0.0"}));
