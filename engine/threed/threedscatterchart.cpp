@@ -4,7 +4,6 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <numeric>
 #include <optional>
 #include <ranges>
@@ -18,6 +17,7 @@
 #include "engine/chart/maptemplates.h"
 #include "engine/chart/zvparser.h"
 #include "engine/kel/views.h"
+#include "engine/threed/pointnumbers.h"
 #include "engine/threed/scattergroup.h"
 #include "engine/threed/threedchartimpl.h"
 
@@ -42,26 +42,6 @@ struct Placement {
     Projected head, foot;  ///< The point itself, and the end of its drop line.
 
     Point pixel() const { return {kel::roundPixels(head.at.x), kel::roundPixels(head.at.y)}; }
-};
-
-/// Numbers the points of all the groups together, item by item and within an item group by group, so that one number
-/// orders the points as their item and then their group do.
-class PointNumbers {
-public:
-    explicit PointNumbers(std::size_t groups) : groups_(std::max<std::size_t>(groups, 1)) {}
-
-    /// The type that holds every number of `items` items a group: 32 bits where they suffice, as they nearly always do.
-    template <typename Visitor>
-    auto visitIndex(std::size_t items, Visitor&& visitor) const {
-        if (items <= std::numeric_limits<std::uint32_t>::max() / groups_) return visitor(std::uint32_t{});
-        return visitor(std::uint64_t{});
-    }
-    std::uint64_t of(int group, int item) const { return static_cast<std::uint64_t>(item) * groups_ + group; }
-    int group(std::uint64_t number) const { return static_cast<int>(number % groups_); }
-    int item(std::uint64_t number) const { return static_cast<int>(number / groups_); }
-
-private:
-    std::uint64_t groups_;
 };
 
 // Packed to four bytes, a point takes twelve where alignment would round it up to sixteen: millions of them may wait
