@@ -104,9 +104,13 @@ struct SVGPolyline {
     std::unique_ptr<SVGLineImage> image = {};
     std::size_t nextDashCheck = kDashesCheckedFrom;
     PassesBack passesBack = {};
+    /// Where the last segment that went anywhere began: a segment that runs back over the line runs back over that one,
+    /// however long the line has stood still at its end.
+    std::optional<PointF> movedFrom = {};
 
     void add(PointF point) {
         ++count;
+        if (point != end) movedFrom = end;
         end = point;
         if (thinned) return thinned->add(point);
         points.push_back(point);
