@@ -110,9 +110,12 @@ struct SVGPolyline {
 
     void add(PointF point) {
         ++count;
+        if (thinned) {
+            end = point;
+            return thinned->add(point);
+        }
         if (point != end) movedFrom = end;
         end = point;
-        if (thinned) return thinned->add(point);
         points.push_back(point);
         if (points.size() <= kThinnedFrom) return;
         thinned.emplace(points.front(), kThinningTolerance);
