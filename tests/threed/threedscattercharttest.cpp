@@ -73,8 +73,8 @@ TEST(PointNumbers, WidenWhereTheLastNumberWouldPassTheNarrowType) {
     const struct {
         std::size_t groups, items;
         bool wide;
-    } cases[] = {{3, 85, false}, {3, 86, true}, {1, 255, false}, {1, 256, true}, {0, 255, false}, {300, 0, false},
-                 {300, 1, true}};
+    } cases[] = {{3, 85, false},  {3, 86, true},   {1, 255, false}, {1, 256, true},
+                 {0, 255, false}, {300, 0, false}, {300, 1, true}};
     for (const auto& c : cases) {
         const PointNumbers numbers(c.groups);
         const auto width = numbers.visitIndex<std::uint8_t>(c.items, [](auto index) { return sizeof(index); });
