@@ -370,7 +370,7 @@ bool DrawSVGImpl::isAreaPaint(Color color) {
 }
 
 int DrawSVGImpl::limitLineWidth(int width) const {
-    return writtenLineWidth(width, {canvas_.getWidth(), canvas_.getHeight()});
+    return paintedLineWidth(width, {canvas_.getWidth(), canvas_.getHeight()});
 }
 
 void DrawSVGImpl::commitWideRun() {
