@@ -6,6 +6,7 @@
 #include <zovella/owned.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/recordasimage.h"
 #include "engine/kel/geometry.h"
 #include "engine/kel/views.h"
 #include "tests/support/bytes.h"
@@ -564,6 +566,29 @@ TEST(SvgAwkward, LaysShapesHeldAsPixelsOneAfterAnotherAsOneImage) {
     EXPECT_GT(second, svg.find("<rect", svg.find("<rect") + 1));
     EXPECT_EQ(second, svg.rfind("<image"));
     EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
+}
+
+TEST(SvgAwkward, DrawsManyFacesInAPaintHeldAsPixelsQuickly) {
+    // A gradient centred farther out than viewers place a point is held as a pattern of the canvas's pixels; sheared
+    // along the depth of each face, as under a dense image, it would be a pattern of its own, made of every pixel.
+    for (const bool underAnImage : {false, true}) {
+        const auto canvas = vectorCanvas(400, 300);
+        const int far = canvas->radialGradientColor(1 << 23, 150, 1 << 23, 1 << 23, kRed, kBlue);
+        const auto start = std::chrono::steady_clock::now();
+        std::optional<RecordAsImage> image;
+        if (underAnImage) image.emplace(*canvas);
+        for (int i = 0; i < 2'500; ++i) {
+            const double x = 20 + i * 0.14, y = 150 + 60 * std::sin(i / 50.0);
+            canvas->surface(x, y, x + 0.14, y + 40, 12, 12, far, far);
+        }
+        if (image) image->finish();
+        const std::string svg = test::bytesOf(canvas->outSVG());
+        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(seconds.count(), 2.0) << underAnImage;
+        EXPECT_LE(std::ranges::count(svg, '<'), 20) << underAnImage;
+        EXPECT_TRUE(isSoundSvg(svg)) << underAnImage;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << underAnImage;
+    }
 }
 
 TEST(SvgAwkward, KeepsEveryPointOfAnOrdinaryLine) {

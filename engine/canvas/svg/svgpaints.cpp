@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "engine/canvas/brightness.h"
 #include "engine/canvas/brush/brushes.h"
@@ -233,16 +234,19 @@ void SVGPaints::dashLineColor(Color word, Color color, int dash) {
 void SVGPaints::brushedTextureColor(Color word, Color color) { adjustBrightness(word, color, 1); }
 
 void SVGPaints::transformedColor(Color word, Color brush, const AffineMap& map) {
+    if (transformsAsPixels(brush, map)) return paintAsPixels(word);
+    addBrush(word, std::make_shared<SVGTransformedBrush>(brush, map));
+}
+
+bool SVGPaints::transformsAsPixels(Color brush, const AffineMap& map) const {
     // A pattern of pixels holds its brush only over the canvas, which the map may look beyond.
-    if (pixelWords_.contains(resolve(brush))) return paintAsPixels(word);
+    if (pixelWords_.contains(resolve(brush))) return true;
     // Viewers fail to paint a server whose transform takes the canvas far beyond its reach, as a shear about a far
     // edge does.
     const int width = canvas_.getWidth(), height = canvas_.getHeight();
     const Rect reach = reachAround({width, height});
-    for (const Point corner : {Point{0, 0}, Point{width, 0}, Point{0, height}, Point{width, height}}) {
-        if (!isWithin(map(corner.x, corner.y), reach)) return paintAsPixels(word);
-    }
-    addBrush(word, std::make_shared<SVGTransformedBrush>(brush, map));
+    return std::ranges::any_of(std::initializer_list<Point>{{0, 0}, {width, 0}, {0, height}, {width, height}},
+                               [&](Point corner) { return !isWithin(map(corner.x, corner.y), reach); });
 }
 
 std::string tileTransform(PointF anchor) {

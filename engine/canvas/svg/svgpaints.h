@@ -93,6 +93,8 @@ public:
     void brushedTextureColor(Color word, Color color);
     /// `map` leads from the canvas to the plane of `brush`.
     void transformedColor(Color word, Color brush, const AffineMap& map);
+    /// Whether `transformedColor` can hold `brush` under `map` only as the pixels of the whole canvas.
+    bool transformsAsPixels(Color brush, const AffineMap& map) const;
 
     // These borrow from the canvas's brush until `release`. They read it as late as they can, because axes are laid out
     // after their colours are made.
