@@ -4,10 +4,18 @@
 #include <thread>
 
 #include "tests/api/samplecharts.h"
-#include "tests/support/svgcheck.h"
 
 namespace zovella::test {
 namespace {
+
+TEST(ThreadsCharts, AChartWritesTheSameDocumentWhateverWasDrawnBefore) {
+    const ChartOutput first = drawSampleChart(0);
+    for (int chart = 1; chart < kSampleChartCount; ++chart) drawSampleChart(chart);
+    const ChartOutput again = drawSampleChart(0);
+    ASSERT_FALSE(first.svg.empty());
+    EXPECT_TRUE(again.svg == first.svg);
+    EXPECT_TRUE(again.raster == first.raster);
+}
 
 TEST(ThreadsCharts, EightThreadsDrawWhatOneDoes) {
     constexpr int kThreads = 8;
@@ -33,7 +41,7 @@ TEST(ThreadsCharts, EightThreadsDrawWhatOneDoes) {
         ASSERT_FALSE(alone.raster.empty() || alone.svg.empty());
         for (const auto& ofThread : outputs) {
             EXPECT_TRUE(ofThread[chart].raster == alone.raster);
-            EXPECT_TRUE(renumberIds(ofThread[chart].svg) == renumberIds(alone.svg));
+            EXPECT_TRUE(ofThread[chart].svg == alone.svg);
             EXPECT_EQ(ofThread[chart].imageMap, alone.imageMap);
         }
     }
