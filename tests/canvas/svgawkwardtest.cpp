@@ -591,6 +591,32 @@ TEST(SvgAwkward, DrawsManyFacesInAPaintHeldAsPixelsQuickly) {
     }
 }
 
+TEST(SvgAwkward, MakesPaintsHeldAsPixelsUnderAnImageOnlyIfTheyOutliveIt) {
+    // Each such paint would read every pixel of the canvas; under an image most are freed unused, as a pie's lit
+    // sectors are.
+    for (const bool outlivesTheImage : {false, true}) {
+        const auto canvas = vectorCanvas(400, 300);
+        const auto start = std::chrono::steady_clock::now();
+        std::optional<RecordAsImage> image(*canvas);
+        int kept = 0;
+        for (int i = 0; i < 4'000; ++i) {
+            const int far = canvas->radialGradientColor(1 << 23, 150, 1 << 23, 1 << 23, kRed, kBlue + i);
+            canvas->rect(20 + i % 300, 20, 21 + i % 300, 120, far, far);
+            if (outlivesTheImage && i == 0) kept = far;
+            else canvas->freeColor(far);
+        }
+        image->finish();
+        if (outlivesTheImage) canvas->rect(20, 150, 380, 280, 0, kept);
+        const std::string svg = test::bytesOf(canvas->outSVG());
+        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(seconds.count(), 5.0) << outlivesTheImage;
+        EXPECT_LE(std::ranges::count(svg, '<'), 20) << outlivesTheImage;
+        EXPECT_EQ(svg.find("<pattern") != std::string::npos, outlivesTheImage) << outlivesTheImage;
+        EXPECT_TRUE(isSoundSvg(svg)) << outlivesTheImage;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << outlivesTheImage;
+    }
+}
+
 TEST(SvgAwkward, KeepsEveryPointOfAnOrdinaryLine) {
     const auto canvas = vectorCanvas(800, 600);
     drawWalk(*canvas, 10'000);

@@ -96,7 +96,7 @@ public:
         // is pending then, as everything else that is recorded first commits them.
         if (!overlay_) document();
         paused_ = paused;
-        paints().definitions().holdBack(paused);
+        paints().holdBack(paused);
     }
     bool isPaused() const override { return paused_; }
     SVGShape& shape() override { return shape_; }

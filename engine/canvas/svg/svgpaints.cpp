@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "engine/canvas/brightness.h"
 #include "engine/canvas/brush/brushes.h"
@@ -324,7 +325,23 @@ bool SVGPaints::isPlaceable(PointF p) const {
     return isFinite(p) && std::abs(p.x) <= kFarthestCoordinate && std::abs(p.y) <= kFarthestCoordinate;
 }
 
+void SVGPaints::holdBack(bool held) {
+    if (!held) {
+        // Those that outlived the holding back are made while their definitions are still written only where used.
+        for (const Color word : std::exchange(pendingPixels_, {})) makePixelPattern(word);
+    }
+    holdingBack_ = held;
+    definitions_.holdBack(held);
+}
+
 void SVGPaints::paintAsPixels(Color word) {
+    if (!holdingBack_) return makePixelPattern(word);
+    release(word);
+    pixelWords_.insert(word);
+    pendingPixels_.push_back(word);
+}
+
+void SVGPaints::makePixelPattern(Color word) {
     Image pixels(std::max(canvas_.getWidth(), 1), std::max(canvas_.getHeight(), 1), kClear);
     for (int y = 0; y < pixels.height(); ++y) {
         for (int x = 0; x < pixels.width(); ++x) pixels.at(x, y) = canvas_.getARGBColor(static_cast<int>(word), x, y);
@@ -414,6 +431,7 @@ void SVGPaints::zColor(Color word, TransformableGradient* gradient) {
 
 void SVGPaints::release(Color word) {
     pixelWords_.erase(word);
+    std::erase(pendingPixels_, word);
     if (const auto entry = brushes_.extract(word)) entry.mapped()->detach();
 }
 
