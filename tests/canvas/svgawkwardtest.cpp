@@ -602,8 +602,10 @@ TEST(SvgAwkward, MakesPaintsHeldAsPixelsUnderAnImageOnlyIfTheyOutliveIt) {
         for (int i = 0; i < 4'000; ++i) {
             const int far = canvas->radialGradientColor(1 << 23, 150, 1 << 23, 1 << 23, kRed, kBlue + i);
             canvas->rect(20 + i % 300, 20, 21 + i % 300, 120, far, far);
-            if (outlivesTheImage && i == 0) kept = far;
-            else canvas->freeColor(far);
+            if (outlivesTheImage && i == 0)
+                kept = far;
+            else
+                canvas->freeColor(far);
         }
         image->finish();
         if (outlivesTheImage) canvas->rect(20, 150, 380, 280, 0, kept);
