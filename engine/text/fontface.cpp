@@ -174,7 +174,7 @@ bool LibTTFFontFace::reopen(const FreeTypeLibrary& library, int index) {
 }
 
 std::shared_ptr<FontFace> LibTTFFontFace::sizedFace(FontSize size, FontStyle imitated, Seconds now) {
-    auto& face = sizes_[{imitated, kel::toInt(20 * size.width), kel::toInt(20 * size.height)}];
+    auto& face = sizes_[{imitated, size.width, size.height}];
     if (!face) face = std::make_shared<LibTTFSizedFontFace>(font_, size, imitated);
     face->markUsed(now);
     return face;

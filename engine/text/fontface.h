@@ -94,8 +94,9 @@ public:
     void sweep(Seconds now);
 
 private:
-    /// The style, and the width and height in twentieths of a point.
-    using SizeKey = std::tuple<FontStyle, int, int>;
+    /// The style, and the width and height in points. Not rounded: a face made for the first of several sizes that
+    /// round alike would draw the others as that one, so text would depend on what the process drew before.
+    using SizeKey = std::tuple<FontStyle, double, double>;
 
     void adopt(FreeTypeFace face);
 

@@ -32,6 +32,18 @@ TEST_F(GlyphRendering, SmoothsAutomaticallyOnlyLargeOrBoldText) {
     EXPECT_EQ(glyph('a', kNoAntiAlias, "", 10.5)->face->getSizeInPixels(), 14);
 }
 
+TEST_F(GlyphRendering, DrawsEachSizeAsItselfWhateverSizesCameBefore) {
+    // 9.36 points are 12 pixels and 9.38 points 13; both lie within the same twentieth of a point.
+    const auto pixelsOf = [](LibTTFFontDriver& from, double size) {
+        return from.openFace(kDejaVuSans, 0, {size})->getSizeInPixels();
+    };
+    EXPECT_EQ(pixelsOf(driver, 9.36), 12);
+    EXPECT_EQ(pixelsOf(driver, 9.38), 13);
+    LibTTFFontDriver fresh{{}};
+    EXPECT_EQ(pixelsOf(fresh, 9.38), 13);
+    EXPECT_EQ(pixelsOf(fresh, 9.36), 12);
+}
+
 TEST_F(GlyphRendering, FiltersFreeTypesSubPixelsOnce) {
     const FreeTypeFace face = openFreeTypeFace(startFreeType(), {kDejaVuSans}, 0);
     FT_Set_Pixel_Sizes(face.get(), 0, 16);
