@@ -1,6 +1,5 @@
 #include "engine/canvas/svg/svgdocument.h"
 
-#include "engine/canvas/svg/svgidnumbers.h"
 #include "engine/canvas/svg/svginplace.h"
 #include "engine/canvas/svg/svgshape.h"
 #include "engine/canvas/transform/dropshadow.h"
@@ -424,9 +423,8 @@ void SVGDocument::write(kel::ostream& out, bool opaque) const {
     document << opening;
     outContent([&](std::string_view text, SVGId /*symbol*/) { document << text; }, opaque);
     document << "</svg>";
-    // Only the whole document shows which shapes a single "use" paints. Its ids come from the process's counter, which
-    // every other drawing moves on: numbered afresh, a chart writes the same document whatever was drawn before it.
-    out << withIdsNumberedInOrder(placeSingleUses(document.text()));
+    // Only the whole document shows which shapes a single "use" paints.
+    out << placeSingleUses(document.text());
 }
 
 }  // namespace zovella
