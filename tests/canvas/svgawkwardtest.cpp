@@ -619,9 +619,9 @@ TEST(SvgAwkward, MakesPaintsHeldAsPixelsUnderAnImageOnlyIfTheyOutliveIt) {
     }
 }
 
-TEST(SvgAwkward, PaintsNoSideOfARaisedBoxThatLiesOffTheCanvas) {
-    // Each side of each ring of the border is a line of its own; a band longer than the canvas has thousands of them
-    // off it.
+TEST(SvgAwkward, WritesNoSideOfARaisedBoxThatLiesOffTheCanvas) {
+    // Each side of each ring of the border is a line of its own, painted or not; a band longer than the canvas has
+    // thousands of them off it.
     const struct {
         const char* name;
         Rect box;
@@ -630,15 +630,14 @@ TEST(SvgAwkward, PaintsNoSideOfARaisedBoxThatLiesOffTheCanvas) {
         {"a band longer than the canvas", {-600, 40, 1'000, 260}, 100},
         {"a box larger than the canvas every way", {-600, -700, 1'000, 1'000}, 900},
     };
-    const std::regex strokedLine(
-        "<path stroke-linecap='butt' d='M(-?[\\d.]+),(-?[\\d.]+) L(-?[\\d.]+),(-?[\\d.]+)' stroke=");
+    const std::regex line("<path stroke-linecap='butt' d='M(-?[\\d.]+),(-?[\\d.]+) L(-?[\\d.]+),(-?[\\d.]+)'");
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(400, 300);
         canvas->rect(c.box.left, c.box.top, c.box.right, c.box.bottom, kBlue, 0x80C0E0, c.rings);
         const std::string svg = test::bytesOf(canvas->outSVG());
         int offTheCanvas = 0;
-        for (std::sregex_iterator line(svg.begin(), svg.end(), strokedLine), end; line != end; ++line) {
-            const auto at = [&](int i) { return std::stod((*line)[i].str()); };
+        for (std::sregex_iterator side(svg.begin(), svg.end(), line), end; side != end; ++side) {
+            const auto at = [&](int i) { return std::stod((*side)[i].str()); };
             const bool leftOrRight = std::max(at(1), at(3)) < 0 || std::min(at(1), at(3)) > 400;
             offTheCanvas += leftOrRight || std::max(at(2), at(4)) < 0 || std::min(at(2), at(4)) > 300;
         }
