@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/canvas/recordasimage.h"
+#include "engine/canvas/svg/svgwideline.h"
 #include "engine/kel/geometry.h"
 #include "engine/kel/views.h"
 #include "tests/support/bytes.h"
@@ -699,8 +700,10 @@ TEST(SvgAwkward, DashesAnOrdinaryLineAlongEachOfItsSlopes) {
     const std::string svg = test::bytesOf(canvas->outSVG());
     std::size_t pieces = 0;
     for (std::size_t at = svg.find("<polyline"); at != std::string::npos; at = svg.find("<polyline", at + 1)) ++pieces;
-    EXPECT_EQ(pieces, 10'000 - 1);
-    EXPECT_EQ(svg.find("<path"), std::string::npos);
+    // Its first segments are the areas that their dashes cover.
+    EXPECT_EQ(pieces, 10'000 - 1 - kThinDashedAreaSegments);
+    EXPECT_LT(svg.find("<path"), svg.find("<polyline"));
+    EXPECT_EQ(svg.find("<path", svg.find("<polyline")), std::string::npos);
 }
 
 /// The points of a polyline that starts at `start` heading `heading` degrees from the x axis, goes `length` pixels
@@ -1064,6 +1067,18 @@ TEST(SvgAwkward, FillsTowardsANeighbourBeyondTheLimitAsFarAsThePictureDoes) {
             EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart)
                 << c.name << (swapXY ? ", across" : "");
         }
+}
+
+TEST(SvgAwkward, PaintsAPassBackAsHeavyHoweverLongTheLineStoodStillBeforeIt) {
+    // The picture paints the way back over the way out, which a translucent colour shows as a second coat; samples
+    // that repeat the turning point in between change nothing of that.
+    for (const int repeats : {0, 8, 9, 40}) {
+        const auto canvas = vectorCanvas(120, 40);
+        canvas->lineTo(10, 20, 100, 21, 0x80204080, 1);
+        for (int i = 0; i < repeats; ++i) canvas->lineTo(100, 21, 100, 21, 0x80204080, 1);
+        canvas->lineTo(100, 21, 20, 20 + 10.0 / 90, 0x80204080, 1);
+        EXPECT_LT(test::likenessOf(*canvas, canvas->outSVG()).meanDifference, 0.3) << repeats << " repeats";
+    }
 }
 
 TEST(SvgAwkward, WritesAPolylineWiderThanTheCanvasAsWideAsThePicturePaintsIt) {
