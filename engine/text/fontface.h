@@ -106,7 +106,7 @@ public:
     void sweep(Seconds now);
 
 private:
-    // By what a face draws, not by twentieths of a point: a face shared by sizes that draw apart draws all as the first.
+    // By what a face draws, not by twentieths of a point: sizes that draw apart may share a twentieth, never a face.
     using SizeKey = std::pair<FontStyle, SizeClass>;
 
     void adopt(FreeTypeFace face);
