@@ -96,7 +96,7 @@ public:
         // is pending then, as everything else that is recorded first commits them.
         if (!overlay_) document();
         paused_ = paused;
-        paints().definitions().holdBack(paused);
+        paints().holdBack(paused);
     }
     bool isPaused() const override { return paused_; }
     SVGShape& shape() override { return shape_; }
@@ -211,8 +211,9 @@ private:
     void record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp = false,
                 double rowStart = 0, std::span<const SVGEdge> outline = {});
     void appendShape(std::string_view elements, bool crisp);
-    /// These give the id of the path, if there is one.
-    SVGId recordShape(const SVGShape& outline, Color fillColor, bool skipEdges);
+    /// These give the id of the path, if there is one. Without `keepClearEdges`, an edge that has no colour, and so
+    /// paints nothing, is not written as a path of its own.
+    SVGId recordShape(const SVGShape& outline, Color fillColor, bool skipEdges, bool keepClearEdges = true);
     /// Paints the passes of an outline in one plain colour back over its own edges as the picture does.
     void recordPassesBack(std::span<const SVGEdge> edges, bool closed);
     SVGId recordPolygon(std::span<const double> x, std::span<const double> y, Color lineColor, Color fillColor);
