@@ -583,7 +583,7 @@ TEST(SvgPaints, WriteDashesInAPlainColourAsTheAreaThatTheyCover) {
         [](DrawArea& d, int dashed) { d.rect(20, 20, 180, 170, dashed, 0xC0E0FF); },
     };
     for (const int pattern : patterns) {
-        for (const Color color : {Color{0x204080}, Color{0x80C02020}}) {
+        for (const Color color : {Color{0x204080}, Color{0x80C02020}, kClear}) {
             for (const auto& draw : draws) {
                 const auto canvas = vectorCanvas(300, 200, 0xFFFFFF);
                 draw(*canvas, canvas->dashLineColor(static_cast<int>(color), pattern));

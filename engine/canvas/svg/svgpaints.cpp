@@ -539,11 +539,13 @@ SVGId SVGPaints::stripes(Color color, int dash, double rowStart) {
     element.tag(kPattern, id).av("patternUnits", "userSpaceOnUse");
     element.xywh(0, 0, kTileScale * std::max(on1 + off1 + on2 + off2, 1), kTileScale);
     element.av("patternTransform", tileTransform({rowStart, 0}));
+    // A clear dash paints nothing, where a stripe written without a fill would take the default black.
+    const Color painted = resolve(color);
     for (const auto& [start, width] : {std::pair{0, on1}, std::pair{on1 + off1, on2}}) {
-        if (width > 0)
+        if (width > 0 && !isInvisible(painted))
             element.tag("rect")
                 .xywh(kTileScale * start, 0, kTileScale * width, kTileScale)
-                .paint("fill", resolve(color))
+                .paint("fill", painted)
                 .close();
     }
     definitions_.add(id, element);
