@@ -20,7 +20,7 @@ constexpr const char* kRootAttributes =
 /// it is painted once and so carries its paint itself. A viewer without the family falls back on one of the same kind
 /// rather than on its own default.
 constexpr const char* kDrawingAttributes =
-    " font-family='Arial, sans-serif' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'>";
+    " font-family='Arial, sans-serif' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'";
 
 constexpr const char *kShadowPrefix = "s", *kCornersPrefix = "p", *kSymbolPrefix = "g", *kOpaquePrefix = "o",
                      *kEdgePrefix = "e", *kDrawingPrefix = "d", *kOpaqueMaskPrefix = "m", *kWhitePrefix = "w";
@@ -254,16 +254,18 @@ const char* SVGDocument::outShadowRegions(SVGBuilder& out) const {
     merge(out, "arR", {"cnR", "inR"});
     composite(out, "stA", "brR", "arR", "out");
     composite(out, "crA", "brA", "cnR", "in");
-    if (shadow_.full.id == kNoSVGId) {
-        composite(out, "hdA", "ofA", "inR", "in");
-        merge(out, "shA", {"stA", "crA", "hdA"});
-    } else if (fullShadowIsMasked()) {
-        // The brush's full shadow lies under the opaque pixels' silhouette; the translucent ones blur as the rim does.
-        writeOpacityBelowFull(out.tag("feComponentTransfer").av("result", "ptA").av("in", "ofA"), true).close();
-        composite(out, "hdA", "ptA", "inR", "in");
-        merge(out, "shA", {"stA", "crA", "hdA"});
-    } else {
+    if (shadow_.full.id != kNoSVGId && !fullShadowIsMasked()) {
         merge(out, "shA", {"stA", "crA"});
+    } else {
+        const char* inside = "ofA";
+        if (shadow_.full.id != kNoSVGId) {
+            // The brush's full shadow lies under the opaque pixels' silhouette; under the translucent ones the shadow
+            // takes the corner's colour, as along the rim.
+            writeOpacityBelowFull(out.tag("feComponentTransfer").av("result", "ptA").av("in", "ofA"), true).close();
+            inside = "ptA";
+        }
+        composite(out, "hdA", inside, "inR", "in");
+        merge(out, "shA", {"stA", "crA", "hdA"});
     }
     return "shA";
 }
@@ -394,7 +396,7 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
     }
     out.content() << "<g";
     if (fullShadowIsMasked()) out << " id='" << idText(id_, kDrawingPrefix) << "'";
-    out << kDrawingAttributes;
+    out << kDrawingAttributes << ">";
     if (hasRoundedCorners()) out.tag("g").url("clip-path", idText(id_, kCornersPrefix));
     if (background_.color != kClear) {
         const Backdrop background = painted(background_);
