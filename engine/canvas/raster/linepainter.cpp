@@ -7,7 +7,9 @@
 
 #include "engine/canvas/colortable.h"
 #include "engine/canvas/raster/coordinates.h"
+#include "engine/canvas/raster/linecoats.h"
 #include "engine/canvas/raster/lines.h"
+#include "engine/canvas/raster/linesurface.h"
 #include "engine/canvas/raster/surface.h"
 #include "engine/canvas/recordasimage.h"
 #include "engine/canvas/svg/drawsvg.h"
@@ -49,7 +51,7 @@ void fillBevel(Surface& surface, PointF apex, Point sign, int size, Color color)
 }
 
 /// The pixels of `surface` that a line of `width` from `from` to `to` may paint.
-Rect lineReach(const Surface& surface, PointF from, PointF to, int width) {
+Rect imageAreaOf(const Surface& surface, PointF from, PointF to, int width) {
     if (std::isunordered(from.x + from.y, to.x + to.y)) return surface.bounds();
     from = farOff(from);
     to = farOff(to);
@@ -65,9 +67,10 @@ Rect lineReach(const Surface& surface, PointF from, PointF to, int width) {
 void LinePainter::line(PointF from, PointF to, Color color, int width) {
     color = surface_.colors().resolve(color);
     // What a run knows holds only under the thin lines of its colour that it paints itself.
-    held_.forget();
+    unchanged_.forget();
     std::optional<RecordAsImage> image;
-    if (isHeldAsImage(color, width)) image.emplace(surface_, recorder_.get(), lineReach(surface_, from, to, width));
+    if (isRecordedAsImage(color, width))
+        image.emplace(surface_, recorder_.get(), imageAreaOf(surface_, from, to, width));
     ColorBrush* const brush = recorder_ ? surface_.colors().brushOf(color) : nullptr;
     if (brush) brush->takeFirstPlace();
     if (!isKnownToKeep(from, to, color, width)) drawLine(surface_, from, to, color, width, coveredFor(color));
@@ -92,9 +95,10 @@ void LinePainter::paintSegment(PointF from, PointF to, Color color, int width) {
 
 void LinePainter::paintInFull(PointF from, PointF to, Color color, int width) {
     // What a run knows holds only under thin lines of its colour.
-    if (run_) held_.forget();
+    if (run_) unchanged_.forget();
     std::optional<RecordAsImage> image;
-    if (isHeldAsImage(color, width)) image.emplace(surface_, recorder_.get(), lineReach(surface_, from, to, width));
+    if (isRecordedAsImage(color, width))
+        image.emplace(surface_, recorder_.get(), imageAreaOf(surface_, from, to, width));
     // A dashed line's pattern goes on from pixel to pixel only while they touch, so the corners of a thick line and
     // ends that its walk leaves a pixel apart start it afresh or move it on; the recorder follows where it stood.
     ColorBrush* const brush = recorder_ ? surface_.colors().brushOf(color) : nullptr;
@@ -114,7 +118,7 @@ void LinePainter::paintInFull(PointF from, PointF to, Color color, int width) {
     if (image) image->finish();
 }
 
-bool LinePainter::isHeldAsImage(Color color, int width) const {
+bool LinePainter::isRecordedAsImage(Color color, int width) const {
     // A thick line takes its brush's colour once across its width, at its middle, where a stroke in a document takes
     // one at each pixel, which shows where a gradient or a tile changes quickly across half the width.
     return width >= 2 && isDynamicColor(color) && recorder_ && recorder_->paints().changesWithin(color, width / 2.0);
@@ -153,13 +157,13 @@ void LinePainter::beginRun(std::size_t lines) {
 
 void LinePainter::drawInRun(PointF from, PointF to, Color color) {
     // A line of another colour may change the pixels that were found to hold the last one's.
-    if (color >= kMetalBase || rgbOf(color) != held_.color()) held_.forget();
+    if (color >= kMetalBase || rgbOf(color) != unchanged_.color()) unchanged_.forget();
     const double right = surface_.width() - 1, bottom = surface_.height() - 1;
     const auto isOnSurface = [&](PointF p) { return p.x >= 0 && p.x <= right && p.y >= 0 && p.y <= bottom; };
     if (surface_.antiAlias() && isOnSurface(from) && isOnSurface(to)) {
-        if (held_.isWithin(surface_, from, to, rgbOf(color))) return;
+        if (unchanged_.isWithin(surface_, from, to, rgbOf(color))) return;
     }
-    drawLine(surface_, from, to, color, 1, nullptr, &held_);
+    drawLine(surface_, from, to, color, 1, nullptr, &unchanged_);
 }
 
 bool LinePainter::isPainted(PointF from, PointF to, int width) const {
@@ -171,9 +175,9 @@ bool LinePainter::showsOnlyInDocument(PointF from, PointF to, int width) const {
     // A stroke whose middle stays off the surface still reaches onto it in the document, where the picture paints
     // nothing of it. Segments farther off stay, as they join the polyline that they belong to.
     if (isPainted(from, to, width)) return false;
-    const int reach = limitLineWidth(surface_, width) / 2 + 1;
+    const int spread = limitLineWidth(surface_, width) / 2 + 1;
     const Rect bounds = surface_.bounds();
-    return clipSegment(farOff(from), farOff(to), {-reach, -reach, bounds.right + reach, bounds.bottom + reach})
+    return clipSegment(farOff(from), farOff(to), {-spread, -spread, bounds.right + spread, bounds.bottom + spread})
         .has_value();
 }
 
@@ -194,9 +198,9 @@ void LinePainter::fillCorner(const Segment& before, const Segment& after, Color 
     // The segment may have painted nothing of its own, and so forgotten nothing of what the corner paints over.
     if (covered_.color() != kClear && (color >= kMetalBase || rgbOf(color) != covered_.color())) {
         const Point apex = nearestPixel(before.to);
-        const int reach = size + 2;
+        const int margin = size + 2;
         covered_.forget(
-            Rect{apex.x - reach, apex.y - reach, apex.x + reach, apex.y + reach}.intersected(surface_.bounds()));
+            Rect{apex.x - margin, apex.y - margin, apex.x + margin, apex.y + margin}.intersected(surface_.bounds()));
     }
 }
 

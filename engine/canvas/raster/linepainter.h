@@ -7,8 +7,8 @@
 #include "engine/canvas/color.h"
 #include "engine/canvas/colortable.h"
 #include "engine/canvas/raster/coveredpixels.h"
-#include "engine/canvas/raster/heldline.h"
 #include "engine/canvas/raster/surface.h"
+#include "engine/canvas/raster/unchangedline.h"
 #include "engine/kel/geometry.h"
 
 namespace zovella {
@@ -56,7 +56,7 @@ public:
         batch_ = true;
         lines_ = lines;
         // A run learns nothing of what the lines of a batch within it paint.
-        held_.forget();
+        unchanged_.forget();
     }
     void endBatch();
 
@@ -67,7 +67,7 @@ public:
     void beginRun(std::size_t lines);
     void endRun() {
         run_ = false;
-        held_.forget();
+        unchanged_.forget();
     }
 
 private:
@@ -90,7 +90,7 @@ private:
     [[gnu::noinline]] void paintInFull(PointF from, PointF to, Color color, int width);
     Segment asPainted(PointF from, PointF to, int width) const;
     /// Whether a line of `color` and `width` is recorded as the image of its pixels.
-    bool isHeldAsImage(Color color, int width) const;
+    bool isRecordedAsImage(Color color, int width) const;
     /// Whether the raster paints any of a line.
     bool isPainted(PointF from, PointF to, int width) const;
     /// Whether a line that the raster doesn't paint would show in the document. Asked only of a line with an end off
@@ -109,7 +109,7 @@ private:
     std::size_t lines_ = 0;
     CoveredPixels covered_;
     bool run_ = false;
-    HeldLine held_;
+    UnchangedLine unchanged_;
 };
 
 /// A batch of the lines of a painter, for as long as it lives, when they are many. Knowing what they cover costs a bit

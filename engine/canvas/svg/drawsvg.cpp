@@ -14,7 +14,7 @@
 #include "engine/canvas/codec/imageinfo.h"
 #include "engine/canvas/codec/pngcodec.h"
 #include "engine/canvas/compositing.h"
-#include "engine/canvas/raster/lines.h"
+#include "engine/canvas/raster/linesurface.h"
 #include "engine/canvas/svg/svgbands.h"
 #include "engine/canvas/svg/svgbrush.h"
 #include "engine/canvas/svg/svgdashruns.h"
@@ -22,7 +22,7 @@
 #include "engine/canvas/svg/svgimage.h"
 #include "engine/canvas/svg/svglineimage.h"
 #include "engine/canvas/svg/svgpolyline.h"
-#include "engine/canvas/svg/svgreach.h"
+#include "engine/canvas/svg/svgregion.h"
 #include "engine/canvas/svg/svgseams.h"
 #include "engine/canvas/svg/svgwideline.h"
 #include "engine/canvas/transform/dropshadow.h"
@@ -196,7 +196,7 @@ void DrawSVGImpl::returnToKeptDrawing(PixelView pixels, bool forget) {
 void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std::optional<CountedPixel>& dashStart) {
     if (paused_) return;
     // The picture draws a line towards an infinite end as towards one very far off.
-    const auto part = clipSegment(farOff(toDocument(from)), farOff(toDocument(to)), reach(width));
+    const auto part = clipSegment(farOff(toDocument(from)), farOff(toDocument(to)), region(width));
     if (!part) return;
     auto [start, end] = *part;
     if (width >= kWideFrom && isAreaPaint(color)) {
@@ -225,12 +225,12 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
 
 void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const std::optional<CountedPixel>& dashStart) {
     if (paused_) return;
-    // A long series comes this way point by point, and nearly always within reach.
+    // A long series comes this way point by point, and nearly always within the kept region.
     PointF start = toDocument(from), end = toDocument(to);
-    if (const Rect reach = this->reach(width); !isWithin(start, reach) || !isWithin(end, reach)) {
+    if (const Rect region = this->region(width); !isWithin(start, region) || !isWithin(end, region)) {
         start = farOff(start);
         end = farOff(end);
-        const auto part = clipSegment(start, end, reach);
+        const auto part = clipSegment(start, end, region);
         if (!part) return;
         std::tie(start, end) = *part;
     }
@@ -612,27 +612,27 @@ void DrawSVGImpl::overlay(PixelView pixels, Point topLeft) {
         overlay_ = Overlay{area, area, Image(pixels)};
         return;
     }
-    Overlay& held = *overlay_;
-    if (held.area.united(area) != held.area) {
+    Overlay& laid = *overlay_;
+    if (laid.area.united(area) != laid.area) {
         // Grown by half again at once, so that a run of shapes across the canvas copies the pixels seldom.
-        const Rect united = held.area.united(area);
+        const Rect united = laid.area.united(area);
         const Size size = document_.size();
         const Rect canvas = {0, 0, size.width - 1, size.height - 1};
         Rect grown = {united.left - united.width() / 2, united.top - united.height() / 2,
                       united.right + united.width() / 2, united.bottom + united.height() / 2};
         grown = grown.intersected(canvas).united(united);
         Image larger(grown.width(), grown.height(), kClear);
-        for (int y = held.painted.top; y <= held.painted.bottom; ++y) {
-            for (int x = held.painted.left; x <= held.painted.right; ++x)
-                larger.at(x - grown.left, y - grown.top) = held.pixels.at(x - held.area.left, y - held.area.top);
+        for (int y = laid.painted.top; y <= laid.painted.bottom; ++y) {
+            for (int x = laid.painted.left; x <= laid.painted.right; ++x)
+                larger.at(x - grown.left, y - grown.top) = laid.pixels.at(x - laid.area.left, y - laid.area.top);
         }
-        held.area = grown;
-        held.pixels = std::move(larger);
+        laid.area = grown;
+        laid.pixels = std::move(larger);
     }
-    held.painted = held.painted.united(area);
+    laid.painted = laid.painted.united(area);
     for (int y = 0; y < pixels.height; ++y) {
         for (int x = 0; x < pixels.width; ++x) {
-            Color& under = held.pixels.at(area.left + x - held.area.left, area.top + y - held.area.top);
+            Color& under = laid.pixels.at(area.left + x - laid.area.left, area.top + y - laid.area.top);
             under = paintOver(under, pixels.at(x, y));
         }
     }
@@ -640,13 +640,13 @@ void DrawSVGImpl::overlay(PixelView pixels, Point topLeft) {
 
 void DrawSVGImpl::commitOverlay() {
     if (!overlay_) return;
-    const Overlay held = *std::move(overlay_);
+    const Overlay laid = *std::move(overlay_);
     overlay_.reset();
-    const Rect painted = held.painted;
+    const Rect painted = laid.painted;
     Image pixels(painted.width(), painted.height(), kClear);
     for (int y = painted.top; y <= painted.bottom; ++y) {
         for (int x = painted.left; x <= painted.right; ++x)
-            pixels.at(x - painted.left, y - painted.top) = held.pixels.at(x - held.area.left, y - held.area.top);
+            pixels.at(x - painted.left, y - painted.top) = laid.pixels.at(x - laid.area.left, y - laid.area.top);
     }
     kel::ostrstream png;
     if (!encodePNG(png, pixels.view(), PngEffort::kQuick)) return;

@@ -63,13 +63,13 @@ struct Stops {
 };
 
 /// A line's border within one step as the picture paints it: a straight edge through the sample at the centre of the
-/// step, sloped as the line towards the neighbour nearer the outside of the band, and held within the reach of the
+/// step, sloped as the line towards the neighbour nearer the outside of the band, and held within the bounds of the
 /// sample and its neighbours. `at` is the distance from the centre of the step, from -0.5 to 0.5.
 struct Border {
     double value, slope, low, high;
 
     double at(double x) const { return std::clamp(x == 0 ? value : value + slope * x, low, high); }
-    /// Where the edge meets the ends of its reach, inside the step.
+    /// Where the edge meets the ends of its bounds, inside the step.
     void addBends(Stops& stops) const {
         if (slope == 0) return;
         for (const double end : {low, high}) {
@@ -80,9 +80,9 @@ struct Border {
 };
 
 /// The border of `own`, the line at `side`, which faces the other line's sample; values are kept between `nearEnd`
-/// and `farEnd`, and the edge within `reach`.
+/// and `farEnd`, and the edge within `bounds`.
 Border borderOf(int side, const Sample& previous, const Sample& own, const Sample& next, double nearEnd, double farEnd,
-                Interval reach) {
+                Interval bounds) {
     double v = own.values[side];
     const double facing = own.values[1 - side];
     const double before = previous.values[side] == NoValue ? v : previous.values[side];
@@ -97,7 +97,7 @@ Border borderOf(int side, const Sample& previous, const Sample& own, const Sampl
         slope = 0;
     }
     const auto [low, high] = std::minmax({v, before, after});
-    return {v, slope, std::clamp(low, reach.low, reach.high), std::clamp(high, reach.low, reach.high)};
+    return {v, slope, std::clamp(low, bounds.low, bounds.high), std::clamp(high, bounds.low, bounds.high)};
 }
 
 /// The two sides of a band that is being traced.
@@ -109,10 +109,10 @@ public:
     void addStep(double centre, const Sample& previous, const Sample& own, const Sample& next, bool first) {
         const double nearEnd = 0.5, farEnd = request_.limit - 0.5;
         // The picture's edge towards a neighbour beyond the limit goes on past it, as far as the canvas reaches.
-        const Interval reach = {std::min(nearEnd, -static_cast<double>(request_.valueOffset)),
-                                std::max(farEnd, static_cast<double>(request_.valueExtent) - request_.valueOffset)};
-        const std::array<Border, 2> borders = {borderOf(0, previous, own, next, nearEnd, farEnd, reach),
-                                               borderOf(1, previous, own, next, nearEnd, farEnd, reach)};
+        const Interval bounds = {std::min(nearEnd, -static_cast<double>(request_.valueOffset)),
+                                 std::max(farEnd, static_cast<double>(request_.valueExtent) - request_.valueOffset)};
+        const std::array<Border, 2> borders = {borderOf(0, previous, own, next, nearEnd, farEnd, bounds),
+                                               borderOf(1, previous, own, next, nearEnd, farEnd, bounds)};
         if (strays(borders, previous, own, next)) {
             follow(centre, borders, own.values[1] >= own.values[0] ? 1 : -1);
             followed_ = true;

@@ -415,7 +415,7 @@ void SVGDocument::write(kel::ostream& out, bool opaque) const {
     kel::ostrstream document;
     document << kProlog << root.content().text();
     std::unordered_set<SVGId> referenced;
-    if (paints_->definitions().holdsBack()) {
+    if (paints_->definitions().writesSomeOnlyIfReferred()) {
         collectReferences(opening, referenced);
         outContent([&](std::string_view text, SVGId /*symbol*/) { collectReferences(text, referenced); }, opaque);
     }

@@ -17,7 +17,7 @@
 #include "engine/canvas/svg/svggradients.h"
 #include "engine/canvas/svg/svgimage.h"
 #include "engine/canvas/svg/svglivebrush.h"
-#include "engine/canvas/svg/svgreach.h"
+#include "engine/canvas/svg/svgregion.h"
 #include "engine/canvas/svg/svgshape.h"
 #include "engine/kel/angle.h"
 #include "engine/kel/convert.h"
@@ -184,11 +184,11 @@ PointF rampEnd(PointF from, PointF to) {
 /// The radii at which the picture's radial ramp reaches its rim, as `rampEnd` gives a linear one's end; both infinite
 /// where no pixel leaves the centre's colour. None where only one radius is too large to change the colour, which no
 /// ellipse of a viewer's is. Rings that `repeat` start again where the picture's rounding puts their edges, and take
-/// the reach even where it lies less than half a pixel from the radius given.
+/// the radius reached even where it lies less than half a pixel from the one given.
 std::optional<PointF> rampRadii(int rx, int ry, bool repeat) {
     const auto radius = [&](int given) {
-        const double reach = radialReach(given);
-        return std::abs(reach - given) < 0.5 && !repeat ? given : reach;
+        const double reached = radialReach(given);
+        return std::abs(reached - given) < 0.5 && !repeat ? given : reached;
     };
     const PointF radii = {radius(rx), radius(ry)};
     if (std::isinf(radii.x) != std::isinf(radii.y)) return {};
@@ -235,12 +235,12 @@ void SVGPaints::brushedTextureColor(Color word, Color color) { adjustBrightness(
 void SVGPaints::transformedColor(Color word, Color brush, const AffineMap& map) {
     // A pattern of pixels holds its brush only over the canvas, which the map may look beyond.
     if (pixelWords_.contains(resolve(brush))) return paintAsPixels(word);
-    // Viewers fail to paint a server whose transform takes the canvas far beyond its reach, as a shear about a far
+    // Viewers fail to paint a server whose transform takes the canvas far beyond its region, as a shear about a far
     // edge does.
     const int width = canvas_.getWidth(), height = canvas_.getHeight();
-    const Rect reach = reachAround({width, height});
+    const Rect region = keptRegion({width, height});
     for (const Point corner : {Point{0, 0}, Point{width, 0}, Point{0, height}, Point{width, height}}) {
-        if (!isWithin(map(corner.x, corner.y), reach)) return paintAsPixels(word);
+        if (!isWithin(map(corner.x, corner.y), region)) return paintAsPixels(word);
     }
     addBrush(word, std::make_shared<SVGTransformedBrush>(brush, map));
 }

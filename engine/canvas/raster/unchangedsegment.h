@@ -1,0 +1,62 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/canvas/color.h"
+#include "engine/canvas/raster/coordinates.h"
+#include "engine/canvas/raster/keptends.h"
+#include "engine/canvas/raster/surface.h"
+#include "engine/canvas/raster/unchangedline.h"
+#include "engine/kel/geometry.h"
+
+// A part of the painting of lines, local to each file that includes it: how the painter is inlined depends on it.
+
+namespace zovella {
+namespace {
+namespace {
+
+/// Whether every pixel within the clip that a short thin line between two points on the surface may paint holds `rgb`
+/// already, which no coat of that colour changes. Each column along the line is looked at only as far as the line
+/// reaches across it, as `paintedBoundsOf` bounds the whole line; a longer line is not looked at. With `kTells`, a line
+/// found so is told to `found`, which lines that tell nobody don't pay for.
+template <bool kTells>
+inline bool liesOverItsColor(const Surface& surface, PointF from, PointF to, Color rgb, UnchangedLine* found) {
+    using C = SurfaceCoordinates;
+    // Longer, a line that tells nobody finds the pixels that hold its colour as cheaply in its walk, which passes over
+    // them with one look each: at 16 columns a rough polar line of 1,000,000 points drew 8 % slower than at 4, and with
+    // no look at all a polyline of segments shorter than a pixel 35 % slower. A line found over its colour is worth
+    // remembering further on.
+    constexpr int kLongest = kTells ? 16 : 4;
+    const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
+    const double uA = steep ? from.y : from.x, vA = steep ? from.x : from.y;
+    const double uB = steep ? to.y : to.x, vB = steep ? to.x : to.y;
+    const int uLow = C::round(std::min(uA, uB)), uHigh = C::round(std::max(uA, uB));
+    if (uHigh - uLow > kLongest) return false;
+    // Most lines that change something show it at the pixel of one of their ends, which costs no division to find.
+    const PixelView view = surface.view();
+    const auto holdsNearest = [&](PointF p) { return view.at(C::round(p.x), C::round(p.y)) == rgb; };
+    if (!holdsNearest(from) || !holdsNearest(to)) return false;
+    const double slope = uB != uA ? (vB - vA) / (uB - uA) : 0;
+    // Across the line the distance grows by the secant of its angle, at most 1 + slope² / 2; the margin takes in ties
+    // and the walk's rounding.
+    const double across = kPaintedWithin * (1 + slope * slope / 2) + 1e-6;
+    const Rect r = surface.clip();
+    const Rect clip = steep ? Rect{r.top, r.left, r.bottom, r.right} : r;
+    const Color* pixels = view.pixels;
+    const std::ptrdiff_t uStride = steep ? surface.width() : 1, vStride = steep ? 1 : surface.width();
+    double give = 1;
+    for (int u = std::max(uLow, clip.left); u <= std::min(uHigh, clip.right); ++u) {
+        const double at = vA + (u - uA) * slope;
+        const int first = C::ceil(at - across), last = C::floor(at + across);
+        if constexpr (kTells) give = std::min(give, std::min(at - across - (first - 1), last + 1 - (at + across)));
+        for (int v = std::max(first, clip.top); v <= std::min(last, clip.bottom); ++v)
+            if (pixels[u * uStride + v * vStride] != rgb) return false;
+    }
+    if constexpr (kTells) found->remember(rgb, steep, vA - uA * slope, slope, across, uLow, uHigh, give, r);
+    return true;
+}
+
+}  // namespace
+}  // namespace
+}  // namespace zovella
