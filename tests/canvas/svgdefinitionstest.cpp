@@ -48,9 +48,9 @@ TEST(SvgDefinitions, WritesWhatIsAddedAsOptionalOnlyWhereTheDrawingOrAWrittenDef
         bool originalWritten, copyWritten;
     };
     const Case cases[] = {
-        {"a copy optional and used", false, true, {kCopy}, true, true},
-        {"a copy optional and unused", false, true, {}, true, false},
-        {"an original optional under a written copy", true, false, {}, true, true},
+        {"an optional copy, used", false, true, {kCopy}, true, true},
+        {"an optional copy, unused", false, true, {}, true, false},
+        {"an optional original under a written copy", true, false, {}, true, true},
         {"both optional, the copy used", true, true, {kCopy}, true, true},
         {"both optional and unused", true, true, {}, false, false},
     };

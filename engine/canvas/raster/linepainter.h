@@ -77,8 +77,9 @@ private:
     };
 
     void resolve(LinePen& pen) const;
-    /// Whether a thin line in a batch is known from where its ends lie to change no pixel. Lines in a colour that the
-    /// batch doesn't follow are told first.
+    /// Whether a thin line in a batch is known from where its ends lie to change no pixel: they lie where the batch
+    /// found every pixel that a line so nearly level between them may paint to stay under its coats. Lines in a colour
+    /// that the batch doesn't follow are told first.
     bool isKnownToKeep(PointF from, PointF to, Color color, int width) const {
         return rgbOf(color) == covered_.color() && width == 1 && surface_.antiAlias() &&
                covered_.keepsThinLine(from, to, color);
@@ -98,8 +99,11 @@ private:
     bool showsOnlyInDocument(PointF from, PointF to, int width) const;
     /// What a line of `color` may know of the pixels that it covers, within a batch.
     CoveredPixels* coveredFor(Color color);
-    /// Paints a thin segment of a run, unless it lies within what the run knows to hold its colour.
+    /// Paints a thin segment of a run, unless `isBesideUnchanged`.
     void drawInRun(PointF from, PointF to, Color color);
+    /// Whether a thin line of a run lies so close beside the last one found over pixels of its colour that every pixel
+    /// it may paint holds the colour too, which its ends and slope tell without a look at the pixels.
+    bool isBesideUnchanged(PointF from, PointF to, Color color);
     void fillCorner(const Segment& before, const Segment& after, Color color);
 
     Surface& surface_;
