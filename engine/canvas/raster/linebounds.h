@@ -45,7 +45,9 @@ PaintedBounds paintedBoundsOf(PointF from, PointF to, int width) {
     const double slope = uB != uA ? (vB - vA) / (uB - uA) : 0;
     const int uLow = C::round(std::min(uA, uB)), uHigh = C::round(std::max(uA, uB));
     const auto inFrame = [&](Rect r) { return steep ? Rect{r.top, r.left, r.bottom, r.right} : r; };
-    // The margin takes in ties and the walk's rounding.
+    // The margin takes in ties and the walk's rounding. Near the surface a coordinate keeps 2^-32 of a pixel, and the
+    // distances of the walk round by less than 1e-9 of one, so a millionth is ample; larger, a bound takes in one more
+    // pixel only where it lies that near a pixel's edge, which costs a look and never a pixel.
     constexpr double kMargin = 1e-6;
 
     if (width > 1) {

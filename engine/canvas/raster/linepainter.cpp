@@ -140,9 +140,10 @@ CoveredPixels* LinePainter::coveredFor(Color color) {
     if (covered_.color() == kClear && color < kMetalBase && transparencyOf(color) < 255) {
         // Following faint coats costs each coat that moves a pixel more than it saves until there is about one line
         // to every two pixels: at one to every sixteen a rough line draws a fifth slower with them, at two to every
-        // pixel a third sooner.
+        // pixel a third sooner, and the bound lies between the two.
+        constexpr std::size_t kPixelsToALine = 2;
         const std::size_t pixels = std::size_t(surface_.width()) * std::size_t(surface_.height());
-        covered_.reset({surface_.width(), surface_.height()}, color & 0xFFFFFF, lines_ * 2 >= pixels);
+        covered_.reset({surface_.width(), surface_.height()}, color & 0xFFFFFF, lines_ * kPixelsToALine >= pixels);
     }
     return covered_.color() == kClear ? nullptr : &covered_;
 }

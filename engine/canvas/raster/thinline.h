@@ -109,7 +109,9 @@ private:
     /// same intensity, where each step changes that distance by `change` sixteenths. The intensities of a
     /// cross-section change only where a distance passes half a sixteenth of a pixel.
     [[gnu::always_inline]] static int sharing(double at, double change, int limit) {
-        // Far more than the rounding of a distance and of its steps, which is some millionths of a sixteenth.
+        // Far more than the distances that the walk reckons step by step stray: each step rounds one by about 2^-52 of
+        // a pixel, which over the 2^24 steps of the longest walk is less than 1e-7 of a sixteenth. Larger, fewer
+        // cross-sections share their intensities, which costs only time.
         constexpr double kSlack = 1e-6;
         const double sixteenths = 16 * at;
         const double border = change > 0 ? std::floor(sixteenths + 0.5) + 0.5 : std::ceil(sixteenths - 0.5) - 0.5;
@@ -199,7 +201,9 @@ private:
     }
 
     /// Where a stretch is known to change nothing, only the walk goes on. Where it is not, its cross-sections are
-    /// painted before the pixels are looked up again: one, then twice as many each time that looking finds nothing.
+    /// painted before the pixels are looked up again: one, then twice as many each time that looking finds nothing, up
+    /// to `kMost`. At 16 and at 256 the lines of 1,000,000 and 10,000,000 points, rough, stepped and on 8000 x 6000,
+    /// drew as fast as at 64, within the noise of the machine they were measured on.
     [[gnu::always_inline]] void paintSkippingUnchanged() {
         constexpr int kFewest = 1, kMost = 64;
         for (int painted = 0, toPaint = kFewest, first = true;; first = false) {

@@ -43,7 +43,8 @@ public:
                   uHigh = SurfaceCoordinates::round(std::max(uA, uB));
         if (uLow < known_.uLow || uHigh > known_.uHigh) return false;
         // The bounds of each column lie as far from the known line's as the lines lie apart there, which changes evenly
-        // along them, and as far as the lines' spread across differs. The margin takes in the rounding of both.
+        // along them, and as far as the lines' spread across differs. Both margins are that of `paintedBoundsOf`, for
+        // the same ties and rounding of each line.
         const double slope = uB != uA ? (vB - vA) / (uB - uA) : 0;
         const auto apartAt = [&](int u) { return std::abs(vA + (u - uA) * slope - known_.at(u)); };
         const double across = kPaintedWithin * (1 + slope * slope / 2) + 1e-6;

@@ -11,9 +11,25 @@
 #include "engine/kel/geometry.h"
 
 // A part of the painting of lines, local to each file that includes it: how the painter is inlined depends on it.
+//
+// Whether a thin segment changes a pixel is answered in stages, the cheapest first. Each stage can only prove that the
+// segment changes nothing; one that proves nothing passes it on, and the pixels are the same whichever stage answers,
+// as a coat of a colour leaves a pixel that holds the colour as it is.
+// - In a batch, from where its ends lie (`LinePainter::isKnownToKeep`, `KeptEnds`): both lie where the batch found
+//   every pixel that a line so nearly level between them may paint to stay under its colour's coats.
+// - In a run, from where it lies beside the last segment found over its colour (`LinePainter::isBesideUnchanged`,
+//   `UnchangedLine`): every pixel that it may paint lies among those that were looked at for that one.
+// - Alone and short, from a look at the pixels that it may paint (`liesOverItsColor`, here): all hold its colour.
+// - In a batch, from what the batch knows of its painted bounds (`CoveredPixels::keeps`): every pixel stays under a
+//   coat of its colour, and those that it may cover wholly under an opaque one.
+// - As it is walked, cross-section by cross-section: in a batch, the stretches that stay as they are
+//   (`UnchangedStretches`); otherwise the three pixels of a cross-section that all hold its colour
+//   (`crossSectionInColor`), and then each pixel before its coat is found.
+// Batches and runs begin only for `LineBatch::kWorthwhile` lines or more, and a run only for several lines to each
+// pixel
+// (`LinePainter::beginRun`), which on a canvas of more than 250 pixels is the stricter of the two.
 
 namespace zovella {
-namespace {
 namespace {
 
 /// Whether every pixel within the clip that a short thin line between two points on the surface may paint holds `rgb`
@@ -26,7 +42,8 @@ inline bool liesOverItsColor(const Surface& surface, PointF from, PointF to, Col
     // Longer, a line that tells nobody finds the pixels that hold its colour as cheaply in its walk, which passes over
     // them with one look each: at 16 columns a rough polar line of 1,000,000 points drew 8 % slower than at 4, and with
     // no look at all a polyline of segments shorter than a pixel 35 % slower. A line found over its colour is worth
-    // remembering further on.
+    // remembering further on: at 8 and at 32 columns polar lines of 1,000,000 points drew as fast as at 16, within the
+    // noise of the machine they were measured on.
     constexpr int kLongest = kTells ? 16 : 4;
     const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
     const double uA = steep ? from.y : from.x, vA = steep ? from.x : from.y;
@@ -38,8 +55,8 @@ inline bool liesOverItsColor(const Surface& surface, PointF from, PointF to, Col
     const auto holdsNearest = [&](PointF p) { return view.at(C::round(p.x), C::round(p.y)) == rgb; };
     if (!holdsNearest(from) || !holdsNearest(to)) return false;
     const double slope = uB != uA ? (vB - vA) / (uB - uA) : 0;
-    // Across the line the distance grows by the secant of its angle, at most 1 + slope² / 2; the margin takes in ties
-    // and the walk's rounding.
+    // Across the line the distance grows by the secant of its angle, at most 1 + slope² / 2; the margin is that of
+    // `paintedBoundsOf`, for the same ties and rounding.
     const double across = kPaintedWithin * (1 + slope * slope / 2) + 1e-6;
     const Rect r = surface.clip();
     const Rect clip = steep ? Rect{r.top, r.left, r.bottom, r.right} : r;
@@ -57,6 +74,5 @@ inline bool liesOverItsColor(const Surface& surface, PointF from, PointF to, Col
     return true;
 }
 
-}  // namespace
 }  // namespace
 }  // namespace zovella

@@ -13,7 +13,9 @@
 namespace zovella {
 namespace {
 
-/// What the distances reckoned step by step may differ by from the walk's.
+/// What the distances reckoned step by step may differ by from the walk's: both round by about 2^-52 of a pixel a step,
+/// less than 1e-8 of a pixel over the 2^24 steps of the longest walk. Larger, a stretch ends sooner, which costs only
+/// time.
 constexpr double kDistanceMargin = 1e-6;
 
 /// The first of at most `limit` steps at which a distance that starts at `start` and changes by `drift` a step may be
