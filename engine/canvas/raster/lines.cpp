@@ -38,9 +38,10 @@ void drawPlainLine(Surface& surface, PointF from, PointF to, const Ink& ink, int
 }
 
 /// The steps that a thin line must take on average for each time that v changes for its cross-sections to be shared.
-/// Finding how far they share their intensities costs three divisions, which shorter runs don't repay: at 4 a rough
-/// polar line of 1,000,000 points drew 11 % slower, and at 16, which leaves more lines to be painted a cross-section at
-/// a time, 25 % slower; a smooth polar line and a polyline of segments shorter than a pixel changed within the noise.
+/// Finding how far they share their intensities costs a division for each pixel across and one for the walk, which
+/// shorter runs don't repay: at 4 a rough polar line of 1,000,000 points drew 11 % slower, and at 16, which leaves more
+/// lines to be painted a cross-section at a time, 25 % slower; a smooth polar line and a polyline of segments shorter
+/// than a pixel changed within the noise.
 constexpr double kSharedRun = 8;
 
 /// `inside` tells that all the line may paint lies within the clip; `onSurface`, that both of its ends lie on the

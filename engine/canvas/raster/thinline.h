@@ -105,8 +105,8 @@ private:
         paintAt(at, v, coats[intensityAt(distance)]);
     }
 
-    /// How many of at most `limit` cross-sections, from the current one on, give the pixel at `at` from the line the
-    /// same intensity, where each step changes that distance by `change` sixteenths. The intensities of a
+    /// How many of at most `limit` cross-sections, from the current one on, keep the intensity of their pixel that
+    /// lies `at` from the line, where each step changes that distance by `change` sixteenths. The intensities of a
     /// cross-section change only where a distance passes half a sixteenth of a pixel.
     [[gnu::always_inline]] static int sharing(double at, double change, int limit) {
         // Far more than the distances that the walk reckons step by step stray: each step rounds one by about 2^-52 of
