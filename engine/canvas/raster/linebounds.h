@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/canvas/linegeometry.h"
 #include "engine/canvas/raster/coordinates.h"
 #include "engine/canvas/raster/keptends.h"
 #include "engine/kel/geometry.h"
@@ -60,7 +61,7 @@ PaintedBounds paintedBoundsOf(PointF from, PointF to, int width) {
     }
     // A pixel of a thin line is painted only nearer than 31/32 of a pixel to it, and wholly nearer than 1/32. Across
     // the line the distance grows by the secant of its angle, at most 1 + slope² / 2.
-    const double secant = 1 + slope * slope / 2;
+    const double secant = secantAtMost(slope);
     const double atLow = vA + (uLow - uA) * slope, atHigh = vA + (uHigh - uA) * slope;
     const double vNearLow = std::min(atLow, atHigh), vNearHigh = std::max(atLow, atHigh);
     const auto within = [&](double distance) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/canvas/color.h"
+#include "engine/canvas/linegeometry.h"
 #include "engine/canvas/raster/ink.h"
 #include "engine/canvas/raster/surface.h"
 #include "engine/kel/geometry.h"
@@ -87,9 +88,9 @@ public:
           steep_(line.steep) {
         const Rect r = surface.clip();
         clip = steep_ ? Rect{r.top, r.left, r.bottom, r.right} : r;
-        // The larger half of an even width lies to the left of the direction of travel.
-        before = (width - (line.steep != line.reversed)) / 2;
-        after = width - 1 - before;
+        const WidthSplit split = splitOfWidth(width, line.steep, line.reversed);
+        before = split.before;
+        after = split.after;
     }
 
     Color& word(int u, int v) const { return pixels_[u * uStride_ + v * vStride_]; }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/canvas/linegeometry.h"
 #include "engine/canvas/raster/surface.h"
 #include "engine/kel/geometry.h"
 
@@ -34,7 +35,7 @@ bool crossesSurface(const Surface& surface, PointF from, PointF to, int width);
 
 /// The width with which a line is painted.
 inline int limitLineWidth(const Surface& surface, int width) {
-    return std::min(width, std::max(surface.width(), surface.height()));
+    return paintedLineWidth(width, {surface.width(), surface.height()});
 }
 
 }  // namespace zovella

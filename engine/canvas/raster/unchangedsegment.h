@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/canvas/color.h"
+#include "engine/canvas/linegeometry.h"
 #include "engine/canvas/raster/coordinates.h"
 #include "engine/canvas/raster/keptends.h"
 #include "engine/canvas/raster/surface.h"
@@ -57,7 +58,7 @@ inline bool liesOverItsColor(const Surface& surface, PointF from, PointF to, Col
     const double slope = uB != uA ? (vB - vA) / (uB - uA) : 0;
     // Across the line the distance grows by the secant of its angle, at most 1 + slope² / 2; the margin is that of
     // `paintedBoundsOf`, for the same ties and rounding.
-    const double across = kPaintedWithin * (1 + slope * slope / 2) + 1e-6;
+    const double across = kPaintedWithin * secantAtMost(slope) + 1e-6;
     const Rect r = surface.clip();
     const Rect clip = steep ? Rect{r.top, r.left, r.bottom, r.right} : r;
     const Color* pixels = view.pixels;
