@@ -157,17 +157,17 @@ void LinePainter::beginRun(std::size_t lines) {
     run_ = lines >= kLinesToAPixel * std::size_t(surface_.width()) * std::size_t(surface_.height());
 }
 
-void LinePainter::drawInRun(PointF from, PointF to, Color color) {
-    if (!isBesideUnchanged(from, to, color)) drawLine(surface_, from, to, color, 1, nullptr, &unchanged_);
-}
-
-bool LinePainter::isBesideUnchanged(PointF from, PointF to, Color color) {
+inline bool LinePainter::isBesideUnchanged(PointF from, PointF to, Color color) {
     // A line of another colour may change the pixels that were found to hold the last one's.
     if (color >= kMetalBase || rgbOf(color) != unchanged_.color()) unchanged_.forget();
     const double right = surface_.width() - 1, bottom = surface_.height() - 1;
     const auto isOnSurface = [&](PointF p) { return p.x >= 0 && p.x <= right && p.y >= 0 && p.y <= bottom; };
     return surface_.antiAlias() && isOnSurface(from) && isOnSurface(to) &&
            unchanged_.isWithin(surface_, from, to, rgbOf(color));
+}
+
+void LinePainter::drawInRun(PointF from, PointF to, Color color) {
+    if (!isBesideUnchanged(from, to, color)) drawLine(surface_, from, to, color, 1, nullptr, &unchanged_);
 }
 
 bool LinePainter::isPainted(PointF from, PointF to, int width) const {

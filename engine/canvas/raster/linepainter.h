@@ -99,11 +99,11 @@ private:
     bool showsOnlyInDocument(PointF from, PointF to, int width) const;
     /// What a line of `color` may know of the pixels that it covers, within a batch.
     CoveredPixels* coveredFor(Color color);
-    /// Paints a thin segment of a run, unless `isBesideUnchanged`.
-    void drawInRun(PointF from, PointF to, Color color);
+    /// Paints a thin segment of a run, unless `isBesideUnchanged`. Kept apart, as `paintInFull` is.
+    [[gnu::noinline]] void drawInRun(PointF from, PointF to, Color color);
     /// Whether a thin line of a run lies so close beside the last one found over pixels of its colour that every pixel
     /// it may paint holds the colour too, which its ends and slope tell without a look at the pixels.
-    bool isBesideUnchanged(PointF from, PointF to, Color color);
+    [[gnu::always_inline]] inline bool isBesideUnchanged(PointF from, PointF to, Color color);
     void fillCorner(const Segment& before, const Segment& after, Color color);
 
     Surface& surface_;
