@@ -34,7 +34,7 @@ namespace zovella {
 namespace {
 
 /// How far past its ends, across and along, a square-capped stroke of `width` reaches.
-double capReach(PointF from, PointF to, double width) {
+double capMargin(PointF from, PointF to, double width) {
     const PointF along = to - from;
     const double extent = length(along);
     return extent > 0 ? width / 2.0 * (std::abs(along.x) + std::abs(along.y)) / extent : width / 2.0;
@@ -126,7 +126,7 @@ void DrawSVGImpl::addDropShadow(Color color, int dx, int dy, int radius, Color o
 
 void DrawSVGImpl::fillPixels(Rect area, Color color) {
     if (paused_ || area.empty() || color == kClear) return;
-    document_.noteReach(toPointF({area.left, area.top}), toPointF({area.right + 1, area.bottom + 1}), 0);
+    document_.noteExtent(toPointF({area.left, area.top}), toPointF({area.right + 1, area.bottom + 1}), 0);
     if (run_ && run_->color == color) {
         Rect& grown = run_->area;
         if (grown.top == area.top && grown.bottom == area.bottom && grown.right + 1 == area.left) {
@@ -204,7 +204,7 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
         // Cut short, a line along a diagonal may seem to lean the other way.
         const bool steep = walksAlongY(from, to);
         if (crisp_) std::tie(start, end) = std::pair{onPixel(start), onPixel(end)};
-        document_.noteReach(start, end, width / 2.0 + 1);
+        document_.noteExtent(start, end, width / 2.0 + 1);
         const std::optional<double> place = dashPlaceAt(start, end, color, dashStart);
         const bool dashed = paints().isDashed(color);
         const SVGEdge line[] = {{start, end, kClear, std::nullopt}};
@@ -212,7 +212,7 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
                     dashed ? dashStripesAcross(start, end, steep, place.value_or(0)) : std::string(), false, line);
         return;
     }
-    document_.noteReach(start, end, capReach(start, end, width));
+    document_.noteExtent(start, end, capMargin(start, end, width));
     const SVGId id = getUniqueId();
     SVGBuilder element;
     element.tag("line", id).coor("x1", start.x).coor("y1", start.y).coor("x2", end.x).coor("y2", end.y);
@@ -240,8 +240,8 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
     }
     // Most segments of a long line lie within what it has reached so far, which a square cap's widest reach tells.
     constexpr double kWidestCap = 0.70711;
-    if (!document_.holdsReach(start, end, width * kWidestCap))
-        document_.noteReach(start, end, capReach(start, end, width));
+    if (!document_.isWithinExtent(start, end, width * kWidestCap))
+        document_.noteExtent(start, end, capMargin(start, end, width));
     const bool joins = pending_ && pending_->color == color && pending_->width == width && pending_->crisp == crisp_ &&
                        pending_->end == start;
     // A solid line has no pattern to follow, so a segment that joins it asks no more than this.
@@ -314,7 +314,7 @@ void DrawSVGImpl::notePassBack(SVGPolyline& line, PointF to) {
 }
 
 std::string DrawSVGImpl::passBackStroke(PassesBack::Stroke stroke, Color color) {
-    document_.noteReach(stroke.from, stroke.to, capReach(stroke.from, stroke.to, stroke.width));
+    document_.noteExtent(stroke.from, stroke.to, capMargin(stroke.from, stroke.to, stroke.width));
     const SVGId id = getUniqueId();
     SVGBuilder element;
     element.tag("line", id).coor("x1", stroke.from.x).coor("y1", stroke.from.y).coor("x2", stroke.to.x);
@@ -535,7 +535,7 @@ void DrawSVGImpl::text(std::span<const SVGTextSpan> spans, Color color) {
         for (const SVGTextSpan& span : group) {
             const Rect ink = span.ink;
             if (!ink.empty())
-                document_.noteReach(toPointF({ink.left, ink.top}), toPointF({ink.right + 1, ink.bottom + 1}), 0);
+                document_.noteExtent(toPointF({ink.left, ink.top}), toPointF({ink.right + 1, ink.bottom + 1}), 0);
         }
         const SVGId id = getUniqueId();
         SVGBuilder element;
@@ -552,7 +552,7 @@ void DrawSVGImpl::text(std::span<const SVGTextSpan> spans, Color color) {
 void DrawSVGImpl::merge(DrawSVG* source, Point topLeft, Size size, int transparency) {
     if (paused_ || !source || size.width < 0 || size.height < 0) return;
     const std::string symbol = document().defineSymbol(static_cast<DrawSVGImpl*>(source)->document());
-    document_.noteReach(toPointF(topLeft), toPointF(topLeft) + toPointF({size.width, size.height}), 0);
+    document_.noteExtent(toPointF(topLeft), toPointF(topLeft) + toPointF({size.width, size.height}), 0);
     SVGBuilder use;
     use.tag("use").xywh(topLeft.x, topLeft.y, size.width, size.height).href(symbol);
     if (transparency != 0) {
@@ -574,7 +574,7 @@ void DrawSVGImpl::merge(DrawSVG* source, PointF origin, double angle) {
     use.tag("use").xywh(origin.x, origin.y, size.width, size.height).href(document().defineSymbol(drawing));
     // Turned, the child reaches at most its diagonal from its corner.
     const PointF extent = toPointF({size.width, size.height});
-    document_.noteReach(origin, origin + extent, angle == 0 ? 0 : length(extent) + 1);
+    document_.noteExtent(origin, origin + extent, angle == 0 ? 0 : length(extent) + 1);
     if (angle != 0) {
         // The canvas turns a child about the middle of the pixel at its corner, where pixels are centred.
         const PointF pivot = toDocument(origin);
@@ -594,7 +594,7 @@ void DrawSVGImpl::merge(PixelView pixels, Point topLeft, Size size) {
     if (size.height < 0) size.height = pixels.height;
     kel::ostrstream png;
     if (!encodePNG(png, pixels)) return;
-    document_.noteReach(toPointF(topLeft), toPointF(topLeft) + toPointF({size.width, size.height}), 0);
+    document_.noteExtent(toPointF(topLeft), toPointF(topLeft) + toPointF({size.width, size.height}), 0);
     SVGBuilder element;
     makeImageTag(element, topLeft, size, png.block());
     document().append(element.toString());
@@ -603,7 +603,7 @@ void DrawSVGImpl::merge(PixelView pixels, Point topLeft, Size size) {
 void DrawSVGImpl::overlay(PixelView pixels, Point topLeft) {
     if (paused_ || pixels.width < 1 || pixels.height < 1) return;
     const Rect area = {topLeft.x, topLeft.y, topLeft.x + pixels.width - 1, topLeft.y + pixels.height - 1};
-    document_.noteReach(toPointF(topLeft), toPointF({area.right + 1, area.bottom + 1}), 0);
+    document_.noteExtent(toPointF(topLeft), toPointF({area.right + 1, area.bottom + 1}), 0);
     if (!overlay_) {
         document();
         overlay_ = Overlay{area, area, Image(pixels)};

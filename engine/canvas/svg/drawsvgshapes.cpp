@@ -64,17 +64,18 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
     const Rect region = this->region();
     // What a clipped group draws may not reach far past the clip, which a wide arc does between its ends.
     const bool clipped = clip_.has_value();
-    const bool withinReach = isPlacedAsItIs(edges, region, clipped);
+    const bool placedAsItIs = isPlacedAsItIs(edges, region, clipped);
     std::vector<SVGEdge> cut;
-    if (!withinReach) {
+    if (!placedAsItIs) {
         cut = edgesWithin(edges, region, closed, clipped);
         edges = cut;
     }
 
     for (const SVGEdge& edge : edges) {
-        document_.noteReach(edge.from, edge.to, kHalfStroke);
+        document_.noteExtent(edge.from, edge.to, kHalfStroke);
         if (edge.arc)
-            document_.noteReach(edge.arc->centre, edge.arc->centre, std::max(edge.arc->rx, edge.arc->ry) + kHalfStroke);
+            document_.noteExtent(edge.arc->centre, edge.arc->centre,
+                                 std::max(edge.arc->rx, edge.arc->ry) + kHalfStroke);
     }
     SVGId id = kNoSVGId;
     if ((filled || oneColor) && !edges.empty()) {
@@ -93,7 +94,7 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
     }
     if (oneColor || skipEdges) return id;
 
-    if (!withinReach) {
+    if (!placedAsItIs) {
         cut = edgesWithin(outline.edges(), region, false, clipped);
         edges = cut;
     }
@@ -167,8 +168,8 @@ void DrawSVGImpl::drawRoundedRect(Rect box, CornerRadii radii, SideColors sides,
     } else if (paints().isDashed(sides.left) && radii == CornerRadii{} && box.bottom - box.top >= 2) {
         // A single stroke would run its dashes on round the corners and show the fill in its gaps.
         if (fillColor != kClear) recordBox(box, radii, -0.5, kClear, fillColor);
-        document_.noteReach(toDocument(toPointF({box.left, box.top})), toDocument(toPointF({box.right, box.bottom})),
-                            kHalfStroke);
+        document_.noteExtent(toDocument(toPointF({box.left, box.top})), toDocument(toPointF({box.right, box.bottom})),
+                             kHalfStroke);
         appendShape(dashedBorder(paints(), box, visibleArea(), sides.left), crisp_);
     } else {
         recordBox(box, radii, sides.left == kClear ? -0.5 : 0, sides.left, fillColor);
@@ -196,7 +197,7 @@ void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color li
     const PointF extent = bottomRight - topLeft;
     // A fill without an inside draws nothing, and some viewers warn of a rectangle without one.
     if (lineColor == kClear && (extent.x <= 0 || extent.y <= 0)) return;
-    document_.noteReach(topLeft, bottomRight, lineColor == kClear ? 0 : kHalfStroke);
+    document_.noteExtent(topLeft, bottomRight, lineColor == kClear ? 0 : kHalfStroke);
     const int radius = radii.topLeft;
     const SVGId id = getUniqueId();
     SVGBuilder element;

@@ -76,7 +76,7 @@ void SVGDocument::append(Fragments& list, std::string_view text, SVGId symbol) {
     list.back().text += text;
 }
 
-void SVGDocument::noteReach(PointF a, PointF b, double margin) {
+void SVGDocument::noteExtent(PointF a, PointF b, double margin) {
     // A coordinate that isn't a number may lie anywhere.
     const auto low = [&](double u, double v) {
         return std::isunordered(u, v) ? -kNothingYet : std::min(u, v) - margin;

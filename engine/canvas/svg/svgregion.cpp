@@ -66,7 +66,7 @@ bool overlaps(std::initializer_list<PointF> points, Rect region) {
 class ArcAsLines {
 public:
     ArcAsLines(const SVGEdge& edge, Rect region, std::vector<PointF>& points)
-        : centre_(edge.arc->centre), rx_(edge.arc->rx), ry_(edge.arc->ry), reach_(region), points_(points) {
+        : centre_(edge.arc->centre), rx_(edge.arc->rx), ry_(edge.arc->ry), region_(region), points_(points) {
         const double from = kel::toRadians(edge.arc->fromAngle), sweep = edge.arc->reverse ? -1 : 1;
         const double span = kel::toRadians(kel::normalizeDegrees(sweep * (edge.arc->toAngle - edge.arc->fromAngle)));
         if (rx_ == 0 || ry_ == 0) {
@@ -90,7 +90,7 @@ private:
     void follow(double a, double b, PointF start, PointF end) {
         const double half = std::abs(b - a) / 2, middle = (a + b) / 2;
         const PointF corner = centre_ + PointF{rx_ * std::sin(middle), -ry_ * std::cos(middle)} / std::cos(half);
-        if (!overlaps({start, corner, end}, reach_)) {
+        if (!overlaps({start, corner, end}, region_)) {
             points_.push_back(corner);
         } else if (const double sag = 2 * std::pow(std::sin(half / 2), 2); std::max(rx_, ry_) * sag > kArcTolerance) {
             const PointF onArc = at(middle);
@@ -111,7 +111,7 @@ private:
 
     PointF centre_;
     double rx_, ry_;
-    Rect reach_;
+    Rect region_;
     std::vector<PointF>& points_;
 };
 
