@@ -121,9 +121,9 @@ private:
 class LineBatch {
 public:
     /// Fewer lines begin no batch. Whether more repay the clearing depends on how densely they cover rather than on
-    /// their count: on 800 x 600, an XY line of 1,000 to 100,000 points drew 1.3 to 2 times as
-    /// long in a batch as without one, whether its values walked or jumped, and of 1,000,000 points a walk 1.2 times as
-    /// long, while values that jump drew in 56 % of the time.
+    /// their count: on 800 x 600, an XY line of 1,000 to 100,000 points drew 1.1 to 2 times as long in a batch as
+    /// without one, whether its values walked or jumped, and of 1,000,000 points a walk 1.2 times as long, while values
+    /// that jump drew in 56 % of the time.
     static constexpr std::size_t kWorthwhile = 1000;
 
     LineBatch(LinePainter& painter, std::size_t lines) : painter_(painter), active_(lines >= kWorthwhile) {

@@ -39,8 +39,9 @@ bool crossesSurface(const Surface& surface, PointF from, PointF to, int width) {
     if (isBeyondOneSide(surface, from, to, width)) return false;
     if (isOnSurface(surface, from) && isOnSurface(surface, to)) return true;
     // A line that only touches the surface paints nothing there that shows, and clipping leaves it a part of rounding's
-    // length: under 2.5e-7 of a pixel for coordinates as far off as `farOff` takes them. A millionth is above that and
-    // far below any part that a cross-section paints.
+    // length: under 2.5e-7 of a pixel for coordinates within 2^30 pixels, as far as `farOff` takes an infinite end. A
+    // millionth is above that and far below any part that a cross-section paints; an end farther off still is rounded
+    // more coarsely, and a line that only touches may then count as crossing, which costs only a look.
     constexpr double kLeast = 1e-6;
     // In halves of a pixel, the surface reaches across the line as far as its walk does.
     const Rect b = surface.bounds();

@@ -19,11 +19,11 @@ inline int atMost(double steps, int more, int limit) {
 template <class Number>
 class LineWalk {
 public:
-    /// Far more than the walk's own rounding can add up to, relative to the size of its numbers: each sum rounds by at
-    /// most 2^-53 of itself, so the 16,384 steps of a walk across a large canvas stray by less than 2e-12, and even the
-    /// 2^24 steps of the longest by less than 2e-9, against a slack taken of the decision, bias and threshold together.
-    /// Larger, it only vouches for fewer steps at once. Integers are exact, and take none.
-    static constexpr Number kSlack = 1e-9;
+    /// Above what the walk's own rounding can add up to over the steps that `straightAhead` vouches for: each of
+    /// those sums rounds by at most 2^-53 of the decision that they start from, so the 16,384 steps of a walk across a
+    /// large canvas stray by less than 2e-12 of it, and the 2^24 steps of the longest by less than 1.9e-9, within a
+    /// slack of twice that. Larger, it only vouches for fewer steps at once. Integers are exact, and take none.
+    static constexpr Number kSlack = 4e-9;
 
     /// `origin` is a point of the ideal line.
     LineWalk(const FramedLine& line, PointF origin)

@@ -27,8 +27,7 @@
 //   (`UnchangedStretches`); otherwise the three pixels of a cross-section that all hold its colour
 //   (`crossSectionInColor`), and then each pixel before its coat is found.
 // Batches and runs begin only for `LineBatch::kWorthwhile` lines or more, and a run only for several lines to each
-// pixel
-// (`LinePainter::beginRun`), which on a canvas of more than 250 pixels is the stricter of the two.
+// pixel (`LinePainter::beginRun`), which on a canvas of more than 250 pixels is the stricter of the two.
 
 namespace zovella {
 namespace {
