@@ -199,7 +199,7 @@ private:
     }
     /// Where shapes stroked `width` wide are kept, in document coordinates.
     Rect region(int width = 1) const {
-        return clip_ ? keptRegion(document_.size(), *clip_, width) : keptRegion(document_.size());
+        return clip_ ? recordedRegion(document_.size(), *clip_, width) : recordedRegion(document_.size());
     }
 
     /// Adds the shape in `element` to the drawing and paints it. `rowStart` is where the picture begins each row of

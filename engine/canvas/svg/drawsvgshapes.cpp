@@ -87,7 +87,7 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
             writePath(path, id, edges, closed);
         // A row begins with the first pixel that lies wholly inside the shape, wherever the shape is cut.
         const auto leftmost = std::ranges::min(outline.edges(), {}, [](const SVGEdge& edge) { return edge.from.x; });
-        const double rowStart = std::max(leftmost.from.x, static_cast<double>(keptRegion(document_.size()).left));
+        const double rowStart = std::max(leftmost.from.x, static_cast<double>(recordedRegion(document_.size()).left));
         record(path, id, oneColor && !skipEdges ? edges.front().color : kClear, fillColor, outline.crisp(),
                std::floor(rowStart + 0.5), edges);
         if (oneColor && !skipEdges && !outline.crisp()) recordPassesBack(edges, closed);

@@ -92,7 +92,7 @@ Border borderOf(int side, const Sample& previous, const Sample& own, const Sampl
     if (inwards * before > inwards * v || inwards * after > inwards * v)
         slope = inwards * after >= inwards * before ? v - before : after - v;
     if (liesAtBandEnd(v, limit)) {
-        v = valueKeptInBand(v, limit);
+        v = valueInsideBand(v, limit);
         slope = 0;
     }
     const auto [low, high] = std::minmax({v, before, after});
@@ -106,8 +106,8 @@ public:
 
     /// Adds the step at `centre`, the first of its run when `first`.
     void addStep(double centre, const Sample& previous, const Sample& own, const Sample& next, bool first) {
-        const double nearEnd = valueKeptInBand(0, request_.limit),
-                     farEnd = valueKeptInBand(request_.limit, request_.limit);
+        const double nearEnd = valueInsideBand(0, request_.limit),
+                     farEnd = valueInsideBand(request_.limit, request_.limit);
         // The picture's edge towards a neighbour beyond the limit goes on past it, as far as the canvas reaches.
         const Interval bounds = {std::min(nearEnd, -static_cast<double>(request_.valueOffset)),
                                  std::max(farEnd, static_cast<double>(request_.valueExtent) - request_.valueOffset)};
@@ -159,7 +159,7 @@ private:
     /// Whether the outline through the points halfway to the neighbours strays from the picture's border.
     bool strays(const std::array<Border, 2>& borders, const Sample& previous, const Sample& own,
                 const Sample& next) const {
-        const auto held = [&](double value) { return valueKeptInBand(value, request_.limit); };
+        const auto held = [&](double value) { return valueInsideBand(value, request_.limit); };
         for (int i : {0, 1}) {
             const double before = held(halfwayTo(previous.values[i], own.values[i], next.values[i])),
                          after = held(halfwayTo(next.values[i], own.values[i], previous.values[i]));
@@ -206,7 +206,7 @@ private:
 
     void add(int side, double position, double value) {
         sides_[side].positions.push_back(position);
-        sides_[side].values.push_back(valueKeptInBand(value, request_.limit) + request_.valueOffset);
+        sides_[side].values.push_back(valueInsideBand(value, request_.limit) + request_.valueOffset);
     }
 
     const BandRequest& request_;

@@ -241,7 +241,7 @@ void SVGPaints::transformedColor(Color word, Color brush, const AffineMap& map) 
     // Viewers fail to paint a server whose transform takes the canvas far beyond its region, as a shear about a far
     // edge does.
     const int width = canvas_.getWidth(), height = canvas_.getHeight();
-    const Rect region = keptRegion({width, height});
+    const Rect region = recordedRegion({width, height});
     for (const Point corner : {Point{0, 0}, Point{width, 0}, Point{0, height}, Point{width, height}}) {
         if (!isWithin(map(corner.x, corner.y), region)) return paintAsPixels(word);
     }

@@ -17,16 +17,16 @@ namespace zovella {
 
 /// The part of the document in which a canvas of `size` records its shapes: the canvas with four times its longer side
 /// around it.
-inline Rect keptRegion(Size size) {
+inline Rect recordedRegion(Size size) {
     const int margin = 4 * std::max({size.width, size.height, 1});
     return {-margin, -margin, size.width + margin, size.height + margin};
 }
 
 /// The same within the clip rectangle `clip` of the canvas, for strokes `width` wide. Some viewers drop what a clipped
-/// group draws when it reaches far past the clip, so what is kept reaches past it by a quarter of the canvas at most,
-/// which still lets a line that leaves and comes back go on as one.
-inline Rect keptRegion(Size size, Rect clip, int width) {
-    const Rect canvas = keptRegion(size);
+/// group draws when it reaches far past the clip, so what is recorded reaches past it by a quarter of the canvas at
+/// most, which still lets a line that leaves and comes back go on as one.
+inline Rect recordedRegion(Size size, Rect clip, int width) {
+    const Rect canvas = recordedRegion(size);
     if (clip.right < clip.left || clip.bottom < clip.top) return canvas;
     // A mitred join reaches twice a stroke's width past its corner.
     const std::int64_t least = 2 * std::int64_t{std::max(width, 1)} + 8;
@@ -36,7 +36,7 @@ inline Rect keptRegion(Size size, Rect clip, int width) {
     const Rect within = {std::max(canvas.left, moved(clip.left, -across)), std::max(canvas.top, moved(clip.top, -down)),
                          std::min(canvas.right, moved(clip.right, 1 + across)),
                          std::min(canvas.bottom, moved(clip.bottom, 1 + down))};
-    // A clip far off the canvas shows nothing, which the canvas's own region keeps as well.
+    // A clip far off the canvas shows nothing, which the canvas's own region records as well.
     return within.left <= within.right && within.top <= within.bottom ? within : canvas;
 }
 
