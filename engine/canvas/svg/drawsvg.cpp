@@ -229,7 +229,7 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
     // The painter hands on a segment's width as it was asked for, and paints no wider than the canvas. No line a pixel
     // wide is any narrower, and the long series of them are spared asking the canvas its size at each point.
     if (width > 1) width = limitLineWidth(width);
-    // A long series comes this way point by point, and nearly always within the kept region.
+    // A long series comes this way point by point, and nearly always within the recorded region.
     PointF start = toDocument(from), end = toDocument(to);
     if (const Rect region = this->region(width); !isWithin(start, region) || !isWithin(end, region)) {
         start = farOff(start);
