@@ -42,8 +42,10 @@ inline bool liesOverItsColor(const Surface& surface, PointF from, PointF to, Col
     // Longer, a line that tells nobody finds the pixels that hold its colour as cheaply in its walk, which passes over
     // them with one look each: at 16 columns a rough polar line of 1,000,000 points drew 8 % slower than at 4, and with
     // no look at all a polyline of segments shorter than a pixel 35 % slower. A line found over its colour is worth
-    // remembering further on: at 8 and at 32 columns polar lines of 1,000,000 points drew as fast as at 16, within the
-    // noise of the machine they were measured on.
+    // remembering further on. Only a run remembers, which a polar line of 1,000,000 points on 800 x 600 is not; one of
+    // 2,000,000 points on 400 x 400 is, and counted in instructions, its painting took 10 % and 7 % more at 4 and 8
+    // columns than at 16 and 5 % less at 32 or more when rough, and within 0.1 % at each when smooth. Whether the
+    // longer look costs more time than that saves has not been measured.
     constexpr int kLongest = kTells ? 16 : 4;
     const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
     const double uA = steep ? from.y : from.x, vA = steep ? from.x : from.y;
