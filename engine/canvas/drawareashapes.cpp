@@ -66,7 +66,8 @@ public:
         if (!isDynamicColor(color)) return;
         ColorTable& colors = canvas.colors();
         word_ = colors.holds(color) ? colors.add(createTransformedBrush(colors, color, map)) : kClear;
-        if (canvas.recorder() && word_ != kClear)
+        // While the recorder is paused nothing painted in the word reaches it, and the word is freed before it resumes.
+        if (canvas.recorder() && !canvas.recorder()->isPaused() && word_ != kClear)
             canvas.recorder()->paints().transformedColor(word_, color, map.exact());
     }
     MappedColor(const MappedColor&) = delete;
@@ -192,10 +193,17 @@ void DrawAreaImpl::surfaceEx(double x1, double y1, double x2, double y2, int dep
     const Color edgeWord = colors_.resolve(edgeColor), fillWord = colors_.resolve(fillColor);
     const PixelMap shear = shearAlongDepth({x1, y1}, {x2, y2}, {depthX, depthY}, shadeAlongDepth);
     // A dash seen through the shear still starts afresh at each row's first pixel, which no pattern of a document
-    // follows: the document holds the pixels.
+    // follows: the document holds the pixels. So it does where the sheared paint could only be a pattern of the
+    // whole canvas, which would be made afresh for every face.
     std::optional<RecordAsImage> pixels;
-    if (recorder_ && (recorder_->paints().isDashed(edgeWord) || recorder_->paints().isDashed(fillWord)))
-        pixels.emplace(surface_, recorder_.get(), reachOf(xs, ys, surface_.bounds()));
+    if (recorder_ && !recorder_->isPaused()) {
+        const SVGPaints& paints = recorder_->paints();
+        const auto asPixels = [&](Color word) {
+            return paints.isDashed(word) || (isDynamicColor(word) && paints.transformsAsPixels(word, shear.exact()));
+        };
+        if (asPixels(edgeWord) || asPixels(fillWord))
+            pixels.emplace(surface_, recorder_.get(), reachOf(xs, ys, surface_.bounds()));
+    }
 
     const MappedColor edge(*this, edgeWord, shear);
     if (fillWord == edgeWord) {

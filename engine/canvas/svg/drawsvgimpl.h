@@ -96,7 +96,7 @@ public:
         // is pending then, as everything else that is recorded first commits them.
         if (!overlay_) document();
         paused_ = paused;
-        paints().definitions().writeOnlyIfReferred(paused);
+        paints().writeOnlyIfReferred(paused);
     }
     bool isPaused() const override { return paused_; }
     SVGShape& shape() override { return shape_; }
@@ -145,7 +145,7 @@ private:
     void commitOverlay();
     void commitCurrentLine();
     void commitWideRun();
-    /// Records a segment of a line of at least `kWideFrom`, in document coordinates, and the corner where it turns from
+    /// Records a segment of a line written as its area, in document coordinates, and the corner where it turns from
     /// the one before. `steep` tells the axis that the picture walks; `place`, where a dash pattern stood at its first
     /// pixel.
     void wideLineTo(PointF start, PointF end, bool steep, Color color, int width, std::optional<double> place);
@@ -157,6 +157,10 @@ private:
     /// Whether a wide line in `color` can be written as its area: stripes are laid only in a plain colour, while the
     /// dashes of a stroke follow any paint.
     bool isAreaPaint(Color color);
+    /// Whether a line of `width` in `color` is written as the area that the picture paints.
+    bool writesAsArea(Color color, int width);
+    /// The colour and pattern of a dashed `color`; none for any other.
+    std::optional<SVGBrush::Dashes> dashesOf(Color color);
     /// `width` no wider than the picture draws a line.
     int limitLineWidth(int width) const;
     /// The elements of a line, which may be empty.
@@ -207,8 +211,9 @@ private:
     void record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp = false,
                 double rowStart = 0, std::span<const SVGEdge> outline = {});
     void appendShape(std::string_view elements, bool crisp);
-    /// These give the id of the path, if there is one.
-    SVGId recordShape(const SVGShape& outline, Color fillColor, bool skipEdges);
+    /// These give the id of the path, if there is one. Without `keepClearEdges`, an edge that has no colour, and so
+    /// paints nothing, is not written as a path of its own.
+    SVGId recordShape(const SVGShape& outline, Color fillColor, bool skipEdges, bool keepClearEdges = true);
     /// Paints the passes of an outline in one plain colour back over its own edges as the picture does.
     void recordPassesBack(std::span<const SVGEdge> edges, bool closed);
     SVGId recordPolygon(std::span<const double> x, std::span<const double> y, Color lineColor, Color fillColor);

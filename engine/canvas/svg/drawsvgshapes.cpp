@@ -55,7 +55,7 @@ double planeAtOrigin(std::span<const PointF, 3> corners, std::array<double, 3> h
 
 }  // namespace
 
-SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool skipEdges) {
+SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool skipEdges, bool keepClearEdges) {
     std::span<const SVGEdge> edges = outline.edges();
     if (edges.empty()) return kNoSVGId;
 
@@ -99,6 +99,7 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         edges = cut;
     }
     for (const SVGEdge& edge : edges) {
+        if (!keepClearEdges && edge.color == kClear) continue;
         const SVGId edgeId = getUniqueId();
         SVGBuilder path;
         writePath(path, edgeId, {&edge, 1}, false);
@@ -161,7 +162,8 @@ void DrawSVGImpl::drawRoundedRect(Rect box, CornerRadii radii, SideColors sides,
     if (paused_) return;
     if (!sides.uniform()) {
         if (fillColor != kClear) recordBox(box, radii, 0, kClear, fillColor);
-        recordShape(outlineOfSides(box, radii, sides), fillColor, false);
+        // The rings of a raised band far past the canvas have thousands of sides cleared there.
+        recordShape(outlineOfSides(box, radii, sides), fillColor, false, false);
     } else if (sides.left == fillColor) {
         // Without a stroke, the fill must cover the pixels of the border itself, or stay clear of them.
         recordBox(box, radii, 0.5, kClear, fillColor);
