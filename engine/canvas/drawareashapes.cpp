@@ -104,13 +104,13 @@ void DrawAreaImpl::pixel(int x, int y, int color, double coverage) {
 }
 
 void DrawAreaImpl::commitAllSuperPixels() {
-    std::vector<Point> held = std::exchange(heldSuperPixels_, {});
+    std::vector<Point> pending = std::exchange(pendingSuperPixels_, {});
     // Those that later drawing made whole, or a new size dropped, are recorded with what did it.
     const PixelView pixels = surface_.view();
-    std::erase_if(held,
+    std::erase_if(pending,
                   [&](Point p) { return !pixels.bounds().contains(p.x, p.y) || !isSuperPixel(pixels.at(p.x, p.y)); });
     surface_.commitSuperPixels();
-    if (recorder_ && !recorder_->isPaused()) recordCommitted(surface_, *recorder_, held);
+    if (recorder_ && !recorder_->isPaused()) recordCommitted(surface_, *recorder_, pending);
 }
 
 void DrawAreaImpl::hline(int x1, int x2, int y, int color) {
@@ -263,7 +263,7 @@ void DrawAreaImpl::gouraudShading(double x1, double y1, double b1, double x2, do
     RecordAsImage pixels(surface_, recorder_.get(), reachOf(xs, ys, surface_.bounds()));
     shadeTriangle(surface_, {{x1, y1}, b1}, {{x2, y2}, b2}, {{x3, y3}, b3}, base);
     // Its smoothed edges show only once they are committed.
-    pixels.finish(&heldSuperPixels_);
+    pixels.finish(&pendingSuperPixels_);
 }
 
 void DrawAreaImpl::fill(int x, int y, int color, int borderColor) {

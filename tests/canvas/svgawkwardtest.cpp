@@ -547,7 +547,7 @@ TEST(SvgAwkward, HoldsALineOfSegmentsDenserThanItsPixelsAsThosePixels) {
     }
 }
 
-TEST(SvgAwkward, LaysShapesHeldAsPixelsOneAfterAnotherAsOneImage) {
+TEST(SvgAwkward, LaysShapesWrittenAsPixelsOneAfterAnotherAsOneImage) {
     const auto canvas = vectorCanvas(640, 380);
     const int dashed = canvas->dashLineColor(0x2F6DB5, kDashLine);
     const auto faces = [&](int first, int last) {

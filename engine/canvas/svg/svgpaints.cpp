@@ -19,7 +19,7 @@
 #include "engine/canvas/svg/svggradients.h"
 #include "engine/canvas/svg/svgimage.h"
 #include "engine/canvas/svg/svglivebrush.h"
-#include "engine/canvas/svg/svgreach.h"
+#include "engine/canvas/svg/svgregion.h"
 #include "engine/canvas/svg/svgshape.h"
 #include "engine/kel/angle.h"
 #include "engine/kel/convert.h"
@@ -189,11 +189,11 @@ PointF rampEnd(PointF from, PointF to) {
 /// The radii at which the picture's radial ramp reaches its rim, as `rampEnd` gives a linear one's end; both infinite
 /// where no pixel leaves the centre's colour. None where only one radius is too large to change the colour, which no
 /// ellipse of a viewer's is. Rings that `repeat` start again where the picture's rounding puts their edges, and take
-/// the reach even where it lies less than half a pixel from the radius given.
+/// the radius reached even where it lies less than half a pixel from the one given.
 std::optional<PointF> rampRadii(int rx, int ry, bool repeat) {
     const auto radius = [&](int given) {
-        const double reach = radialReach(given);
-        return std::abs(reach - given) < 0.5 && !repeat ? given : reach;
+        const double reached = radialReach(given);
+        return std::abs(reached - given) < 0.5 && !repeat ? given : reached;
     };
     const PointF radii = {radius(rx), radius(ry)};
     if (std::isinf(radii.x) != std::isinf(radii.y)) return {};
@@ -245,12 +245,12 @@ void SVGPaints::transformedColor(Color word, Color brush, const AffineMap& map) 
 bool SVGPaints::transformsAsPixels(Color brush, const AffineMap& map) const {
     // A pattern of pixels holds its brush only over the canvas, which the map may look beyond.
     if (pixelWords_.contains(resolve(brush))) return true;
-    // Viewers fail to paint a server whose transform takes the canvas far beyond its reach, as a shear about a far
+    // Viewers fail to paint a server whose transform takes the canvas far beyond its region, as a shear about a far
     // edge does.
     const int width = canvas_.getWidth(), height = canvas_.getHeight();
-    const Rect reach = reachAround({width, height});
+    const Rect region = recordedRegion({width, height});
     return std::ranges::any_of(std::initializer_list<Point>{{0, 0}, {width, 0}, {0, height}, {width, height}},
-                               [&](Point corner) { return !isWithin(map(corner.x, corner.y), reach); });
+                               [&](Point corner) { return !isWithin(map(corner.x, corner.y), region); });
 }
 
 std::string tileTransform(PointF anchor) {
@@ -328,17 +328,17 @@ bool SVGPaints::isPlaceable(PointF p) const {
     return isFinite(p) && std::abs(p.x) <= kFarthestCoordinate && std::abs(p.y) <= kFarthestCoordinate;
 }
 
-void SVGPaints::holdBack(bool held) {
-    if (!held) {
-        // Those that outlived the holding back are made while their definitions are still written only where used.
+void SVGPaints::writeOnlyIfReferred(bool only) {
+    if (!only) {
+        // Those that outlived the pause are made while their definitions are still written only where used.
         for (const Color word : std::exchange(pendingPixels_, {})) makePixelPattern(word);
     }
-    holdingBack_ = held;
-    definitions_.holdBack(held);
+    onlyIfReferred_ = only;
+    definitions_.writeOnlyIfReferred(only);
 }
 
 void SVGPaints::paintAsPixels(Color word) {
-    if (!holdingBack_) return makePixelPattern(word);
+    if (!onlyIfReferred_) return makePixelPattern(word);
     release(word);
     pixelWords_.insert(word);
     pendingPixels_.push_back(word);

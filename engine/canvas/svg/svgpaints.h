@@ -133,10 +133,11 @@ public:
     /// A colour word with palette and metal colours resolved.
     Color resolve(Color color) const;
     SVGDefinitions& definitions() { return definitions_; }
-    /// While set, definitions are written only where the document refers to them, and a colour that only a pattern of
-    /// the canvas's pixels can hold becomes one only if it outlives the holding back: those made while drawing is held
-    /// as the image of its pixels are mostly freed unused, and each would read every pixel of the canvas.
-    void holdBack(bool held);
+    /// While set, as while the recorder is paused, definitions are written only where the document refers to them, and
+    /// a colour that only a pattern of the canvas's pixels can hold becomes one only if it outlives the pause: those
+    /// made while drawing is recorded as the image of its pixels are mostly freed unused, and each would read every
+    /// pixel of the canvas.
+    void writeOnlyIfReferred(bool only);
 
 private:
     void addBrush(Color word, std::shared_ptr<SVGBrush> brush);
@@ -151,7 +152,7 @@ private:
     void addPattern(Color word, MemBlock imageFile, Point anchor);
     /// Whether viewers place a point of a paint server where the picture has it.
     bool isPlaceable(PointF p) const;
-    /// Makes `word` a pattern of the pixels that the canvas paints with it, now or when holding back ends.
+    /// Makes `word` a pattern of the pixels that the canvas paints with it, now or when the pause ends.
     void paintAsPixels(Color word);
     void makePixelPattern(Color word);
 
@@ -163,9 +164,9 @@ private:
     std::map<StripesKey, SVGId> stripes_;
     /// The words that `paintAsPixels` has made patterns of.
     std::unordered_set<Color> pixelWords_;
-    /// Those of them whose patterns wait for the holding back to end.
+    /// Those of them whose patterns wait for the pause to end.
     std::vector<Color> pendingPixels_;
-    bool holdingBack_ = false;
+    bool onlyIfReferred_ = false;
 };
 
 }  // namespace zovella
