@@ -435,6 +435,14 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
              chart->setBackground(chart->patternColor(kTile, 4, 1, 0, 0));
              return chart;
          }},
+        // Within rounded corners too, where the page shows only outside them.
+        {"a radial background ending clear with rounded corners",
+         [] {
+             Owned<BaseChart> chart = pieChart(false);
+             chart->setBackground(chart->radialGradientColor(100, 40, 80, 60, 0xEC7515, kTransparent));
+             chart->setRoundedFrame(0xF4E609, 40);
+             return chart;
+         }},
         // Over a shadow, the picture is composited as it is, translucent pixels and all.
         {"a translucent gradient background over a shadow",
          [] {

@@ -344,8 +344,9 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
     }
     if (showsOpaque(opaque)) {
         // The picture shows each pixel's colour without its transparency; blending within the drawing stays as it
-        // is, over translucent pixels too. What nothing covers, as the clear pixels of a background's tile, shows the
-        // black of a clear pixel; within rounded corners it stays clear, as the page shows outside them.
+        // is, over translucent pixels too. What nothing covers, as the clear pixels of a background's tile or the
+        // clear end of its gradient, shows the black of a clear pixel; with rounded corners only within them, as the
+        // page shows outside.
         out.tag("filter", idText(id_, kOpaquePrefix)).av("filterUnits", "userSpaceOnUse");
         out.xywh(0, 0, size_.width, size_.height).av("color-interpolation-filters", "sRGB");
         writeCoverage(out.tag("feComponentTransfer").av("result", "cvO")).close();
@@ -353,7 +354,13 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
             out.tag("feFlood").av("result", "blO").av("flood-color", "#000000").close();
             merge(out, "opO", {"blO", "cvO"});
         }
-        out.close().tag("g").url("filter", idText(id_, kOpaquePrefix));
+        out.close();
+        if (hasRoundedCorners()) {
+            out.tag("path").av("fill", "#000000") << " d='";
+            roundedRectOutline(out, {0, 0}, toPointF({size_.width, size_.height}), corners_);
+            (out << "'").close();
+        }
+        out.tag("g").url("filter", idText(id_, kOpaquePrefix));
     }
     out.content() << kDrawingGroup;
     if (hasRoundedCorners()) out.tag("g").url("clip-path", idText(id_, kCornersPrefix));
