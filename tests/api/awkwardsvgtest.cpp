@@ -435,8 +435,15 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
              chart->setBackground(chart->patternColor(kTile, 4, 1, 0, 0));
              return chart;
          }},
-        // Within rounded corners too, where the page shows only outside them.
-        {"a radial background ending clear with rounded corners",
+        // Where a gradient fades out, the picture keeps the colour that fades if it can, and a clear pixel if not;
+        // within rounded corners too, where the page shows only outside them.
+        {"a radial background fading a dark colour out",
+         [] {
+             Owned<BaseChart> chart = pieChart(false);
+             chart->setBackground(chart->radialGradientColor(100, 40, 80, 60, 0x1CD319, kTransparent));
+             return chart;
+         }},
+        {"a radial background fading a light colour out, with rounded corners",
          [] {
              Owned<BaseChart> chart = pieChart(false);
              chart->setBackground(chart->radialGradientColor(100, 40, 80, 60, 0xEC7515, kTransparent));

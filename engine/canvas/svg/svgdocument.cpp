@@ -307,6 +307,21 @@ void SVGDocument::outDropShadow(SVGBuilder& out) const {
     out.tag("feBlend").av("in", "ofG").av("in2", result).close().close();
 }
 
+void SVGDocument::outHeldBackground(SVGBuilder& out) const {
+    // What the drawing leaves fully transparent shows the colour that the picture keeps there: the black of a clear
+    // pixel, as in a background's clear tile pixels, or the colour that a gradient fades out. Within rounded corners
+    // only, as the page shows outside them.
+    const SVGId shape = getUniqueId();
+    out.tag("defs");
+    if (hasRoundedCorners()) {
+        roundedRectPath(out, shape, {0, 0}, toPointF({size_.width, size_.height}), corners_);
+    } else {
+        out.tag("rect", shape).xywh(0, 0, size_.width, size_.height).close();
+    }
+    out.close().tag("use").href(idText(shape)).av("fill", "#000000").close();
+    paints_->shade(out, shape, kClear, background_.color, {}, SVGColorForm::kHeld);
+}
+
 std::string SVGDocument::openingOfBody(bool opaque) const {
     SVGBuilder out;
     if ((hasShadow() || hasRoundedCorners()) && outside_.color != kClear) {
@@ -344,22 +359,12 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
     }
     if (showsOpaque(opaque)) {
         // The picture shows each pixel's colour without its transparency; blending within the drawing stays as it
-        // is, over translucent pixels too. What nothing covers, as the clear pixels of a background's tile or the
-        // clear end of its gradient, shows the black of a clear pixel; with rounded corners only within them, as the
-        // page shows outside.
+        // is, over translucent pixels too.
         out.tag("filter", idText(id_, kOpaquePrefix)).av("filterUnits", "userSpaceOnUse");
         out.xywh(0, 0, size_.width, size_.height).av("color-interpolation-filters", "sRGB");
-        writeCoverage(out.tag("feComponentTransfer").av("result", "cvO")).close();
-        if (!hasRoundedCorners()) {
-            out.tag("feFlood").av("result", "blO").av("flood-color", "#000000").close();
-            merge(out, "opO", {"blO", "cvO"});
-        }
+        writeCoverage(out.tag("feComponentTransfer")).close();
         out.close();
-        if (hasRoundedCorners()) {
-            out.tag("path").av("fill", "#000000") << " d='";
-            roundedRectOutline(out, {0, 0}, toPointF({size_.width, size_.height}), corners_);
-            (out << "'").close();
-        }
+        outHeldBackground(out);
         out.tag("g").url("filter", idText(id_, kOpaquePrefix));
     }
     out.content() << kDrawingGroup;

@@ -105,6 +105,8 @@ private:
     bool hasShadow() const { return shadow_.on; }
     bool hasRoundedCorners() const;
 
+    /// What lies under a picture that drops transparency, where its drawing is fully transparent.
+    void outHeldBackground(SVGBuilder& out) const;
     /// Everything up to and including the background. It leaves groups open for `outContent`.
     std::string openingOfBody(bool opaque = false) const;
     /// Passes the drawing and the ends of those groups to `write(text, symbol)`, piece by piece.

@@ -32,15 +32,18 @@ constexpr double kUnitsPerBrightness = 256;
 
 /// Colour stops without their transparency. The picture's ramp takes the colour of a neighbour on each side of a
 /// clear stop and fades only its opacity, so that stop keeps the colour of each, opaque: the mask alone fades it.
-std::vector<int> opaqueStops(std::span<const int> stops) {
+/// With `held`, a neighbour that the picture cannot keep fully transparent is black there, as a clear pixel is.
+std::vector<int> opaqueStops(std::span<const int> stops, bool held = false) {
     std::vector<int> out;
     const auto colourAt = [&](std::size_t i) { return static_cast<Color>(stops[i]); };
     for (std::size_t i = 1; i < stops.size(); i += 2) {
         const int position = stops[i - 1];
+        const bool clear = colourAt(i) == kClear;
         const auto add = [&](Color color) {
+            if (held && clear && storable(withTransparency(color, 255)) == kClear) color = kBlack;
             out.insert(out.end(), {position, static_cast<int>(withTransparency(color, 0))});
         };
-        if (colourAt(i) != kClear) {
+        if (!clear) {
             add(colourAt(i));
             continue;
         }
@@ -55,7 +58,8 @@ std::vector<int> opaqueStops(std::span<const int> stops) {
 
 /// Colour stops with their colours in `form`.
 std::vector<int> stopsInForm(std::vector<int> stops, SVGColorForm form) {
-    if (form == SVGColorForm::kOpaque) return opaqueStops(stops);
+    if (form == SVGColorForm::kOpaque || form == SVGColorForm::kHeld)
+        return opaqueStops(stops, form == SVGColorForm::kHeld);
     for (std::size_t i = 1; i < stops.size(); i += 2)
         stops[i] = static_cast<int>(inForm(static_cast<Color>(stops[i]), form));
     return stops;

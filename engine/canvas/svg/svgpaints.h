@@ -43,6 +43,9 @@ enum class SVGColorForm {
     kOpaque,
     /// Each colour as the opaque grey whose brightness is its opacity, for a mask.
     kOpacity,
+    /// Each colour as `kOpaque`, but where a gradient fades fully out, the colour that the picture keeps there, as it
+    /// shows when it drops transparency.
+    kHeld,
 };
 
 /// Patterns are written this many times their size and scaled back by `tileTransform`, which each has as its own: a
@@ -57,7 +60,8 @@ using SVGServerWriter = std::function<void(SVGBuilder&, SVGId, SVGColorForm)>;
 
 /// A plain colour in `form`.
 constexpr Color inForm(Color color, SVGColorForm form) {
-    if (form == SVGColorForm::kOpaque) return isInvisible(color) ? color : withTransparency(color, 0);
+    if (form == SVGColorForm::kOpaque || form == SVGColorForm::kHeld)
+        return isInvisible(color) ? color : withTransparency(color, 0);
     if (form == SVGColorForm::kOpacity) return static_cast<Color>(255 - transparencyOf(color)) * 0x010101;
     return color;
 }
