@@ -443,6 +443,13 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
              chart->setBackground(chart->radialGradientColor(100, 40, 80, 60, 0x1CD319, kTransparent));
              return chart;
          }},
+        {"a linear background faded out and clear beyond",
+         [] {
+             Owned<BaseChart> chart = pieChart(false);
+             static const int kStops[] = {0, 0x1CD319, 96, 0x3B5457, 128, kTransparent, 256, kTransparent};
+             chart->setBackground(chart->linearGradientColor(0, 0, kWidth, 0, IntArray{8, kStops}, true));
+             return chart;
+         }},
         {"a radial background fading a light colour out, with rounded corners",
          [] {
              Owned<BaseChart> chart = pieChart(false);

@@ -32,18 +32,15 @@ constexpr double kUnitsPerBrightness = 256;
 
 /// Colour stops without their transparency. The picture's ramp takes the colour of a neighbour on each side of a
 /// clear stop and fades only its opacity, so that stop keeps the colour of each, opaque: the mask alone fades it.
-/// With `held`, a neighbour that the picture cannot keep fully transparent is black there, as a clear pixel is.
-std::vector<int> opaqueStops(std::span<const int> stops, bool held = false) {
+std::vector<int> opaqueStops(std::span<const int> stops) {
     std::vector<int> out;
     const auto colourAt = [&](std::size_t i) { return static_cast<Color>(stops[i]); };
     for (std::size_t i = 1; i < stops.size(); i += 2) {
         const int position = stops[i - 1];
-        const bool clear = colourAt(i) == kClear;
         const auto add = [&](Color color) {
-            if (held && clear && storable(withTransparency(color, 255)) == kClear) color = kBlack;
             out.insert(out.end(), {position, static_cast<int>(withTransparency(color, 0))});
         };
-        if (!clear) {
+        if (colourAt(i) != kClear) {
             add(colourAt(i));
             continue;
         }
@@ -56,10 +53,35 @@ std::vector<int> opaqueStops(std::span<const int> stops, bool held = false) {
     return out;
 }
 
+/// Colour stops as the picture holds them where it fades fully out, without their transparency. There a clear stop
+/// keeps the colour of the neighbour on each side, unless that is clear too, or a colour that the picture cannot keep
+/// fully transparent: then it holds the black of a clear pixel.
+std::vector<int> heldStops(std::span<const int> stops) {
+    std::vector<int> out;
+    const auto held = [](Color color) {
+        return color == kClear || storable(withTransparency(color, 255)) == kClear ? kBlack : color;
+    };
+    for (std::size_t i = 1; i < stops.size(); i += 2) {
+        const int position = stops[i - 1];
+        const auto add = [&](Color color) {
+            out.insert(out.end(), {position, static_cast<int>(withTransparency(color, 0))});
+        };
+        const auto colour = static_cast<Color>(stops[i]);
+        if (colour != kClear) {
+            add(colour);
+            continue;
+        }
+        if (i > 1) add(held(static_cast<Color>(stops[i - 2])));
+        if (i + 2 < stops.size()) add(held(static_cast<Color>(stops[i + 2])));
+        if (stops.size() == 2) add(kBlack);
+    }
+    return out;
+}
+
 /// Colour stops with their colours in `form`.
 std::vector<int> stopsInForm(std::vector<int> stops, SVGColorForm form) {
-    if (form == SVGColorForm::kOpaque || form == SVGColorForm::kHeld)
-        return opaqueStops(stops, form == SVGColorForm::kHeld);
+    if (form == SVGColorForm::kOpaque) return opaqueStops(stops);
+    if (form == SVGColorForm::kHeld) return heldStops(stops);
     for (std::size_t i = 1; i < stops.size(); i += 2)
         stops[i] = static_cast<int>(inForm(static_cast<Color>(stops[i]), form));
     return stops;
