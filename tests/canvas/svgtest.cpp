@@ -527,6 +527,7 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
              const int pixels[] = {0x2F6DB5, kTransparent, kTransparent, 0x60E8684A};
              return d.patternColor(pixels, 2, 2, 0, 0);
          }},
+        {"dashes", [](DrawArea& d) { return d.dashLineColor(0xCCCCCC, kDashLine); }},
     };
     const std::pair<const char*, int> effects[] = {
         {"soft lighting", Chart::softLighting(kTop, 4)},

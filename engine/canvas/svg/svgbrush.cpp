@@ -119,8 +119,12 @@ void SVGShading::shadeDashed(Color color, int dash, std::string_view transform) 
     if (dash_ == 0) dash_ = dash;
     if (!fill_ || paints_.getBrush(color)) return shade(color, transform);
     SVGShading(paints_, out_, shape_, true, false)
-        .shadeRef(kPattern, paints_.stripes(color, dash_, rowStart_), transform, tileTransform({rowStart_, 0}));
-    if (stroke_) SVGShading(paints_, out_, shape_, false, true, dashes_).shadeDashed(color, dash_, transform);
+        .shadeRef(kPattern, paints_.stripes(inForm(paints_.resolve(color), form_), dash_, rowStart_), transform,
+                  tileTransform({rowStart_, 0}));
+    if (!stroke_) return;
+    SVGShading stroke(paints_, out_, shape_, false, true, dashes_);
+    stroke.setForm(form_);
+    stroke.shadeDashed(color, dash_, transform);
 }
 
 void SVGServerBrush::shade(SVGShading& shading, std::string_view transform) {
