@@ -49,6 +49,17 @@ SVGDocument::Backdrop SVGDocument::backdropOf(Color color) const {
     return isDynamicColor(color) ? painted({color}) : Backdrop{color};
 }
 
+void SVGDocument::setBgColor(Color color) {
+    background_ = backdropOf(color);
+    // Only a paint that fades out in places leaves pixels whose colour the drawing's own would lose.
+    if (!paints_->getBrush(color) || paints_->sharedTransparency(color) == Color{0} || !paints_->hasEveryForm(color))
+        return;
+    background_.opaqueId = getUniqueId();
+    SVGBuilder paint;
+    paints_->shade(paint, background_.opaqueId, kClear, color, {}, SVGColorForm::kOpaque);
+    background_.opaquePaint = paint.toString();
+}
+
 SVGDocument::Backdrop SVGDocument::painted(const Backdrop& backdrop) const {
     if (backdrop.id != kNoSVGId) return backdrop;
     const SVGId id = getUniqueId();
@@ -278,6 +289,18 @@ void SVGDocument::clear(Size size) {
     most_ = {-kNothingYet, -kNothingYet};
 }
 
+void SVGDocument::outOpaqueBackground(SVGBuilder& out) const {
+    // A pixel that nothing covers shows black, as the filter's flood would; within rounded corners it stays clear.
+    if (hasRoundedCorners()) {
+        out.tag("g").url("clip-path", idText(id_, kCornersPrefix));
+    } else {
+        out.tag("rect").xywh(0, 0, size_.width, size_.height).av("fill", "#000000").close();
+    }
+    out.tag("defs").tag("rect", background_.opaqueId).xywh(0, 0, size_.width, size_.height).close().close();
+    out << background_.opaquePaint;
+    if (hasRoundedCorners()) out.close();
+}
+
 void SVGDocument::outDropShadow(SVGBuilder& out) const {
     const auto& [on, color, offset, radius, rim, full] = shadow_;
     const Margins margins = shadowMargins(offset, radius);
@@ -349,11 +372,14 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
         out.tag("filter", idText(id_, kOpaquePrefix)).av("filterUnits", "userSpaceOnUse");
         out.xywh(0, 0, size_.width, size_.height).av("color-interpolation-filters", "sRGB");
         writeCoverage(out.tag("feComponentTransfer").av("result", "cvO")).close();
-        if (!hasRoundedCorners()) {
+        const bool underlaid = background_.opaqueId != kNoSVGId;
+        if (!hasRoundedCorners() && !underlaid) {
             out.tag("feFlood").av("result", "blO").av("flood-color", "#000000").close();
             merge(out, "opO", {"blO", "cvO"});
         }
-        out.close().tag("g").url("filter", idText(id_, kOpaquePrefix));
+        out.close();
+        if (underlaid) outOpaqueBackground(out);
+        out.tag("g").url("filter", idText(id_, kOpaquePrefix));
     }
     out.content() << kDrawingGroup;
     if (hasRoundedCorners()) out.tag("g").url("clip-path", idText(id_, kCornersPrefix));

@@ -32,7 +32,8 @@ constexpr double kUnitsPerBrightness = 256;
 
 /// Colour stops without their transparency. The picture's ramp takes the colour of a neighbour on each side of a
 /// clear stop and fades only its opacity, so that stop keeps the colour of each, opaque: the mask alone fades it.
-std::vector<int> opaqueStops(std::span<const int> stops) {
+/// `endsAtLastEntry` tells that the ramp reaches the last stop's colour itself, as one of two colours does.
+std::vector<int> opaqueStops(std::span<const int> stops, bool endsAtLastEntry) {
     std::vector<int> out;
     const auto colourAt = [&](std::size_t i) { return static_cast<Color>(stops[i]); };
     for (std::size_t i = 1; i < stops.size(); i += 2) {
@@ -50,12 +51,22 @@ std::vector<int> opaqueStops(std::span<const int> stops) {
         if (after) add(colourAt(i + 2));
         if (!before && !after) add(kBlack);
     }
+    // Past a clear end the ramp keeps that end's colour, which the canvas stores as a clear pixel, black when shown
+    // without transparency, unless its colour reads as a plain one.
+    const auto clearEnd = [&](std::size_t i, std::size_t neighbour) {
+        const Color color = colourAt(i) == kClear ? withTransparency(colourAt(neighbour), 255) : colourAt(i);
+        return isInvisible(color) && storable(color) == kClear;
+    };
+    if (stops.size() < 4) return out;
+    if (clearEnd(stops.size() - 1, stops.size() - 3) && (endsAtLastEntry || stops[stops.size() - 2] <= 255))
+        out.insert(out.end(), {stops[stops.size() - 2], static_cast<int>(kBlack)});
+    if (clearEnd(1, 3) && stops[0] > 0) out.insert(out.begin(), {stops[0], static_cast<int>(kBlack)});
     return out;
 }
 
 /// Colour stops with their colours in `form`.
-std::vector<int> stopsInForm(std::vector<int> stops, SVGColorForm form) {
-    if (form == SVGColorForm::kOpaque) return opaqueStops(stops);
+std::vector<int> stopsInForm(std::vector<int> stops, SVGColorForm form, bool endsAtLastEntry = false) {
+    if (form == SVGColorForm::kOpaque) return opaqueStops(stops, endsAtLastEntry);
     for (std::size_t i = 1; i < stops.size(); i += 2)
         stops[i] = static_cast<int>(inForm(static_cast<Color>(stops[i]), form));
     return stops;
@@ -312,7 +323,7 @@ void SVGPaints::gradientColorR(Color word, IntArray stops, double angle, double 
 }
 
 void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, Color fromColor, Color toColor, bool periodic) {
-    linearGradientColor(word, from, to, kel::view(twoStops(fromColor, toColor)), periodic);
+    linearGradientColor(word, from, to, kel::view(twoStops(fromColor, toColor)), periodic, true);
 }
 
 // Judged apart from the canvas's size: a colour may be made before the canvas is sized.
@@ -329,7 +340,8 @@ void SVGPaints::paintAsPixels(Color word) {
     pixelWords_.insert(word);
 }
 
-void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray stops, bool periodic) {
+void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray stops, bool periodic,
+                                    bool endsAtLastEntry) {
     // Ends that viewers can't place would have to be moved, which turns the gradient.
     if (!isPlaceable(toDocument(from)) || !isPlaceable(toDocument(to))) return paintAsPixels(word);
     to = rampEnd(from, to);
@@ -343,15 +355,16 @@ void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray
                    steepnessOf(list, length(to - from), periodic),
                    [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
                        openLinearGradient(out, id, toDocument(from), toDocument(to), periodic);
-                       writeColorStops(out, stopsInForm(stops, form));
+                       writeColorStops(out, stopsInForm(stops, form, endsAtLastEntry));
                    });
 }
 
 void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, Color inner, Color outer, bool periodic) {
-    radialGradientColor(word, centre, rx, ry, kel::view(twoStops(inner, outer)), periodic);
+    radialGradientColor(word, centre, rx, ry, kel::view(twoStops(inner, outer)), periodic, true);
 }
 
-void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, IntArray stops, bool periodic) {
+void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, IntArray stops, bool periodic,
+                                    bool endsAtLastEntry) {
     const std::optional<PointF> radii = rampRadii(rx, ry, periodic);
     if (!radii || !isPlaceable(toPointF(centre))) return paintAsPixels(word);
     if (rx < 1 || ry < 1) {
@@ -362,7 +375,7 @@ void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, In
     addPlainServer(word, kRadialGradient, sharedTransparencyOf(list), rampSqueeze(*radii),
                    steepnessOf(list, std::min(radii->x, radii->y), periodic),
                    [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
-                       writeRadialRamp(out, id, centre, *radii, periodic, stopsInForm(stops, form),
+                       writeRadialRamp(out, id, centre, *radii, periodic, stopsInForm(stops, form, endsAtLastEntry),
                                        periodic && !std::isinf(radii->x) ? writeRingStops : writeColorStops);
                    });
 }

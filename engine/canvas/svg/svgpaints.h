@@ -81,9 +81,12 @@ public:
     /// A gradient whose extent follows the size of the document.
     void gradientColorR(Color word, IntArray stops, double angle, double scale, double offset);
     void linearGradientColor(Color word, PointF from, PointF to, Color fromColor, Color toColor, bool periodic);
-    void linearGradientColor(Color word, PointF from, PointF to, IntArray stops, bool periodic);
+    /// `endsAtLastEntry` tells that the picture's ramp reaches the last stop's colour itself, as with two colours.
+    void linearGradientColor(Color word, PointF from, PointF to, IntArray stops, bool periodic,
+                             bool endsAtLastEntry = false);
     void radialGradientColor(Color word, Point centre, int rx, int ry, Color inner, Color outer, bool periodic);
-    void radialGradientColor(Color word, Point centre, int rx, int ry, IntArray stops, bool periodic);
+    void radialGradientColor(Color word, Point centre, int rx, int ry, IntArray stops, bool periodic,
+                             bool endsAtLastEntry = false);
     void lightingColor(Color word, IntArray stops, Color base, double angle, double scale, PointF origin);
     /// Lighting whose extent follows the size of the document.
     void lightingColorR(Color word, IntArray stops, Color base, double angle, double scale, double offset);
