@@ -548,6 +548,19 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
     }
 }
 
+TEST(SvgPaints, LightADashedColourOnlyInItsDashes) {
+    // The picture lights the dashes and leaves the gaps clear, whichever column each row of the fill starts in.
+    for (const int effect : {Chart::softLighting(kTop, 4), Chart::glassEffect(kNormalGlare, kLeft, 5),
+                             cylinderEffect(kCenter, 0.5, 0.5, 0.75, 8)}) {
+        const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
+        canvas->rect(0, 0, 219, 159, 0xFFFF00, 0xFFFF00);
+        const int dashed = canvas->dashLineColor(0x901643, kDashLine);
+        canvas->rect(10, 10, 209, 69, kTransparent, dashed, effect);
+        canvas->rect(11, 90, 209, 149, dashed, dashed, effect);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << effect;
+    }
+}
+
 TEST(SvgPaints, TileAPatternFromAFileOfAnyKindAsThePictureDoes) {
     static const int tile[] = {0x000000, 0xFFFFFF, 0xFFFFFF, 0x000000, 0x000000, 0xFFFFFF};
     const Owned<DrawArea> source(DrawArea::create());

@@ -180,6 +180,7 @@ public:
     void shade(SVGShading& shading, std::string_view transform) override;
     // As on the canvas, a pattern of 0 is the ordinary dash.
     std::optional<Dashes> dashes() const override { return Dashes{color_, dash_ == 0 ? kDashLine : dash_}; }
+    bool hasEveryForm(const SVGPaints& paints, int /*depth*/) const override { return !paints.getBrush(color_); }
 
 private:
     Color color_;
