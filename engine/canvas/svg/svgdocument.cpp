@@ -33,6 +33,18 @@ SVGBuilder& writeCoverage(SVGBuilder& out) {
     return out.tag("feFuncA").av("type", "table").av("tableValues", table).close();
 }
 
+/// As `writeCoverage`, but pixels all but clear keep their opacity, to blend over what lies under the filtered
+/// drawing: a viewer keeps too few levels of their colour to show it opaque.
+SVGBuilder& writeCoverageOverUnderlay(SVGBuilder& out) {
+    constexpr int kFaintest = 24;
+    std::string table = "0";
+    for (int i = 1; i < 256; ++i) {
+        table += ' ';
+        table += i < kFaintest ? std::to_string(i / 255.0) : "1";
+    }
+    return out.tag("feFuncA").av("type", "table").av("tableValues", table).close();
+}
+
 SVGBuilder& writeViewBox(SVGBuilder& out, Size size) {
     return out << " viewBox='0 0 " << size.width << " " << size.height << "'";
 }
@@ -371,8 +383,9 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
         // black of a clear pixel; within rounded corners it stays clear, as the page shows outside them.
         out.tag("filter", idText(id_, kOpaquePrefix)).av("filterUnits", "userSpaceOnUse");
         out.xywh(0, 0, size_.width, size_.height).av("color-interpolation-filters", "sRGB");
-        writeCoverage(out.tag("feComponentTransfer").av("result", "cvO")).close();
         const bool underlaid = background_.opaqueId != kNoSVGId;
+        SVGBuilder& transfer = out.tag("feComponentTransfer").av("result", "cvO");
+        (underlaid ? writeCoverageOverUnderlay(transfer) : writeCoverage(transfer)).close();
         if (!hasRoundedCorners() && !underlaid) {
             out.tag("feFlood").av("result", "blO").av("flood-color", "#000000").close();
             merge(out, "opO", {"blO", "cvO"});
