@@ -149,7 +149,9 @@ void SVGServerBrush::shade(SVGShading& shading, std::string_view transform) {
 void SVGPlainServerBrush::shade(SVGShading& shading, std::string_view transform) {
     const SVGColorForm form = shading.form();
     if (form == SVGColorForm::kAsIs) return shading.shadeRef(element_, id_, transform, own_);
-    SVGId& twin = form == SVGColorForm::kOpaque ? opaqueTwin_ : opacityTwin_;
+    SVGId& twin = form == SVGColorForm::kOpaque  ? opaqueTwin_
+                  : form == SVGColorForm::kShown ? shownTwin_
+                                                 : opacityTwin_;
     if (twin == kNoSVGId) {
         twin = getUniqueId();
         SVGBuilder element;

@@ -36,7 +36,7 @@ SVGBuilder& writeCoverage(SVGBuilder& out) {
 /// As `writeCoverage`, but pixels all but clear keep their opacity, to blend over what lies under the filtered
 /// drawing: a viewer keeps too few levels of their colour to show it opaque.
 SVGBuilder& writeCoverageOverUnderlay(SVGBuilder& out) {
-    constexpr int kFaintest = 24;
+    constexpr int kFaintest = 4;
     std::string table = "0";
     for (int i = 1; i < 256; ++i) {
         table += ' ';
@@ -68,7 +68,7 @@ void SVGDocument::setBgColor(Color color) {
         return;
     background_.opaqueId = getUniqueId();
     SVGBuilder paint;
-    paints_->shade(paint, background_.opaqueId, kClear, color, {}, SVGColorForm::kOpaque);
+    paints_->shade(paint, background_.opaqueId, kClear, color, {}, SVGColorForm::kShown);
     background_.opaquePaint = paint.toString();
 }
 

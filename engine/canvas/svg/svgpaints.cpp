@@ -32,8 +32,7 @@ constexpr double kUnitsPerBrightness = 256;
 
 /// Colour stops without their transparency. The picture's ramp takes the colour of a neighbour on each side of a
 /// clear stop and fades only its opacity, so that stop keeps the colour of each, opaque: the mask alone fades it.
-/// `endsAtLastEntry` tells that the ramp reaches the last stop's colour itself, as one of two colours does.
-std::vector<int> opaqueStops(std::span<const int> stops, bool endsAtLastEntry) {
+std::vector<int> opaqueStops(std::span<const int> stops) {
     std::vector<int> out;
     const auto colourAt = [&](std::size_t i) { return static_cast<Color>(stops[i]); };
     for (std::size_t i = 1; i < stops.size(); i += 2) {
@@ -51,22 +50,30 @@ std::vector<int> opaqueStops(std::span<const int> stops, bool endsAtLastEntry) {
         if (after) add(colourAt(i + 2));
         if (!before && !after) add(kBlack);
     }
-    // Past a clear end the ramp keeps that end's colour, which the canvas stores as a clear pixel, black when shown
-    // without transparency, unless its colour reads as a plain one.
-    const auto clearEnd = [&](std::size_t i, std::size_t neighbour) {
-        const Color color = colourAt(i) == kClear ? withTransparency(colourAt(neighbour), 255) : colourAt(i);
-        return isInvisible(color) && storable(color) == kClear;
-    };
-    if (stops.size() < 4) return out;
-    if (clearEnd(stops.size() - 1, stops.size() - 3) && (endsAtLastEntry || stops[stops.size() - 2] <= 255))
-        out.insert(out.end(), {stops[stops.size() - 2], static_cast<int>(kBlack)});
-    if (clearEnd(1, 3) && stops[0] > 0) out.insert(out.begin(), {stops[0], static_cast<int>(kBlack)});
+    return out;
+}
+
+/// The picture's own ramp for `stops`, each of its entries shown without transparency, as stops that step from one
+/// entry to the next. `endsAtLastEntry` tells that the ramp reaches the last stop's colour itself, as one of two
+/// colours does, whose stops the document places at 256.
+std::vector<int> shownStops(std::vector<int> stops, bool endsAtLastEntry) {
+    if (endsAtLastEntry && stops.size() >= 4) stops[stops.size() - 2] = 255;
+    const GradientTable table = makeGradientTable(stops);
+    std::vector<int> out;
+    for (int start = 0; start < 256;) {
+        const Color shown = inForm(table[start], SVGColorForm::kShown);
+        int end = start + 1;
+        while (end < 256 && inForm(table[end], SVGColorForm::kShown) == shown) ++end;
+        out.insert(out.end(), {start, static_cast<int>(shown), end, static_cast<int>(shown)});
+        start = end;
+    }
     return out;
 }
 
 /// Colour stops with their colours in `form`.
 std::vector<int> stopsInForm(std::vector<int> stops, SVGColorForm form, bool endsAtLastEntry = false) {
-    if (form == SVGColorForm::kOpaque) return opaqueStops(stops, endsAtLastEntry);
+    if (form == SVGColorForm::kOpaque) return opaqueStops(stops);
+    if (form == SVGColorForm::kShown) return shownStops(std::move(stops), endsAtLastEntry);
     for (std::size_t i = 1; i < stops.size(); i += 2)
         stops[i] = static_cast<int>(inForm(static_cast<Color>(stops[i]), form));
     return stops;

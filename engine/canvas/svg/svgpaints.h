@@ -43,6 +43,9 @@ enum class SVGColorForm {
     kOpaque,
     /// Each colour as the opaque grey whose brightness is its opacity, for a mask.
     kOpacity,
+    /// Each colour as a picture that drops transparency shows it: opaque, and black where the canvas keeps a clear
+    /// pixel.
+    kShown,
 };
 
 /// Patterns are written this many times their size and scaled back by `tileTransform`, which each has as its own: a
@@ -59,6 +62,7 @@ using SVGServerWriter = std::function<void(SVGBuilder&, SVGId, SVGColorForm)>;
 constexpr Color inForm(Color color, SVGColorForm form) {
     if (form == SVGColorForm::kOpaque) return isInvisible(color) ? color : withTransparency(color, 0);
     if (form == SVGColorForm::kOpacity) return static_cast<Color>(255 - transparencyOf(color)) * 0x010101;
+    if (form == SVGColorForm::kShown) return storable(color) == kClear ? kBlack : withTransparency(color, 0);
     return color;
 }
 
