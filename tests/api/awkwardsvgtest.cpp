@@ -413,6 +413,21 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
              chart->setBackground(chart->radialGradientColor(80, 200, 100, 100, 0xDBB3A4, 0x8E6127D2));
              return chart;
          }},
+        // Where the background fades out to clear, the picture keeps its colour, but for a clear pixel's black.
+        {"a pie over a background that fades out to clear",
+         [] {
+             Owned<BaseChart> chart = pieChart(false);
+             chart->setBackground(chart->linearGradientColor(0, 0, kWidth / 2, 0, 0xE8684A, kTransparent));
+             return chart;
+         }},
+        {"a radial background that fades out to clear, in a rounded frame",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(
+                 chart->radialGradientColor(80, 200, 100, 100, 0xDBB3A4, static_cast<int>(0xFF7A071C)));
+             chart->setRoundedFrame(0xB17ED5, 40);
+             return chart;
+         }},
         // Translucent colours blend over the background's translucent pixels before the picture drops transparency.
         {"translucent layers over a translucent plot area and background",
          [] {

@@ -527,7 +527,6 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
              const int pixels[] = {0x2F6DB5, kTransparent, kTransparent, 0x60E8684A};
              return d.patternColor(pixels, 2, 2, 0, 0);
          }},
-        {"dashes", [](DrawArea& d) { return d.dashLineColor(0xCCCCCC, kDashLine); }},
     };
     const std::pair<const char*, int> effects[] = {
         {"soft lighting", Chart::softLighting(kTop, 4)},
@@ -546,6 +545,19 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
             for (int y = 74; y < 86; y += 4) canvas->rect(10, y, 209, y + 2, color, color, code);
             EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << fill.name << ", " << effect;
         }
+    }
+}
+
+TEST(SvgPaints, LightADashedColourOnlyInItsDashes) {
+    // The picture lights the dashes and leaves the gaps clear, whichever column each row of the fill starts in.
+    for (const int effect : {Chart::softLighting(kTop, 4), Chart::glassEffect(kNormalGlare, kLeft, 5),
+                             cylinderEffect(kCenter, 0.5, 0.5, 0.75, 8)}) {
+        const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
+        canvas->rect(0, 0, 219, 159, 0xFFFF00, 0xFFFF00);
+        const int dashed = canvas->dashLineColor(0x901643, kDashLine);
+        canvas->rect(10, 10, 209, 69, kTransparent, dashed, effect);
+        canvas->rect(11, 90, 209, 149, dashed, dashed, effect);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << effect;
     }
 }
 

@@ -155,7 +155,7 @@ private:
     std::string own_;
     double steepness_;
     SVGServerWriter write_;
-    SVGId opaqueTwin_ = kNoSVGId, opacityTwin_ = kNoSVGId, heldTwin_ = kNoSVGId;
+    SVGId opaqueTwin_ = kNoSVGId, opacityTwin_ = kNoSVGId, shownTwin_ = kNoSVGId;
 };
 
 /// Another colour, under a veil of white or black unless the factor is 1.

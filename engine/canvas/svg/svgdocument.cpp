@@ -33,6 +33,18 @@ SVGBuilder& writeCoverage(SVGBuilder& out) {
     return out.tag("feFuncA").av("type", "table").av("tableValues", table).close();
 }
 
+/// As `writeCoverage`, but pixels all but clear keep their opacity, to blend over what lies under the filtered
+/// drawing: a viewer keeps too few levels of their colour to show it opaque.
+SVGBuilder& writeCoverageOverUnderlay(SVGBuilder& out) {
+    constexpr int kFaintest = 4;
+    std::string table = "0";
+    for (int i = 1; i < 256; ++i) {
+        table += ' ';
+        table += i < kFaintest ? std::to_string(i / 255.0) : "1";
+    }
+    return out.tag("feFuncA").av("type", "table").av("tableValues", table).close();
+}
+
 SVGBuilder& writeViewBox(SVGBuilder& out, Size size) {
     return out << " viewBox='0 0 " << size.width << " " << size.height << "'";
 }
@@ -47,6 +59,17 @@ Size SVGDocument::viewport() const {
 
 SVGDocument::Backdrop SVGDocument::backdropOf(Color color) const {
     return isDynamicColor(color) ? painted({color}) : Backdrop{color};
+}
+
+void SVGDocument::setBgColor(Color color) {
+    background_ = backdropOf(color);
+    // Only a paint that fades out in places leaves pixels whose colour the drawing's own would lose.
+    if (!paints_->getBrush(color) || paints_->sharedTransparency(color) == Color{0} || !paints_->hasEveryForm(color))
+        return;
+    background_.opaqueId = getUniqueId();
+    SVGBuilder paint;
+    paints_->shade(paint, background_.opaqueId, kClear, color, {}, SVGColorForm::kShown);
+    background_.opaquePaint = paint.toString();
 }
 
 SVGDocument::Backdrop SVGDocument::painted(const Backdrop& backdrop) const {
@@ -278,6 +301,18 @@ void SVGDocument::clear(Size size) {
     most_ = {-kNothingYet, -kNothingYet};
 }
 
+void SVGDocument::outOpaqueBackground(SVGBuilder& out) const {
+    // A pixel that nothing covers shows the black of a clear pixel, or the colour that a background fading out
+    // leaves there; within rounded corners only, as the page shows outside them.
+    if (hasRoundedCorners()) out.tag("g").url("clip-path", idText(id_, kCornersPrefix));
+    out.tag("rect").xywh(0, 0, size_.width, size_.height).paint("fill", kBlack).close();
+    if (background_.opaqueId != kNoSVGId) {
+        out.tag("defs").tag("rect", background_.opaqueId).xywh(0, 0, size_.width, size_.height).close().close();
+        out << background_.opaquePaint;
+    }
+    if (hasRoundedCorners()) out.close();
+}
+
 void SVGDocument::outDropShadow(SVGBuilder& out) const {
     const auto& [on, color, offset, radius, rim, full] = shadow_;
     const Margins margins = shadowMargins(offset, radius);
@@ -305,21 +340,6 @@ void SVGDocument::outDropShadow(SVGBuilder& out) const {
         result = "cmR";
     }
     out.tag("feBlend").av("in", "ofG").av("in2", result).close().close();
-}
-
-void SVGDocument::outHeldBackground(SVGBuilder& out) const {
-    // What the drawing leaves fully transparent shows the colour that the picture keeps there: the black of a clear
-    // pixel, as in a background's clear tile pixels, or the colour that a gradient fades out. Within rounded corners
-    // only, as the page shows outside them.
-    const SVGId shape = getUniqueId();
-    out.tag("defs");
-    if (hasRoundedCorners()) {
-        roundedRectPath(out, shape, {0, 0}, toPointF({size_.width, size_.height}), corners_);
-    } else {
-        out.tag("rect", shape).xywh(0, 0, size_.width, size_.height).close();
-    }
-    out.close().tag("use").href(idText(shape)).av("fill", "#000000").close();
-    paints_->shade(out, shape, kClear, background_.color, {}, SVGColorForm::kHeld);
 }
 
 std::string SVGDocument::openingOfBody(bool opaque) const {
@@ -360,11 +380,12 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
     if (showsOpaque(opaque)) {
         // The picture shows each pixel's colour without its transparency; blending within the drawing stays as it
         // is, over translucent pixels too.
+        outOpaqueBackground(out);
         out.tag("filter", idText(id_, kOpaquePrefix)).av("filterUnits", "userSpaceOnUse");
         out.xywh(0, 0, size_.width, size_.height).av("color-interpolation-filters", "sRGB");
-        writeCoverage(out.tag("feComponentTransfer")).close();
+        SVGBuilder& transfer = out.tag("feComponentTransfer");
+        (background_.opaqueId != kNoSVGId ? writeCoverageOverUnderlay(transfer) : writeCoverage(transfer)).close();
         out.close();
-        outHeldBackground(out);
         out.tag("g").url("filter", idText(id_, kOpaquePrefix));
     }
     out.content() << kDrawingGroup;

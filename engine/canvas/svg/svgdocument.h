@@ -28,7 +28,7 @@ public:
 
     /// Like `resize`, this lifts the clip rectangle.
     void setSize(Size size);
-    void setBgColor(Color color) { background_ = backdropOf(color); }
+    void setBgColor(Color color);
     void setClipRect(Rect clip);
     void resize(Size size);
     void clipRoundedCorners(CornerRadii radii, Color outerColor);
@@ -82,6 +82,9 @@ private:
         // A dynamic colour is painted at once, because it may have been freed by the time of writing.
         SVGId id = kNoSVGId;
         std::string paint = {};
+        /// The rectangle again, its colours without their transparency, for a picture that shows them so.
+        SVGId opaqueId = kNoSVGId;
+        std::string opaquePaint = {};
     };
 
     struct Shadow {
@@ -105,8 +108,6 @@ private:
     bool hasShadow() const { return shadow_.on; }
     bool hasRoundedCorners() const;
 
-    /// What lies under a picture that drops transparency, where its drawing is fully transparent.
-    void outHeldBackground(SVGBuilder& out) const;
     /// Everything up to and including the background. It leaves groups open for `outContent`.
     std::string openingOfBody(bool opaque = false) const;
     /// Passes the drawing and the ends of those groups to `write(text, symbol)`, piece by piece.
@@ -118,6 +119,9 @@ private:
     bool pageOnlyOutsideCorners() const;
     /// Whether a picture that shows each pixel without its transparency has translucent pixels to show so.
     bool showsOpaque(bool opaque) const;
+    /// Lays under a drawing shown without its transparency the colours of a background whose paint fades out in
+    /// places, where the picture keeps a clear pixel's colour.
+    void outOpaqueBackground(SVGBuilder& out) const;
     void outDropShadow(SVGBuilder& out) const;
     /// Chooses the picture's own transparency within the rim of a shadow that is blurred only there, and its
     /// blurred coverage along the rim; gives the result to colour.

@@ -37,7 +37,7 @@ private:
 
     SVGId id_ = getUniqueId();
     SVGSizedDefinition detached_;
-    std::array<FormTwin, 2> twins_;  ///< Opaque (held alike), and of the opacity.
+    std::array<FormTwin, 2> twins_;  ///< Opaque, and of the opacity.
 };
 
 /// Paints a shape twice, clipped to either side of `line`.

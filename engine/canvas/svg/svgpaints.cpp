@@ -56,35 +56,27 @@ std::vector<int> opaqueStops(std::span<const int> stops) {
     return out;
 }
 
-/// Colour stops as the picture holds them where it fades fully out, without their transparency. There a clear stop
-/// keeps the colour of the neighbour on each side, unless that is clear too, or a colour that the picture cannot keep
-/// fully transparent: then it holds the black of a clear pixel.
-std::vector<int> heldStops(std::span<const int> stops) {
+/// The picture's own ramp for `stops`, each of its entries shown without transparency, as stops that step from one
+/// entry to the next. `endsAtLastEntry` tells that the ramp reaches the last stop's colour itself, as one of two
+/// colours does, whose stops the document places at 256.
+std::vector<int> shownStops(std::vector<int> stops, bool endsAtLastEntry) {
+    if (endsAtLastEntry && stops.size() >= 4) stops[stops.size() - 2] = 255;
+    const GradientTable table = makeGradientTable(stops);
     std::vector<int> out;
-    const auto held = [](Color color) {
-        return color == kClear || storable(withTransparency(color, 255)) == kClear ? kBlack : color;
-    };
-    for (std::size_t i = 1; i < stops.size(); i += 2) {
-        const int position = stops[i - 1];
-        const auto add = [&](Color color) {
-            out.insert(out.end(), {position, static_cast<int>(withTransparency(color, 0))});
-        };
-        const auto colour = static_cast<Color>(stops[i]);
-        if (colour != kClear) {
-            add(colour);
-            continue;
-        }
-        if (i > 1) add(held(static_cast<Color>(stops[i - 2])));
-        if (i + 2 < stops.size()) add(held(static_cast<Color>(stops[i + 2])));
-        if (stops.size() == 2) add(kBlack);
+    for (int start = 0; start < 256;) {
+        const Color shown = inForm(table[start], SVGColorForm::kShown);
+        int end = start + 1;
+        while (end < 256 && inForm(table[end], SVGColorForm::kShown) == shown) ++end;
+        out.insert(out.end(), {start, static_cast<int>(shown), end, static_cast<int>(shown)});
+        start = end;
     }
     return out;
 }
 
 /// Colour stops with their colours in `form`.
-std::vector<int> stopsInForm(std::vector<int> stops, SVGColorForm form) {
+std::vector<int> stopsInForm(std::vector<int> stops, SVGColorForm form, bool endsAtLastEntry = false) {
     if (form == SVGColorForm::kOpaque) return opaqueStops(stops);
-    if (form == SVGColorForm::kHeld) return heldStops(stops);
+    if (form == SVGColorForm::kShown) return shownStops(std::move(stops), endsAtLastEntry);
     for (std::size_t i = 1; i < stops.size(); i += 2)
         stops[i] = static_cast<int>(inForm(static_cast<Color>(stops[i]), form));
     return stops;
@@ -341,7 +333,7 @@ void SVGPaints::gradientColorR(Color word, IntArray stops, double angle, double 
 }
 
 void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, Color fromColor, Color toColor, bool periodic) {
-    linearGradientColor(word, from, to, kel::view(twoStops(fromColor, toColor)), periodic);
+    linearGradientColor(word, from, to, kel::view(twoStops(fromColor, toColor)), periodic, true);
 }
 
 // Judged apart from the canvas's size: a colour may be made before the canvas is sized.
@@ -358,7 +350,8 @@ void SVGPaints::paintAsPixels(Color word) {
     pixelWords_.insert(word);
 }
 
-void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray stops, bool periodic) {
+void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray stops, bool periodic,
+                                    bool endsAtLastEntry) {
     // Ends that viewers can't place would have to be moved, which turns the gradient.
     if (!isPlaceable(toDocument(from)) || !isPlaceable(toDocument(to))) return paintAsPixels(word);
     to = rampEnd(from, to);
@@ -372,15 +365,16 @@ void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray
                    steepnessOf(list, length(to - from), periodic),
                    [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
                        openLinearGradient(out, id, toDocument(from), toDocument(to), periodic);
-                       writeColorStops(out, stopsInForm(stops, form));
+                       writeColorStops(out, stopsInForm(stops, form, endsAtLastEntry));
                    });
 }
 
 void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, Color inner, Color outer, bool periodic) {
-    radialGradientColor(word, centre, rx, ry, kel::view(twoStops(inner, outer)), periodic);
+    radialGradientColor(word, centre, rx, ry, kel::view(twoStops(inner, outer)), periodic, true);
 }
 
-void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, IntArray stops, bool periodic) {
+void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, IntArray stops, bool periodic,
+                                    bool endsAtLastEntry) {
     const std::optional<PointF> radii = rampRadii(rx, ry, periodic);
     if (!radii || !isPlaceable(toPointF(centre))) return paintAsPixels(word);
     if (rx < 1 || ry < 1) {
@@ -391,7 +385,7 @@ void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, In
     addPlainServer(word, kRadialGradient, sharedTransparencyOf(list), rampSqueeze(*radii),
                    steepnessOf(list, std::min(radii->x, radii->y), periodic),
                    [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
-                       writeRadialRamp(out, id, centre, *radii, periodic, stopsInForm(stops, form),
+                       writeRadialRamp(out, id, centre, *radii, periodic, stopsInForm(stops, form, endsAtLastEntry),
                                        periodic && !std::isinf(radii->x) ? writeRingStops : writeColorStops);
                    });
 }
