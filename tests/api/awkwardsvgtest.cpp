@@ -413,6 +413,22 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
              chart->setBackground(chart->radialGradientColor(80, 200, 100, 100, 0xDBB3A4, 0x8E6127D2));
              return chart;
          }},
+        // Where a gradient background fades to a clear colour, the picture shows that colour, and black where the
+        // drawing leaves a pixel clear, within rounded corners too.
+        {"a radial background fading to a clear colour",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(chart->radialGradientColor(0, 200, 200, 200, 0x38B587, static_cast<int>(0xFF38B587)));
+             return chart;
+         }},
+        {"a background tile with clear pixels within rounded corners",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             static const int kTile[] = {0x2ECC8A, kTransparent, kTransparent, kTransparent};
+             chart->setBackground(chart->patternColor(kTile, 4, 1, 0, 0));
+             chart->setRoundedFrame(0xB17ED5, 30);
+             return chart;
+         }},
         // Translucent colours blend over the background's translucent pixels before the picture drops transparency.
         {"translucent layers over a translucent plot area and background",
          [] {

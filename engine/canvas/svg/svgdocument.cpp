@@ -314,6 +314,16 @@ void SVGDocument::outDropShadow(SVGBuilder& out) const {
     out.tag("feBlend").av("in", "ofG").av("in2", result).close().close();
 }
 
+void SVGDocument::outUnderOpaquePicture(SVGBuilder& out) const {
+    // A clear pixel shows black, unless the background left its colour there: a gradient that fades to a clear
+    // colour keeps that colour's channels, which the picture shows.
+    out.tag("rect").xywh(0, 0, size_.width, size_.height).paint("fill", kBlack).close();
+    if (!paints_->hasEveryForm(background_.color)) return;
+    const SVGId id = getUniqueId();
+    out.tag("defs").tag("rect", id).xywh(0, 0, size_.width, size_.height).close().close();
+    paints_->shade(out, id, kClear, background_.color, {}, SVGColorForm::kOpaque);
+}
+
 std::string SVGDocument::openingOfBody(bool opaque) const {
     SVGBuilder out;
     if ((hasShadow() || hasRoundedCorners()) && outside_.color != kClear) {
@@ -351,15 +361,14 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
     }
     if (showsOpaque(opaque)) {
         // The picture shows each pixel's colour without its transparency; blending within the drawing stays as it
-        // is, over translucent pixels too. What nothing covers, as the clear pixels of a background's tile, shows the
-        // black of a clear pixel; within rounded corners it stays clear, as the page shows outside them.
+        // is, over translucent pixels too. What nothing covers shows what lies under the drawing, within the rounded
+        // corners if there are any, as the page shows outside them.
+        if (hasRoundedCorners()) out.tag("g").url("clip-path", idText(id_, kCornersPrefix));
+        outUnderOpaquePicture(out);
+        if (hasRoundedCorners()) out.close();
         out.tag("filter", idText(id_, kOpaquePrefix)).av("filterUnits", "userSpaceOnUse");
         out.xywh(0, 0, size_.width, size_.height).av("color-interpolation-filters", "sRGB");
         writeCoverage(out.tag("feComponentTransfer").av("result", "cvO")).close();
-        if (!hasRoundedCorners()) {
-            out.tag("feFlood").av("result", "blO").av("flood-color", "#000000").close();
-            merge(out, "opO", {"blO", "cvO"});
-        }
         out.close().tag("g").url("filter", idText(id_, kOpaquePrefix));
     }
     out.content() << kDrawingGroup;

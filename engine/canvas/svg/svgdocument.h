@@ -117,6 +117,8 @@ private:
     /// Whether a picture that shows each pixel without its transparency has translucent pixels to show so.
     bool showsOpaque(bool opaque) const;
     void outDropShadow(SVGBuilder& out) const;
+    /// What a picture that drops transparency shows where the drawing leaves a pixel clear.
+    void outUnderOpaquePicture(SVGBuilder& out) const;
     /// Chooses the picture's own transparency within the rim of a shadow that is blurred only there, and its
     /// blurred coverage along the rim; gives the result to colour.
     const char* outShadowRegions(SVGBuilder& out, bool withInside) const;
