@@ -421,6 +421,13 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
              chart->setBackground(chart->radialGradientColor(0, 200, 200, 200, 0x38B587, static_cast<int>(0xFF38B587)));
              return chart;
          }},
+        // A clear colour whose channels a pixel can't hold leaves black.
+        {"a radial background fading to clear from a light colour",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(chart->radialGradientColor(0, 240, 150, 150, 0xE2B2C6, kTransparent));
+             return chart;
+         }},
         {"a background tile with clear pixels within rounded corners",
          [] {
              Owned<BaseChart> chart = lineChart(kWidth, kHeight);

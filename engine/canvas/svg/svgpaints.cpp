@@ -30,8 +30,18 @@ constexpr int kMaxPatternSide = 65536;
 /// The scale of `brightnessRamp` along x.
 constexpr double kUnitsPerBrightness = 256;
 
+/// Whether the picture's ramp leaves black at the end stop whose colour is at `colour`: a wholly clear colour whose
+/// channels would make it a colour word is stored as the clear pixel. A clear stop takes its neighbour's channels.
+bool endStaysBlack(std::span<const int> stops, std::size_t colour, std::size_t neighbour) {
+    Color end = static_cast<Color>(stops[colour]);
+    if (!isInvisible(end)) return false;
+    if (end == kClear) end = withTransparency(static_cast<Color>(stops[neighbour]), 255);
+    return storable(end) == kClear;
+}
+
 /// Colour stops without their transparency. The picture's ramp takes the colour of a neighbour on each side of a
 /// clear stop and fades only its opacity, so that stop keeps the colour of each, opaque: the mask alone fades it.
+/// Past a clear end the ramp keeps what it stores there, which shows where the picture drops transparency.
 std::vector<int> opaqueStops(std::span<const int> stops) {
     std::vector<int> out;
     const auto colourAt = [&](std::size_t i) { return static_cast<Color>(stops[i]); };
@@ -49,6 +59,11 @@ std::vector<int> opaqueStops(std::span<const int> stops) {
         if (before) add(colourAt(i - 2));
         if (after) add(colourAt(i + 2));
         if (!before && !after) add(kBlack);
+    }
+    if (stops.size() >= 4 && stops.size() % 2 == 0) {
+        const std::size_t last = stops.size() - 1;
+        if (endStaysBlack(stops, 1, 3)) out.insert(out.begin(), {stops[0], static_cast<int>(kBlack)});
+        if (endStaysBlack(stops, last, last - 2)) out.insert(out.end(), {stops[last - 1], static_cast<int>(kBlack)});
     }
     return out;
 }
