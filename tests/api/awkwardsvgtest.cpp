@@ -428,6 +428,15 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
              chart->setBackground(chart->radialGradientColor(0, 240, 150, 150, 0xE2B2C6, kTransparent));
              return chart;
          }},
+        // Between two clear stops the ramp is the clear pixel's black.
+        {"a background with a clear span",
+         [] {
+             Owned<BaseChart> chart(MultiChart::create(kWidth, kHeight));
+             chart->enableVectorOutput();
+             static const int kStops[] = {0, 0x3B5457, 0x60, 0x3B5457, 0x68, kTransparent, 0x100, kTransparent};
+             chart->setBackground(chart->linearGradientColor(0, 0, kWidth, 0, IntArray{8, kStops}));
+             return chart;
+         }},
         {"a background tile with clear pixels within rounded corners",
          [] {
              Owned<BaseChart> chart = lineChart(kWidth, kHeight);

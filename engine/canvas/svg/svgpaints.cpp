@@ -30,40 +30,45 @@ constexpr int kMaxPatternSide = 65536;
 /// The scale of `brightnessRamp` along x.
 constexpr double kUnitsPerBrightness = 256;
 
-/// Whether the picture's ramp leaves black at the end stop whose colour is at `colour`: a wholly clear colour whose
-/// channels would make it a colour word is stored as the clear pixel. A clear stop takes its neighbour's channels.
-bool endStaysBlack(std::span<const int> stops, std::size_t colour, std::size_t neighbour) {
-    Color end = static_cast<Color>(stops[colour]);
-    if (!isInvisible(end)) return false;
-    if (end == kClear) end = withTransparency(static_cast<Color>(stops[neighbour]), 255);
-    return storable(end) == kClear;
+/// The channels that the picture's ramp leaves in a pixel of `color` made wholly clear: its own, or the black of the
+/// clear pixel where they would make it a colour word.
+Color leftWhenClear(Color color) {
+    return storable(withTransparency(color, 255)) == kClear ? kBlack : withTransparency(color, 0);
 }
 
 /// Colour stops without their transparency. The picture's ramp takes the colour of a neighbour on each side of a
 /// clear stop and fades only its opacity, so that stop keeps the colour of each, opaque: the mask alone fades it.
-/// Past a clear end the ramp keeps what it stores there, which shows where the picture drops transparency.
+/// Between clear colours and past a clear end, the stops give what the ramp leaves there, which shows where the
+/// picture drops transparency.
 std::vector<int> opaqueStops(std::span<const int> stops) {
     std::vector<int> out;
+    const std::size_t count = stops.size() / 2 * 2;
     const auto colourAt = [&](std::size_t i) { return static_cast<Color>(stops[i]); };
-    for (std::size_t i = 1; i < stops.size(); i += 2) {
+    const auto shows = [&](std::size_t i) { return i < count && !isInvisible(colourAt(i)); };
+    for (std::size_t i = 1; i < count; i += 2) {
         const int position = stops[i - 1];
-        const auto add = [&](Color color) {
-            out.insert(out.end(), {position, static_cast<int>(withTransparency(color, 0))});
-        };
-        if (colourAt(i) != kClear) {
-            add(colourAt(i));
-            continue;
+        const auto add = [&](Color color) { out.insert(out.end(), {position, static_cast<int>(color)}); };
+        const Color color = colourAt(i);
+        const std::size_t before = i - 2, after = i + 2;
+        const bool first = i == 1, last = after >= count;
+        if (!isInvisible(color)) {
+            add(withTransparency(color, 0));
+        } else if (color != kClear) {
+            // Towards a colour that shows, a clear colour's channels are mixed into it; elsewhere they stay.
+            const auto side = [&](bool mixes) { return mixes ? withTransparency(color, 0) : leftWhenClear(color); };
+            add(side(!first && shows(before)));
+            add(side(shows(after)));
+        } else {
+            // Each side takes its neighbour's channels; past an end, those of the neighbour on the other side.
+            const auto side = [&](std::size_t near, bool exists, std::size_t far, bool farExists) {
+                if (!exists) return farExists && colourAt(far) != kClear ? leftWhenClear(colourAt(far)) : kBlack;
+                const Color neighbour = colourAt(near);
+                if (neighbour == kClear) return kBlack;
+                return shows(near) ? withTransparency(neighbour, 0) : leftWhenClear(neighbour);
+            };
+            add(side(before, !first, after, !last));
+            add(side(after, !last, before, !first));
         }
-        const bool before = i > 1 && colourAt(i - 2) != kClear,
-                   after = i + 2 < stops.size() && colourAt(i + 2) != kClear;
-        if (before) add(colourAt(i - 2));
-        if (after) add(colourAt(i + 2));
-        if (!before && !after) add(kBlack);
-    }
-    if (stops.size() >= 4 && stops.size() % 2 == 0) {
-        const std::size_t last = stops.size() - 1;
-        if (endStaysBlack(stops, 1, 3)) out.insert(out.begin(), {stops[0], static_cast<int>(kBlack)});
-        if (endStaysBlack(stops, last, last - 2)) out.insert(out.end(), {stops[last - 1], static_cast<int>(kBlack)});
     }
     return out;
 }
