@@ -47,12 +47,17 @@ private:
     Image before_;
 };
 
-/// Whether `items` shapes laid along `pixels` pixels lie closer than a pixel apart, which is when drawing is recorded
-/// as the image of its pixels. Each such shape is a sliver over the ones before it: as elements they would be as many
-/// as the chart has points, past what viewers open soon or at all, while the image shows what the canvas shows. At a
-/// pixel apart or more each shape still shows as itself, and stays a shape.
+/// Whether `shapes` shapes that take `roomEach` each need more than the `room` that they share, which is when a
+/// drawing is recorded as the image of its pixels rather than as shapes. Past it each shape adds little but a sliver
+/// over the ones before it, and as elements they would be past what viewers open soon or at all, while the image shows
+/// what the canvas shows. Each caller counts its own shapes and its own room: points along an axis, sectors round a
+/// rim, cells of a surface over the area they cover, symbols over the canvas.
+constexpr bool overfills(double shapes, double roomEach, double room) { return shapes * roomEach > room; }
+
+/// Whether `items` shapes laid along `pixels` pixels lie closer than a pixel apart. At a pixel apart or more each shape
+/// still shows as itself; a single shape never outnumbers them.
 constexpr bool outnumbersPixels(std::int64_t items, double pixels) {
-    return static_cast<double>(items) > std::max(pixels, 1.0);
+    return overfills(static_cast<double>(items), 1, std::max(pixels, 1.0));
 }
 
 /// Records, as one image over what was recorded before, the colours that `pixels` of `surface` hold.

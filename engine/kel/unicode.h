@@ -2,6 +2,8 @@
 
 #include <zovella/unicode.h>
 
+#include <cstddef>
+
 // Code points and surrogates; the conversions between texts are public.
 
 namespace kel {
@@ -22,6 +24,19 @@ constexpr bool isLineBreak(char32_t c) { return c == '\n' || c == 0x2028 || c ==
 
 constexpr char32_t joinSurrogates(char32_t high, char32_t low) {
     return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+}
+
+/// Calls `visit(character, index)` for each character of `units`, a text of UTF-16 units or of code points, with
+/// surrogate pairs joined; `index` is that of the character's first unit. A lone half of a pair is visited as it is.
+template <class Units, class Visit>
+constexpr void forEachCharacter(const Units& units, Visit&& visit) {
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        auto c = static_cast<char32_t>(units[i]);
+        const std::size_t first = i;
+        if (isHighSurrogate(c) && i + 1 < units.size() && isLowSurrogate(static_cast<char32_t>(units[i + 1])))
+            c = joinSurrogates(c, static_cast<char32_t>(units[++i]));
+        visit(c, first);
+    }
 }
 
 }  // namespace kel

@@ -267,7 +267,7 @@ bool PieChartImpl::outnumbersRimPixels() const {
         const PieRadii outer = sector->geometry.outer;
         rim = std::max(rim, kel::pi * (static_cast<double>(outer.x) + outer.y));
     }
-    return shown > 1 && outnumbersPixels(shown, rim);
+    return outnumbersPixels(shown, rim);
 }
 
 const char* PieChartImpl::onGetHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr,

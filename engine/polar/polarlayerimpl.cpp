@@ -184,7 +184,7 @@ bool PolarLayerImpl::outnumbersRimPixels() const {
         low = std::min(low, along);
         high = std::max(high, along);
     }
-    return count > 1 && outnumbersPixels(count, static_cast<double>(std::int64_t{high} - low + 1));
+    return outnumbersPixels(count, static_cast<double>(std::int64_t{high} - low + 1));
 }
 
 bool PolarLayerImpl::marksPoints() const {

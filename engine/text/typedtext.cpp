@@ -74,15 +74,12 @@ void moveFormatsAfterMarks(std::u32string& characters) {
 std::u32string typedText(std::wstring_view text) {
     std::u32string characters;
     characters.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = static_cast<char32_t>(text[i]);
-        if (kel::isHighSurrogate(c) && i + 1 < text.size() && kel::isLowSurrogate(text[i + 1]))
-            c = kel::joinSurrogates(c, text[++i]);
-        else if (kel::isHighSurrogate(c) || kel::isLowSurrogate(c) || c > kel::kLastCodePoint)
+    kel::forEachCharacter(text, [&](char32_t c, std::size_t) {
+        if (kel::isHighSurrogate(c) || kel::isLowSurrogate(c) || c > kel::kLastCodePoint)
             c = kel::kReplacementCharacter;
         if (c == '\t') c = ' ';
         if (shows(c)) characters += c;
-    }
+    });
     if (std::ranges::all_of(characters, [](char32_t c) { return c < kFirstComposable; })) return characters;
     moveFormatsAfterMarks(characters);
     return composed(characters);

@@ -24,7 +24,7 @@ bool isDense(const SurfaceMesh& mesh, std::span<const GridIndex> cells) {
                      d = mesh.onCanvas(cell.moved(0, 1));
         area += std::abs(cross(c - a, d - b)) / 2;
     }
-    return area < kLeastRecordedCellArea * static_cast<double>(cells.size());
+    return overfills(static_cast<double>(cells.size()), kLeastRecordedCellArea, area);
 }
 
 /// The cell edges of one direction. An edge is drawn with the second of its two cells, so that it lies over both, and

@@ -216,7 +216,8 @@ bool ThreeDScatterChartImpl::isDense() const {
         const Size size = groups_[point.group]->symbolSize();
         cover += static_cast<double>(size.width) * size.height;
     }
-    return cover > kMostRecordedCover * canvas()->getWidth() * canvas()->getHeight();
+    // Each pixel that a symbol covers takes one of the canvas's, which the symbols may cover this many times over.
+    return overfills(cover, 1, kMostRecordedCover * canvas()->getWidth() * canvas()->getHeight());
 }
 
 const char* ThreeDScatterChartImpl::onGetHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr,

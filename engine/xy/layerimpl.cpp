@@ -178,7 +178,7 @@ bool LayerImpl::outnumbersXPixels(std::span<const int> xCoors) const {
         low = std::min(low, x);
         high = std::max(high, x);
     }
-    return count > 1 && outnumbersPixels(count, static_cast<double>(std::int64_t{high} - low + 1));
+    return outnumbersPixels(count, static_cast<double>(std::int64_t{high} - low + 1));
 }
 
 int LayerImpl::getNearestXIndex(double xCoor) const {

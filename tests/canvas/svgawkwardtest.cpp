@@ -937,6 +937,27 @@ TEST(SvgAwkward, FillsABandThatStartsBeyondThePixelLimitFromWhereThePictureTakes
         }
 }
 
+TEST(SvgAwkward, HoldsTheBordersOfABandNearItsEndsWhereThePictureHoldsThem) {
+    // A border within a pixel of either end is held half a pixel inside it. Viewers soften a border of any fraction a
+    // little differently from the picture, so each border near an end is set beside the same border five pixels in:
+    // held anywhere else, it would stand apart from that by a row of pixels along the band.
+    const double extent = 40, inwards = 5;
+    const auto apartWith = [&](double top, double bottom, bool swapXY) {
+        const auto canvas = vectorCanvas(swapXY ? 40 : 60, swapXY ? 60 : 40);
+        LevelLine first(top), second(extent - bottom);
+        canvas->vFill(swapXY, &first, &second, 0x3366CC, 0x3366CC, 0x3366CC, 0x3366CC, 0, 0, 60, 40);
+        return test::likenessOf(*canvas, canvas->outSVG()).meanDifference;
+    };
+    for (const double within : {-2.5, 0.2, 0.5, 0.7, 0.99, 1.01, 1.6})
+        for (const bool swapXY : {false, true}) {
+            const double inside = apartWith(within + inwards, 3.3 + inwards, swapXY);
+            EXPECT_LE(apartWith(within, 3.3 + inwards, swapXY), inside + 0.01) << "near end " << within << swapXY;
+            EXPECT_LE(apartWith(3.3 + inwards, within, swapXY),
+                      apartWith(3.3 + inwards, within + inwards, swapXY) + 0.01)
+                << "far end " << within << swapXY;
+        }
+}
+
 TEST(SvgAwkward, FillsTowardsANeighbourBeyondTheLimitAsFarAsThePictureDoes) {
     // A border whose neighbour lies far past the limit runs, steep, to the edge of the canvas.
     const struct {
@@ -964,6 +985,22 @@ TEST(SvgAwkward, FillsTowardsANeighbourBeyondTheLimitAsFarAsThePictureDoes) {
             EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart)
                 << c.name << (swapXY ? ", across" : "");
         }
+}
+
+TEST(SvgAwkward, WritesAPolylineWiderThanTheCanvasAsWideAsThePicturePaintsIt) {
+    // The picture paints no line wider than the canvas's longer side; a pattern's dashes are written as a stroke.
+    const int tile[] = {0xFF0000, 0x00FF00, 0x0000FF, 0x000000};
+    for (const int width : {60, 200}) {
+        const auto canvas = vectorCanvas(50, 40);
+        const int color = canvas->dashLineColor(canvas->patternColor(tile, 2, 2, 0, 0), kDashLine);
+        canvas->initLineTo();
+        canvas->lineTo(5, 5, 45, 8, color, width);
+        canvas->lineTo(45, 8, 30, 30, color, width);
+        const std::string svg = test::bytesOf(canvas->outSVG());
+        std::smatch widths;
+        ASSERT_TRUE(std::regex_search(svg, widths, std::regex("stroke-width='([0-9.]+)'"))) << width;
+        EXPECT_EQ(widths[1], "50") << width;
+    }
 }
 
 TEST(SvgAwkward, DrawsNothingOfALineWhosePatternHasNoDash) {

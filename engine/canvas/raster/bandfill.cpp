@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/canvas/linegeometry.h"
 #include "engine/canvas/raster/smoothspan.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/views.h"
@@ -40,7 +41,7 @@ public:
         double slope = 0;
         if (inwards * before > inwards * v || inwards * after > inwards * v)
             slope = inwards * after >= inwards * before ? v - before : after - v;
-        if (v < 1 || v > placement.extent - 1.0) {
+        if (liesAtBandEnd(v, placement.extent)) {
             v = limited(placement);
             slope = 0;
         }
@@ -49,9 +50,7 @@ public:
                 origin + std::max({v, before, after})};
     }
 
-    double limited(const BandPlacement& placement) const {
-        return std::min(std::max(value(), 0.5), placement.extent - 0.5);
-    }
+    double limited(const BandPlacement& placement) const { return valueHeldInBand(value(), placement.extent); }
 
 private:
     struct Sample {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/canvas/color.h"
+#include "engine/canvas/linegeometry.h"
 #include "engine/canvas/raster/coordinates.h"
 #include "engine/canvas/raster/keptends.h"
 #include "engine/canvas/raster/surface.h"
@@ -46,7 +47,7 @@ public:
         // along them, and as far as the lines' reach across differs. The margin takes in the rounding of both.
         const double slope = uB != uA ? (vB - vA) / (uB - uA) : 0;
         const auto apartAt = [&](int u) { return std::abs(vA + (u - uA) * slope - known_.at(u)); };
-        const double across = kPaintedWithin * (1 + slope * slope / 2) + 1e-6;
+        const double across = kPaintedWithin * secantAtMost(slope) + 1e-6;
         constexpr double kMargin = 1e-6;
         const bool within =
             std::max(apartAt(uLow), apartAt(uHigh)) + std::abs(across - known_.across) + kMargin < known_.give &&

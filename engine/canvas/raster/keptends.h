@@ -4,14 +4,10 @@
 #include <array>
 #include <cmath>
 
+#include "engine/canvas/linegeometry.h"
 #include "engine/kel/geometry.h"
 
 namespace zovella {
-
-/// A pixel of a thin line is painted only nearer than this to it.
-inline constexpr double kPaintedWithin = 31.0 / 32;
-/// A pixel of a thin line in an opaque colour is covered wholly only nearer than this to it.
-inline constexpr double kWholeWithin = 1.0 / 32;
 
 /// Where both ends of a thin line that lies within 1/64 of its main axis must lie on a surface for the line to paint
 /// only pixels of one known area, and for an opaque colour to cover wholly only pixels of another. In dense data most

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/canvas/colortable.h"
+#include "engine/canvas/linegeometry.h"
 #include "engine/canvas/raster/coordinates.h"
 #include "engine/canvas/raster/lines.h"
 #include "engine/canvas/raster/surface.h"
@@ -33,7 +34,7 @@ void fillBevel(Surface& surface, PointF apex, Point sign, int size, Color color)
     if (clip.empty()) return;
     const Point origin = nearestPixel(apex);
     const Steps rows(origin.y, sign.y, clip.top, clip.bottom), columns(origin.x, sign.x, clip.left, clip.right);
-    const double overhang = (apex.x - origin.x) * sign.x + (apex.y - origin.y) * sign.y;
+    const double overhang = bevelOverhang(apex, toPointF(origin), toPointF(sign));
     // The first row and column have been painted by one of the segments already.
     const Color secondCoat = withTransparency(color, lightenedTransparency(transparencyOf(color)));
 
@@ -184,17 +185,14 @@ LinePainter::Segment LinePainter::asPainted(PointF from, PointF to, int width) c
 }
 
 void LinePainter::fillCorner(const Segment& before, const Segment& after, Color color) {
-    const Point in = mainDirection(before.to - before.from), out = mainDirection(after.to - after.from);
-    const int turn = in.x * out.y - in.y * out.x;
-    if (turn == 0) return;
-    // The half of the width that lies on the outside of the turn.
-    const int size = turn > 0 ? after.width / 2 : (after.width - 1) / 2;
-    if (size <= 0) return;
-    fillBevel(surface_, before.to, in - out, size, color);
+    const std::optional<CornerBevel> bevel =
+        bevelOf(mainDirection(before.to - before.from), mainDirection(after.to - after.from), after.width);
+    if (!bevel) return;
+    fillBevel(surface_, before.to, bevel->sign, bevel->size, color);
     // The segment may have painted nothing of its own, and so forgotten nothing of what the corner paints over.
     if (covered_.color() != kClear && (color >= kMetalBase || rgbOf(color) != covered_.color())) {
         const Point apex = nearestPixel(before.to);
-        const int reach = size + 2;
+        const int reach = bevel->size + 2;
         covered_.forget(
             Rect{apex.x - reach, apex.y - reach, apex.x + reach, apex.y + reach}.intersected(surface_.bounds()));
     }

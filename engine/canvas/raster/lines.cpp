@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "engine/canvas/linegeometry.h"
 #include "engine/canvas/raster/coordinates.h"
 #include "engine/canvas/raster/coveredpixels.h"
 #include "engine/canvas/raster/heldline.h"
@@ -182,9 +183,9 @@ public:
           steep_(line.steep) {
         const Rect r = surface.clip();
         clip = steep_ ? Rect{r.top, r.left, r.bottom, r.right} : r;
-        // The larger half of an even width lies to the left of the direction of travel.
-        before = (width - (line.steep != line.reversed)) / 2;
-        after = width - 1 - before;
+        const WidthSplit split = splitOfWidth(width, line.steep, line.reversed);
+        before = split.before;
+        after = split.after;
     }
 
     Color& word(int u, int v) const { return pixels_[u * uStride_ + v * vStride_]; }
@@ -388,7 +389,7 @@ Reach reachOf(PointF from, PointF to, int width) {
     }
     // A pixel of a thin line is painted only nearer than 31/32 of a pixel to it, and wholly nearer than 1/32. Across
     // the line the distance grows by the secant of its angle, at most 1 + slope² / 2.
-    const double secant = 1 + slope * slope / 2;
+    const double secant = secantAtMost(slope);
     const double atLow = vA + (uLow - uA) * slope, atHigh = vA + (uHigh - uA) * slope;
     const double vNearLow = std::min(atLow, atHigh), vNearHigh = std::max(atLow, atHigh);
     const auto within = [&](double distance) {
@@ -430,7 +431,7 @@ bool holdsAlready(const Surface& surface, PointF from, PointF to, Color rgb, Hel
     const double slope = uB != uA ? (vB - vA) / (uB - uA) : 0;
     // Across the line the distance grows by the secant of its angle, at most 1 + slope² / 2; the margin takes in ties
     // and the walk's rounding.
-    const double across = kPaintedWithin * (1 + slope * slope / 2) + 1e-6;
+    const double across = kPaintedWithin * secantAtMost(slope) + 1e-6;
     const Rect r = surface.clip();
     const Rect clip = steep ? Rect{r.top, r.left, r.bottom, r.right} : r;
     const Color* pixels = view.pixels;
@@ -864,7 +865,7 @@ bool crossesSurface(const Surface& surface, PointF from, PointF to, int width) {
 }
 
 int limitLineWidth(const Surface& surface, int width) {
-    return std::min(width, std::max(surface.width(), surface.height()));
+    return paintedLineWidth(width, {surface.width(), surface.height()});
 }
 
 Color lightenedTransparency(Color transparency) { return kLightened[transparency]; }

@@ -14,6 +14,7 @@
 #include "engine/canvas/codec/imageinfo.h"
 #include "engine/canvas/codec/pngcodec.h"
 #include "engine/canvas/compositing.h"
+#include "engine/canvas/linegeometry.h"
 #include "engine/canvas/raster/lines.h"
 #include "engine/canvas/svg/svgbands.h"
 #include "engine/canvas/svg/svgbrush.h"
@@ -225,6 +226,9 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
 
 void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const std::optional<CountedPixel>& dashStart) {
     if (paused_) return;
+    // The painter hands on a segment's width as it was asked for, and paints no wider than the canvas. No line a pixel
+    // wide is any narrower, and the long series of them are spared asking the canvas its size at each point.
+    if (width > 1) width = limitLineWidth(width);
     // A long series comes this way point by point, and nearly always within reach.
     PointF start = toDocument(from), end = toDocument(to);
     if (const Rect reach = this->reach(width); !isWithin(start, reach) || !isWithin(end, reach)) {
@@ -303,7 +307,9 @@ void DrawSVGImpl::addSegment(PointF start, PointF end, Color color, int width,
 }
 
 void DrawSVGImpl::notePassBack(SVGPolyline& line, PointF to) {
-    // Where the last segment that went anywhere began; a point repeated more often than this ends the search.
+    // Where the last segment that went anywhere began; a point repeated more often than this ends the search. Points
+    // repeat where samples fall on one place, a few at a time in ordinary data; eight keep the search to a few
+    // comparisons a segment, and past them the line has stood still so long that a pass back shows nothing new.
     constexpr std::size_t kRepeatsSought = 8;
     const std::vector<PointF>& points = line.points;
     const PointF start = points.back();
@@ -332,12 +338,11 @@ std::string DrawSVGImpl::passBackStroke(PassesBack::Stroke stroke, Color color) 
 
 void DrawSVGImpl::wideLineTo(PointF start, PointF end, bool steep, Color color, int width,
                              std::optional<double> place) {
-    width = limitLineWidth(width);
     if (crisp_) std::tie(start, end) = std::pair{onPixel(start), onPixel(end)};
     const std::optional<WideSegment> before = lastWide_;
     const bool turns = before && before->width == width && before->to == start;
-    lastWide_ =
-        WideSegment{start, end, width, place.value_or(0) + stepsOf(start, end, steep), turns ? before->joined + 1 : 1};
+    lastWide_ = WideSegment{start, end, width, place.value_or(0) + stepsAlong(start, end, steep),
+                            turns ? before->joined + 1 : 1};
     // The picture paints each segment over the others, which shows where a translucent line overlaps itself.
     const bool opaque = paints().isOpaque(color);
     const bool dashed = paints().isDashed(color);
@@ -373,7 +378,7 @@ bool DrawSVGImpl::isAreaPaint(Color color) {
 }
 
 int DrawSVGImpl::limitLineWidth(int width) const {
-    return std::min(width, std::max({canvas_.getWidth(), canvas_.getHeight(), 1}));
+    return writtenLineWidth(width, {canvas_.getWidth(), canvas_.getHeight()});
 }
 
 void DrawSVGImpl::commitWideRun() {

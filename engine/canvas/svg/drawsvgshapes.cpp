@@ -283,6 +283,9 @@ void DrawSVGImpl::polygon(DoubleArray x, DoubleArray y, Color lineColor, Color f
 
 void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, PointF p3, double g3, Color color) {
     if (paused_) return;
+    // A triangle of less than this determinant, a two-thousandth of a pixel, changes no pixel by a level, and its
+    // shades would rise by the division below past any number a viewer holds. A plane that rises less than the slope
+    // across the farthest coordinates of a document changes by less than a hundredth of a level, and is level.
     constexpr double kLeastArea = 0.001, kLeastSlope = 1e-9;
     const PointF d2 = p2 - p1, d3 = p3 - p1;
     const double determinant = cross(d2, d3);

@@ -9,6 +9,7 @@
 #include <span>
 #include <utility>
 
+#include "engine/canvas/linegeometry.h"
 #include "engine/kel/geometry.h"
 #include "engine/kel/reduceline.h"
 #include "engine/kel/views.h"
@@ -79,10 +80,9 @@ struct Border {
     }
 };
 
-/// The border of `own`, the line at `side`, which faces the other line's sample; values are kept between `nearEnd`
-/// and `farEnd`, and the edge within `reach`.
-Border borderOf(int side, const Sample& previous, const Sample& own, const Sample& next, double nearEnd, double farEnd,
-                Interval reach) {
+/// The border of `own`, the line at `side`, which faces the other line's sample; values are kept within the band's
+/// ends at 0 and `limit`, as the picture keeps them, and the edge within `reach`.
+Border borderOf(int side, const Sample& previous, const Sample& own, const Sample& next, int limit, Interval reach) {
     double v = own.values[side];
     const double facing = own.values[1 - side];
     const double before = previous.values[side] == NoValue ? v : previous.values[side];
@@ -91,9 +91,8 @@ Border borderOf(int side, const Sample& previous, const Sample& own, const Sampl
     double slope = 0;
     if (inwards * before > inwards * v || inwards * after > inwards * v)
         slope = inwards * after >= inwards * before ? v - before : after - v;
-    // A sample within a pixel of the end is held half a pixel inside it, level.
-    if (v < nearEnd + 0.5 || v > farEnd - 0.5) {
-        v = std::clamp(v, nearEnd, farEnd);
+    if (liesAtBandEnd(v, limit)) {
+        v = valueHeldInBand(v, limit);
         slope = 0;
     }
     const auto [low, high] = std::minmax({v, before, after});
@@ -107,12 +106,13 @@ public:
 
     /// Adds the step at `centre`, the first of its run when `first`.
     void addStep(double centre, const Sample& previous, const Sample& own, const Sample& next, bool first) {
-        const double nearEnd = 0.5, farEnd = request_.limit - 0.5;
+        const double nearEnd = valueHeldInBand(0, request_.limit),
+                     farEnd = valueHeldInBand(request_.limit, request_.limit);
         // The picture's edge towards a neighbour beyond the limit goes on past it, as far as the canvas reaches.
         const Interval reach = {std::min(nearEnd, -static_cast<double>(request_.valueOffset)),
                                 std::max(farEnd, static_cast<double>(request_.valueExtent) - request_.valueOffset)};
-        const std::array<Border, 2> borders = {borderOf(0, previous, own, next, nearEnd, farEnd, reach),
-                                               borderOf(1, previous, own, next, nearEnd, farEnd, reach)};
+        const std::array<Border, 2> borders = {borderOf(0, previous, own, next, request_.limit, reach),
+                                               borderOf(1, previous, own, next, request_.limit, reach)};
         if (strays(borders, previous, own, next)) {
             follow(centre, borders, own.values[1] >= own.values[0] ? 1 : -1);
             followed_ = true;
@@ -159,15 +159,12 @@ private:
     /// Whether the outline through the points halfway to the neighbours strays from the picture's border.
     bool strays(const std::array<Border, 2>& borders, const Sample& previous, const Sample& own,
                 const Sample& next) const {
-        const double nearEnd = 0.5, farEnd = request_.limit - 0.5;
+        const auto held = [&](double value) { return valueHeldInBand(value, request_.limit); };
         for (int i : {0, 1}) {
-            const double before =
-                             std::clamp(halfwayTo(previous.values[i], own.values[i], next.values[i]), nearEnd, farEnd),
-                         after =
-                             std::clamp(halfwayTo(next.values[i], own.values[i], previous.values[i]), nearEnd, farEnd);
+            const double before = held(halfwayTo(previous.values[i], own.values[i], next.values[i])),
+                         after = held(halfwayTo(next.values[i], own.values[i], previous.values[i]));
             const double straight = (before + after) / 2;
-            const double centre =
-                std::abs(own.values[i] - straight) > kStray ? std::clamp(own.values[i], nearEnd, farEnd) : straight;
+            const double centre = std::abs(own.values[i] - straight) > kStray ? held(own.values[i]) : straight;
             Stops stops;
             for (const double x : {-0.5, 0.0, 0.5}) stops.add(x);
             borders[i].addBends(stops);
@@ -208,9 +205,8 @@ private:
     }
 
     void add(int side, double position, double value) {
-        const double nearEnd = 0.5, farEnd = request_.limit - 0.5;
         sides_[side].positions.push_back(position);
-        sides_[side].values.push_back(std::clamp(value, nearEnd, farEnd) + request_.valueOffset);
+        sides_[side].values.push_back(valueHeldInBand(value, request_.limit) + request_.valueOffset);
     }
 
     const BandRequest& request_;

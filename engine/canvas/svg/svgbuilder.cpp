@@ -12,6 +12,8 @@
 namespace zovella {
 namespace {
 
+/// Seventeen significant digits tell every double apart; twenty with a sign, a point and an exponent still fit the 32
+/// characters in which a number is written.
 constexpr int kMaxPrecision = 20;
 /// Viewers need only support single precision.
 constexpr double kLargestNumber = 1e38;

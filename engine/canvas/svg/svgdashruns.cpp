@@ -4,16 +4,12 @@
 #include <cmath>
 
 #include "engine/canvas/brush/brushes.h"
+#include "engine/canvas/linegeometry.h"
 #include "engine/canvas/svg/svgbuilder.h"
 #include "engine/canvas/svg/svgpaints.h"
 #include "engine/kel/reduceline.h"
 
 namespace zovella {
-
-double stepsAlong(PointF from, PointF to) {
-    const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
-    return std::abs(std::floor(steep ? to.y : to.x) - std::floor(steep ? from.y : from.x));
-}
 
 SVGDashRuns::SVGDashRuns(int pattern, double tolerance) : tolerance_(tolerance) {
     const auto [on1, off1, on2, off2] = dashLengthsOf(static_cast<std::uint32_t>(pattern));

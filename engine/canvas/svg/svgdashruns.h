@@ -12,10 +12,6 @@ namespace zovella {
 
 class SVGPaints;
 
-/// The pixels by which the raster moves a dash pattern on along a line given in document coordinates: one for each
-/// pixel that it passes along the longer axis.
-double stepsAlong(PointF from, PointF to);
-
 /// The elements that draw a square box's border in the dashed `color` as the picture does within `visible`: the left
 /// side downwards, the top rightwards and on down the right side, and the bottom rightwards, each dashed from the first
 /// pixel that it shows. The box must have an inside row.

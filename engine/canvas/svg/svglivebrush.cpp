@@ -387,6 +387,9 @@ private:
         return id;
     }
 
+    /// The length of a face's scale in its own space: the 256 positions in which every gradient of the document places
+    /// its stops, as the picture's colour tables hold 256 entries. The plane's transform lays them over the face's
+    /// values, so that a scale whose values span a hair is as ordinary to a viewer as any other.
     static constexpr double kShapePositions = 256;
 
     const SVGPaints& paints_;

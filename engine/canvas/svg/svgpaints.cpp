@@ -26,6 +26,9 @@
 namespace zovella {
 namespace {
 
+/// The longest side of a tile that a document holds, whole, as an image of its own in each pattern: room for any tile a
+/// chart is given, while one past it (up to 16 GiB of pixels) gets no pattern, and paints nothing in the document,
+/// rather than a document too large to write or to open.
 constexpr int kMaxPatternSide = 65536;
 /// The scale of `brightnessRamp` along x.
 constexpr double kUnitsPerBrightness = 256;

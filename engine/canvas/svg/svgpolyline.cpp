@@ -6,11 +6,14 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/canvas/linegeometry.h"
 #include "engine/canvas/recordasimage.h"
 
 namespace zovella {
 
 double widthOfOverlaps(std::size_t count, double along) {
+    // Where the picture's overlapping soft edges begin to widen the line, and where they have made it solid half a
+    // pixel beyond its sides: below the one, the line is as wide as its stroke, and past the other no wider.
     constexpr double kSoftUpTo = 6, kSolidFrom = 22;
     const double perPixel = static_cast<double>(count) / std::max(along, 1.0);
     return std::clamp((perPixel - kSoftUpTo) / (kSolidFrom - kSoftUpTo), 0.0, 1.0);
@@ -29,7 +32,9 @@ double lengthRunBack(PointF lastFrom, PointF end, PointF to) {
     if (dot(last, next) >= 0) return 0;
     const double shorter = std::min(dot(last, last), dot(next, next));
     if (shorter < 1) return 0;
-    // The two passes lie on one another while the shorter keeps this near the longer's line.
+    // The two passes lie on one another while the shorter keeps this near the longer's line. A quarter of a pixel
+    // apart, the second pass moves the soft pixels beside the first by at most a quarter of their colour, which the
+    // widened stroke stands for; farther apart, the passes show as two lines, and each is a stroke of its own.
     constexpr double kApart = 0.25;
     const double across = cross(last, next);
     if (across * across > kApart * kApart * std::max(dot(last, last), dot(next, next))) return 0;
@@ -37,15 +42,14 @@ double lengthRunBack(PointF lastFrom, PointF end, PointF to) {
 }
 
 /// Whether the raster paints a line from `from` to `to` without soft edges: along a row or a column, so near the
-/// pixel centres throughout that the pixels beside them take less than half a sixteenth of its colour.
+/// pixel centres throughout that it covers them wholly.
 bool liesOnCentres(PointF from, PointF to) {
     const bool level = std::abs(to.y - from.y) <= std::abs(to.x - from.x);
     const double a = level ? from.y : from.x, b = level ? to.y : to.x;
     // Pixel centres lie halfway between whole document coordinates; the distance is linear along the line, so its
     // ends tell.
-    constexpr double kHalfSixteenth = 1.0 / 32;
     const auto offCentre = [](double v) { return std::abs(v - (std::floor(v) + 0.5)); };
-    return std::floor(a) == std::floor(b) && offCentre(a) < kHalfSixteenth && offCentre(b) < kHalfSixteenth;
+    return std::floor(a) == std::floor(b) && offCentre(a) < kWholeWithin && offCentre(b) < kWholeWithin;
 }
 
 /// The line from `from` to `to` moved across onto the pixel centres that it lies beside.

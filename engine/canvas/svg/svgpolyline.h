@@ -21,9 +21,14 @@
 namespace zovella {
 
 /// A polyline of more points than this is thinned to those that the picture can show, which keeps the document of a
-/// long series small and within what every viewer reads.
+/// long series small and within what every viewer reads. Up to here a viewer paints the polyline about as soon as one
+/// of a quarter the points (a tenth of a second for a random walk of 16,384 points across 640 pixels), while four
+/// times as many took three times as long and sixteen times as many eighteen times: a line of fewer points is kept
+/// point for point, as exact as its picture, at no cost a viewer shows.
 constexpr std::size_t kThinnedFrom = 16'384;
-/// How near a thinned polyline passes to every point that it leaves out, in pixels.
+/// How near a thinned polyline passes to every point that it leaves out, in pixels. On a random walk of 20,000 points
+/// across 680 pixels, half this tolerance gave a document 19 % larger and came nearer the picture by only 0.02 of a
+/// level on average, and twice it made one 30 % smaller and 0.05 of a level farther.
 constexpr double kThinningTolerance = 0.2;
 /// Dashes whose strokes, laid side by side, would cover the picture this many times over lie so thickly where the line
 /// goes that they make a pattern of their own there: stripes where they line up, a band where they don't. Such a line

@@ -6,13 +6,12 @@
 
 #include "engine/canvas/raster/coordinates.h"
 #include "engine/canvas/svg/svgbuilder.h"
+#include "engine/canvas/svg/svgshape.h"
 #include "engine/kel/angle.h"
 #include "engine/kel/clipping.h"
 
 namespace zovella {
 namespace {
-
-constexpr double kJoinTolerance = 1e-5;
 
 /// Ends that are this near belong to one run of edges, as the path writer joins them. Infinite ends join where they
 /// are alike, as the picture's do.

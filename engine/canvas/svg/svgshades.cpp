@@ -6,6 +6,9 @@
 namespace zovella {
 
 std::optional<double> brightnessStep(std::array<double, 3> brightness, PointF slope, double darkest, double brightest) {
+    // The picture takes a face's shade at each pixel's centre, so that a change within a quarter of a pixel falls
+    // between centres for at least three pixels in four and shows as a step, which the document writes as one; a
+    // wider change shows its shades between, and is written as a gradient.
     constexpr double kWidestStep = 0.25;
     const double low = std::max(darkest, kBlackBrightness), high = std::min(brightest, kWhiteBrightness);
     if (!(low < high) || (high - low) / std::hypot(slope.x, slope.y) >= kWidestStep) return std::nullopt;

@@ -8,9 +8,6 @@
 namespace zovella {
 namespace {
 
-/// Ends that are farther apart than this start a new subpath.
-constexpr double kJoinTolerance = 1e-5;
-
 /// In degrees. A viewer finds an arc from its two ends, and so misplaces or drops one whose ends nearly meet.
 constexpr double kLongestArc = 359;
 

@@ -10,6 +10,12 @@
 
 namespace zovella {
 
+/// Ends of two edges of an outline that lie no farther apart than this on either axis are one point, from which the
+/// path goes on rather than starting a new subpath. A gap this narrow would cover less than a hundredth of a level of
+/// any pixel, and so joining it shows nothing; ends that two computations reach for one point differ by their rounding
+/// alone, which a million pixels out is still some ten thousand times less.
+inline constexpr double kJoinTolerance = 1e-5;
+
 /// One edge of an outline, in document coordinates.
 struct SVGEdge {
     struct Arc {

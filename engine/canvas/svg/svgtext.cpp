@@ -32,18 +32,6 @@ constexpr bool mayRunRightToLeft(char32_t c) {
 /// Opens or closes an embedding, an override or an isolate, which the layout gives no meaning.
 constexpr bool isDirectionalFormat(char32_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
 
-/// Calls `visit(character, index)` for each character, with surrogate pairs joined; `index` is that of the first half.
-template <class Visit>
-void forEachCharacter(std::u32string_view characters, Visit visit) {
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        char32_t c = characters[i];
-        const std::size_t first = i;
-        if (kel::isHighSurrogate(c) && i + 1 < characters.size() && kel::isLowSurrogate(characters[i + 1]))
-            c = kel::joinSurrogates(c, characters[++i]);
-        visit(c, first);
-    }
-}
-
 /// Writes the character as a reference when it is in `escaped`, as UTF-8 otherwise. Control characters and halves of
 /// surrogate pairs are left out; the result tells whether anything was written.
 bool writeCharacter(SVGBuilder& out, char32_t c, std::u32string_view escaped) {
@@ -99,12 +87,12 @@ void writeFamily(SVGBuilder& out, std::u32string_view family) {
         start = end + 1;
     }
     if (plain) {
-        forEachCharacter(family, [&](char32_t c, std::size_t) { writeCharacter(out, c, U"'<&"); });
+        kel::forEachCharacter(family, [&](char32_t c, std::size_t) { writeCharacter(out, c, U"'<&"); });
         out << ", ";
         return;
     }
     out << "\"";
-    forEachCharacter(family, [&](char32_t c, std::size_t) {
+    kel::forEachCharacter(family, [&](char32_t c, std::size_t) {
         // A string in CSS ends at a line break, and XML can't hold other control characters.
         if (c < ' ') return;
         if (c == '"' || c == '\\') out << "\\";
@@ -133,7 +121,7 @@ void textSpan(SVGBuilder& out, const SVGTextSpan& span, const SVGPaints& paints,
     out.content();
     bool isPlaced = false;
     std::optional<double> last;  // Where the character written last stands.
-    forEachCharacter(span.characters, [&](char32_t c, std::size_t i) {
+    kel::forEachCharacter(span.characters, [&](char32_t c, std::size_t i) {
         // A viewer would give it a direction of its own inside the override of the whole text; it shows nothing there.
         if (isDirectionalFormat(c)) return;
         // A character that stands where the one before it stands is a mark drawn over that one, by a viewer too.
@@ -164,8 +152,8 @@ void textElement(SVGBuilder& out, SVGId id, std::span<const SVGTextSpan> spans, 
     // in their joined forms, so a viewer must not run the bidirectional algorithm over them again.
     bool mayReorder = false;
     for (const SVGTextSpan& span : spans)
-        forEachCharacter(span.characters,
-                         [&](char32_t c, std::size_t) { mayReorder = mayReorder || mayRunRightToLeft(c); });
+        kel::forEachCharacter(span.characters,
+                              [&](char32_t c, std::size_t) { mayReorder = mayReorder || mayRunRightToLeft(c); });
     if (mayReorder) out.av("direction", "ltr").av("unicode-bidi", "bidi-override");
     for (const SVGTextSpan& span : spans) textSpan(out, span, paints, color);
     out.close();

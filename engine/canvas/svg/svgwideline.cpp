@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/canvas/linegeometry.h"
 #include "engine/canvas/raster/coordinates.h"
 
 namespace zovella {
@@ -40,17 +41,14 @@ struct Bevel {
     }
 };
 
-std::optional<Bevel> bevelOf(PointF beforeFrom, PointF joint, PointF afterTo, int width) {
-    const PointF in = toPointF(mainDirection(joint - beforeFrom)), out = toPointF(mainDirection(afterTo - joint));
-    const double turn = in.x * out.y - in.y * out.x;
-    if (turn == 0) return std::nullopt;
-    // The half of the width that lies on the outside of the turn.
-    const int size = turn > 0 ? width / 2 : (width - 1) / 2;
-    if (size <= 0) return std::nullopt;
+std::optional<Bevel> bevelAt(PointF beforeFrom, PointF joint, PointF afterTo, int width) {
+    const std::optional<CornerBevel> bevel =
+        bevelOf(mainDirection(joint - beforeFrom), mainDirection(afterTo - joint), width);
+    if (!bevel) return std::nullopt;
     // Rows go along `sign.y` from the pixel of the joint, each one shorter than the last.
-    const PointF sign = in - out;
+    const PointF sign = toPointF(bevel->sign);
     const PointF origin = {std::floor(joint.x) + 0.5, std::floor(joint.y) + 0.5};
-    return Bevel{origin, sign, (joint.x - origin.x) * sign.x + (joint.y - origin.y) * sign.y, size};
+    return Bevel{origin, sign, bevelOverhang(joint, origin, sign), bevel->size};
 }
 
 }  // namespace
@@ -62,8 +60,7 @@ Quad wideSegmentOutline(PointF from, PointF to, int width, bool steep) {
     const double first = std::floor(std::min(a.x, b.x)), last = std::floor(std::max(a.x, b.x)) + 1;
     const double slope = a.x != b.x ? (b.y - a.y) / (b.x - a.x) : 0;
     const auto across = [&](double u) { return a.y + (u - a.x) * slope; };
-    // The larger half of an even width lies to the left of the direction of travel.
-    const int before = (width - (steep != reversed)) / 2, after = width - 1 - before;
+    const auto [before, after] = splitOfWidth(width, steep, reversed);
     const double low = -before - 0.5, high = after + 0.5;
     const Quad framed = {PointF{first, across(first) + low}, PointF{last, across(last) + low},
                          PointF{last, across(last) + high}, PointF{first, across(first) + high}};
@@ -73,7 +70,7 @@ Quad wideSegmentOutline(PointF from, PointF to, int width, bool steep) {
 }
 
 std::optional<Quad> wideCornerOutline(PointF beforeFrom, PointF joint, PointF afterTo, int width) {
-    const std::optional<Bevel> bevel = bevelOf(beforeFrom, joint, afterTo, width);
+    const std::optional<Bevel> bevel = bevelAt(beforeFrom, joint, afterTo, width);
     if (!bevel) return std::nullopt;
     return bevel->rows(0);
 }
@@ -83,13 +80,9 @@ std::string dashStripesAcross(PointF from, PointF to, bool steep, double place) 
     return stripesFrom(std::floor(a.x), steep, a.x > b.x ? -1 : 1, place);
 }
 
-double stepsOf(PointF from, PointF to, bool steep) {
-    return std::abs(std::floor(inFrame(to, steep).x) - std::floor(inFrame(from, steep).x));
-}
-
 std::optional<DashedCorner> dashedCornerOutline(PointF beforeFrom, PointF joint, PointF afterTo, int width,
                                                 double place) {
-    const std::optional<Bevel> bevel = bevelOf(beforeFrom, joint, afterTo, width);
+    const std::optional<Bevel> bevel = bevelAt(beforeFrom, joint, afterTo, width);
     if (!bevel) return std::nullopt;
     const double firstPixel = std::floor(bevel->origin.x);
     Quad firstRow = bevel->rows(0);

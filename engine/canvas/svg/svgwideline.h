@@ -31,9 +31,6 @@ std::optional<Quad> wideCornerOutline(PointF beforeFrom, PointF joint, PointF af
 /// `place` steps into the pattern.
 std::string dashStripesAcross(PointF from, PointF to, bool steep, double place);
 
-/// The steps that the picture's walk takes from the first pixel of a line to its last.
-double stepsOf(PointF from, PointF to, bool steep);
-
 /// A corner of a dashed line, in its parts that the picture dashes alike: the first row of the bevel goes on with the
 /// pattern from the joint pixel, which `place` steps into it, and each row after begins it afresh. With each part,
 /// the transform of its stripes.
