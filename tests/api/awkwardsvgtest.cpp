@@ -450,6 +450,14 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
              chart->setBackground(chart->patternColor(kTile, 4, 1, 0, 0));
              return chart;
          }},
+        {"a background tile with clear pixels within rounded corners",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             static const int kTile[] = {0x2ECC8A, kTransparent, kTransparent, kTransparent};
+             chart->setBackground(chart->patternColor(kTile, 4, 1, 0, 0));
+             chart->setRoundedFrame(0xB17ED5, 30);
+             return chart;
+         }},
         // Where a gradient fades out, the picture keeps the colour that fades if it can, and a clear pixel if not;
         // within rounded corners too, where the page shows only outside them.
         {"a radial background fading a dark colour out",
@@ -524,13 +532,28 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
 }
 
 TEST(AwkwardSvg, ShowsAShadowedChartInsideAMultiChartAsItsPicture) {
-    MultiChart* multi = MultiChart::create(kWidth, kHeight, 0x00C000);
-    const Owned<BaseChart> owner(multi);
-    multi->enableVectorOutput();
-    const Owned<BaseChart> small = lineChart(150, 200);
-    small->setDropShadow();
-    multi->addChart(100, 20, small.get());
-    expectLooksAsItsPicture(*multi, "a small chart with a shadow", 0.8);
+    // A shadow reaches farther past a narrow chart than a tenth of its width. Along its straight edges the rim is
+    // blurred as if the chart were opaque there, also where its background fades to clear.
+    const struct {
+        const char* name;
+        int width;
+        bool fadingBackground;
+    } cases[] = {
+        {"a small chart", 150, false},
+        {"a narrow chart", 60, false},
+        {"a chart whose background fades to clear", 150, true},
+    };
+    for (const auto& c : cases) {
+        MultiChart* multi = MultiChart::create(kWidth, kHeight, 0x00C000);
+        const Owned<BaseChart> owner(multi);
+        multi->enableVectorOutput();
+        const Owned<BaseChart> small = lineChart(c.width, 200);
+        if (c.fadingBackground)
+            small->setBackground(small->radialGradientColor(75, 100, 75, 100, 0xC26AEF, static_cast<int>(0xFFC26AEF)));
+        small->setDropShadow(0x3050A0, 7, 7, 11);
+        multi->addChart(100, 20, small.get());
+        expectLooksAsItsPicture(*multi, c.name, 0.8);
+    }
 }
 
 TEST(AwkwardSvg, ShowsTheLitFacesOfBarsInBrushColoursOverAGradientPlotAreaAsItsPicture) {

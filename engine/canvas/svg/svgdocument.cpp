@@ -247,10 +247,14 @@ const char* SVGDocument::outShadowRegions(SVGBuilder& out, bool withInside) cons
     const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
     const Point silhouette = Point{margins.left, margins.top} + shadow_.offset;
     const double deviation = shadow_.radius * 0.5;
-    // Along the straight edges the rim is blurred as if the picture were opaque there; its corners' squares blur
-    // the picture's own transparency.
+    // Along the straight edges the rim is blurred as if the picture were opaque there, however clear its pixels
+    // are; its corners' squares blur the picture's own transparency. The merge keeps the coverage's region, the
+    // whole filter's, so that the blur spreads past the picture's rectangle.
     writeCoverage(out.tag("feComponentTransfer").av("result", "cvA").av("in", "ofA")).close();
-    out.tag("feGaussianBlur").av("result", "brR").av("in", "cvA").av("stdDeviation", deviation, 6).close();
+    const Rect picture = {0, 0, kel::limitPixels(size_.width) - 1, kel::limitPixels(size_.height) - 1};
+    flood(out, "pcF", picture.moved(silhouette));
+    merge(out, "opA", {"cvA", "pcF"});
+    out.tag("feGaussianBlur").av("result", "brR").av("in", "opA").av("stdDeviation", deviation, 6).close();
     out.tag("feGaussianBlur").av("result", "brA").av("in", "ofA").av("stdDeviation", deviation, 6).close();
     const std::array<Rect, 4> corners = shadowCorners();
     const char* const names[] = {"c1R", "c2R", "c3R", "c4R"};
@@ -320,7 +324,10 @@ void SVGDocument::outDropShadow(SVGBuilder& out) const {
     const Point silhouette = picture + offset;
 
     // The picture blends over its shadow as the canvas blends colours, which a translucent picture shows.
-    out.tag("filter", idText(id_, kShadowPrefix)).av("color-interpolation-filters", "sRGB");
+    // The shadow reaches past the region a viewer gives a filter by default, a tenth of the picture's size.
+    const Size grown = viewport();
+    out.tag("filter", idText(id_, kShadowPrefix)).av("filterUnits", "userSpaceOnUse");
+    out.xywh(0, 0, grown.width, grown.height).av("color-interpolation-filters", "sRGB");
     out.tag("feOffset").av("result", "ofG").integer("dx", picture.x).integer("dy", picture.y).close();
     out.tag("feOffset").av("result", "ofA").av("in", "SourceAlpha");
     out.integer("dx", silhouette.x).integer("dy", silhouette.y).close();

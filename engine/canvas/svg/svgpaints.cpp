@@ -537,8 +537,10 @@ SVGId SVGPaints::stripes(Color color, int dash, double rowStart) {
     element.tag(kPattern, id).av("patternUnits", "userSpaceOnUse");
     element.xywh(0, 0, kTileScale * std::max(on1 + off1 + on2 + off2, 1), kTileScale);
     element.av("patternTransform", tileTransform({rowStart, 0}));
+    // The dashes of a clear colour paint nothing; a rectangle without a fill of its own would paint black.
+    const bool paints = !isInvisible(resolve(color));
     for (const auto& [start, width] : {std::pair{0, on1}, std::pair{on1 + off1, on2}}) {
-        if (width > 0)
+        if (width > 0 && paints)
             element.tag("rect")
                 .xywh(kTileScale * start, 0, kTileScale * width, kTileScale)
                 .paint("fill", resolve(color))
