@@ -36,6 +36,8 @@ SVGBuilder& writeCoverage(SVGBuilder& out) {
 /// As `writeCoverage`, but pixels all but clear keep their opacity, to blend over what lies under the filtered
 /// drawing: a viewer keeps too few levels of their colour to show it opaque.
 SVGBuilder& writeCoverageOverUnderlay(SVGBuilder& out) {
+    // Of the cut-offs tried on charts whose backgrounds fade out, from 1 / 255 to 48 / 255, this one showed them
+    // closest to their pictures.
     constexpr int kFaintest = 4;
     std::string table = "0";
     for (int i = 1; i < 256; ++i) {

@@ -119,8 +119,8 @@ private:
     bool pageOnlyOutsideCorners() const;
     /// Whether a picture that shows each pixel without its transparency has translucent pixels to show so.
     bool showsOpaque(bool opaque) const;
-    /// Lays under a drawing shown without its transparency the colours of a background whose paint fades out in
-    /// places, where the picture keeps a clear pixel's colour.
+    /// Lays under a drawing shown without its transparency what its clear pixels show: black, and the colours that a
+    /// background fading out in places leaves there.
     void outOpaqueBackground(SVGBuilder& out) const;
     void outDropShadow(SVGBuilder& out) const;
     /// Chooses the picture's own transparency within the rim of a shadow that is blurred only there, and its
