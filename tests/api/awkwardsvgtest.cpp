@@ -473,6 +473,13 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
              chart->setBackground(chart->linearGradientColor(0, 0, kWidth, 0, IntArray{8, kStops}, true));
              return chart;
          }},
+        // Each ring that starts clear shows one entry of a clear pixel's black, as wide as in the picture.
+        {"a repeating radial background whose rings start clear",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(chart->radialGradientColor(0, 120, 300, 300, kTransparent, 0xD970AB, true));
+             return chart;
+         }},
         {"a radial background fading a light colour out, with rounded corners",
          [] {
              Owned<BaseChart> chart = pieChart(false);

@@ -58,8 +58,9 @@ std::vector<int> opaqueStops(std::span<const int> stops) {
 
 /// The picture's own ramp for `stops`, each of its entries shown without transparency, as stops that step from one
 /// entry to the next. `endsAtLastEntry` tells that the ramp reaches the last stop's colour itself, as one of two
-/// colours does, whose stops the document places at 256.
-std::vector<int> shownStops(std::vector<int> stops, bool endsAtLastEntry) {
+/// colours does, whose stops the document places at 256. Each run of entries ends where the next begins, unless the
+/// stops are `remadeAsTable`, as for rings: there a run ends on its own last entry, so that the table is the same.
+std::vector<int> shownStops(std::vector<int> stops, bool endsAtLastEntry, bool remadeAsTable) {
     if (endsAtLastEntry && stops.size() >= 4) stops[stops.size() - 2] = 255;
     const GradientTable table = makeGradientTable(stops);
     std::vector<int> out;
@@ -67,16 +68,16 @@ std::vector<int> shownStops(std::vector<int> stops, bool endsAtLastEntry) {
         const Color shown = inForm(table[start], SVGColorForm::kShown);
         int end = start + 1;
         while (end < 256 && inForm(table[end], SVGColorForm::kShown) == shown) ++end;
-        out.insert(out.end(), {start, static_cast<int>(shown), end, static_cast<int>(shown)});
+        out.insert(out.end(), {start, static_cast<int>(shown), remadeAsTable ? end - 1 : end, static_cast<int>(shown)});
         start = end;
     }
     return out;
 }
 
-/// Colour stops with their colours in `form`.
-std::vector<int> stopsInForm(std::vector<int> stops, SVGColorForm form, bool endsAtLastEntry = false) {
+/// Colour stops with their colours in `form`; `endsAtLastEntry` and `remadeAsTable` are as for `shownStops`.
+std::vector<int> stopsInForm(std::vector<int> stops, SVGColorForm form, bool endsAtLastEntry, bool remadeAsTable) {
     if (form == SVGColorForm::kOpaque) return opaqueStops(stops);
-    if (form == SVGColorForm::kShown) return shownStops(std::move(stops), endsAtLastEntry);
+    if (form == SVGColorForm::kShown) return shownStops(std::move(stops), endsAtLastEntry, remadeAsTable);
     for (std::size_t i = 1; i < stops.size(); i += 2)
         stops[i] = static_cast<int>(inForm(static_cast<Color>(stops[i]), form));
     return stops;
@@ -365,7 +366,7 @@ void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray
                    steepnessOf(list, length(to - from), periodic),
                    [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
                        openLinearGradient(out, id, toDocument(from), toDocument(to), periodic);
-                       writeColorStops(out, stopsInForm(stops, form, endsAtLastEntry));
+                       writeColorStops(out, stopsInForm(stops, form, endsAtLastEntry, false));
                    });
 }
 
@@ -385,8 +386,10 @@ void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, In
     addPlainServer(word, kRadialGradient, sharedTransparencyOf(list), rampSqueeze(*radii),
                    steepnessOf(list, std::min(radii->x, radii->y), periodic),
                    [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
-                       writeRadialRamp(out, id, centre, *radii, periodic, stopsInForm(stops, form, endsAtLastEntry),
-                                       periodic && !std::isinf(radii->x) ? writeRingStops : writeColorStops);
+                       const bool rings = periodic && !std::isinf(radii->x);
+                       writeRadialRamp(out, id, centre, *radii, periodic,
+                                       stopsInForm(stops, form, endsAtLastEntry, rings),
+                                       rings ? writeRingStops : writeColorStops);
                    });
 }
 
