@@ -69,13 +69,10 @@ constexpr double bevelOverhang(PointF apex, PointF origin, PointF sign) {
     return (apex.x - origin.x) * sign.x + (apex.y - origin.y) * sign.y;
 }
 
-/// The widest line that the picture paints on a canvas of `size`: as wide as its longer side, past which the pixels
-/// that a wider line covers are the same. An empty canvas paints no line at all.
+/// The widest line that the picture paints, and so the document writes, on a canvas of `size`: as wide as its longer
+/// side, past which the pixels that a wider line covers are the same. A canvas is never less than a pixel each way, so
+/// a line a pixel wide is never narrowed.
 constexpr int paintedLineWidth(int width, Size size) { return std::min(width, std::max(size.width, size.height)); }
-
-/// The widest line that a document writes of a canvas of `size`, as the picture paints it, but at least one pixel:
-/// the two differ only on an empty canvas, where neither shows anything.
-constexpr int writtenLineWidth(int width, Size size) { return std::min(width, std::max({size.width, size.height, 1})); }
 
 /// Whether a band's border at `value` lies within a pixel of either end of the values that the band holds, from 0 to
 /// `extent`. Such a border is held level at `valueHeldInBand`.

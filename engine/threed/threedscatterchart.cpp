@@ -4,13 +4,12 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <numeric>
 #include <optional>
 #include <ranges>
 #include <span>
-#include <tuple>
 #include <utility>
+#include <variant>
 
 #include "engine/axis/axismapping.h"
 #include "engine/canvas/recordasimage.h"
@@ -18,6 +17,7 @@
 #include "engine/chart/maptemplates.h"
 #include "engine/chart/zvparser.h"
 #include "engine/kel/views.h"
+#include "engine/threed/pointnumbers.h"
 #include "engine/threed/scattergroup.h"
 #include "engine/threed/threedchartimpl.h"
 
@@ -44,12 +44,21 @@ struct Placement {
     Point pixel() const { return {kel::roundPixels(head.at.x), kel::roundPixels(head.at.y)}; }
 };
 
-/// A point that is painted, as small as it can be kept: millions of them may wait to be painted in order.
+// Packed to four bytes, a point takes twelve where alignment would round it up to sixteen: millions of them may wait
+// to be painted in order.
+#pragma pack(push, 4)
+/// A point that is painted, as small as it can be kept.
+template <std::unsigned_integral Index>
 struct PlacedPoint {
     /// How near the point is, until the points are in order; then, where drop lines are drawn, how near its foot is.
     double nearness;
-    int group, item;
+    Index number;  ///< Of the `PointNumbers` of the picture.
 };
+#pragma pack(pop)
+static_assert(sizeof(PlacedPoint<std::uint32_t>) == 12);
+
+template <std::unsigned_integral Index>
+using PlacedPoints = std::vector<PlacedPoint<Index>>;
 
 /// Places the points of the groups in a picture.
 class Placer {
@@ -86,33 +95,39 @@ private:
     double floorLevel_, depth_;
 };
 
-/// Draws drop lines from far to near by their feet, each no later than its own symbol. It keeps an `Index`, which
-/// numbers all the points, and a bit a point: the order of the lines, and which have been drawn.
+/// Draws drop lines from far to near by their feet, each no later than its own symbol. It keeps an `Index` and a bit a
+/// point: the order of the lines, and which have been drawn.
 template <std::unsigned_integral Index>
 class DropLineQueue {
 public:
-    using Place = std::function<Placement(const PlacedPoint&)>;
+    /// Draws the drop line of a point numbered so.
+    using Draw = std::function<void(std::uint64_t number)>;
 
     /// Takes over the nearness of the points, which are in painting order, for that of their feet.
-    DropLineQueue(std::vector<PlacedPoint>& points, Place place)
-        : points_(points), place_(std::move(place)), order_(points.size()), drawn_(points.size()) {
-        for (PlacedPoint& point : points) point.nearness = place_(point).foot.nearness;
+    DropLineQueue(PlacedPoints<Index>& points, const PointNumbers& numbers,
+                  const std::function<double(std::uint64_t number)>& footNearness, Draw draw)
+        : points_(points), draw_(std::move(draw)), order_(points.size()), drawn_(points.size()) {
+        for (PlacedPoint<Index>& point : points) point.nearness = footNearness(point.number);
         std::iota(order_.begin(), order_.end(), Index{0});
-        std::ranges::sort(order_, {}, [&](Index i) { return std::tuple(points[i].nearness, points[i].item, i); });
+        std::ranges::sort(order_, [&](Index a, Index b) {
+            const double nearA = points[a].nearness, nearB = points[b].nearness;
+            if (nearA < nearB || nearB < nearA) return nearA < nearB;
+            const int itemA = numbers.item(points[a].number), itemB = numbers.item(points[b].number);
+            return itemA != itemB ? itemA < itemB : a < b;
+        });
     }
 
-    void drawUpTo(std::size_t pointIndex, std::span<const std::unique_ptr<ThreeDScatterGroupImpl>> groups) {
+    void drawUpTo(std::size_t pointIndex) {
         while (!drawn_[pointIndex]) {
             const Index next = order_[next_++];
             drawn_[next] = true;
-            const Placement placed = place_(points_[next]);
-            groups[points_[next].group]->paintDropLine(placed.head.at, placed.foot.at, placed.item.z);
+            draw_(points_[next].number);
         }
     }
 
 private:
-    const std::vector<PlacedPoint>& points_;
-    Place place_;
+    const PlacedPoints<Index>& points_;
+    Draw draw_;
     std::vector<Index> order_;
     std::vector<bool> drawn_;
     std::size_t next_ = 0;
@@ -139,18 +154,27 @@ private:
     const char* onGetHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr, int offsetX,
                                   int offsetY) override;
 
-    void placePoints(const Placer& placer);
-    /// Paints the points placed, and their drop lines, with `Index` numbering them.
     template <std::unsigned_integral Index>
-    void paintPoints(const Placer& placer);
-    Placement placed(const Placer& placer, const PlacedPoint& point) const {
-        return *placer.place(groups_[point.group]->item(point.item));
+    PlacedPoints<Index> placePoints(const Placer& placer) const;
+    /// Paints the points placed, and their drop lines.
+    template <std::unsigned_integral Index>
+    void paintPoints(const Placer& placer, PlacedPoints<Index>& points) const;
+    ThreeDScatterGroupImpl& groupOf(std::uint64_t number) const { return *groups_[numbers_.group(number)]; }
+    Placement placed(const Placer& placer, std::uint64_t number) const {
+        return *placer.place(groupOf(number).item(numbers_.item(number)));
     }
     /// Whether the symbols placed would cover the picture more than `kMostRecordedCover` times over.
-    bool isDense() const;
+    template <std::unsigned_integral Index>
+    bool isDense(const PlacedPoints<Index>& points) const;
+    /// Writes a hot spot for each point that has a symbol, the nearest first.
+    template <std::unsigned_integral Index>
+    void writeHotSpots(kel::ostrstream& out, const Placer& placer, const PlacedPoints<Index>& points,
+                       const AreaTemplates& templates, int offsetX, int offsetY);
 
     std::vector<std::unique_ptr<ThreeDScatterGroupImpl>> groups_;
-    std::vector<PlacedPoint> points_;  // From far to near, as they were painted.
+    /// The points from far to near, as they were painted, and their numbers, which count the groups painted.
+    std::variant<PlacedPoints<std::uint32_t>, PlacedPoints<std::uint64_t>> points_;
+    PointNumbers numbers_{0};
     /// Where they were painted, for their hot spots.
     std::optional<std::pair<PlotRegion, ViewSettings>> paintedIn_;
 };
@@ -166,19 +190,24 @@ void ThreeDScatterChartImpl::onLayoutContents() {
     for (const auto& group : groups_) group->layoutChart();
 }
 
-void ThreeDScatterChartImpl::placePoints(const Placer& placer) {
+template <std::unsigned_integral Index>
+PlacedPoints<Index> ThreeDScatterChartImpl::placePoints(const Placer& placer) const {
     std::size_t count = 0;
     for (const auto& group : groups_) count += group->itemCount();
-    points_.clear();
-    points_.reserve(count);
+    PlacedPoints<Index> points;
+    points.reserve(count);
     for (int g = 0; g < std::ssize(groups_); ++g) {
         for (std::size_t i = 0, items = groups_[g]->itemCount(); i < items; ++i)
             if (const std::optional<Placement> placed = placer.place(groups_[g]->item(i)))
-                points_.push_back({placed->head.nearness, g, placed->item.index});
+                points.push_back({placed->head.nearness, static_cast<Index>(numbers_.of(g, placed->item.index))});
     }
-    // The points come group by group, so ordering equals by their group keeps them as they came, as a stable sort
-    // would, without its buffer of them all.
-    std::ranges::sort(points_, {}, [](const PlacedPoint& p) { return std::tuple(p.nearness, p.item, p.group); });
+    // Ordering equals by their number, which follows their item and then their group, keeps them as they came, as a
+    // stable sort would, without its buffer of them all.
+    std::ranges::sort(points, [](const PlacedPoint<Index>& a, const PlacedPoint<Index>& b) {
+        const double nearA = a.nearness, nearB = b.nearness;
+        return nearA < nearB || nearB < nearA ? nearA < nearB : a.number < b.number;
+    });
+    return points;
 }
 
 void ThreeDScatterChartImpl::onPaintContents(const PlotBox& box) {
@@ -186,34 +215,44 @@ void ThreeDScatterChartImpl::onPaintContents(const PlotBox& box) {
     for (const auto& group : groups_) group->layoutChart();
     paintedIn_.emplace(region(), view());
     const Placer placer(box, *this);
-    placePoints(placer);
+    points_ = {};
+    numbers_ = PointNumbers(groups_.size());
+    std::size_t mostItems = 0;
+    for (const auto& group : groups_) mostItems = std::max(mostItems, group->itemCount());
+    numbers_.visitIndex(mostItems, [&]<typename Index>(Index) { points_ = placePoints<Index>(placer); });
 
-    std::optional<RecordAsImage> image;
-    if (canvas()->hasVectorOutput() && isDense()) image.emplace(*canvas());
-    // Groups of up to two billion points each can together outnumber thirty-two bits on a large machine.
-    if (points_.size() <= std::numeric_limits<std::uint32_t>::max())
-        paintPoints<std::uint32_t>(placer);
-    else
-        paintPoints<std::uint64_t>(placer);
-    if (image) image->finish();
+    std::visit(
+        [&](auto& points) {
+            std::optional<RecordAsImage> image;
+            if (canvas()->hasVectorOutput() && isDense(points)) image.emplace(*canvas());
+            paintPoints(placer, points);
+            if (image) image->finish();
+        },
+        points_);
 }
 
 template <std::unsigned_integral Index>
-void ThreeDScatterChartImpl::paintPoints(const Placer& placer) {
+void ThreeDScatterChartImpl::paintPoints(const Placer& placer, PlacedPoints<Index>& points) const {
     std::optional<DropLineQueue<Index>> dropLines;
     if (std::ranges::any_of(groups_, &ThreeDScatterGroupImpl::hasDropLine))
-        dropLines.emplace(points_, [&](const PlacedPoint& point) { return placed(placer, point); });
-    for (std::size_t i = 0; i < points_.size(); ++i) {
-        if (dropLines) dropLines->drawUpTo(i, groups_);
-        const Placement point = placed(placer, points_[i]);
-        groups_[points_[i].group]->paintSymbol(point.pixel(), point.item.z);
+        dropLines.emplace(
+            points, numbers_, [&](std::uint64_t number) { return placed(placer, number).foot.nearness; },
+            [&](std::uint64_t number) {
+                const Placement line = placed(placer, number);
+                groupOf(number).paintDropLine(line.head.at, line.foot.at, line.item.z);
+            });
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (dropLines) dropLines->drawUpTo(i);
+        const Placement point = placed(placer, points[i].number);
+        groupOf(points[i].number).paintSymbol(point.pixel(), point.item.z);
     }
 }
 
-bool ThreeDScatterChartImpl::isDense() const {
+template <std::unsigned_integral Index>
+bool ThreeDScatterChartImpl::isDense(const PlacedPoints<Index>& points) const {
     double cover = 0;
-    for (const PlacedPoint& point : points_) {
-        const Size size = groups_[point.group]->symbolSize();
+    for (const PlacedPoint<Index>& point : points) {
+        const Size size = groupOf(point.number).symbolSize();
         cover += static_cast<double>(size.width) * size.height;
     }
     // Each pixel that a symbol covers takes one of the canvas's, which the symbols may cover this many times over.
@@ -225,17 +264,25 @@ const char* ThreeDScatterChartImpl::onGetHTMLImageMap(const char* url, const cha
     const std::optional<AreaTemplates> templates =
         combineTemplates({}, MapTemplates::of(url, queryFormat, extraAttr), kDefaultQuery);
     if (!templates) return nullptr;
-    ZVParser link(templates->link, kEscapeUrl), attributes(templates->attributes, kEscapeHtml);
 
     kel::ostrstream& out = outputStream();
     out.clear();
-    if (points_.empty()) return out.ensureNullTerminated();
+    if (std::visit([](const auto& points) { return points.empty(); }, points_)) return out.ensureNullTerminated();
     const PlotBox box(paintedIn_->first, paintedIn_->second);
     const Placer placer(box, *this);
-    for (auto at = points_.rbegin(); at != points_.rend(); ++at) {
-        const ThreeDScatterGroupImpl& group = *groups_[at->group];
+    std::visit([&](const auto& points) { writeHotSpots(out, placer, points, *templates, offsetX, offsetY); }, points_);
+    return out.ensureNullTerminated();
+}
+
+template <std::unsigned_integral Index>
+void ThreeDScatterChartImpl::writeHotSpots(kel::ostrstream& out, const Placer& placer,
+                                           const PlacedPoints<Index>& points, const AreaTemplates& templates,
+                                           int offsetX, int offsetY) {
+    ZVParser link(templates.link, kEscapeUrl), attributes(templates.attributes, kEscapeHtml);
+    for (auto at = points.rbegin(); at != points.rend(); ++at) {
+        const ThreeDScatterGroupImpl& group = groupOf(at->number);
         if (!group.picture()) continue;
-        const Placement point = placed(placer, *at);
+        const Placement point = placed(placer, at->number);
         const auto fill = [&](ZVParser& parser) -> const std::string& {
             return parser.fill(getFormatter(), [&](const char* name) {
                 if (std::string_view(name) == "dataSet")
@@ -249,7 +296,6 @@ const char* ThreeDScatterChartImpl::onGetHTMLImageMap(const char* url, const cha
         const int coords[] = {corner.x, corner.y, corner.x + size.width, corner.y + size.height};
         makeHTMLImageMap(out, kel::view(coords), offsetX, offsetY, fill(link), fill(attributes));
     }
-    return out.ensureNullTerminated();
 }
 
 }  // namespace

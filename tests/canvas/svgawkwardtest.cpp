@@ -987,6 +987,18 @@ TEST(SvgAwkward, FillsTowardsANeighbourBeyondTheLimitAsFarAsThePictureDoes) {
         }
 }
 
+TEST(SvgAwkward, PaintsAPassBackAsHeavyHoweverLongTheLineStoodStillBeforeIt) {
+    // The picture paints the way back over the way out, which a translucent colour shows as a second coat; samples
+    // that repeat the turning point in between change nothing of that.
+    for (const int repeats : {0, 8, 9, 40}) {
+        const auto canvas = vectorCanvas(120, 40);
+        canvas->lineTo(10, 20, 100, 21, 0x80204080, 1);
+        for (int i = 0; i < repeats; ++i) canvas->lineTo(100, 21, 100, 21, 0x80204080, 1);
+        canvas->lineTo(100, 21, 20, 20 + 10.0 / 90, 0x80204080, 1);
+        EXPECT_LT(test::likenessOf(*canvas, canvas->outSVG()).meanDifference, 0.3) << repeats << " repeats";
+    }
+}
+
 TEST(SvgAwkward, WritesAPolylineWiderThanTheCanvasAsWideAsThePicturePaintsIt) {
     // The picture paints no line wider than the canvas's longer side; a pattern's dashes are written as a stroke.
     const int tile[] = {0xFF0000, 0x00FF00, 0x0000FF, 0x000000};

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/kel/views.h"
+#include "engine/threed/pointnumbers.h"
 #include "tests/support/areas.h"
 #include "tests/support/picture.h"
 #include "tests/support/svgcheck.h"
@@ -58,6 +59,33 @@ TEST_F(ThreeDScatterChartTest, ReadsListsAndGridsAndMapsTheNearestPointFirst) {
               (Texts{"1_1_6_0_2", "1_0_5_0_1", "1_3_6_1_4", "1_2_5_1_3", "0_1_2_7_5", "0_2_3_8_6", "0_0_1_9_4",
                      "2_0_10_10_10"}));
     EXPECT_EQ(chart->getHTMLImageMap("{disable}"), nullptr);
+}
+
+TEST_F(ThreeDScatterChartTest, PointsAtOneDepthArePaintedItemByItemAndWithinAnItemGroupByGroup) {
+    add({1, 2, 3}, {5, 5, 5}, {1, 1, 1});
+    add({4}, {5}, {2});
+    add({5, 6}, {5, 5}, {3, 3});
+    EXPECT_EQ(links("{dataSet}_{dataItem}"), (Texts{"0_2", "2_1", "0_1", "2_0", "1_0", "0_0"}));
+}
+
+// The chart numbers in 32 bits; eight show where the numbering must widen without a chart of four billion points.
+TEST(PointNumbers, WidenWhereTheLastNumberWouldPassTheNarrowType) {
+    const struct {
+        std::size_t groups, items;
+        bool wide;
+    } cases[] = {{3, 85, false},  {3, 86, true},   {1, 255, false}, {1, 256, true},
+                 {0, 255, false}, {300, 0, false}, {300, 1, true}};
+    for (const auto& c : cases) {
+        const PointNumbers numbers(c.groups);
+        const auto width = numbers.visitIndex<std::uint8_t>(c.items, [](auto index) { return sizeof(index); });
+        EXPECT_EQ(width, c.wide ? 8U : 1U) << c.groups << " groups of " << c.items;
+        if (c.wide || c.items == 0) continue;
+        const int lastGroup = static_cast<int>(std::max<std::size_t>(c.groups, 1)) - 1;
+        const std::uint64_t last = numbers.of(lastGroup, static_cast<int>(c.items) - 1);
+        EXPECT_LE(last, 255U);
+        EXPECT_EQ(numbers.group(last), lastGroup);
+        EXPECT_EQ(numbers.item(last), static_cast<int>(c.items) - 1);
+    }
 }
 
 TEST_F(ThreeDScatterChartTest, LabelFieldsShowTheAxisLabelAtATick) {

@@ -307,17 +307,9 @@ void DrawSVGImpl::addSegment(PointF start, PointF end, Color color, int width,
 }
 
 void DrawSVGImpl::notePassBack(SVGPolyline& line, PointF to) {
-    // Where the last segment that went anywhere began; a point repeated more often than this ends the search. Points
-    // repeat where samples fall on one place, a few at a time in ordinary data; eight keep the search to a few
-    // comparisons a segment, and past them the line has stood still so long that a pass back shows nothing new.
-    constexpr std::size_t kRepeatsSought = 8;
-    const std::vector<PointF>& points = line.points;
-    const PointF start = points.back();
-    std::size_t i = points.size() - 1;
-    while (i > 0 && points.size() - i <= kRepeatsSought && points[i - 1] == start) --i;
-    if (i == 0 || points[i - 1] == start) return;
+    if (!line.movedFrom) return;
     if (const auto stroke =
-            line.passesBack.note(points[i - 1], start, to, line.width, !line.crisp, isOpaqueColor(line.color)))
+            line.passesBack.note(*line.movedFrom, line.end, to, line.width, !line.crisp, isOpaqueColor(line.color)))
         line.passesBack.write(passBackStroke(*stroke, line.color));
 }
 
@@ -378,7 +370,7 @@ bool DrawSVGImpl::isAreaPaint(Color color) {
 }
 
 int DrawSVGImpl::limitLineWidth(int width) const {
-    return writtenLineWidth(width, {canvas_.getWidth(), canvas_.getHeight()});
+    return paintedLineWidth(width, {canvas_.getWidth(), canvas_.getHeight()});
 }
 
 void DrawSVGImpl::commitWideRun() {

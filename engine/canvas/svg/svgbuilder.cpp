@@ -12,8 +12,9 @@
 namespace zovella {
 namespace {
 
-/// Seventeen significant digits tell every double apart; twenty with a sign, a point and an exponent still fit the 32
-/// characters in which a number is written.
+/// The most significant digits that a number is written with, whatever it asks: seventeen already tell every double
+/// apart, and past twenty-five a sign, a point and an exponent of three digits no longer fit the 32 characters in which
+/// a number is written.
 constexpr int kMaxPrecision = 20;
 /// Viewers need only support single precision.
 constexpr double kLargestNumber = 1e38;

@@ -104,11 +104,18 @@ struct SVGPolyline {
     std::unique_ptr<SVGLineImage> image = {};
     std::size_t nextDashCheck = kDashesCheckedFrom;
     PassesBack passesBack = {};
+    /// Where the last segment that went anywhere began: a segment that runs back over the line runs back over that one,
+    /// however long the line has stood still at its end.
+    std::optional<PointF> movedFrom = {};
 
     void add(PointF point) {
         ++count;
+        if (thinned) {
+            end = point;
+            return thinned->add(point);
+        }
+        if (point != end) movedFrom = end;
         end = point;
-        if (thinned) return thinned->add(point);
         points.push_back(point);
         if (points.size() <= kThinnedFrom) return;
         thinned.emplace(points.front(), kThinningTolerance);
