@@ -36,6 +36,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/svgcheck.h"
 #include "tests/support/svgpaint.h"
+#include "tests/support/tempfile.h"
 
 namespace zovella {
 namespace {
@@ -284,7 +285,7 @@ void expectLooksAsItsPicture(BaseChart& chart, const std::string& name, double b
 /// The chart's PNG, read back: it shows the canvas's pixels without their transparency where no part of the picture
 /// is meant to be seen through.
 Owned<DrawArea> pngOf(BaseChart& chart) {
-    const std::string path = testing::TempDir() + "awkward-svg-picture.png";
+    const std::string path = test::tempPath("awkward-svg-picture.png");
     EXPECT_TRUE(chart.makeChart(path.c_str()));
     Owned<DrawArea> png(DrawArea::create());
     EXPECT_TRUE(png->loadPNG(path.c_str()));

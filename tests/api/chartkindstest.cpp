@@ -14,6 +14,7 @@
 #include "api/wrappers/pyramidchart.h"
 #include "api/wrappers/threedchart.h"
 #include "api/wrappers/xychart.h"
+#include "tests/support/tempfile.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TYPED_TEST(OutputOfChartKinds, FailsInEveryFormWhereTheCanvasCannotTakeTheSize) 
         {300, 200, true, true},          {100000, 100000, false, false},   {20000, 20000, true, false},
         {INT_MAX, INT_MAX, true, false}, {(1 << 24) + 1, 1, false, false}, {1, INT_MAX, true, false},
     };
-    const std::string stem = testing::TempDir() + "zovella-kinds";
+    const std::string stem = zovella::test::tempPath("kinds");
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
         const auto chart = chartOfSize<TypeParam>(c.width, c.height);

@@ -110,8 +110,8 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -123,25 +123,34 @@
 #include "api/wrappers/chart.h"
 #include "engine/kel/views.h"
 #include "tests/support/bytes.h"
+#include "tests/support/tempfile.h"
 
 namespace zovella::test {
 namespace {
 
+/// Files that go when the process ends.
+struct OwnFiles {
+    std::vector<std::string> paths;
+    ~OwnFiles() {
+        for (const std::string& path : paths) std::remove(path.c_str());
+    }
+};
+
 /// Small picture files, one of each kind that wallpapers, patterns, symbols and mark-up can read, written once for the
 /// process.
 const std::vector<std::string>& pictureFiles() {
-    static const std::vector<std::string> paths = [] {
+    static const OwnFiles files = [] {
         const Owned<DrawArea> canvas(DrawArea::create());
         canvas->setSize(12, 10, 0xF2B134);
         canvas->circle(6, 5, 4, 3, 0x2F6DB5, 0xE8684A);
-        std::vector<std::string> files;
+        OwnFiles made;
         for (const char* kind : {"png", "jpg", "gif", "bmp", "wbmp"}) {
-            files.push_back((std::filesystem::temp_directory_path() / "zovella-any-option.").string() + kind);
-            canvas->out(files.back().c_str());
+            made.paths.push_back(test::tempPath(std::string("any-option.") + kind));
+            canvas->out(made.paths.back().c_str());
         }
-        return files;
+        return made;
     }();
-    return paths;
+    return files.paths;
 }
 
 /// The random choices of one chart.

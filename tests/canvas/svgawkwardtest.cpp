@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/svg/svgwideline.h"
 #include "engine/kel/geometry.h"
 #include "engine/kel/views.h"
 #include "tests/support/bytes.h"
@@ -620,8 +621,10 @@ TEST(SvgAwkward, DashesAnOrdinaryLineAlongEachOfItsSlopes) {
     const std::string svg = test::bytesOf(canvas->outSVG());
     std::size_t pieces = 0;
     for (std::size_t at = svg.find("<polyline"); at != std::string::npos; at = svg.find("<polyline", at + 1)) ++pieces;
-    EXPECT_EQ(pieces, 10'000 - 1);
-    EXPECT_EQ(svg.find("<path"), std::string::npos);
+    // Its first segments are the areas that their dashes cover.
+    EXPECT_EQ(pieces, 10'000 - 1 - kThinDashedAreaSegments);
+    EXPECT_LT(svg.find("<path"), svg.find("<polyline"));
+    EXPECT_EQ(svg.find("<path", svg.find("<polyline")), std::string::npos);
 }
 
 /// The points of a polyline that starts at `start` heading `heading` degrees from the x axis, goes `length` pixels

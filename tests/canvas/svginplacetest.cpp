@@ -1,4 +1,4 @@
-// A shape that one "use" alone paints is written where that use stands, as what it would show.
+// A shape that only "use" elements paint is written where each use stands, as what it would show.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ std::string document(const std::string& drawing) {
            drawing + "</g></svg>";
 }
 
-TEST(SvgInPlace, WritesAShapePaintedOnceWhereItIsPainted) {
+TEST(SvgInPlace, WritesAShapeWhereItIsPainted) {
     const struct {
         const char* name;
         std::string drawing, expected;
@@ -25,6 +25,10 @@ TEST(SvgInPlace, WritesAShapePaintedOnceWhereItIsPainted) {
          "<path id='b0' stroke-linecap='butt' d='M0,0 L9,9'/><use xlink:href='#b0' stroke='#ff0000' "
          "stroke-linecap='round' stroke-opacity='0.5'/>",
          "<path stroke-linecap='butt' d='M0,0 L9,9' stroke='#ff0000' stroke-opacity='0.5'/>"},
+        {"a shape painted twice, written twice",
+         "<path id='b0' d='M0,0 L9,9'/><use xlink:href='#b0' fill='#ff0000'/>"
+         "<use xlink:href='#b0' fill='#000000' fill-opacity='0.2'/>",
+         "<path d='M0,0 L9,9' fill='#ff0000'/><path d='M0,0 L9,9' fill='#000000' fill-opacity='0.2'/>"},
         {"a use before its shape",
          "<use xlink:href='#b0' fill='#ff0000'/><g><rect id='b0' x='1' y='2' width='3' height='4'/></g>",
          "<rect x='1' y='2' width='3' height='4' fill='#ff0000'/><g></g>"},
@@ -50,7 +54,7 @@ TEST(SvgInPlace, WritesAShapePaintedOnceWhereItIsPainted) {
          "<g clip-path='url(#b2)'/>"},
     };
     for (const auto& c : cases) {
-        const std::string placed = placeSingleUses(document(c.drawing));
+        const std::string placed = placeUses(document(c.drawing));
         EXPECT_EQ(placed, document(c.expected)) << c.name;
         EXPECT_TRUE(isSoundSvg(placed)) << c.name;
     }
@@ -61,9 +65,11 @@ TEST(SvgInPlace, LeavesWhatAShapeAloneCannotSay) {
         const char* name;
         std::string drawing;
     } cases[] = {
-        {"painted twice",
-         "<path id='b0' d='M0,0 L9,9'/><use xlink:href='#b0' fill='#ff0000'/>"
-         "<use xlink:href='#b0' stroke='#0000ff'/>"},
+        {"a long shape, painted twice", "<path id='b0' d='M0,0" + std::string(600, 'L') +
+                                            "'/><use xlink:href='#b0' fill='#ff0000'/>"
+                                            "<use xlink:href='#b0' stroke='#0000ff'/>"},
+        {"painted twice, once where it can't be",
+         "<path id='b0' d='M0,0 L9,9'/><use xlink:href='#b0' fill='#ff0000'/><use x='3' xlink:href='#b0'/>"},
         {"referred to otherwise as well",
          "<path id='b0' d='M0,0 L9,9'/><use xlink:href='#b0' fill='#ff0000'/><g clip-path='url(#b0)'/>"},
         {"moved by an offset", "<path id='b0' d='M0,0 L9,9'/><use x='3' y='4' xlink:href='#b0' fill='#ff0000'/>"},
@@ -87,7 +93,7 @@ TEST(SvgInPlace, LeavesWhatAShapeAloneCannotSay) {
         {"a use that has an id of its own",
          "<path id='b0' d='M0,0 L9,9'/><use id='b1' xlink:href='#b0' fill='#ff0000'/>"},
     };
-    for (const auto& c : cases) EXPECT_EQ(placeSingleUses(document(c.drawing)), document(c.drawing)) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(placeUses(document(c.drawing)), document(c.drawing)) << c.name;
 }
 
 }  // namespace

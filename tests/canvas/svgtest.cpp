@@ -21,6 +21,7 @@
 #include "tests/support/commalocale.h"
 #include "tests/support/svgcheck.h"
 #include "tests/support/svgpaint.h"
+#include "tests/support/tempfile.h"
 
 namespace zovella {
 namespace {
@@ -290,7 +291,7 @@ TEST(SvgPainting, ShowsColoursMadeBeforeVectorOutputWasEnabled) {
     static const int light[] = {0, 2048, 128, 1024, 256, 512};
     static const int tile[] = {kRed, kBlue, 0x00FF00, 0xFFFF00, 0xFF00FF, 0x00FFFF};
     static const double split = 90;
-    const std::string tileFile = testing::TempDir() + "earlypattern.png";
+    const std::string tileFile = test::tempPath("earlypattern.png");
     {
         const Owned<DrawArea> picture(DrawArea::create());
         picture->load(kel::view(tile), 3);
@@ -566,7 +567,7 @@ TEST(SvgPaints, TileAPatternFromAFileOfAnyKindAsThePictureDoes) {
     const Owned<DrawArea> source(DrawArea::create());
     source->load(kel::view(tile), 3);
     for (const char* kind : {".png", ".jpg", ".gif", ".bmp", ".wbmp"}) {
-        const std::string file = testing::TempDir() + "tile" + kind;
+        const std::string file = test::tempPath(std::string("tile") + kind);
         ASSERT_TRUE(source->out(file.c_str())) << kind;
         const auto canvas = vectorCanvas(120, 80, 0xFFFF00);
         canvas->rect(10, 10, 109, 69, kTransparent, canvas->patternColor(file.c_str(), 1, 2), 0);
@@ -574,6 +575,36 @@ TEST(SvgPaints, TileAPatternFromAFileOfAnyKindAsThePictureDoes) {
         EXPECT_TRUE(isSoundSvg(svg)) << kind;
         EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << kind;
         std::remove(file.c_str());
+    }
+}
+
+TEST(SvgPaints, WriteDashesInAPlainColourAsTheAreaThatTheyCover) {
+    // A viewer may cap each dash of a stroke beyond its length, while the area that the dashes cover reads alike.
+    const int patterns[] = {kDashLine, kDotLine, kDotDashLine, kAltDashLine};
+    const std::function<void(DrawArea&, int)> draws[] = {
+        [](DrawArea& d, int dashed) {
+            for (int width = 1; width <= 3; ++width) {
+                d.line(10, width * 20, 290, width * 20, dashed, width);
+                d.line(10, 80 + width * 20, 290, 110 + width * 20, dashed, width);
+                d.line(width * 40 + 150, 10, width * 40 + 175, 190, dashed, width);
+            }
+        },
+        [](DrawArea& d, int dashed) {
+            const double x[] = {10, 60, 110, 160, 200, 250}, y[] = {150, 40, 120, 30, 180, 60};
+            for (int i = 0; i < 5; ++i) d.lineTo(x[i], y[i], x[i + 1], y[i + 1], dashed, 2);
+        },
+        [](DrawArea& d, int dashed) { d.rect(20, 20, 180, 170, dashed, 0xC0E0FF); },
+    };
+    for (const int pattern : patterns) {
+        for (const Color color : {Color{0x204080}, Color{0x80C02020}}) {
+            for (const auto& draw : draws) {
+                const auto canvas = vectorCanvas(300, 200, 0xFFFFFF);
+                draw(*canvas, canvas->dashLineColor(static_cast<int>(color), pattern));
+                const std::string svg = svgOf(*canvas);
+                EXPECT_EQ(svg.find(" stroke="), std::string::npos) << std::hex << pattern;
+                EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.1) << std::hex << pattern;
+            }
+        }
     }
 }
 
@@ -591,23 +622,25 @@ TEST(SvgPaints, LayDashesOutAlongTheLongerAxisAsTheRasterDoes) {
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas();
-        canvas->line(c.from.x, c.from.y, c.to.x, c.to.y, canvas->dashLineColor(kRed, kDashLine), 3);
+        // Over a gradient, whose dashes are a stroke's.
+        const int gradient = canvas->linearGradientColor(0, 0, 100, 0, kRed, kBlue, false);
+        canvas->line(c.from.x, c.from.y, c.to.x, c.to.y, canvas->dashLineColor(gradient, kDashLine), 3);
         EXPECT_THAT(drawingOf(*canvas), HasSubstr(std::string("stroke-dasharray='") + c.dashes + "'")) << c.dashes;
     }
 }
 
 TEST(SvgPaints, GoOnWithTheDashesOfAPolylineWhereItsSlopeChanges) {
     const auto canvas = vectorCanvas();
-    const int dashed = canvas->dashLineColor(kRed, kDashLine);
+    const int dashed = canvas->dashLineColor(canvas->linearGradientColor(0, 0, 100, 0, kRed, kBlue, false), kDashLine);
     const double x[] = {0, 7, 17, 27, 27}, y[] = {0, 0, 7, 14, 40};
     for (int i = 0; i < 4; ++i) canvas->lineTo(x[i], y[i], x[i + 1], y[i + 1], dashed, 1);
     // Segments of one slope stay one stroke; the next starts as far into the pattern as the raster had gone.
     EXPECT_THAT(drawingOf(*canvas),
-                HasSubstr("points='0.5 0.5 7.5 0.5' stroke='#ff0000' stroke-linecap='butt' "
+                HasSubstr("points='0.5 0.5 7.5 0.5' stroke='url(#b0)' stroke-linecap='butt' "
                           "stroke-dasharray='5,5'/><polyline points='7.5 0.5 17.5 7.5 27.5 14.5' "
-                          "stroke='#ff0000' stroke-dashoffset='8.54459' stroke-linecap='butt' "
+                          "stroke='url(#b0)' stroke-dashoffset='8.54459' stroke-linecap='butt' "
                           "stroke-dasharray='6.10328,6.10328'/><polyline points='27.5 14.5 27.5 40.5' "
-                          "stroke='#ff0000' stroke-dashoffset='7' stroke-linecap='butt' stroke-dasharray='5,5'/>"));
+                          "stroke='url(#b0)' stroke-dashoffset='7' stroke-linecap='butt' stroke-dasharray='5,5'/>"));
 
     // A plain colour keeps the whole polyline in one stroke.
     const auto plain = vectorCanvas();
@@ -689,13 +722,13 @@ TEST(SvgShapes, AreWrittenOncePaintedInPlaceOrByReference) {
         {[](DrawArea& d) { d.polygon(kel::view(x), kel::view(y), kRed, kBlue); },
          "<path stroke-linecap='butt' d='M10.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 Z' fill='#0000ff' "
          "stroke='#ff0000'/>"},
-        // Painted twice, the shape is written once and referred to.
+        // Painted twice, a short shape is written twice.
         {[](DrawArea& d) {
              d.polygon(kel::view(x), kel::view(y), d.linearGradientColor(0, 0, 10, 0, kRed, kBlue),
                        d.linearGradientColor(0, 0, 0, 10, kBlue, kRed));
          },
-         "<path id='b0' stroke-linecap='butt' d='M10.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 Z'/>"
-         "<use xlink:href='#b0' fill='url(#b1)'/><use xlink:href='#b0' stroke='url(#b2)'/>"},
+         "<path stroke-linecap='butt' d='M10.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 Z' fill='url(#b0)'/>"
+         "<path stroke-linecap='butt' d='M10.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 Z' stroke='url(#b1)'/>"},
         {[](DrawArea& d) { d.arc(50, 50, 20, 10, 0, 270, kRed); },
          "<path stroke-linecap='butt' d='M50.5,40.5 A20,10 0 1 1 30.5,50.5' stroke='#ff0000'/>"},
         {[](DrawArea& d) { d.arc(50, 50, 20, 10, 0, 359.9999999, kRed); },
@@ -909,17 +942,18 @@ TEST(SvgPaints, MirrorTheBrushes) {
     static const int fading[] = {0, kRed, 128, kTransparent, 256, kBlue};
     static const int light[] = {0, 2048, 128, 1024, 256, 768};
     static const int tile[] = {kRed, kBlue};
-    const auto strokeWith = [](int dash) {
-        return [=](DrawArea& d) { d.line(0, 0, 9, 0, d.dashLineColor(kRed, dash), 1); };
-    };
     const auto gradient = [](DrawArea& d) { return d.linearGradientColor(0, 0, 100, 0, kRed, kBlue, false); };
+    // Dashes in a plain colour are laid as stripes; over a gradient they stay a stroke's.
+    const auto strokeWith = [&](int dash) {
+        return [=](DrawArea& d) { d.line(0, 0, 9, 0, d.dashLineColor(gradient(d), dash), 1); };
+    };
     const Case cases[] = {
-        {strokeWith(0x05050000), "stroke='#ff0000' stroke-linecap='butt' stroke-dasharray='5,5'/>"},
+        {strokeWith(0x05050000), "stroke='url(#b0)' stroke-linecap='butt' stroke-dasharray='5,5'/>"},
         {strokeWith(0x01020304), "stroke-dasharray='1,2,3,4'/>"},
-        {strokeWith(0x05000000), "stroke='#ff0000'/>"},
+        {strokeWith(0x05000000), "stroke='url(#b0)'/>"},
         {[&](DrawArea& d) { d.line(0, 0, 9, 0, d.adjustBrightness(d.dashLineColor(gradient(d), 0x0203), 2), 1); },
-         "stroke='url(#b0)' stroke-linecap='butt' stroke-dasharray='2,3'/><use xlink:href='#b1' stroke='#ffffff' "
-         "stroke-opacity='0.498' stroke-linecap='butt' stroke-dasharray='2,3'/>"},
+         "stroke='url(#b0)' stroke-linecap='butt' stroke-dasharray='2,3'/><line x1='0.5' y1='0.5' x2='9.5' y2='0.5' "
+         "stroke='#ffffff' stroke-opacity='0.498' stroke-linecap='butt' stroke-dasharray='2,3'/>"},
         // A repeating gradient spans the 256 table positions of the picture's period: 512 pixels at scale 2.
         {[](DrawArea& d) { d.gradientColor(kel::view(fading), 90, 2, 600, 0); },
          "x1='600.5' y1='0.5' x2='88.5' y2='0.5' spreadMethod='repeat' gradientUnits='userSpaceOnUse'>"
@@ -961,10 +995,12 @@ TEST(SvgPaints, MirrorTheBrushes) {
          "<stop offset='0.00390625' stop-color='#ff0000'/><stop offset='0.499996' stop-color='#ff0000'/>"
          "<stop offset='0.5' stop-color='#0000ff'/><stop offset='0.999996' stop-color='#0000ff'/>"},
         {[](DrawArea& d) { d.gouraudShading(0, 0, 2, 10, 0, 2, 0, 10, 2, kRed); },
-         "fill='#ff0000'/><use xlink:href='#b0' fill='#ffffff' fill-opacity='0.498'/>"},
+         "fill='#ff0000'/><path stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L0.5,10.5 Z' fill='#ffffff' "
+         "fill-opacity='0.498'/>"},
         // A sliver gets its middle brightness in place of a gradient.
         {[](DrawArea& d) { d.gouraudShading(0, 0, 1, 0.01, 0, 3, 0, 10, 1, kRed); },
-         "fill='#ff0000'/><use xlink:href='#b0' fill='#ffffff' fill-opacity='0.498'/>"},
+         "fill='#ff0000'/><path stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L0.51,0.5 L0.5,10.5 Z' fill='#ffffff' "
+         "fill-opacity='0.498'/>"},
         {[](DrawArea& d) { d.gouraudShading(0, 0, 0.5, 64, 0, 1.5, 0, 10, 0.5, kRed); },
          "<linearGradient id='b1' xlink:href='#b0' x1='0.5' y1='0.5' x2='2048.5' y2='0.5' spreadMethod='pad' "
          "gradientUnits='userSpaceOnUse' gradientTransform='matrix(0.25,0,-0,0.25,-32,-0)'/>"},

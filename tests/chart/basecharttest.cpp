@@ -14,6 +14,7 @@
 #include "tests/support/json.h"
 #include "tests/support/picture.h"
 #include "tests/support/svgcheck.h"
+#include "tests/support/tempfile.h"
 
 namespace zovella {
 namespace {
@@ -99,7 +100,7 @@ TEST(BaseChart, PaintsTheBorderOverAllButLaterObjects) {
 }
 
 TEST(BaseChart, PlacesOrTilesABackgroundImage) {
-    const std::string path = testing::TempDir() + "zovella-wallpaper.png";
+    const std::string path = test::tempPath("wallpaper.png");
     const auto tile = test::makeCanvas(2, 1, 0xFF0000);
     tile->pixel(0, 0, 0);
     ASSERT_TRUE(tile->out(path.c_str()));

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "tests/host/hostfixture.h"
+#include "tests/support/tempfile.h"
 
 namespace zovella::test {
 namespace {
@@ -312,7 +313,7 @@ TEST_F(HostChart, EveryKindFailsEveryOutputWhereTheCanvasCannotTakeItsSize) {
         int width, height;
         bool fits;
     } sizes[] = {{300, 200, true}, {100000, 100000, false}, {INT_MAX, INT_MAX, false}, {INT_MAX, 1, false}};
-    const std::string path = testing::TempDir() + "zovella-host-kind.bmp";
+    const std::string path = test::tempPath("host-kind.bmp");
     for (const char* kind : kinds) {
         for (const auto& size : sizes) {
             SCOPED_TRACE(testing::Message() << kind << " " << size.width << " x " << size.height);

@@ -1,10 +1,10 @@
-#include <unistd.h>
 
 #include <cstdio>
 
 #include "api/wrappers/drawarea.h"
 #include "tests/host/hostfixture.h"
 #include "tests/support/bytes.h"
+#include "tests/support/tempfile.h"
 
 namespace zovella::test {
 namespace {
@@ -57,7 +57,7 @@ TEST_F(HostDrawArea, GivesItsPixelsAsAPicture) {
 }
 
 TEST_F(HostDrawArea, WritesAndReadsFiles) {
-    const std::string path = testing::TempDir() + "zovella-hôte-" + std::to_string(getpid()) + ".png";
+    const std::string path = test::tempPath("hôte.png");
     EXPECT_TRUE(canvas.call("out", host.file(path, FileRoute::ParentAndName)).asBool());
     const Object copy = host.create("ZVDrawAreaRuv");
     EXPECT_TRUE(copy.call("load", path).asBool());

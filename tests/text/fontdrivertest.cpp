@@ -1,7 +1,6 @@
 #include "engine/text/fontdriver.h"
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 #include <zovella/chart.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "engine/canvas/fontsettings.h"
 #include "engine/canvas/fonttable.h"
 #include "engine/text/fontname.h"
+#include "tests/support/tempfile.h"
 #include "tests/text/textfixture.h"
 
 namespace zovella {
@@ -123,7 +123,7 @@ protected:
         open("/nothing");
     }
 
-    const std::string folder = testing::TempDir() + "zovella-fonts-" + std::to_string(getpid()) + "/";
+    const std::string folder = test::tempPath("fonts/");
     Seconds now = 0;
     LibTTFFontDriver driver{{folder}, [this] { return now; }};
 };

@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <set>
@@ -7,6 +6,7 @@
 #include "engine/canvas/shape.h"
 #include "tests/support/bytes.h"
 #include "tests/support/svgcheck.h"
+#include "tests/support/tempfile.h"
 #include "tests/text/textfixture.h"
 
 namespace zovella {
@@ -125,7 +125,7 @@ TEST_F(TextDrawing, FollowsBrushesAndTheClipRectangle) {
 }
 
 TEST_F(TextDrawing, ScalesAndCachesImageFiles) {
-    const std::string path = testing::TempDir() + "zovella-text-" + std::to_string(getpid()) + ".png";
+    const std::string path = test::tempPath("text.png");
     const Owned<DrawArea> image(DrawArea::create());
     image->setSize(20, 10, kRed);
     ASSERT_TRUE(image->outPNG(path.c_str()));

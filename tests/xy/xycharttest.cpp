@@ -24,6 +24,7 @@
 #include "tests/support/picture.h"
 #include "tests/support/svgcheck.h"
 #include "tests/support/svgpaint.h"
+#include "tests/support/tempfile.h"
 
 namespace zovella {
 namespace {
@@ -446,7 +447,7 @@ TEST_F(XYChartTest, QuadrantColorsFollowTheValues) {
 }
 
 TEST_F(XYChartTest, PlacesOrTilesTheBackgroundImage) {
-    const std::string path = testing::TempDir() + "plotbackground.png";
+    const std::string path = test::tempPath("plotbackground.png");
     const auto image = test::makeCanvas(4, 2, kGreen);
     image->pixel(0, 0, kRed);
     ASSERT_TRUE(image->outPNG(path.c_str()));

@@ -200,7 +200,7 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
     const auto part = clipSegment(farOff(toDocument(from)), farOff(toDocument(to)), reach(width));
     if (!part) return;
     auto [start, end] = *part;
-    if (width >= kWideFrom && isAreaPaint(color)) {
+    if (writesAsArea(color, width)) {
         // Cut short, a line along a diagonal may seem to lean the other way.
         const bool steep = walksAlongY(from, to);
         if (crisp_) std::tie(start, end) = std::pair{onPixel(start), onPixel(end)};
@@ -255,9 +255,10 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
         if (line.image) line.image->add(start + kToCanvas, end + kToCanvas);
         return line.add(end);
     }
-    if (width >= kWideFrom && !joins && isAreaPaint(color)) {
-        // From so many segments on, a wide line goes on as a polyline, which is thinned to what viewers read.
-        const bool isLong = lastWide_ && lastWide_->joined >= kThinnedFrom && lastWide_->to == start;
+    if (!joins && writesAsArea(color, width)) {
+        // From so many segments on, a line goes on as a polyline, which is thinned to what viewers read.
+        const std::size_t longFrom = width >= kWideFrom ? kThinnedFrom : kThinDashedAreaSegments;
+        const bool isLong = lastWide_ && lastWide_->joined >= longFrom && lastWide_->to == start;
         if (!isLong) {
             const std::optional<double> place = dashStart ? dashPlaceAt(start, end, color, dashStart) : std::nullopt;
             return wideLineTo(start, end, walksAlongY(from, to), color, width, place);
@@ -292,8 +293,8 @@ void DrawSVGImpl::addSegment(PointF start, PointF end, Color color, int width,
             pending_->pointsOfPieces = std::move(earlier->pointsOfPieces);
             pending_->placesOfPieces = std::move(earlier->placesOfPieces);
             pending_->earlierPieces = std::move(earlier->earlierPieces) + writtenLine(*earlier);
-        } else if (const SVGBrush* brush = paints().getBrush(color); brush && pending_->dashed) {
-            pending_->plainDashes = brush->dashes();
+        } else if (pending_->dashed) {
+            pending_->plainDashes = dashesOf(color);
             if (pending_->plainDashes) pending_->pointsOfPieces = {start};
         }
     }
@@ -363,9 +364,23 @@ void DrawSVGImpl::addWideArea(const Quad& quad, Color color, const std::string& 
     addQuad(wide_->data, quad);
 }
 
-bool DrawSVGImpl::isAreaPaint(Color color) {
+std::optional<SVGBrush::Dashes> DrawSVGImpl::dashesOf(Color color) {
     const SVGBrush* brush = paints().getBrush(color);
-    const std::optional<SVGBrush::Dashes> dashes = brush ? brush->dashes() : std::nullopt;
+    return brush ? brush->dashes() : std::nullopt;
+}
+
+bool DrawSVGImpl::writesAsArea(Color color, int width) {
+    if (width < kWideFrom) {
+        const std::optional<SVGBrush::Dashes> dashes = dashesOf(color);
+        const DashLengths lengths = dashLengthsOf(static_cast<std::uint32_t>(dashes ? dashes->pattern : 0));
+        // Dashes of every width are written as the area they cover, not as a stroke, for a viewer may cap each dash.
+        if (lengths.on1 + lengths.on2 == 0 || lengths.off1 + lengths.off2 == 0) return false;
+    }
+    return isAreaPaint(color);
+}
+
+bool DrawSVGImpl::isAreaPaint(Color color) {
+    const std::optional<SVGBrush::Dashes> dashes = dashesOf(color);
     return !dashes || !paints().getBrush(dashes->color);
 }
 
@@ -385,8 +400,7 @@ void DrawSVGImpl::commitWideRun() {
 }
 
 std::optional<double> DrawSVGImpl::dashPeriodOf(Color color) {
-    const SVGBrush* brush = paints().getBrush(color);
-    const std::optional<SVGBrush::Dashes> dashes = brush ? brush->dashes() : std::nullopt;
+    const std::optional<SVGBrush::Dashes> dashes = dashesOf(color);
     const int period = dashes ? dashLengthsOf(static_cast<std::uint32_t>(dashes->pattern)).period() : 0;
     return period > 0 ? std::optional<double>(period) : std::nullopt;
 }

@@ -145,7 +145,7 @@ private:
     void commitOverlay();
     void commitCurrentLine();
     void commitWideRun();
-    /// Records a segment of a line of at least `kWideFrom`, in document coordinates, and the corner where it turns from
+    /// Records a segment of a line written as its area, in document coordinates, and the corner where it turns from
     /// the one before. `steep` tells the axis that the picture walks; `place`, where a dash pattern stood at its first
     /// pixel.
     void wideLineTo(PointF start, PointF end, bool steep, Color color, int width, std::optional<double> place);
@@ -157,6 +157,10 @@ private:
     /// Whether a wide line in `color` can be written as its area: stripes are laid only in a plain colour, while the
     /// dashes of a stroke follow any paint.
     bool isAreaPaint(Color color);
+    /// Whether a line of `width` in `color` is written as the area that the picture paints.
+    bool writesAsArea(Color color, int width);
+    /// The colour and pattern of a dashed `color`; none for any other.
+    std::optional<SVGBrush::Dashes> dashesOf(Color color);
     /// `width` no wider than the picture draws a line.
     int limitLineWidth(int width) const;
     /// The elements of a line, which may be empty.

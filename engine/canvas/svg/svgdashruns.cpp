@@ -5,8 +5,10 @@
 
 #include "engine/canvas/brush/brushes.h"
 #include "engine/canvas/linegeometry.h"
+#include "engine/canvas/svg/svgbrush.h"
 #include "engine/canvas/svg/svgbuilder.h"
 #include "engine/canvas/svg/svgpaints.h"
+#include "engine/canvas/svg/svgwideline.h"
 #include "engine/kel/reduceline.h"
 
 namespace zovella {
@@ -80,14 +82,14 @@ std::string dashedBorder(SVGPaints& paints, Rect box, Rect visible, Color color)
     SVGBuilder elements;
     for (const auto& [run, offset] : sides) {
         if (run.empty()) continue;
-        // Each dash covers whole pixels, from the edge of its first.
+        // Each side is the area of its pixels filled with the pattern's stripes, as a wide dashed line is.
         const bool level = run.top == run.bottom;
-        const PointF from = level ? PointF{static_cast<double>(run.left), run.top + 0.5}
-                                  : PointF{run.left + 0.5, static_cast<double>(run.top)};
-        const PointF to = level ? PointF{run.right + 1.0, from.y} : PointF{from.x, run.bottom + 1.0};
+        const PointF from = {run.left + 0.5, run.top + 0.5}, to = {run.right + 0.5, run.bottom + 0.5};
+        SVGBuilder data;
+        addQuad(data, wideSegmentOutline(from, to, 1, !level));
         const SVGId id = getUniqueId();
-        elements.tag("line", id).coor("x1", from.x).coor("y1", from.y).coor("x2", to.x).coor("y2", to.y);
-        paints.shade(elements.close(), id, color, kClear, {1, static_cast<double>(offset)});
+        (elements.tag("path", id).av("fill-rule", "nonzero") << " d='" << data.text() << "'").close();
+        SVGShading(paints, elements, id, true, false).shade(color, dashStripesAcross(from, to, !level, offset));
     }
     return elements.toString();
 }

@@ -466,7 +466,7 @@ void SVGDocument::write(kel::ostream& out, bool opaque) const {
     outContent([&](std::string_view text, SVGId /*symbol*/) { document << text; }, opaque);
     document << "</svg>";
     // Only the whole document shows which shapes a single "use" paints.
-    out << placeSingleUses(document.text());
+    out << placeUses(document.text());
 }
 
 }  // namespace zovella

@@ -1,6 +1,7 @@
 #include "engine/canvas/svg/svginplace.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 #include <vector>
 
@@ -8,6 +9,9 @@
 
 namespace zovella {
 namespace {
+
+/// The longest shape that is written once for each of several uses.
+constexpr std::size_t kMostCopiedBytes = 512;
 
 /// An element of the document, by its place in the text.
 struct Element {
@@ -166,38 +170,54 @@ struct Edit {
     std::string text;
 };
 
+/// Whether `use` may be written as the shape that it paints, which lies at `shape` in the tree.
+bool mayTakeThePlaceOf(const Tree& tree, const Element& use, int shape) {
+    const Element& element = tree.elements[shape];
+    if (!isPlainShape(element.name) || (use.start >= element.start && use.start < element.end)) return false;
+    // A clip path takes its shapes' outlines whatever they paint, so none of its own can go; elsewhere a shape may go
+    // only from a drawing that holds its use as well.
+    const int around = drawnElsewhere(tree, shape);
+    if (around < 0) return true;
+    const Element& drawing = tree.elements[around];
+    return drawing.name != "clipPath" && use.start >= drawing.start && use.start < drawing.end;
+}
+
 }  // namespace
 
-std::string placeSingleUses(std::string_view document) {
+std::string placeUses(std::string_view document) {
     const Tree tree = treeOf(document);
-    std::vector<Edit> edits;
+    // The plain uses of each shape, which may be all that refers to it.
+    std::unordered_map<std::string_view, std::vector<const Element*>> usesOf;
     for (const Element& use : tree.elements) {
         if (use.name != "use") continue;
         const std::string_view tag = startTag(document, use);
-        std::string_view target = attribute(tag, "xlink:href");
-        if (!target.starts_with('#') || !attribute(tag, "id").empty() || use.end != use.tagEnd) continue;
-        target.remove_prefix(1);
+        const std::string_view target = attribute(tag, "xlink:href");
+        if (target.starts_with('#') && attribute(tag, "id").empty() && use.end == use.tagEnd)
+            usesOf[target.substr(1)].push_back(&use);
+    }
+    std::vector<Edit> edits;
+    for (const auto& [target, uses] : usesOf) {
         const auto found = tree.ids.find(target);
-        if (found == tree.ids.end() || tree.references.at(target) != 1) continue;
+        if (found == tree.ids.end() || tree.references.at(target) != static_cast<int>(uses.size())) continue;
         const Element& shape = tree.elements[found->second];
-        if (!isPlainShape(shape.name) || (use.start >= shape.start && use.start < shape.end)) continue;
-        // A clip path takes its shapes' outlines whatever they paint, so none of its own can go; elsewhere a shape
-        // may go only from a drawing that holds its use as well.
-        if (const int around = drawnElsewhere(tree, found->second); around >= 0) {
-            const Element& drawing = tree.elements[around];
-            if (drawing.name == "clipPath" || use.start < drawing.start || use.start >= drawing.end) continue;
+        const std::string_view text = document.substr(shape.start, shape.end - shape.start);
+        // A shape painted several times is written as often only where it is small: in some viewers each reference
+        // costs a search of the whole document, which its copies spare.
+        if (uses.size() > 1 && text.size() > kMostCopiedBytes) continue;
+        std::vector<Edit> placed;
+        for (const Element* use : uses) {
+            std::string copy =
+                mayTakeThePlaceOf(tree, *use, found->second) ? merged(startTag(document, *use), text) : std::string();
+            if (copy.empty()) break;
+            placed.push_back({use->start, use->end, std::move(copy)});
         }
-
-        // A shape that is painted once needs no reference: written in its painter's place it opens much faster in
-        // some viewers, and draws the same.
-        std::string text = merged(tag, document.substr(shape.start, shape.end - shape.start));
-        if (text.empty()) continue;
+        if (placed.size() != uses.size()) continue;
         // A definitions block that held only the shape goes with it.
         const bool lone = shape.parent >= 0 && tree.elements[shape.parent].name == "defs" &&
                           tree.elements[shape.parent].children == 1;
         const Element& gone = lone ? tree.elements[shape.parent] : shape;
         edits.push_back({gone.start, gone.end, {}});
-        edits.push_back({use.start, use.end, std::move(text)});
+        std::ranges::move(placed, std::back_inserter(edits));
     }
     std::ranges::sort(edits, {}, &Edit::start);
 

@@ -5,8 +5,9 @@
 
 namespace zovella {
 
-/// `document`, a whole SVG document as `SVGBuilder` writes it, with every shape that a single "use" paints written in
-/// that use's place and without an id. Shapes that several uses paint or that anything else refers to stay as they are.
-std::string placeSingleUses(std::string_view document);
+/// `document`, a whole SVG document as `SVGBuilder` writes it, with every shape that only "use" elements paint written
+/// in each use's place and without an id; one that several uses paint, only where it is short. Shapes that anything
+/// else refers to stay as they are.
+std::string placeUses(std::string_view document);
 
 }  // namespace zovella

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -12,8 +13,12 @@ namespace zovella {
 /// From this width on a line is written as the area that the picture paints rather than as a stroke. The picture
 /// paints a line as runs of pixels across its longer axis: it is as thick as its width along the shorter axis, cut
 /// square to the longer one at its end pixels, and bevelled at its turns, while a stroke is as thick as its width
-/// across its own direction and capped beyond its ends. Thinner lines look the same either way.
+/// across its own direction and capped beyond its ends. Thinner solid lines look the same either way.
 constexpr int kWideFrom = 4;
+
+/// A thinner dashed line is written as its area for this many segments and then goes on as a stroke, which keeps the
+/// document of a long line small.
+constexpr std::size_t kThinDashedAreaSegments = 32;
 
 /// The corners of a quadrilateral, in document coordinates.
 using Quad = std::array<PointF, 4>;
