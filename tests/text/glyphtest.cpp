@@ -32,6 +32,31 @@ TEST_F(GlyphRendering, SmoothsAutomaticallyOnlyLargeOrBoldText) {
     EXPECT_EQ(glyph('a', kNoAntiAlias, "", 10.5)->face->getSizeInPixels(), 14);
 }
 
+TEST_F(GlyphRendering, DrawsEachSizeAsItselfWhateverSizesCameBefore) {
+    // 9.36 points are 12 pixels and 9.38 points 13; both lie within the same twentieth of a point.
+    const auto pixelsOf = [](LibTTFFontDriver& from, double size) {
+        return from.openFace(kDejaVuSans, 0, {size})->getSizeInPixels();
+    };
+    EXPECT_EQ(pixelsOf(driver, 9.36), 12);
+    EXPECT_EQ(pixelsOf(driver, 9.38), 13);
+    LibTTFFontDriver fresh{{}};
+    EXPECT_EQ(pixelsOf(fresh, 9.38), 13);
+    EXPECT_EQ(pixelsOf(fresh, 9.36), 12);
+}
+
+TEST_F(GlyphRendering, SharesAFaceOnlyAmongSizesThatDrawAlike) {
+    const auto face = [&](double height, double width = 0) { return driver.openFace(kDejaVuSans, 0, {height, width}); };
+    // A label sized from its data asks for thousands of sizes; those 12 pixels high are one face.
+    const auto twelvePixels = face(9);
+    for (int step = 1; step < 10'000; ++step) ASSERT_EQ(face(9 + step * 0.00003), twelvePixels) << step;
+    // 14.99 and 15 points are both 20 pixels, but only 15 is smoothed automatically.
+    EXPECT_NE(face(14.99), face(15));
+    EXPECT_EQ(glyph('a', kAutoAntiAlias, "", 14.99), glyph('a', kNoAntiAlias, "", 14.99));
+    // A width of 0 is the height's; a width below a pixel is none.
+    EXPECT_EQ(face(9, 0.1)->getSizeInPixels(), 0);
+    EXPECT_EQ(face(9, 0)->getSizeInPixels(), 12);
+}
+
 TEST_F(GlyphRendering, FiltersFreeTypesSubPixelsOnce) {
     const FreeTypeFace face = openFreeTypeFace(startFreeType(), {kDejaVuSans}, 0);
     FT_Set_Pixel_Sizes(face.get(), 0, 16);
