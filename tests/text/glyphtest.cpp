@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "engine/canvas/glyphpainter.h"
 #include "engine/text/fontdriver.h"
@@ -55,6 +56,36 @@ TEST_F(GlyphRendering, SharesAFaceOnlyAmongSizesThatDrawAlike) {
     // A width of 0 is the height's; a width below a pixel is none.
     EXPECT_EQ(face(9, 0.1)->getSizeInPixels(), 0);
     EXPECT_EQ(face(9, 0)->getSizeInPixels(), 12);
+}
+
+/// All that text takes from a face: its measures, and the glyph of each anti-alias type for a few characters.
+std::string drawingOf(FontFace& face) {
+    std::string all = std::string(face.getFamilyName()) + face.getGenericFamily();
+    const auto add = [&](auto... values) { ((all += std::to_string(values) + ' '), ...); };
+    add(face.ascender, face.descender, face.height, face.getSizeInPixels(), face.getPixelSize().width,
+        face.getPixelSize().height, face.isBold(), face.isItalic());
+    for (const int type : {kNoAntiAlias, kAntiAlias, kAutoAntiAlias, kClearTypeMono, kClearTypeColor})
+        for (const int code : {int{'g'}, int{'W'}, 0}) {
+            const auto g = face.getGlyph(code, type);
+            add(g->advance, g->verticalAdvance, g->top, g->left, g->rowBytes, g->rows, static_cast<int>(g->format));
+            all.append(g->bitmap.begin(), g->bitmap.end());
+        }
+    return all;
+}
+
+TEST_F(GlyphRendering, DrawsEverySizeAsAFreshDriverDoes) {
+    // Each size comes after its neighbours of the same pixel size, on both sides of the sizes from which bold and
+    // other text are smoothed, upright and stretched.
+    for (const char* style : {"", " bold", " italic"})
+        for (const double widthToHeight : {0.0, 1.7})
+            for (const auto& [first, last] : {std::pair{790, 810}, {930, 940}, {1490, 1510}})
+                for (int hundredths = first; hundredths <= last; ++hundredths) {
+                    const FontSize size = {hundredths / 100.0, hundredths / 100.0 * widthToHeight};
+                    LibTTFFontDriver fresh{{}};
+                    const std::string name = kDejaVuSans + std::string(style);
+                    ASSERT_TRUE(drawingOf(*driver.openFace(name, 0, size)) == drawingOf(*fresh.openFace(name, 0, size)))
+                        << style << " " << size.height << " x " << size.width;
+                }
 }
 
 TEST_F(GlyphRendering, FiltersFreeTypesSubPixelsOnce) {
