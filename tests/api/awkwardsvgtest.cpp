@@ -535,6 +535,24 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
              chart->setDropShadow(chart->linearGradientColor(0, 0, kWidth, kHeight, 0x2F6DB5, 0xE8684A), 8, 8, 5);
              return chart;
          }},
+        // Under a translucent chart the gradient shows only beneath the silhouette of its opaque lines; elsewhere
+        // the shadow takes the colour of its corner, as it does along the rim.
+        {"a shadow in a gradient under a translucent chart",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(static_cast<int>(0xC0ED3AE1));
+             chart->setDropShadow(chart->radialGradientColor(300, 40, 120, 100, 0x000F79, static_cast<int>(0xD023BBE5)),
+                                  6, 2, 2);
+             return chart;
+         }},
+        // The rim of a shadow blurred only along it is as deep where the picture is clear as where it is opaque.
+        {"a shadow in a gradient under a background of dashes",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(chart->dashLineColor(0x398B9F, 0x3030));
+             chart->setDropShadow(chart->linearGradientColor(0, 0, kWidth, kHeight, 0xDDDDCC, 0x807060), 9, 9, 9);
+             return chart;
+         }},
     };
     for (const auto& c : cases) expectLooksAsItsPng(*c.make(), c.name);
 }

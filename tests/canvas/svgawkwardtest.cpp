@@ -1133,5 +1133,16 @@ TEST(SvgAwkward, HoldsAMergedChildInItsBoxWhereOnlyTheCapOfASlantedStrokeReaches
     }
 }
 
+TEST(SvgAwkward, StretchesAPictureWithoutVectorOutputToTheShapeItIsScaledTo) {
+    for (const auto& [width, height] : {std::pair{150, 50}, std::pair{50, 150}, std::pair{150, 150}}) {
+        const auto canvas = vectorCanvas(200, 200);
+        Owned<DrawArea> picture(DrawArea::create());
+        picture->setSize(12, 4, 0xC03020);
+        picture->clone(canvas.get(), 20, 20, kTopLeft, width, height, kBoxFilter);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart)
+            << width << " x " << height;
+    }
+}
+
 }  // namespace
 }  // namespace zovella

@@ -596,7 +596,7 @@ TEST(SvgPaints, WriteDashesInAPlainColourAsTheAreaThatTheyCover) {
         [](DrawArea& d, int dashed) { d.rect(20, 20, 180, 170, dashed, 0xC0E0FF); },
     };
     for (const int pattern : patterns) {
-        for (const Color color : {Color{0x204080}, Color{0x80C02020}}) {
+        for (const Color color : {Color{0x204080}, Color{0x80C02020}, kClear}) {
             for (const auto& draw : draws) {
                 const auto canvas = vectorCanvas(300, 200, 0xFFFFFF);
                 draw(*canvas, canvas->dashLineColor(static_cast<int>(color), pattern));
@@ -1156,15 +1156,17 @@ TEST(SvgMerging, DefinesEachDrawingOnceAndLeavesItWhole) {
 TEST(SvgMerging, EmbedsAPictureWithoutVectorOutputAsItsPixels) {
     const Owned<DrawArea> icon(DrawArea::create());
     icon->setSize(16, 8, kBlue);
-    const auto image = [](int x, int y, int width, int height) {
+    const auto image = [](int x, int y, int width, int height, bool stretched = false) {
         return "<image x='" + std::to_string(x) + "' y='" + std::to_string(y) + "' width='" + std::to_string(width) +
-               "' height='" + std::to_string(height) + "' xlink:href='data:image/png;base64,";
+               "' height='" + std::to_string(height) + (stretched ? "' preserveAspectRatio='none" : "") +
+               "' xlink:href='data:image/png;base64,";
     };
     const Case cases[] = {
         {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, -1, -1); }, image(3, 4, 16, 8)},
-        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, 32, 4); }, image(3, 4, 32, 4)},
+        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, 32, 16); }, image(3, 4, 32, 16)},
+        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, 32, 4); }, image(3, 4, 32, 4, true)},
         // The raster copy takes a negative side as the picture's own too.
-        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, -5, 4); }, image(3, 4, 16, 4)},
+        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, -5, 4); }, image(3, 4, 16, 4, true)},
         {[&](DrawArea& d) { d.merge(icon.get(), 3, 4, kTopLeft, 0); }, image(3, 4, 16, 8)},
         {[&](DrawArea& d) { d.tile(icon.get(), 0); }, image(0, 0, 16, 8)},
     };

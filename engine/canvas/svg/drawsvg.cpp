@@ -610,7 +610,9 @@ void DrawSVGImpl::merge(PixelView pixels, Point topLeft, Size size) {
     if (!encodePNG(png, pixels)) return;
     document_.noteExtent(toPointF(topLeft), toPointF(topLeft) + toPointF({size.width, size.height}), 0);
     SVGBuilder element;
-    makeImageTag(element, topLeft, size, png.block());
+    // The canvas scales a picture to the size given, which need not keep its shape.
+    const bool stretched = std::int64_t{size.width} * pixels.height != std::int64_t{size.height} * pixels.width;
+    makeImageTag(element, topLeft, size, png.block(), stretched);
     document().append(element.toString());
 }
 

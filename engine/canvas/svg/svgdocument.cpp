@@ -19,11 +19,11 @@ constexpr const char* kRootAttributes =
 /// With these defaults a shape is invisible by itself. The "use" elements after it paint it, as often as needed, unless
 /// it is painted once and so carries its paint itself. A viewer without the family falls back on one of the same kind
 /// rather than on its own default.
-constexpr const char* kDrawingGroup =
-    "<g font-family='Arial, sans-serif' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'>";
+constexpr const char* kDrawingAttributes =
+    " font-family='Arial, sans-serif' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'";
 
 constexpr const char *kShadowPrefix = "s", *kCornersPrefix = "p", *kSymbolPrefix = "g", *kOpaquePrefix = "o",
-                     *kEdgePrefix = "e";
+                     *kEdgePrefix = "e", *kDrawingPrefix = "d", *kOpaqueMaskPrefix = "m", *kWhitePrefix = "w";
 
 /// Makes every pixel that anything covers opaque, keeping its colour. A table, as some viewers draw nothing of a
 /// filter whose linear slope is steep.
@@ -31,6 +31,15 @@ SVGBuilder& writeCoverage(SVGBuilder& out) {
     std::string table = "0";
     for (int i = 0; i < 255; ++i) table += " 1";
     return out.tag("feFuncA").av("type", "table").av("tableValues", table).close();
+}
+
+/// Keeps a pixel's opacity where it is `below` full and drops the rest, or the other way round: discrete, so that
+/// each level maps to its own entry exactly.
+SVGBuilder& writeOpacityBelowFull(SVGBuilder& out, bool below) {
+    SVGBuilder table;
+    for (int i = 0; i < 255; ++i) (below ? table.add(i / 255.0) : table << "0") << " ";
+    table << (below ? "0" : "1");
+    return out.tag("feFuncA").av("type", "discrete").av("tableValues", table.text()).close();
 }
 
 /// As `writeCoverage`, but pixels all but clear keep their opacity, to blend over what lies under the filtered
@@ -245,7 +254,7 @@ SVGBuilder& composite(SVGBuilder& out, const char* result, const char* in, const
 
 }  // namespace
 
-const char* SVGDocument::outShadowRegions(SVGBuilder& out, bool withInside) const {
+const char* SVGDocument::outShadowRegions(SVGBuilder& out) const {
     const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
     const Point silhouette = Point{margins.left, margins.top} + shadow_.offset;
     const double deviation = shadow_.radius * 0.5;
@@ -267,11 +276,18 @@ const char* SVGDocument::outShadowRegions(SVGBuilder& out, bool withInside) cons
     merge(out, "arR", {"cnR", "inR"});
     composite(out, "stA", "brR", "arR", "out");
     composite(out, "crA", "brA", "cnR", "in");
-    if (withInside) {
-        composite(out, "hdA", "ofA", "inR", "in");
-        merge(out, "shA", {"stA", "crA", "hdA"});
-    } else {
+    if (shadow_.full.id != kNoSVGId && !fullShadowIsMasked()) {
         merge(out, "shA", {"stA", "crA"});
+    } else {
+        const char* inside = "ofA";
+        if (shadow_.full.id != kNoSVGId) {
+            // The brush's full shadow lies under the opaque pixels' silhouette; under the translucent ones the shadow
+            // takes the corner's colour, as along the rim.
+            writeOpacityBelowFull(out.tag("feComponentTransfer").av("result", "ptA").av("in", "ofA"), true).close();
+            inside = "ptA";
+        }
+        composite(out, "hdA", inside, "inR", "in");
+        merge(out, "shA", {"stA", "crA", "hdA"});
     }
     return "shA";
 }
@@ -290,10 +306,26 @@ void SVGDocument::outFullShadow(SVGBuilder& out) const {
     square(inside);
     for (const Rect& corner : shadowCorners()) square(corner.intersected(inside));
     (out << "'").close().close();
+    if (fullShadowIsMasked()) {
+        // The picture's opaque pixels, moved onto their shadow, in white and fully opaque; the rest clear.
+        out.tag("filter", idText(id_, kWhitePrefix)).av("color-interpolation-filters", "sRGB");
+        out.tag("feColorMatrix").av("type", "matrix");
+        out.av("values", "0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 1 0").close();
+        writeOpacityBelowFull(out.tag("feComponentTransfer"), false).close().close();
+        out.tag("mask", idText(id_, kOpaqueMaskPrefix)).tag("g");
+        out << " transform='translate(" << shadow_.offset.x << "," << shadow_.offset.y << ")'";
+        out.url("filter", idText(id_, kWhitePrefix)).tag("use").href(idText(id_, kDrawingPrefix)).close();
+        out.close().close();
+    }
     // The brush is asked where the pixel lies in the picture.
     out.tag("g") << " transform='translate(" << margins.left << "," << margins.top << ")'";
+    if (fullShadowIsMasked()) out.url("mask", idText(id_, kOpaqueMaskPrefix));
     out.content() << shadow_.full.paint;
     out.close();
+}
+
+bool SVGDocument::fullShadowIsMasked() const {
+    return hasRegions() && shadow_.full.id != kNoSVGId && paints_->sharedTransparency(background_.color) != Color{0};
 }
 
 void SVGDocument::clear(Size size) {
@@ -335,7 +367,7 @@ void SVGDocument::outDropShadow(SVGBuilder& out) const {
     out.integer("dx", silhouette.x).integer("dy", silhouette.y).close();
     const char* result = "ofA";
     if (hasRegions()) {
-        result = outShadowRegions(out, shadow_.full.id == kNoSVGId);
+        result = outShadowRegions(out);
     } else if (radius != 0) {
         out.tag("feGaussianBlur").av("result", "brR").av("in", result).av("stdDeviation", radius * 0.5, 6).close();
         result = "brR";
@@ -397,7 +429,9 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
         out.close();
         out.tag("g").url("filter", idText(id_, kOpaquePrefix));
     }
-    out.content() << kDrawingGroup;
+    out.content() << "<g";
+    if (fullShadowIsMasked()) out << " id='" << idText(id_, kDrawingPrefix) << "'";
+    out << kDrawingAttributes << ">";
     if (hasRoundedCorners()) out.tag("g").url("clip-path", idText(id_, kCornersPrefix));
     if (background_.color != kClear) {
         const Backdrop background = painted(background_);

@@ -125,7 +125,7 @@ private:
     void outDropShadow(SVGBuilder& out) const;
     /// Chooses the picture's own transparency within the rim of a shadow that is blurred only there, and its
     /// blurred coverage along the rim; gives the result to colour.
-    const char* outShadowRegions(SVGBuilder& out, bool withInside) const;
+    const char* outShadowRegions(SVGBuilder& out) const;
     /// The full shadow within the rim, where it is painted in a brush, under the filter's.
     void outFullShadow(SVGBuilder& out) const;
     /// The rectangle, in the picture's coordinates, within which a shadow blurred only along its rim is not blurred,
@@ -134,6 +134,9 @@ private:
     /// The squares, in the picture's coordinates, within which such a shadow blurs the picture's own transparency.
     std::array<Rect, 4> shadowCorners() const;
     bool hasRegions() const;
+    /// Whether the picture can be translucent within the rim, so that a brush's full shadow lies only under the
+    /// silhouette of its opaque pixels.
+    bool fullShadowIsMasked() const;
 
     std::shared_ptr<SVGPaints> paints_;
     SVGId id_ = getUniqueId();

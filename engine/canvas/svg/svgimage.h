@@ -6,7 +6,8 @@
 
 namespace zovella {
 
-/// Opens an "image" element that holds the bytes of an image file.
-void makeImageTag(SVGBuilder& out, Point topLeft, Size size, MemBlock file);
+/// Opens an "image" element that holds the bytes of an image file. A `stretched` image fills `size` whatever its own
+/// shape, where a viewer would otherwise keep that shape within it.
+void makeImageTag(SVGBuilder& out, Point topLeft, Size size, MemBlock file, bool stretched = false);
 
 }  // namespace zovella
