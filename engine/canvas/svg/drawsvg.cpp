@@ -361,12 +361,12 @@ void DrawSVGImpl::wideLineTo(PointF start, PointF end, bool steep, Color color, 
 
 void DrawSVGImpl::addWideArea(const Quad& quad, Color color, const std::optional<DashStripes>& stripes, bool goesOn,
                               std::span<const SVGEdge> line) {
-    if (stripes) {
+    if (const std::optional<SVGBrush::Dashes> pattern = dashesOf(color); stripes && pattern) {
         SVGBuilder dashes;
-        addDashesOf(dashes, quad, *stripes, static_cast<std::uint32_t>(dashesOf(color)->pattern));
+        addDashesOf(dashes, quad, *stripes, static_cast<std::uint32_t>(pattern->pattern));
         if (dashes.text().empty()) return;
-        // The dashes themselves read alike in every viewer, as the pattern's stripes do in all but some; where a long
-        // run has so many that they take more room than the stripes, it is written as the area that they cover.
+        // The dashes themselves read alike in every viewer. Where a long run has so many that they take more room than
+        // the pattern's stripes, which read alike too, it is written as the area that they cover.
         if (dashes.text().size() > kStripedAreaBytes) return addStripedArea(quad, color, stripes->transform());
         return addAreaData(dashes, color, goesOn, {});
     }
