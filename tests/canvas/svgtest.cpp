@@ -614,6 +614,23 @@ TEST(SvgPaints, WriteDashesInAPlainColourAsTheShapesThatThePicturePaints) {
     }
 }
 
+TEST(SvgPaints, PaintNothingForTheDashesOfAnInvisibleColour) {
+    // An area's fill is black unless it says otherwise, where a stroke's is none.
+    const std::function<void(DrawArea&, int)> draws[] = {
+        [](DrawArea& d, int dashed) {
+            for (const int width : {1, 3, 6}) d.line(10, width * 20, 290, width * 25, dashed, width);
+        },
+        [](DrawArea& d, int dashed) { drawLongLine(d, dashed, 2, 100, 60, false); },
+        [](DrawArea& d, int dashed) { d.line(10, 180, 290, 180, dashed, 1); },
+        [](DrawArea& d, int dashed) { d.rect(20, 20, 180, 170, dashed, 0xC0E0FF); },
+    };
+    for (const auto& draw : draws) {
+        const auto canvas = vectorCanvas(300, 200, 0xFFFFFF);
+        draw(*canvas, canvas->dashLineColor(static_cast<int>(kTransparent), kDashLine));
+        EXPECT_EQ(test::likenessOf(*canvas, svgOf(*canvas)).blocksApart, 0);
+    }
+}
+
 TEST(SvgPaints, LayDashesOutAlongTheLongerAxisAsTheRasterDoes) {
     const struct {
         PointF from, to;

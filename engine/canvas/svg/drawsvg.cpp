@@ -362,6 +362,7 @@ void DrawSVGImpl::wideLineTo(PointF start, PointF end, bool steep, Color color, 
 void DrawSVGImpl::addWideArea(const Quad& quad, Color color, const std::optional<DashStripes>& stripes, bool goesOn,
                               std::span<const SVGEdge> line) {
     if (const std::optional<SVGBrush::Dashes> pattern = dashesOf(color); stripes && pattern) {
+        if (hasInvisibleDashes(color)) return;
         SVGBuilder dashes;
         addDashesOf(dashes, quad, *stripes, static_cast<std::uint32_t>(pattern->pattern));
         if (dashes.text().empty()) return;
@@ -407,6 +408,11 @@ bool DrawSVGImpl::writesAsArea(Color color, int width) {
         if (lengths.on1 + lengths.on2 == 0 || lengths.off1 + lengths.off2 == 0) return false;
     }
     return isAreaPaint(color);
+}
+
+bool DrawSVGImpl::hasInvisibleDashes(Color color) {
+    const std::optional<SVGBrush::Dashes> dashes = dashesOf(color);
+    return dashes && isInvisible(paints().resolve(dashes->color));
 }
 
 bool DrawSVGImpl::isAreaPaint(Color color) {

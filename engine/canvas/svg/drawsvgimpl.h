@@ -164,6 +164,9 @@ private:
     bool isAreaPaint(Color color);
     /// Whether a line of `width` in `color` is written as the area that the picture paints.
     bool writesAsArea(Color color, int width);
+    /// Whether `color` is dashed in an invisible colour. Its dashes paint nothing, while an area that says no fill is
+    /// filled black.
+    bool hasInvisibleDashes(Color color);
     /// The colour and pattern of a dashed `color`; none for any other.
     std::optional<SVGBrush::Dashes> dashesOf(Color color);
     /// Whether a thin dashed `line` has become so dense that it goes on as a stroke.
