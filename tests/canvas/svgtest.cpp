@@ -588,6 +588,11 @@ TEST(SvgPaints, WriteDashesInAPlainColourAsTheShapesThatThePicturePaints) {
             for (int width = 1; width <= 3; ++width) drawLongLine(d, dashed, width, width * 60 - 50, 60, false);
         },
         [](DrawArea& d, int dashed) { drawLongLine(d, dashed, 2, 180, 38, true); },
+        // A chart's line through a hundred points of noise walks far, but each dash is still its own.
+        [](DrawArea& d, int dashed) {
+            for (int i = 0; i < 95; ++i)
+                d.lineTo(10 + i * 3, i % 2 ? 20 : 170, 13 + i * 3, i % 2 ? 170 : 20, dashed, 3);
+        },
         [](DrawArea& d, int dashed) {
             for (int width = 1; width <= 3; ++width) {
                 d.line(10, width * 20, 290, width * 20, dashed, width);

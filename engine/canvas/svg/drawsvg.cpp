@@ -423,7 +423,7 @@ bool DrawSVGImpl::isAreaPaint(Color color) {
 bool DrawSVGImpl::isDenseDashes(const WideSegment& line) {
     if (line.joined < kThinDashedAreaSegments) return false;
     return outnumbersPixels(static_cast<std::int64_t>(line.joined), line.walked) ||
-           overfills(line.walked, line.width, kMostDashedAreaPixels);
+           overfills(line.walked, 1, kMostDashedAreaSteps);
 }
 
 int DrawSVGImpl::limitLineWidth(int width) const {

@@ -18,11 +18,11 @@ namespace zovella {
 constexpr int kWideFrom = 4;
 
 /// A thinner dashed line is written as the dashes that the picture paints all along, unless it becomes dense: from so
-/// many segments on, when they outnumber the pixels that they walk, or when it has painted more than so many pixels.
-/// Past that its dashes pile up over one another, and it goes on as a stroke, whose dash runs or image keep the
-/// document small.
+/// many segments on, when they outnumber the pixels that they walk, or when it has walked more than so many pixels.
+/// Its dashes take room by the pixels walked, whatever the width, and past that it goes on as a stroke, whose dash
+/// runs or image keep the document small.
 constexpr std::size_t kThinDashedAreaSegments = 32;
-constexpr double kMostDashedAreaPixels = 20'000;
+constexpr double kMostDashedAreaSteps = 20'000;
 
 /// About what a quad filled with the stripes of a dash pattern takes in a document: its path, and the pattern laid
 /// across it.
