@@ -273,7 +273,7 @@ private:
     Surface surface_{colors_};
     std::unique_ptr<DrawSVG> recorder_;
     /// The super pixels that a drawing recorded as the image of its pixels left, which the image could not hold.
-    std::vector<Point> heldSuperPixels_;
+    std::vector<Point> pendingSuperPixels_;
     LinePainter lines_{surface_, recorder_};
     ShapePainter shapes_{surface_, recorder_};
 

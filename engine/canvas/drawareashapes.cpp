@@ -66,7 +66,8 @@ public:
         if (!isDynamicColor(color)) return;
         ColorTable& colors = canvas.colors();
         word_ = colors.holds(color) ? colors.add(createTransformedBrush(colors, color, map)) : kClear;
-        if (canvas.recorder() && word_ != kClear)
+        // While the recorder is paused nothing painted in the word reaches it, and the word is freed before it resumes.
+        if (canvas.recorder() && !canvas.recorder()->isPaused() && word_ != kClear)
             canvas.recorder()->paints().transformedColor(word_, color, map.exact());
     }
     MappedColor(const MappedColor&) = delete;
@@ -103,13 +104,13 @@ void DrawAreaImpl::pixel(int x, int y, int color, double coverage) {
 }
 
 void DrawAreaImpl::commitAllSuperPixels() {
-    std::vector<Point> held = std::exchange(heldSuperPixels_, {});
+    std::vector<Point> pending = std::exchange(pendingSuperPixels_, {});
     // Those that later drawing made whole, or a new size dropped, are recorded with what did it.
     const PixelView pixels = surface_.view();
-    std::erase_if(held,
+    std::erase_if(pending,
                   [&](Point p) { return !pixels.bounds().contains(p.x, p.y) || !isSuperPixel(pixels.at(p.x, p.y)); });
     surface_.commitSuperPixels();
-    if (recorder_ && !recorder_->isPaused()) recordCommitted(surface_, *recorder_, held);
+    if (recorder_ && !recorder_->isPaused()) recordCommitted(surface_, *recorder_, pending);
 }
 
 void DrawAreaImpl::hline(int x1, int x2, int y, int color) {
@@ -192,10 +193,17 @@ void DrawAreaImpl::surfaceEx(double x1, double y1, double x2, double y2, int dep
     const Color edgeWord = colors_.resolve(edgeColor), fillWord = colors_.resolve(fillColor);
     const PixelMap shear = shearAlongDepth({x1, y1}, {x2, y2}, {depthX, depthY}, shadeAlongDepth);
     // A dash seen through the shear still starts afresh at each row's first pixel, which no pattern of a document
-    // follows: the document holds the pixels.
+    // follows: the document holds the pixels. So it does where the sheared paint could only be a pattern of the
+    // whole canvas, which would be made afresh for every face.
     std::optional<RecordAsImage> pixels;
-    if (recorder_ && (recorder_->paints().isDashed(edgeWord) || recorder_->paints().isDashed(fillWord)))
-        pixels.emplace(surface_, recorder_.get(), reachOf(xs, ys, surface_.bounds()));
+    if (recorder_ && !recorder_->isPaused()) {
+        const SVGPaints& paints = recorder_->paints();
+        const auto asPixels = [&](Color word) {
+            return paints.isDashed(word) || (isDynamicColor(word) && paints.transformsAsPixels(word, shear.exact()));
+        };
+        if (asPixels(edgeWord) || asPixels(fillWord))
+            pixels.emplace(surface_, recorder_.get(), reachOf(xs, ys, surface_.bounds()));
+    }
 
     const MappedColor edge(*this, edgeWord, shear);
     if (fillWord == edgeWord) {
@@ -255,7 +263,7 @@ void DrawAreaImpl::gouraudShading(double x1, double y1, double b1, double x2, do
     RecordAsImage pixels(surface_, recorder_.get(), reachOf(xs, ys, surface_.bounds()));
     shadeTriangle(surface_, {{x1, y1}, b1}, {{x2, y2}, b2}, {{x3, y3}, b3}, base);
     // Its smoothed edges show only once they are committed.
-    pixels.finish(&heldSuperPixels_);
+    pixels.finish(&pendingSuperPixels_);
 }
 
 void DrawAreaImpl::fill(int x, int y, int color, int borderColor) {

@@ -75,11 +75,11 @@ constexpr double bevelOverhang(PointF apex, PointF origin, PointF sign) {
 constexpr int paintedLineWidth(int width, Size size) { return std::min(width, std::max(size.width, size.height)); }
 
 /// Whether a band's border at `value` lies within a pixel of either end of the values that the band holds, from 0 to
-/// `extent`. Such a border is held level at `valueHeldInBand`.
+/// `extent`. Such a border is drawn level at `valueInsideBand`.
 constexpr bool liesAtBandEnd(double value, int extent) { return value < 1 || value > extent - 1.0; }
 
-/// `value` held half a pixel inside the ends of a band's values from 0 to `extent`; below an extent of 1, the far
-/// end holds it.
-constexpr double valueHeldInBand(double value, int extent) { return std::min(std::max(value, 0.5), extent - 0.5); }
+/// `value` brought at least half a pixel inside the ends of a band's values from 0 to `extent`; below an extent of 1,
+/// `extent - 0.5`.
+constexpr double valueInsideBand(double value, int extent) { return std::min(std::max(value, 0.5), extent - 0.5); }
 
 }  // namespace zovella

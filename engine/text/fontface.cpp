@@ -56,19 +56,25 @@ void OpenFont::selectSize(Size pixels) {
     FT_Select_Size(face(), static_cast<int>(nearest - sizes.begin()));
 }
 
-LibTTFSizedFontFace::LibTTFSizedFontFace(std::shared_ptr<OpenFont> font, FontSize size, FontStyle imitated)
-    : font_(std::move(font)), size_(size), pixels_{toPixels(size.width), toPixels(size.height)}, imitated_(imitated) {
+SizeClass::SizeClass(FontSize size) : pixelWidth(toPixels(size.width)), pixelHeight(toPixels(size.height)) {
+    const auto [smaller, larger] = std::minmax(size.width, size.height);
+    sizeInPixels = toPixels(smaller > 0 ? smaller : larger);
+    // Thin strokes stay sharper without smoothing.
+    smoothIfBold = larger >= 8;
+    smoothIfRegular = larger >= 15;
+}
+
+LibTTFSizedFontFace::LibTTFSizedFontFace(std::shared_ptr<OpenFont> font, SizeClass size, FontStyle imitated)
+    : font_(std::move(font)), size_(size), imitated_(imitated) {
     const FT_Face face = font_->face();
     style_ = {imitated.bold || (face->style_flags & FT_STYLE_FLAG_BOLD) != 0,
               imitated.italic || (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0};
     if (face->family_name) familyName_ = face->family_name;
     genericFamily_ = genericFamilyOf(face);
 
-    // Thin strokes stay sharper without smoothing.
-    const double smoothFrom = style_.bold ? 8 : 15;
-    autoAntiAlias_ = font_->isType1() || size.height >= smoothFrom || size.width >= smoothFrom;
+    autoAntiAlias_ = font_->isType1() || (style_.bold ? size.smoothIfBold : size.smoothIfRegular);
 
-    font_->selectSize(pixels_);
+    font_->selectSize(pixels());
     const double scale = pictureScale();
     const auto wholePixels = [&](FT_Pos measure) {
         return kel::saturatePixels(scale == 1 ? measure >> 6 : kel::floorToInt(scale * measure / 64));
@@ -89,14 +95,10 @@ double LibTTFSizedFontFace::pictureScale() const {
     return static_cast<double>(getPixelSize().height) / face->size->metrics.y_ppem;
 }
 
-int LibTTFSizedFontFace::getSizeInPixels() const {
-    const auto [smaller, larger] = std::minmax(size_.width, size_.height);
-    return toPixels(smaller > 0 ? smaller : larger);
-}
-
 Size LibTTFSizedFontFace::getPixelSize() const {
     // FreeType takes a side of 0 as equal to the other.
-    return {pixels_.width > 0 ? pixels_.width : pixels_.height, pixels_.height > 0 ? pixels_.height : pixels_.width};
+    const Size pixels = this->pixels();
+    return {pixels.width > 0 ? pixels.width : pixels.height, pixels.height > 0 ? pixels.height : pixels.width};
 }
 
 int LibTTFSizedFontFace::effectiveType(int antiAliasType) const {
@@ -133,7 +135,7 @@ std::shared_ptr<const FontGlyph> LibTTFSizedFontFace::render(int code, int antiA
     const FT_UInt index = code == 0 ? 0 : FT_Get_Char_Index(face, static_cast<std::uint32_t>(code));
     if (index == 0 && code != 0) return nullptr;
 
-    font_->selectSize(pixels_);
+    font_->selectSize(pixels());
     const FT_Int32 hinting = antiAliasType == kAntiAlias ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_LCD;
     const bool inColors = hasColorPictures();
     const FT_Int32 flags = hinting | FT_LOAD_IGNORE_GLOBAL_ADVANCE_WIDTH | (inColors ? FT_LOAD_COLOR : 0);
@@ -174,8 +176,9 @@ bool LibTTFFontFace::reopen(const FreeTypeLibrary& library, int index) {
 }
 
 std::shared_ptr<FontFace> LibTTFFontFace::sizedFace(FontSize size, FontStyle imitated, Seconds now) {
-    auto& face = sizes_[{imitated, kel::toInt(20 * size.width), kel::toInt(20 * size.height)}];
-    if (!face) face = std::make_shared<LibTTFSizedFontFace>(font_, size, imitated);
+    const SizeClass sizeClass(size);
+    auto& face = sizes_[{imitated, sizeClass}];
+    if (!face) face = std::make_shared<LibTTFSizedFontFace>(font_, sizeClass, imitated);
     face->markUsed(now);
     return face;
 }

@@ -2,8 +2,8 @@
 
 #include <map>
 #include <string>
-#include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/canvas/glyph.h"
 #include "engine/text/fontname.h"
@@ -37,15 +37,27 @@ private:
     Size currentSize_{-1, -1};
 };
 
+/// All that a face takes from its size in points. Sizes that agree on it draw alike, so they can share one face.
+struct SizeClass {
+    explicit SizeClass(FontSize size);
+
+    int pixelWidth, pixelHeight;
+    int sizeInPixels;  ///< That of the narrower side, or of the height when no width is given.
+    /// Whether the larger side reaches the sizes from which bold text, and other text, is smoothed automatically.
+    bool smoothIfBold, smoothIfRegular;
+
+    friend auto operator<=>(const SizeClass&, const SizeClass&) = default;
+};
+
 /// A font file at one size and imitated style, with the glyphs rendered so far.
 class LibTTFSizedFontFace final : public FontFace {
 public:
-    LibTTFSizedFontFace(std::shared_ptr<OpenFont> font, FontSize size, FontStyle imitated);
+    LibTTFSizedFontFace(std::shared_ptr<OpenFont> font, SizeClass size, FontStyle imitated);
 
     std::shared_ptr<const FontGlyph> getGlyph(int code, int antiAliasType) override;
     bool isItalic() const override { return style_.italic; }
     bool isBold() const override { return style_.bold; }
-    int getSizeInPixels() const override;
+    int getSizeInPixels() const override { return size_.sizeInPixels; }
     Size getPixelSize() const override;
     const char* getFamilyName() const override { return familyName_.c_str(); }
     const char* getGenericFamily() const override { return genericFamily_; }
@@ -60,6 +72,7 @@ private:
         Seconds lastUsed = 0;
     };
 
+    Size pixels() const { return {size_.pixelWidth, size_.pixelHeight}; }
     int effectiveType(int antiAliasType) const;
     std::shared_ptr<const FontGlyph> render(int code, int antiAliasType);
     /// Whether the font draws its characters as pictures in colours of their own, from bitmaps of a few sizes.
@@ -68,8 +81,7 @@ private:
     double pictureScale() const;
 
     std::shared_ptr<OpenFont> font_;
-    FontSize size_;
-    Size pixels_;
+    SizeClass size_;
     FontStyle imitated_, style_;
     std::string familyName_;
     const char* genericFamily_;
@@ -94,8 +106,8 @@ public:
     void sweep(Seconds now);
 
 private:
-    /// The style, and the width and height in twentieths of a point.
-    using SizeKey = std::tuple<FontStyle, int, int>;
+    // By what a face draws, not by twentieths of a point: sizes that draw apart may share a twentieth, never a face.
+    using SizeKey = std::pair<FontStyle, SizeClass>;
 
     void adopt(FreeTypeFace face);
 

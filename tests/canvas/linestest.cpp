@@ -334,12 +334,12 @@ TEST(CoveredPixels, KnowsPixelsThatNoTranslucentCoatChanges) {
     covered.reset({130, 70}, rgb, false);
     const struct {
         Color word;
-        bool settled, held;
+        bool settled, inColor;
     } words[] = {{rgb, true, true}, {0x326598, true, false}, {0x316699, false, false}, {0x80336699, false, false}};
     for (const auto& w : words) {
         covered.mark(100, 20, w.word);
         EXPECT_EQ(covered.keeps({100, 20, 100, 20}, {}, true), w.settled) << std::hex << w.word;
-        EXPECT_EQ(covered.keeps({100, 20, 100, 20}, {100, 20, 100, 20}, true), w.held) << std::hex << w.word;
+        EXPECT_EQ(covered.keeps({100, 20, 100, 20}, {100, 20, 100, 20}, true), w.inColor) << std::hex << w.word;
         covered.forget({99, 19, 101, 21});
         EXPECT_FALSE(covered.keeps({100, 20, 100, 20}, {}, true));
     }

@@ -6,6 +6,7 @@
 #include <zovella/owned.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/recordasimage.h"
 #include "engine/canvas/svg/svgwideline.h"
 #include "engine/kel/geometry.h"
 #include "engine/kel/views.h"
@@ -545,7 +547,7 @@ TEST(SvgAwkward, HoldsALineOfSegmentsDenserThanItsPixelsAsThosePixels) {
     }
 }
 
-TEST(SvgAwkward, LaysShapesHeldAsPixelsOneAfterAnotherAsOneImage) {
+TEST(SvgAwkward, LaysShapesWrittenAsPixelsOneAfterAnotherAsOneImage) {
     const auto canvas = vectorCanvas(640, 380);
     const int dashed = canvas->dashLineColor(0x2F6DB5, kDashLine);
     const auto faces = [&](int first, int last) {
@@ -565,6 +567,85 @@ TEST(SvgAwkward, LaysShapesHeldAsPixelsOneAfterAnotherAsOneImage) {
     EXPECT_GT(second, svg.find("<rect", svg.find("<rect") + 1));
     EXPECT_EQ(second, svg.rfind("<image"));
     EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
+}
+
+TEST(SvgAwkward, DrawsManyFacesInAPaintHeldAsPixelsQuickly) {
+    // A gradient centred farther out than viewers place a point is held as a pattern of the canvas's pixels; sheared
+    // along the depth of each face, as under a dense image, it would be a pattern of its own, made of every pixel.
+    for (const bool underAnImage : {false, true}) {
+        const auto canvas = vectorCanvas(400, 300);
+        const int far = canvas->radialGradientColor(1 << 23, 150, 1 << 23, 1 << 23, kRed, kBlue);
+        const auto start = std::chrono::steady_clock::now();
+        std::optional<RecordAsImage> image;
+        if (underAnImage) image.emplace(*canvas);
+        for (int i = 0; i < 2'500; ++i) {
+            const double x = 20 + i * 0.14, y = 150 + 60 * std::sin(i / 50.0);
+            canvas->surface(x, y, x + 0.14, y + 40, 12, 12, far, far);
+        }
+        if (image) image->finish();
+        const std::string svg = test::bytesOf(canvas->outSVG());
+        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(seconds.count(), 5.0) << underAnImage;
+        EXPECT_LE(std::ranges::count(svg, '<'), 20) << underAnImage;
+        EXPECT_TRUE(isSoundSvg(svg)) << underAnImage;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << underAnImage;
+    }
+}
+
+TEST(SvgAwkward, MakesPaintsHeldAsPixelsUnderAnImageOnlyIfTheyOutliveIt) {
+    // Each such paint would read every pixel of the canvas; under an image most are freed unused, as a pie's lit
+    // sectors are.
+    for (const bool outlivesTheImage : {false, true}) {
+        const auto canvas = vectorCanvas(400, 300);
+        const auto start = std::chrono::steady_clock::now();
+        std::optional<RecordAsImage> image(*canvas);
+        int kept = 0;
+        for (int i = 0; i < 4'000; ++i) {
+            const int far = canvas->radialGradientColor(1 << 23, 150, 1 << 23, 1 << 23, kRed, kBlue + i);
+            canvas->rect(20 + i % 300, 20, 21 + i % 300, 120, far, far);
+            if (outlivesTheImage && i == 0)
+                kept = far;
+            else
+                canvas->freeColor(far);
+        }
+        image->finish();
+        if (outlivesTheImage) canvas->rect(20, 150, 380, 280, 0, kept);
+        const std::string svg = test::bytesOf(canvas->outSVG());
+        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(seconds.count(), 5.0) << outlivesTheImage;
+        EXPECT_LE(std::ranges::count(svg, '<'), 20) << outlivesTheImage;
+        EXPECT_EQ(svg.find("<pattern") != std::string::npos, outlivesTheImage) << outlivesTheImage;
+        EXPECT_TRUE(isSoundSvg(svg)) << outlivesTheImage;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << outlivesTheImage;
+    }
+}
+
+TEST(SvgAwkward, WritesNoSideOfARaisedBoxThatLiesOffTheCanvas) {
+    // Each side of each ring of the border is a line of its own, painted or not; a band longer than the canvas has
+    // thousands of them off it.
+    const struct {
+        const char* name;
+        Rect box;
+        int rings;
+    } cases[] = {
+        {"a band longer than the canvas", {-600, 40, 1'000, 260}, 100},
+        {"a box larger than the canvas every way", {-600, -700, 1'000, 1'000}, 900},
+    };
+    const std::regex line("<path stroke-linecap='butt' d='M(-?[\\d.]+),(-?[\\d.]+) L(-?[\\d.]+),(-?[\\d.]+)'");
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(400, 300);
+        canvas->rect(c.box.left, c.box.top, c.box.right, c.box.bottom, kBlue, 0x80C0E0, c.rings);
+        const std::string svg = test::bytesOf(canvas->outSVG());
+        int offTheCanvas = 0;
+        for (std::sregex_iterator side(svg.begin(), svg.end(), line), end; side != end; ++side) {
+            const auto at = [&](int i) { return std::stod((*side)[i].str()); };
+            const bool leftOrRight = std::max(at(1), at(3)) < 0 || std::min(at(1), at(3)) > 400;
+            offTheCanvas += leftOrRight || std::max(at(2), at(4)) < 0 || std::min(at(2), at(4)) > 300;
+        }
+        EXPECT_EQ(offTheCanvas, 0) << c.name;
+        EXPECT_TRUE(isSoundSvg(svg)) << c.name;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
 }
 
 TEST(SvgAwkward, KeepsEveryPointOfAnOrdinaryLine) {

@@ -1,4 +1,4 @@
-// The "defs" block: definitions held back until something refers to them, and copies of paint servers that carry
+// The "defs" block: definitions written only once something refers to them, and copies of paint servers that carry
 // their original's attributes.
 
 #include "engine/canvas/svg/svgdefinitions.h"
@@ -40,27 +40,27 @@ constexpr const char* kWrittenOriginal = "<linearGradient id='b1' x1='5' x2='9'>
 constexpr const char* kWrittenCopy =
     "<linearGradient id='b2' xlink:href='#b1' x1='5' x2='9' gradientTransform='scale(2)'/>";
 
-TEST(SvgDefinitions, WritesWhatIsHeldBackOnlyWhereTheDrawingOrAWrittenDefinitionLeadsToIt) {
+TEST(SvgDefinitions, WritesWhatIsAddedAsOptionalOnlyWhereTheDrawingOrAWrittenDefinitionLeadsToIt) {
     struct Case {
         const char* name;
-        bool originalHeld, copyHeld;
+        bool originalOnlyIfReferred, copyOnlyIfReferred;
         std::unordered_set<SVGId> referenced;
         bool originalWritten, copyWritten;
     };
     const Case cases[] = {
-        {"a copy held back and used", false, true, {kCopy}, true, true},
-        {"a copy held back and unused", false, true, {}, true, false},
-        {"an original held back under a written copy", true, false, {}, true, true},
-        {"both held back, the copy used", true, true, {kCopy}, true, true},
-        {"both held back and unused", true, true, {}, false, false},
+        {"an optional copy, used", false, true, {kCopy}, true, true},
+        {"an optional copy, unused", false, true, {}, true, false},
+        {"an optional original under a written copy", true, false, {}, true, true},
+        {"both optional, the copy used", true, true, {kCopy}, true, true},
+        {"both optional and unused", true, true, {}, false, false},
     };
     for (const Case& c : cases) {
         SVGDefinitions definitions;
-        definitions.holdBack(c.originalHeld);
+        definitions.writeOnlyIfReferred(c.originalOnlyIfReferred);
         addOriginal(definitions);
-        definitions.holdBack(c.copyHeld);
+        definitions.writeOnlyIfReferred(c.copyOnlyIfReferred);
         addCopy(definitions);
-        definitions.holdBack(false);
+        definitions.writeOnlyIfReferred(false);
         const std::string block = blockOf(definitions, c.referenced);
         EXPECT_EQ(block.find(kWrittenOriginal) != std::string::npos, c.originalWritten) << c.name << ": " << block;
         EXPECT_EQ(block.find(kWrittenCopy) != std::string::npos, c.copyWritten) << c.name << ": " << block;
@@ -71,26 +71,26 @@ TEST(SvgDefinitions, WritesWhatIsHeldBackOnlyWhereTheDrawingOrAWrittenDefinition
     }
 }
 
-TEST(SvgDefinitions, AdoptsCopiesAndHeldBackDefinitionsAsTheyWereMade) {
+TEST(SvgDefinitions, AdoptsCopiesAndOptionalDefinitionsAsTheyWereMade) {
     SVGDefinitions inner;
     addOriginal(inner);
-    inner.holdBack(true);
+    inner.writeOnlyIfReferred(true);
     addCopy(inner);
     SVGBuilder unused;
     unused.tag("filter", kOther).close();
     inner.add(kOther, unused);
-    inner.holdBack(false);
+    inner.writeOnlyIfReferred(false);
 
     SVGDefinitions outer;
     outer.adopt(inner);
-    EXPECT_TRUE(outer.holdsBack());
+    EXPECT_TRUE(outer.writesSomeOnlyIfReferred());
     EXPECT_THAT(blockOf(outer, {kCopy}), HasSubstr(std::string(kWrittenOriginal) + kWrittenCopy));
     EXPECT_THAT(blockOf(outer, {kCopy}), Not(HasSubstr("b3")));
 }
 
-TEST(SvgDefinitions, KeepsWritingWhatItHeldItselfWhenAnAdoptedDrawingHeldItBack) {
+TEST(SvgDefinitions, KeepsWritingWhatItWroteItselfWhenAnAdoptedDrawingMadeItOptional) {
     SVGDefinitions inner;
-    inner.holdBack(true);
+    inner.writeOnlyIfReferred(true);
     addOriginal(inner);
     SVGDefinitions outer;
     addOriginal(outer);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "engine/canvas/glyphpainter.h"
 #include "engine/text/fontdriver.h"
@@ -30,6 +31,61 @@ TEST_F(GlyphRendering, SmoothsAutomaticallyOnlyLargeOrBoldText) {
     EXPECT_EQ(glyph('a', kAutoAntiAlias, "", 15), glyph('a', kAntiAlias, "", 15));
     EXPECT_EQ(glyph('a', kAutoAntiAlias, " bold", 8), glyph('a', kAntiAlias, " bold", 8));
     EXPECT_EQ(glyph('a', kNoAntiAlias, "", 10.5)->face->getSizeInPixels(), 14);
+}
+
+TEST_F(GlyphRendering, DrawsEachSizeAsItselfWhateverSizesCameBefore) {
+    // 9.36 points are 12 pixels and 9.38 points 13; both lie within the same twentieth of a point.
+    const auto pixelsOf = [](LibTTFFontDriver& from, double size) {
+        return from.openFace(kDejaVuSans, 0, {size})->getSizeInPixels();
+    };
+    EXPECT_EQ(pixelsOf(driver, 9.36), 12);
+    EXPECT_EQ(pixelsOf(driver, 9.38), 13);
+    LibTTFFontDriver fresh{{}};
+    EXPECT_EQ(pixelsOf(fresh, 9.38), 13);
+    EXPECT_EQ(pixelsOf(fresh, 9.36), 12);
+}
+
+TEST_F(GlyphRendering, SharesAFaceOnlyAmongSizesThatDrawAlike) {
+    const auto face = [&](double height, double width = 0) { return driver.openFace(kDejaVuSans, 0, {height, width}); };
+    // A label sized from its data asks for thousands of sizes; those 12 pixels high are one face.
+    const auto twelvePixels = face(9);
+    for (int step = 1; step < 10'000; ++step) ASSERT_EQ(face(9 + step * 0.00003), twelvePixels) << step;
+    // 14.99 and 15 points are both 20 pixels, but only 15 is smoothed automatically.
+    EXPECT_NE(face(14.99), face(15));
+    EXPECT_EQ(glyph('a', kAutoAntiAlias, "", 14.99), glyph('a', kNoAntiAlias, "", 14.99));
+    // A width of 0 is the height's; a width below a pixel is none.
+    EXPECT_EQ(face(9, 0.1)->getSizeInPixels(), 0);
+    EXPECT_EQ(face(9, 0)->getSizeInPixels(), 12);
+}
+
+/// All that text takes from a face: its measures, and the glyph of each anti-alias type for a few characters.
+std::string drawingOf(FontFace& face) {
+    std::string all = std::string(face.getFamilyName()) + face.getGenericFamily();
+    const auto add = [&](auto... values) { ((all += std::to_string(values) + ' '), ...); };
+    add(face.ascender, face.descender, face.height, face.getSizeInPixels(), face.getPixelSize().width,
+        face.getPixelSize().height, face.isBold(), face.isItalic());
+    for (const int type : {kNoAntiAlias, kAntiAlias, kAutoAntiAlias, kClearTypeMono, kClearTypeColor})
+        for (const int code : {int{'g'}, int{'W'}, 0}) {
+            const auto g = face.getGlyph(code, type);
+            add(g->advance, g->verticalAdvance, g->top, g->left, g->rowBytes, g->rows, static_cast<int>(g->format));
+            all.append(g->bitmap.begin(), g->bitmap.end());
+        }
+    return all;
+}
+
+TEST_F(GlyphRendering, DrawsEverySizeAsAFreshDriverDoes) {
+    // Each size comes after its neighbours of the same pixel size, on both sides of the sizes from which bold and
+    // other text are smoothed, upright and stretched.
+    for (const char* style : {"", " bold", " italic"})
+        for (const double widthToHeight : {0.0, 1.7})
+            for (const auto& [first, last] : {std::pair{790, 810}, {930, 940}, {1490, 1510}})
+                for (int hundredths = first; hundredths <= last; ++hundredths) {
+                    const FontSize size = {hundredths / 100.0, hundredths / 100.0 * widthToHeight};
+                    LibTTFFontDriver fresh{{}};
+                    const std::string name = kDejaVuSans + std::string(style);
+                    ASSERT_TRUE(drawingOf(*driver.openFace(name, 0, size)) == drawingOf(*fresh.openFace(name, 0, size)))
+                        << style << " " << size.height << " x " << size.width;
+                }
 }
 
 TEST_F(GlyphRendering, FiltersFreeTypesSubPixelsOnce) {

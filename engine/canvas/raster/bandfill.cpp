@@ -50,7 +50,7 @@ public:
                 origin + std::max({v, before, after})};
     }
 
-    double limited(const BandPlacement& placement) const { return valueHeldInBand(value(), placement.extent); }
+    double limited(const BandPlacement& placement) const { return valueInsideBand(value(), placement.extent); }
 
 private:
     struct Sample {

@@ -3,6 +3,7 @@
 #include <zovella/drawarea.h>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/canvas/colortable.h"
 #include "engine/canvas/effects.h"
@@ -15,6 +16,19 @@
 
 namespace zovella {
 namespace {
+
+/// The sides of a square ring, with those that lie wholly outside `clip` cleared, as they paint no pixel; none when the
+/// ring misses the clip. A band far longer than the canvas has thousands of rings whose ends lie off it.
+std::optional<SideColors> visibleSides(Rect ring, SideColors sides, Rect clip) {
+    if (ring.left > clip.right || ring.right < clip.left || ring.top > clip.bottom || ring.bottom < clip.top) return {};
+    const auto outside = [](int at, int low, int high) { return at < low || at > high; };
+    if (outside(ring.left, clip.left, clip.right)) sides.left = kClear;
+    if (outside(ring.right, clip.left, clip.right)) sides.right = kClear;
+    if (outside(ring.top, clip.top, clip.bottom)) sides.top = kClear;
+    if (outside(ring.bottom, clip.top, clip.bottom)) sides.bottom = kClear;
+    if (sides.uniform() && sides.left == kClear) return {};
+    return sides;
+}
 
 /// Two rounded corners on one side get half of it each; one alone may take it all.
 CornerRadii fitRadii(CornerRadii r, Rect box) {
@@ -140,7 +154,13 @@ void BoxPainter::drawRings(Rect box, CornerRadii radii, RaisedEffect effect) {
 
     for (int depth = std::max(1, middleDepth - reach); depth <= deepest; ++depth) {
         const SideColors colors = effect.ringColors(ringTransparency(depth - 1, count, effect.ringsFade()));
-        drawRoundedRect(shrunk(box, depth), shrunk(radii, depth), colors, kClear);
+        const Rect ring = shrunk(box, depth);
+        const CornerRadii ringRadii = shrunk(radii, depth);
+        if (ringRadii != CornerRadii{}) {
+            drawRoundedRect(ring, ringRadii, colors, kClear);
+        } else if (const std::optional<SideColors> visible = visibleSides(ring, colors, surface_.clip())) {
+            drawRoundedRect(ring, ringRadii, *visible, kClear);
+        }
     }
 }
 

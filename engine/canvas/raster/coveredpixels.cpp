@@ -28,10 +28,10 @@ void CoveredPixels::reset(Size size, Color rgb, bool faint) {
     rgb_ = rgb;
     spread_ = spreadChannels(rgb);
     followsFaint_ = faint;
-    held_.reset(size);
+    inColor_.reset(size);
     settled_.reset(size);
     for (Bits& bits : faint_) bits.reset(faint ? size : Size{});
-    settledAround_ = heldAround_ = {};
+    settledAround_ = inColorAround_ = {};
     keptEnds_.reset(size);
 }
 

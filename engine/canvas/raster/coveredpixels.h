@@ -41,7 +41,7 @@ public:
 
     /// Records what the pixel (x, y) of the surface holds now.
     void mark(int x, int y, Color word) {
-        if (word == rgb_) set(held_, x, y);
+        if (word == rgb_) set(inColor_, x, y);
         // With a bias of 256 in each lane, a channel of the colour or one less leaves 256 or 257.
         constexpr std::uint64_t kBias = 0x010101010101, kWhole = 0xFFFEFFFEFFFE, kSettled = 0x010001000100;
         if (!isOpaqueColor(word)) return;
@@ -65,13 +65,13 @@ public:
     /// lie above or below this one rather than beside it.
     bool keeps(Rect area, Rect opaqueArea, bool alongColumns) {
         // The neighbours of a line in dense data mostly lie within what was found around the last one.
-        if (within(area, settledAround_) && (opaqueArea.empty() || within(opaqueArea, heldAround_))) return true;
-        if (!settled_.covers(area) || !held_.covers(opaqueArea)) return false;
+        if (within(area, settledAround_) && (opaqueArea.empty() || within(opaqueArea, inColorAround_))) return true;
+        if (!settled_.covers(area) || !inColor_.covers(opaqueArea)) return false;
         settledAround_ = settled_.around(area, alongColumns);
         keptEnds_.setPainted(settledAround_);
         if (!opaqueArea.empty()) {
-            heldAround_ = held_.around(opaqueArea, alongColumns);
-            keptEnds_.setWhole(heldAround_);
+            inColorAround_ = inColor_.around(opaqueArea, alongColumns);
+            keptEnds_.setWhole(inColorAround_);
         }
         return true;
     }
@@ -87,7 +87,7 @@ public:
     /// the colour leaves as they are; an opaque coat with `opaque`. `alongColumn` walks down column `line` rather than
     /// along row `line`; both `line` and `start` lie within the surface.
     int run(bool opaque, bool alongColumn, int line, int start, int direction, int limit) const {
-        return (opaque ? held_ : settled_).run(alongColumn, line, start, direction, limit);
+        return (opaque ? inColor_ : settled_).run(alongColumn, line, start, direction, limit);
     }
 
     /// `run` for the pixels that a coat at least as faint as `kFaintCoats[level]` leaves as they are, where faint coats
@@ -99,10 +99,10 @@ public:
     /// Forgets the pixels of `area`, which lies within the surface.
     void forget(Rect area) {
         settled_.clear(area);
-        held_.clear(area);
+        inColor_.clear(area);
         if (followsFaint_)
             for (Bits& bits : faint_) bits.clear(area);
-        settledAround_ = heldAround_ = {};
+        settledAround_ = inColorAround_ = {};
         keptEnds_.reset(settled_.size);
     }
 
@@ -142,12 +142,12 @@ private:
     Color rgb_ = kClear;
     std::uint64_t spread_ = 0;
     bool followsFaint_ = false;
-    Bits held_;     ///< the pixels that hold the colour
+    Bits inColor_;  ///< the pixels that hold the colour
     Bits settled_;  ///< the pixels that only an opaque coat changes
     /// The pixels that no coat at least as faint as each of `kFaintCoats` changes; each holds the ones after it.
     std::array<Bits, kFaintCoats.size()> faint_;
     /// Areas of each kind found last, and as far around as their kind goes.
-    Rect settledAround_, heldAround_;
+    Rect settledAround_, inColorAround_;
     KeptEnds keptEnds_;  ///< where the ends of lines lie that those areas tell to change nothing
 };
 

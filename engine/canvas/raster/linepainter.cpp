@@ -8,7 +8,9 @@
 #include "engine/canvas/colortable.h"
 #include "engine/canvas/linegeometry.h"
 #include "engine/canvas/raster/coordinates.h"
+#include "engine/canvas/raster/linecoats.h"
 #include "engine/canvas/raster/lines.h"
+#include "engine/canvas/raster/linesurface.h"
 #include "engine/canvas/raster/surface.h"
 #include "engine/canvas/recordasimage.h"
 #include "engine/canvas/svg/drawsvg.h"
@@ -50,7 +52,7 @@ void fillBevel(Surface& surface, PointF apex, Point sign, int size, Color color)
 }
 
 /// The pixels of `surface` that a line of `width` from `from` to `to` may paint.
-Rect lineReach(const Surface& surface, PointF from, PointF to, int width) {
+Rect imageAreaOf(const Surface& surface, PointF from, PointF to, int width) {
     if (std::isunordered(from.x + from.y, to.x + to.y)) return surface.bounds();
     from = farOff(from);
     to = farOff(to);
@@ -66,9 +68,10 @@ Rect lineReach(const Surface& surface, PointF from, PointF to, int width) {
 void LinePainter::line(PointF from, PointF to, Color color, int width) {
     color = surface_.colors().resolve(color);
     // What a run knows holds only under the thin lines of its colour that it paints itself.
-    held_.forget();
+    unchanged_.forget();
     std::optional<RecordAsImage> image;
-    if (isHeldAsImage(color, width)) image.emplace(surface_, recorder_.get(), lineReach(surface_, from, to, width));
+    if (isRecordedAsImage(color, width))
+        image.emplace(surface_, recorder_.get(), imageAreaOf(surface_, from, to, width));
     ColorBrush* const brush = recorder_ ? surface_.colors().brushOf(color) : nullptr;
     if (brush) brush->takeFirstPlace();
     if (!isKnownToKeep(from, to, color, width)) drawLine(surface_, from, to, color, width, coveredFor(color));
@@ -93,9 +96,10 @@ void LinePainter::paintSegment(PointF from, PointF to, Color color, int width) {
 
 void LinePainter::paintInFull(PointF from, PointF to, Color color, int width) {
     // What a run knows holds only under thin lines of its colour.
-    if (run_) held_.forget();
+    if (run_) unchanged_.forget();
     std::optional<RecordAsImage> image;
-    if (isHeldAsImage(color, width)) image.emplace(surface_, recorder_.get(), lineReach(surface_, from, to, width));
+    if (isRecordedAsImage(color, width))
+        image.emplace(surface_, recorder_.get(), imageAreaOf(surface_, from, to, width));
     // A dashed line's pattern goes on from pixel to pixel only while they touch, so the corners of a thick line and
     // ends that its walk leaves a pixel apart start it afresh or move it on; the recorder follows where it stood.
     ColorBrush* const brush = recorder_ ? surface_.colors().brushOf(color) : nullptr;
@@ -115,7 +119,7 @@ void LinePainter::paintInFull(PointF from, PointF to, Color color, int width) {
     if (image) image->finish();
 }
 
-bool LinePainter::isHeldAsImage(Color color, int width) const {
+bool LinePainter::isRecordedAsImage(Color color, int width) const {
     // A thick line takes its brush's colour once across its width, at its middle, where a stroke in a document takes
     // one at each pixel, which shows where a gradient or a tile changes quickly across half the width.
     return width >= 2 && isDynamicColor(color) && recorder_ && recorder_->paints().changesWithin(color, width / 2.0);
@@ -137,9 +141,10 @@ CoveredPixels* LinePainter::coveredFor(Color color) {
     if (covered_.color() == kClear && color < kMetalBase && transparencyOf(color) < 255) {
         // Following faint coats costs each coat that moves a pixel more than it saves until there is about one line
         // to every two pixels: at one to every sixteen a rough line draws a fifth slower with them, at two to every
-        // pixel a third sooner.
+        // pixel a third sooner, and the bound lies between the two.
+        constexpr std::size_t kPixelsToALine = 2;
         const std::size_t pixels = std::size_t(surface_.width()) * std::size_t(surface_.height());
-        covered_.reset({surface_.width(), surface_.height()}, color & 0xFFFFFF, lines_ * 2 >= pixels);
+        covered_.reset({surface_.width(), surface_.height()}, color & 0xFFFFFF, lines_ * kPixelsToALine >= pixels);
     }
     return covered_.color() == kClear ? nullptr : &covered_;
 }
@@ -152,15 +157,17 @@ void LinePainter::beginRun(std::size_t lines) {
     run_ = lines >= kLinesToAPixel * std::size_t(surface_.width()) * std::size_t(surface_.height());
 }
 
-void LinePainter::drawInRun(PointF from, PointF to, Color color) {
+inline bool LinePainter::isBesideUnchanged(PointF from, PointF to, Color color) {
     // A line of another colour may change the pixels that were found to hold the last one's.
-    if (color >= kMetalBase || rgbOf(color) != held_.color()) held_.forget();
+    if (color >= kMetalBase || rgbOf(color) != unchanged_.color()) unchanged_.forget();
     const double right = surface_.width() - 1, bottom = surface_.height() - 1;
     const auto isOnSurface = [&](PointF p) { return p.x >= 0 && p.x <= right && p.y >= 0 && p.y <= bottom; };
-    if (surface_.antiAlias() && isOnSurface(from) && isOnSurface(to)) {
-        if (held_.isWithin(surface_, from, to, rgbOf(color))) return;
-    }
-    drawLine(surface_, from, to, color, 1, nullptr, &held_);
+    return surface_.antiAlias() && isOnSurface(from) && isOnSurface(to) &&
+           unchanged_.isWithin(surface_, from, to, rgbOf(color));
+}
+
+void LinePainter::drawInRun(PointF from, PointF to, Color color) {
+    if (!isBesideUnchanged(from, to, color)) drawLine(surface_, from, to, color, 1, nullptr, &unchanged_);
 }
 
 bool LinePainter::isPainted(PointF from, PointF to, int width) const {
@@ -172,9 +179,9 @@ bool LinePainter::showsOnlyInDocument(PointF from, PointF to, int width) const {
     // A stroke whose middle stays off the surface still reaches onto it in the document, where the picture paints
     // nothing of it. Segments farther off stay, as they join the polyline that they belong to.
     if (isPainted(from, to, width)) return false;
-    const int reach = limitLineWidth(surface_, width) / 2 + 1;
+    const int spread = limitLineWidth(surface_, width) / 2 + 1;
     const Rect bounds = surface_.bounds();
-    return clipSegment(farOff(from), farOff(to), {-reach, -reach, bounds.right + reach, bounds.bottom + reach})
+    return clipSegment(farOff(from), farOff(to), {-spread, -spread, bounds.right + spread, bounds.bottom + spread})
         .has_value();
 }
 
@@ -192,9 +199,9 @@ void LinePainter::fillCorner(const Segment& before, const Segment& after, Color 
     // The segment may have painted nothing of its own, and so forgotten nothing of what the corner paints over.
     if (covered_.color() != kClear && (color >= kMetalBase || rgbOf(color) != covered_.color())) {
         const Point apex = nearestPixel(before.to);
-        const int reach = bevel->size + 2;
+        const int margin = bevel->size + 2;
         covered_.forget(
-            Rect{apex.x - reach, apex.y - reach, apex.x + reach, apex.y + reach}.intersected(surface_.bounds()));
+            Rect{apex.x - margin, apex.y - margin, apex.x + margin, apex.y + margin}.intersected(surface_.bounds()));
     }
 }
 

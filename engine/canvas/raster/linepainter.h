@@ -7,8 +7,8 @@
 #include "engine/canvas/color.h"
 #include "engine/canvas/colortable.h"
 #include "engine/canvas/raster/coveredpixels.h"
-#include "engine/canvas/raster/heldline.h"
 #include "engine/canvas/raster/surface.h"
+#include "engine/canvas/raster/unchangedline.h"
 #include "engine/kel/geometry.h"
 
 namespace zovella {
@@ -56,7 +56,7 @@ public:
         batch_ = true;
         lines_ = lines;
         // A run learns nothing of what the lines of a batch within it paint.
-        held_.forget();
+        unchanged_.forget();
     }
     void endBatch();
 
@@ -67,7 +67,7 @@ public:
     void beginRun(std::size_t lines);
     void endRun() {
         run_ = false;
-        held_.forget();
+        unchanged_.forget();
     }
 
 private:
@@ -77,8 +77,9 @@ private:
     };
 
     void resolve(LinePen& pen) const;
-    /// Whether a thin line in a batch is known from where its ends lie to change no pixel. Lines in a colour that the
-    /// batch doesn't follow are told first.
+    /// Whether a thin line in a batch is known from where its ends lie to change no pixel: they lie where the batch
+    /// found every pixel that a line so nearly level between them may paint to stay under its coats. Lines in a colour
+    /// that the batch doesn't follow are told first.
     bool isKnownToKeep(PointF from, PointF to, Color color, int width) const {
         return rgbOf(color) == covered_.color() && width == 1 && surface_.antiAlias() &&
                covered_.keepsThinLine(from, to, color);
@@ -90,7 +91,7 @@ private:
     [[gnu::noinline]] void paintInFull(PointF from, PointF to, Color color, int width);
     Segment asPainted(PointF from, PointF to, int width) const;
     /// Whether a line of `color` and `width` is recorded as the image of its pixels.
-    bool isHeldAsImage(Color color, int width) const;
+    bool isRecordedAsImage(Color color, int width) const;
     /// Whether the raster paints any of a line.
     bool isPainted(PointF from, PointF to, int width) const;
     /// Whether a line that the raster doesn't paint would show in the document. Asked only of a line with an end off
@@ -98,8 +99,11 @@ private:
     bool showsOnlyInDocument(PointF from, PointF to, int width) const;
     /// What a line of `color` may know of the pixels that it covers, within a batch.
     CoveredPixels* coveredFor(Color color);
-    /// Paints a thin segment of a run, unless it lies within what the run knows to hold its colour.
-    void drawInRun(PointF from, PointF to, Color color);
+    /// Paints a thin segment of a run, unless `isBesideUnchanged`. Kept apart, as `paintInFull` is.
+    [[gnu::noinline]] void drawInRun(PointF from, PointF to, Color color);
+    /// Whether a thin line of a run lies so close beside the last one found over pixels of its colour that every pixel
+    /// it may paint holds the colour too, which its ends and slope tell without a look at the pixels.
+    [[gnu::always_inline]] inline bool isBesideUnchanged(PointF from, PointF to, Color color);
     void fillCorner(const Segment& before, const Segment& after, Color color);
 
     Surface& surface_;
@@ -109,13 +113,17 @@ private:
     std::size_t lines_ = 0;
     CoveredPixels covered_;
     bool run_ = false;
-    HeldLine held_;
+    UnchangedLine unchanged_;
 };
 
 /// A batch of the lines of a painter, for as long as it lives, when they are many. Knowing what they cover costs a bit
 /// a pixel to clear, which only long polylines repay.
 class LineBatch {
 public:
+    /// Fewer lines begin no batch. Whether more repay the clearing depends on how densely they cover rather than on
+    /// their count: on 800 x 600, an XY line of 1,000 to 100,000 points drew 1.1 to 2 times as long in a batch as
+    /// without one, whether its values walked or jumped, and of 1,000,000 points a walk 1.2 times as long, while values
+    /// that jump drew in 56 % of the time.
     static constexpr std::size_t kWorthwhile = 1000;
 
     LineBatch(LinePainter& painter, std::size_t lines) : painter_(painter), active_(lines >= kWorthwhile) {
@@ -132,7 +140,9 @@ private:
     bool active_;
 };
 
-/// A run of the lines of a painter, for as long as it lives, when they are many.
+/// A run of the lines of a painter, for as long as it lives, when they are many. On a canvas of more than 250 pixels
+/// `LinePainter::beginRun` asks for more lines than `LineBatch::kWorthwhile`, and the run's own bound decides nothing:
+/// it costs a comparison for each polyline.
 class LineRun {
 public:
     LineRun(LinePainter& painter, std::size_t lines) : painter_(painter), active_(lines >= LineBatch::kWorthwhile) {

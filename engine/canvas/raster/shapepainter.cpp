@@ -27,7 +27,7 @@ public:
         recorder_ = &recorder;
         recorder.shape().reset(crisp);
         dashedEdges_ = false;
-        reach_.reset();
+        paintedArea_.reset();
     }
 
     void lineEdge(PointF from, PointF to, Color color, bool exact) override {
@@ -57,7 +57,7 @@ public:
         }
         // A dash starts afresh wherever the picture goes on at a pixel that doesn't touch the one before, as at each
         // row of a fill and each run of an edge, which no dash or pattern of a document follows: it holds the pixels.
-        RecordAsImage pixels(surface_, recorder_, reach_.value_or(Rect{}));
+        RecordAsImage pixels(surface_, recorder_, paintedArea_.value_or(Rect{}));
         raster_.fill(color, style);
         pixels.finish();
     }
@@ -69,21 +69,21 @@ private:
     void noteEdge(Color color, PointF end) {
         dashedEdges_ = dashedEdges_ || recorder_->paints().isDashed(color);
         const Rect canvas = surface_.bounds();
-        if (std::isunordered(end.x, end.y)) return reachOut(canvas);
+        if (std::isunordered(end.x, end.y)) return widenPaintedArea(canvas);
         const auto near = [](double v, int least, int most) {
             return static_cast<int>(std::clamp(v, least - 1.0, most + 1.0));
         };
         const Point pixel{near(end.x, canvas.left, canvas.right), near(end.y, canvas.top, canvas.bottom)};
-        reachOut(Rect::between(pixel, pixel));
+        widenPaintedArea(Rect::between(pixel, pixel));
     }
     void noteEdge(Color color, const Ellipse& ellipse) {
         dashedEdges_ = dashedEdges_ || recorder_->paints().isDashed(color);
         const Point radii{ellipse.rx, ellipse.ry};
-        reachOut(Rect::between(ellipse.center - radii, ellipse.center + radii));
+        widenPaintedArea(Rect::between(ellipse.center - radii, ellipse.center + radii));
     }
-    void reachOut(Rect r) {
+    void widenPaintedArea(Rect r) {
         r = {r.left - kSmoothing, r.top - kSmoothing, r.right + kSmoothing, r.bottom + kSmoothing};
-        reach_ = reach_ ? reach_->united(r) : r;
+        paintedArea_ = paintedArea_ ? paintedArea_->united(r) : r;
     }
 
     EdgeShape& raster_;
@@ -91,7 +91,7 @@ private:
     DrawSVG* recorder_ = nullptr;
     bool dashedEdges_ = false;
     /// Where the outline's pixels may lie.
-    std::optional<Rect> reach_;
+    std::optional<Rect> paintedArea_;
 };
 
 void addEllipse(EdgeShape& shape, const Ellipse& ellipse, Color color) {

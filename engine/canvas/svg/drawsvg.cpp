@@ -15,7 +15,7 @@
 #include "engine/canvas/codec/pngcodec.h"
 #include "engine/canvas/compositing.h"
 #include "engine/canvas/linegeometry.h"
-#include "engine/canvas/raster/lines.h"
+#include "engine/canvas/raster/linesurface.h"
 #include "engine/canvas/recordasimage.h"
 #include "engine/canvas/svg/svgbands.h"
 #include "engine/canvas/svg/svgbrush.h"
@@ -24,7 +24,7 @@
 #include "engine/canvas/svg/svgimage.h"
 #include "engine/canvas/svg/svglineimage.h"
 #include "engine/canvas/svg/svgpolyline.h"
-#include "engine/canvas/svg/svgreach.h"
+#include "engine/canvas/svg/svgregion.h"
 #include "engine/canvas/svg/svgseams.h"
 #include "engine/canvas/svg/svgwideline.h"
 #include "engine/canvas/transform/dropshadow.h"
@@ -35,7 +35,7 @@ namespace zovella {
 namespace {
 
 /// How far past its ends, across and along, a square-capped stroke of `width` reaches.
-double capReach(PointF from, PointF to, double width) {
+double capMargin(PointF from, PointF to, double width) {
     const PointF along = to - from;
     const double extent = length(along);
     return extent > 0 ? width / 2.0 * (std::abs(along.x) + std::abs(along.y)) / extent : width / 2.0;
@@ -127,7 +127,7 @@ void DrawSVGImpl::addDropShadow(Color color, int dx, int dy, int radius, Color o
 
 void DrawSVGImpl::fillPixels(Rect area, Color color) {
     if (paused_ || area.empty() || color == kClear) return;
-    document_.noteReach(toPointF({area.left, area.top}), toPointF({area.right + 1, area.bottom + 1}), 0);
+    document_.noteExtent(toPointF({area.left, area.top}), toPointF({area.right + 1, area.bottom + 1}), 0);
     if (run_ && run_->color == color) {
         Rect& grown = run_->area;
         if (grown.top == area.top && grown.bottom == area.bottom && grown.right + 1 == area.left) {
@@ -198,14 +198,14 @@ void DrawSVGImpl::returnToKeptDrawing(PixelView pixels, bool forget) {
 void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std::optional<CountedPixel>& dashStart) {
     if (paused_) return;
     // The picture draws a line towards an infinite end as towards one very far off.
-    const auto part = clipSegment(farOff(toDocument(from)), farOff(toDocument(to)), reach(width));
+    const auto part = clipSegment(farOff(toDocument(from)), farOff(toDocument(to)), region(width));
     if (!part) return;
     auto [start, end] = *part;
     if (writesAsArea(color, width)) {
         // Cut short, a line along a diagonal may seem to lean the other way.
         const bool steep = walksAlongY(from, to);
         if (crisp_) std::tie(start, end) = std::pair{onPixel(start), onPixel(end)};
-        document_.noteReach(start, end, width / 2.0 + 1);
+        document_.noteExtent(start, end, width / 2.0 + 1);
         const std::optional<double> place = dashPlaceAt(start, end, color, dashStart);
         const bool dashed = paints().isDashed(color);
         const SVGEdge line[] = {{start, end, kClear, std::nullopt}};
@@ -214,7 +214,7 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
                     false, line);
         return;
     }
-    document_.noteReach(start, end, capReach(start, end, width));
+    document_.noteExtent(start, end, capMargin(start, end, width));
     const SVGId id = getUniqueId();
     SVGBuilder element;
     element.tag("line", id).coor("x1", start.x).coor("y1", start.y).coor("x2", end.x).coor("y2", end.y);
@@ -231,19 +231,19 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
     // The painter hands on a segment's width as it was asked for, and paints no wider than the canvas. No line a pixel
     // wide is any narrower, and the long series of them are spared asking the canvas its size at each point.
     if (width > 1) width = limitLineWidth(width);
-    // A long series comes this way point by point, and nearly always within reach.
+    // A long series comes this way point by point, and nearly always within the recorded region.
     PointF start = toDocument(from), end = toDocument(to);
-    if (const Rect reach = this->reach(width); !isWithin(start, reach) || !isWithin(end, reach)) {
+    if (const Rect region = this->region(width); !isWithin(start, region) || !isWithin(end, region)) {
         start = farOff(start);
         end = farOff(end);
-        const auto part = clipSegment(start, end, reach);
+        const auto part = clipSegment(start, end, region);
         if (!part) return;
         std::tie(start, end) = *part;
     }
     // Most segments of a long line lie within what it has reached so far, which a square cap's widest reach tells.
     constexpr double kWidestCap = 0.70711;
-    if (!document_.holdsReach(start, end, width * kWidestCap))
-        document_.noteReach(start, end, capReach(start, end, width));
+    if (!document_.isWithinExtent(start, end, width * kWidestCap))
+        document_.noteExtent(start, end, capMargin(start, end, width));
     const bool joins = pending_ && pending_->color == color && pending_->width == width && pending_->crisp == crisp_ &&
                        pending_->end == start;
     // A solid line has no pattern to follow, so a segment that joins it asks no more than this.
@@ -317,7 +317,7 @@ void DrawSVGImpl::notePassBack(SVGPolyline& line, PointF to) {
 }
 
 std::string DrawSVGImpl::passBackStroke(PassesBack::Stroke stroke, Color color) {
-    document_.noteReach(stroke.from, stroke.to, capReach(stroke.from, stroke.to, stroke.width));
+    document_.noteExtent(stroke.from, stroke.to, capMargin(stroke.from, stroke.to, stroke.width));
     const SVGId id = getUniqueId();
     SVGBuilder element;
     element.tag("line", id).coor("x1", stroke.from.x).coor("y1", stroke.from.y).coor("x2", stroke.to.x);
@@ -591,7 +591,7 @@ void DrawSVGImpl::text(std::span<const SVGTextSpan> spans, Color color) {
         for (const SVGTextSpan& span : group) {
             const Rect ink = span.ink;
             if (!ink.empty())
-                document_.noteReach(toPointF({ink.left, ink.top}), toPointF({ink.right + 1, ink.bottom + 1}), 0);
+                document_.noteExtent(toPointF({ink.left, ink.top}), toPointF({ink.right + 1, ink.bottom + 1}), 0);
         }
         const SVGId id = getUniqueId();
         SVGBuilder element;
@@ -608,7 +608,7 @@ void DrawSVGImpl::text(std::span<const SVGTextSpan> spans, Color color) {
 void DrawSVGImpl::merge(DrawSVG* source, Point topLeft, Size size, int transparency) {
     if (paused_ || !source || size.width < 0 || size.height < 0) return;
     const std::string symbol = document().defineSymbol(static_cast<DrawSVGImpl*>(source)->document());
-    document_.noteReach(toPointF(topLeft), toPointF(topLeft) + toPointF({size.width, size.height}), 0);
+    document_.noteExtent(toPointF(topLeft), toPointF(topLeft) + toPointF({size.width, size.height}), 0);
     SVGBuilder use;
     use.tag("use").xywh(topLeft.x, topLeft.y, size.width, size.height).href(symbol);
     if (transparency != 0) {
@@ -630,7 +630,7 @@ void DrawSVGImpl::merge(DrawSVG* source, PointF origin, double angle) {
     use.tag("use").xywh(origin.x, origin.y, size.width, size.height).href(document().defineSymbol(drawing));
     // Turned, the child reaches at most its diagonal from its corner.
     const PointF extent = toPointF({size.width, size.height});
-    document_.noteReach(origin, origin + extent, angle == 0 ? 0 : length(extent) + 1);
+    document_.noteExtent(origin, origin + extent, angle == 0 ? 0 : length(extent) + 1);
     if (angle != 0) {
         // The canvas turns a child about the middle of the pixel at its corner, where pixels are centred.
         const PointF pivot = toDocument(origin);
@@ -650,7 +650,7 @@ void DrawSVGImpl::merge(PixelView pixels, Point topLeft, Size size) {
     if (size.height < 0) size.height = pixels.height;
     kel::ostrstream png;
     if (!encodePNG(png, pixels)) return;
-    document_.noteReach(toPointF(topLeft), toPointF(topLeft) + toPointF({size.width, size.height}), 0);
+    document_.noteExtent(toPointF(topLeft), toPointF(topLeft) + toPointF({size.width, size.height}), 0);
     SVGBuilder element;
     makeImageTag(element, topLeft, size, png.block());
     document().append(element.toString());
@@ -659,33 +659,33 @@ void DrawSVGImpl::merge(PixelView pixels, Point topLeft, Size size) {
 void DrawSVGImpl::overlay(PixelView pixels, Point topLeft) {
     if (paused_ || pixels.width < 1 || pixels.height < 1) return;
     const Rect area = {topLeft.x, topLeft.y, topLeft.x + pixels.width - 1, topLeft.y + pixels.height - 1};
-    document_.noteReach(toPointF(topLeft), toPointF({area.right + 1, area.bottom + 1}), 0);
+    document_.noteExtent(toPointF(topLeft), toPointF({area.right + 1, area.bottom + 1}), 0);
     if (!overlay_) {
         document();
         overlay_ = Overlay{area, area, Image(pixels)};
         return;
     }
-    Overlay& held = *overlay_;
-    if (held.area.united(area) != held.area) {
+    Overlay& laid = *overlay_;
+    if (laid.area.united(area) != laid.area) {
         // Grown by half again at once, so that a run of shapes across the canvas copies the pixels seldom.
-        const Rect united = held.area.united(area);
+        const Rect united = laid.area.united(area);
         const Size size = document_.size();
         const Rect canvas = {0, 0, size.width - 1, size.height - 1};
         Rect grown = {united.left - united.width() / 2, united.top - united.height() / 2,
                       united.right + united.width() / 2, united.bottom + united.height() / 2};
         grown = grown.intersected(canvas).united(united);
         Image larger(grown.width(), grown.height(), kClear);
-        for (int y = held.painted.top; y <= held.painted.bottom; ++y) {
-            for (int x = held.painted.left; x <= held.painted.right; ++x)
-                larger.at(x - grown.left, y - grown.top) = held.pixels.at(x - held.area.left, y - held.area.top);
+        for (int y = laid.painted.top; y <= laid.painted.bottom; ++y) {
+            for (int x = laid.painted.left; x <= laid.painted.right; ++x)
+                larger.at(x - grown.left, y - grown.top) = laid.pixels.at(x - laid.area.left, y - laid.area.top);
         }
-        held.area = grown;
-        held.pixels = std::move(larger);
+        laid.area = grown;
+        laid.pixels = std::move(larger);
     }
-    held.painted = held.painted.united(area);
+    laid.painted = laid.painted.united(area);
     for (int y = 0; y < pixels.height; ++y) {
         for (int x = 0; x < pixels.width; ++x) {
-            Color& under = held.pixels.at(area.left + x - held.area.left, area.top + y - held.area.top);
+            Color& under = laid.pixels.at(area.left + x - laid.area.left, area.top + y - laid.area.top);
             under = paintOver(under, pixels.at(x, y));
         }
     }
@@ -693,13 +693,13 @@ void DrawSVGImpl::overlay(PixelView pixels, Point topLeft) {
 
 void DrawSVGImpl::commitOverlay() {
     if (!overlay_) return;
-    const Overlay held = *std::move(overlay_);
+    const Overlay laid = *std::move(overlay_);
     overlay_.reset();
-    const Rect painted = held.painted;
+    const Rect painted = laid.painted;
     Image pixels(painted.width(), painted.height(), kClear);
     for (int y = painted.top; y <= painted.bottom; ++y) {
         for (int x = painted.left; x <= painted.right; ++x)
-            pixels.at(x - painted.left, y - painted.top) = held.pixels.at(x - held.area.left, y - held.area.top);
+            pixels.at(x - painted.left, y - painted.top) = laid.pixels.at(x - laid.area.left, y - laid.area.top);
     }
     kel::ostrstream png;
     if (!encodePNG(png, pixels.view(), PngEffort::kQuick)) return;

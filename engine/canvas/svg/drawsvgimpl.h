@@ -13,7 +13,7 @@
 #include "engine/canvas/svg/drawsvg.h"
 #include "engine/canvas/svg/svgdocument.h"
 #include "engine/canvas/svg/svgpolyline.h"
-#include "engine/canvas/svg/svgreach.h"
+#include "engine/canvas/svg/svgregion.h"
 #include "engine/canvas/svg/svgseams.h"
 #include "engine/canvas/svg/svgwideline.h"
 
@@ -93,11 +93,11 @@ public:
 
     SVGPaints& paints() override { return *document_.paints(); }
     void pause(bool paused) override {
-        // Pixels laid over the drawing are held while the canvas paints what may be laid over them next. Nothing else
+        // Pixels laid over the drawing wait while the canvas paints what may be laid over them next. Nothing else
         // is pending then, as everything else that is recorded first commits them.
         if (!overlay_) document();
         paused_ = paused;
-        paints().definitions().holdBack(paused);
+        paints().writeOnlyIfReferred(paused);
     }
     bool isPaused() const override { return paused_; }
     SVGShape& shape() override { return shape_; }
@@ -175,8 +175,8 @@ private:
     int limitLineWidth(int width) const;
     /// The elements of a line, which may be empty.
     std::string writtenLine(SVGPolyline& line);
-    /// `lineTo` for a segment that begins a line or goes on with a dashed one, in document coordinates, within reach.
-    /// `joins` tells that it starts where the line being joined ends, in its colour, width and edges.
+    /// `lineTo` for a segment that begins a line or goes on with a dashed one, in document coordinates, within the kept
+    /// region. `joins` tells that it starts where the line being joined ends, in its colour, width and edges.
     void addSegment(PointF start, PointF end, Color color, int width, const std::optional<CountedPixel>& dashStart,
                     bool joins);
     /// Paints a plain line that has become too long to keep every point, from its first point on, as the picture
@@ -212,8 +212,8 @@ private:
         body_.reset();
     }
     /// Where shapes stroked `width` wide are kept, in document coordinates.
-    Rect reach(int width = 1) const {
-        return clip_ ? reachAround(document_.size(), *clip_, width) : reachAround(document_.size());
+    Rect region(int width = 1) const {
+        return clip_ ? recordedRegion(document_.size(), *clip_, width) : recordedRegion(document_.size());
     }
 
     /// Adds the shape in `element` to the drawing and paints it. `rowStart` is where the picture begins each row of
@@ -221,8 +221,9 @@ private:
     void record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp = false,
                 double rowStart = 0, std::span<const SVGEdge> outline = {});
     void appendShape(std::string_view elements, bool crisp);
-    /// These give the id of the path, if there is one.
-    SVGId recordShape(const SVGShape& outline, Color fillColor, bool skipEdges);
+    /// These give the id of the path, if there is one. Without `keepClearEdges`, an edge that has no colour, and so
+    /// paints nothing, is not written as a path of its own.
+    SVGId recordShape(const SVGShape& outline, Color fillColor, bool skipEdges, bool keepClearEdges = true);
     /// Paints the passes of an outline in one plain colour back over its own edges as the picture does.
     void recordPassesBack(std::span<const SVGEdge> edges, bool closed);
     SVGId recordPolygon(std::span<const double> x, std::span<const double> y, Color lineColor, Color fillColor);
@@ -245,7 +246,7 @@ private:
     std::optional<PixelRun> run_;
     /// The pixels that the drawing so far became, until they are written into the document.
     std::optional<Image> raster_;
-    /// Pixels laid over the drawing, held until something else is recorded: as many shapes as a chart has points may
+    /// Pixels laid over the drawing, waiting until something else is recorded: as many shapes as a chart has points may
     /// each be laid as pixels, which as one image a viewer opens at once.
     struct Overlay {
         Rect area;     ///< Of the canvas, which `pixels` hold.

@@ -19,7 +19,7 @@
 #include "engine/canvas/svg/svgdashruns.h"
 #include "engine/canvas/svg/svgdocument.h"
 #include "engine/canvas/svg/svgpolyline.h"
-#include "engine/canvas/svg/svgreach.h"
+#include "engine/canvas/svg/svgregion.h"
 #include "engine/canvas/svg/svgseams.h"
 #include "engine/canvas/svg/svgshades.h"
 #include "engine/kel/clipping.h"
@@ -55,26 +55,27 @@ double planeAtOrigin(std::span<const PointF, 3> corners, std::array<double, 3> h
 
 }  // namespace
 
-SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool skipEdges) {
+SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool skipEdges, bool keepClearEdges) {
     std::span<const SVGEdge> edges = outline.edges();
     if (edges.empty()) return kNoSVGId;
 
     const bool filled = fillColor != kClear, oneColor = outline.hasOneColor();
     const bool closed = filled || sameInDocument(edges.back().to, edges.front().from);
-    const Rect reach = this->reach();
+    const Rect region = this->region();
     // What a clipped group draws may not reach far past the clip, which a wide arc does between its ends.
     const bool clipped = clip_.has_value();
-    const bool withinReach = isPlacedAsItIs(edges, reach, clipped);
+    const bool placedAsItIs = isPlacedAsItIs(edges, region, clipped);
     std::vector<SVGEdge> cut;
-    if (!withinReach) {
-        cut = edgesWithin(edges, reach, closed, clipped);
+    if (!placedAsItIs) {
+        cut = edgesWithin(edges, region, closed, clipped);
         edges = cut;
     }
 
     for (const SVGEdge& edge : edges) {
-        document_.noteReach(edge.from, edge.to, kHalfStroke);
+        document_.noteExtent(edge.from, edge.to, kHalfStroke);
         if (edge.arc)
-            document_.noteReach(edge.arc->centre, edge.arc->centre, std::max(edge.arc->rx, edge.arc->ry) + kHalfStroke);
+            document_.noteExtent(edge.arc->centre, edge.arc->centre,
+                                 std::max(edge.arc->rx, edge.arc->ry) + kHalfStroke);
     }
     SVGId id = kNoSVGId;
     if ((filled || oneColor) && !edges.empty()) {
@@ -86,18 +87,19 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
             writePath(path, id, edges, closed);
         // A row begins with the first pixel that lies wholly inside the shape, wherever the shape is cut.
         const auto leftmost = std::ranges::min(outline.edges(), {}, [](const SVGEdge& edge) { return edge.from.x; });
-        const double rowStart = std::max(leftmost.from.x, static_cast<double>(reachAround(document_.size()).left));
+        const double rowStart = std::max(leftmost.from.x, static_cast<double>(recordedRegion(document_.size()).left));
         record(path, id, oneColor && !skipEdges ? edges.front().color : kClear, fillColor, outline.crisp(),
                std::floor(rowStart + 0.5), edges);
         if (oneColor && !skipEdges && !outline.crisp()) recordPassesBack(edges, closed);
     }
     if (oneColor || skipEdges) return id;
 
-    if (!withinReach) {
-        cut = edgesWithin(outline.edges(), reach, false, clipped);
+    if (!placedAsItIs) {
+        cut = edgesWithin(outline.edges(), region, false, clipped);
         edges = cut;
     }
     for (const SVGEdge& edge : edges) {
+        if (!keepClearEdges && edge.color == kClear) continue;
         const SVGId edgeId = getUniqueId();
         SVGBuilder path;
         writePath(path, edgeId, {&edge, 1}, false);
@@ -145,7 +147,7 @@ SVGId DrawSVGImpl::recordPolygon(std::span<const double> x, std::span<const doub
 
 SVGId DrawSVGImpl::recordFace(std::span<const PointF> corners, Color fillColor) {
     if (!recordingBody_ && document().appendCount() != faceEnd_) seams_.clear();
-    const std::vector<PointF> face = seams_.reachOver(corners, recordingBody_ || paints().isOpaque(fillColor));
+    const std::vector<PointF> face = seams_.overhangingCorners(corners, recordingBody_ || paints().isOpaque(fillColor));
     std::vector<double> x, y;
     for (const PointF corner : face) {
         x.push_back(corner.x);
@@ -160,7 +162,8 @@ void DrawSVGImpl::drawRoundedRect(Rect box, CornerRadii radii, SideColors sides,
     if (paused_) return;
     if (!sides.uniform()) {
         if (fillColor != kClear) recordBox(box, radii, 0, kClear, fillColor);
-        recordShape(outlineOfSides(box, radii, sides), fillColor, false);
+        // The rings of a raised band far past the canvas have thousands of sides cleared there.
+        recordShape(outlineOfSides(box, radii, sides), fillColor, false, false);
     } else if (sides.left == fillColor) {
         // Without a stroke, the fill must cover the pixels of the border itself, or stay clear of them.
         recordBox(box, radii, 0.5, kClear, fillColor);
@@ -168,8 +171,8 @@ void DrawSVGImpl::drawRoundedRect(Rect box, CornerRadii radii, SideColors sides,
         // A single stroke would run its dashes on round the corners and show the fill in its gaps.
         if (fillColor != kClear) recordBox(box, radii, -0.5, kClear, fillColor);
         if (hasInvisibleDashes(sides.left)) return;
-        document_.noteReach(toDocument(toPointF({box.left, box.top})), toDocument(toPointF({box.right, box.bottom})),
-                            kHalfStroke);
+        document_.noteExtent(toDocument(toPointF({box.left, box.top})), toDocument(toPointF({box.right, box.bottom})),
+                             kHalfStroke);
         appendShape(dashedBorder(paints(), box, visibleArea(), sides.left), crisp_);
     } else {
         recordBox(box, radii, sides.left == kClear ? -0.5 : 0, sides.left, fillColor);
@@ -191,13 +194,13 @@ void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color li
         recordBox(box, radii, outset, lineColor, kClear);
         return;
     }
-    const Rect reach = this->reach();
-    const PointF topLeft = clampedTo(toDocument({box.left - outset, box.top - outset}), reach);
-    const PointF bottomRight = clampedTo(toDocument({box.right + outset, box.bottom + outset}), reach);
+    const Rect region = this->region();
+    const PointF topLeft = clampedTo(toDocument({box.left - outset, box.top - outset}), region);
+    const PointF bottomRight = clampedTo(toDocument({box.right + outset, box.bottom + outset}), region);
     const PointF extent = bottomRight - topLeft;
     // A fill without an inside draws nothing, and some viewers warn of a rectangle without one.
     if (lineColor == kClear && (extent.x <= 0 || extent.y <= 0)) return;
-    document_.noteReach(topLeft, bottomRight, lineColor == kClear ? 0 : kHalfStroke);
+    document_.noteExtent(topLeft, bottomRight, lineColor == kClear ? 0 : kHalfStroke);
     const int radius = radii.topLeft;
     const SVGId id = getUniqueId();
     SVGBuilder element;
@@ -274,7 +277,7 @@ void DrawSVGImpl::polygon(DoubleArray x, DoubleArray y, Color lineColor, Color f
     // face its opacity, as with the faces of a shaded solid.
     std::vector<PointF> face, scratch;
     for (std::size_t i = 0; i < std::min(xs.size(), ys.size()); ++i) face.push_back({xs[i], ys[i]});
-    clipPolygon(face, reach(), scratch);
+    clipPolygon(face, region(), scratch);
     joinBody(face, veiled->transparency);
     recordingBody_ = true;
     recordPolygon(xs, ys, kClear, fillColor);
@@ -313,7 +316,7 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
         transparency ? *transparency > 0 && *transparency < 255 : paints().hasEveryForm(color)) {
         // Faces are compared where they are written, which also keeps the sums of far-off corners finite.
         std::vector<PointF> face(std::begin(corners), std::end(corners)), scratch;
-        clipPolygon(face, reach(), scratch);
+        clipPolygon(face, region(), scratch);
         joinBody(face, transparency);
     } else {
         commitBody();
@@ -327,7 +330,7 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
         recordEvenFace(partOfFace(shaded, *step, false), color, darkest);
         recordEvenFace(partOfFace(shaded, *step, true), color, brightest);
     } else {
-        // A face wholly beyond the reach is not recorded, and leaves nothing to shade.
+        // A face wholly beyond the region is not recorded, and leaves nothing to shade.
         if (const SVGId triangle = recordFace(corners, color); triangle != kNoSVGId) {
             SVGBuilder overlay;
             paints().shadeBrightness(overlay, triangle, slope, atOrigin);

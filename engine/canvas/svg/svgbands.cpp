@@ -64,13 +64,13 @@ struct Stops {
 };
 
 /// A line's border within one step as the picture paints it: a straight edge through the sample at the centre of the
-/// step, sloped as the line towards the neighbour nearer the outside of the band, and held within the reach of the
+/// step, sloped as the line towards the neighbour nearer the outside of the band, and held within the bounds of the
 /// sample and its neighbours. `at` is the distance from the centre of the step, from -0.5 to 0.5.
 struct Border {
     double value, slope, low, high;
 
     double at(double x) const { return std::clamp(x == 0 ? value : value + slope * x, low, high); }
-    /// Where the edge meets the ends of its reach, inside the step.
+    /// Where the edge meets the ends of its bounds, inside the step.
     void addBends(Stops& stops) const {
         if (slope == 0) return;
         for (const double end : {low, high}) {
@@ -81,8 +81,8 @@ struct Border {
 };
 
 /// The border of `own`, the line at `side`, which faces the other line's sample; values are kept within the band's
-/// ends at 0 and `limit`, as the picture keeps them, and the edge within `reach`.
-Border borderOf(int side, const Sample& previous, const Sample& own, const Sample& next, int limit, Interval reach) {
+/// ends at 0 and `limit`, as the picture keeps them, and the edge within `bounds`.
+Border borderOf(int side, const Sample& previous, const Sample& own, const Sample& next, int limit, Interval bounds) {
     double v = own.values[side];
     const double facing = own.values[1 - side];
     const double before = previous.values[side] == NoValue ? v : previous.values[side];
@@ -92,11 +92,11 @@ Border borderOf(int side, const Sample& previous, const Sample& own, const Sampl
     if (inwards * before > inwards * v || inwards * after > inwards * v)
         slope = inwards * after >= inwards * before ? v - before : after - v;
     if (liesAtBandEnd(v, limit)) {
-        v = valueHeldInBand(v, limit);
+        v = valueInsideBand(v, limit);
         slope = 0;
     }
     const auto [low, high] = std::minmax({v, before, after});
-    return {v, slope, std::clamp(low, reach.low, reach.high), std::clamp(high, reach.low, reach.high)};
+    return {v, slope, std::clamp(low, bounds.low, bounds.high), std::clamp(high, bounds.low, bounds.high)};
 }
 
 /// The two sides of a band that is being traced.
@@ -106,13 +106,13 @@ public:
 
     /// Adds the step at `centre`, the first of its run when `first`.
     void addStep(double centre, const Sample& previous, const Sample& own, const Sample& next, bool first) {
-        const double nearEnd = valueHeldInBand(0, request_.limit),
-                     farEnd = valueHeldInBand(request_.limit, request_.limit);
+        const double nearEnd = valueInsideBand(0, request_.limit),
+                     farEnd = valueInsideBand(request_.limit, request_.limit);
         // The picture's edge towards a neighbour beyond the limit goes on past it, as far as the canvas reaches.
-        const Interval reach = {std::min(nearEnd, -static_cast<double>(request_.valueOffset)),
-                                std::max(farEnd, static_cast<double>(request_.valueExtent) - request_.valueOffset)};
-        const std::array<Border, 2> borders = {borderOf(0, previous, own, next, request_.limit, reach),
-                                               borderOf(1, previous, own, next, request_.limit, reach)};
+        const Interval bounds = {std::min(nearEnd, -static_cast<double>(request_.valueOffset)),
+                                 std::max(farEnd, static_cast<double>(request_.valueExtent) - request_.valueOffset)};
+        const std::array<Border, 2> borders = {borderOf(0, previous, own, next, request_.limit, bounds),
+                                               borderOf(1, previous, own, next, request_.limit, bounds)};
         if (strays(borders, previous, own, next)) {
             follow(centre, borders, own.values[1] >= own.values[0] ? 1 : -1);
             followed_ = true;
@@ -159,7 +159,7 @@ private:
     /// Whether the outline through the points halfway to the neighbours strays from the picture's border.
     bool strays(const std::array<Border, 2>& borders, const Sample& previous, const Sample& own,
                 const Sample& next) const {
-        const auto held = [&](double value) { return valueHeldInBand(value, request_.limit); };
+        const auto held = [&](double value) { return valueInsideBand(value, request_.limit); };
         for (int i : {0, 1}) {
             const double before = held(halfwayTo(previous.values[i], own.values[i], next.values[i])),
                          after = held(halfwayTo(next.values[i], own.values[i], previous.values[i]));
@@ -206,7 +206,7 @@ private:
 
     void add(int side, double position, double value) {
         sides_[side].positions.push_back(position);
-        sides_[side].values.push_back(valueHeldInBand(value, request_.limit) + request_.valueOffset);
+        sides_[side].values.push_back(valueInsideBand(value, request_.limit) + request_.valueOffset);
     }
 
     const BandRequest& request_;

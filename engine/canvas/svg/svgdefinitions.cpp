@@ -65,19 +65,20 @@ std::string SVGDefinitions::copyText(SVGId id, const Copy& copy, const std::unor
 void SVGDefinitions::adopt(const SVGDefinitions& other) {
     if (&other == this) return;
     required_ |= other.required_;
-    // Only what is taken over keeps being held back: what is here already is written as it was added here.
-    const auto heldThere = [&](SVGId id) {
-        if (other.heldBack_.contains(id)) heldBack_.insert(id);
+    // Only what is taken over keeps being written only where referred to: what is here already is written as it was
+    // added here.
+    const auto onlyIfReferredThere = [&](SVGId id) {
+        if (other.onlyIfReferred_.contains(id)) onlyIfReferred_.insert(id);
     };
     for (const Deferred& entry : other.deferredNow()) {
         if (ids_.contains(entry.id)) continue;
         add(entry.id, entry.current());
-        heldThere(entry.id);
+        onlyIfReferredThere(entry.id);
     }
     for (const Fixed& entry : other.fixed_) {
         if (!ids_.insert(entry.id).second) continue;
         fixed_.push_back(entry);
-        heldThere(entry.id);
+        onlyIfReferredThere(entry.id);
     }
 }
 
@@ -99,15 +100,16 @@ void SVGDefinitions::write(kel::ostream& out, Size document, const std::unordere
         if (entry.copy) texts.emplace(entry.id, copyText(entry.id, *entry.copy, texts));
     }
 
-    // What is written leads to what it refers to, which may be held back too, and may come before or after it.
+    // What is written leads to what it refers to, which may be written only where referred to too, and may come before
+    // or after it.
     std::unordered_set<SVGId> wanted = referenced;
     for (const SVGId id : order)
-        if (!heldBack_.contains(id)) collectReferences(texts[id], wanted);
+        if (!onlyIfReferred_.contains(id)) collectReferences(texts[id], wanted);
     std::unordered_set<SVGId> read;
-    for (bool more = !heldBack_.empty(); more;) {
+    for (bool more = !onlyIfReferred_.empty(); more;) {
         more = false;
         for (const SVGId id : order) {
-            if (!heldBack_.contains(id) || !wanted.contains(id) || !read.insert(id).second) continue;
+            if (!onlyIfReferred_.contains(id) || !wanted.contains(id) || !read.insert(id).second) continue;
             const std::size_t before = wanted.size();
             collectReferences(texts[id], wanted);
             more |= wanted.size() > before;
@@ -116,7 +118,7 @@ void SVGDefinitions::write(kel::ostream& out, Size document, const std::unordere
 
     out << "<defs>";
     for (const SVGId id : order)
-        if (!heldBack_.contains(id) || wanted.contains(id)) out << texts[id];
+        if (!onlyIfReferred_.contains(id) || wanted.contains(id)) out << texts[id];
     out << "</defs>";
 }
 

@@ -43,16 +43,16 @@ public:
     /// Makes `write` give a block even when there is nothing to put in it.
     void require() { required_ = true; }
     /// While set, what is added is written only where the document refers to it: the paints made while drawing is
-    /// held as the image of its pixels are mostly never used, and may be thousands.
-    void holdBack(bool held) { holdingBack_ = held; }
+    /// written as the image of its pixels are mostly never used, and may be thousands.
+    void writeOnlyIfReferred(bool only) { addingOnlyIfReferred_ = only; }
     /// Whether some definition is written only where the document refers to it.
-    bool holdsBack() const { return !heldBack_.empty(); }
+    bool writesSomeOnlyIfReferred() const { return !onlyIfReferred_.empty(); }
 
     /// Copies those of `other` that are not here yet. The copies depend on nothing that `other`'s canvas owns.
     void adopt(const SVGDefinitions& other);
 
-    /// Writes the block, with those held back that `referenced`, the ids that the drawing refers to, or the definitions
-    /// written lead to.
+    /// Writes the block, with those written only if referred to that `referenced`, the ids that the drawing refers to,
+    /// or the definitions written lead to.
     void write(kel::ostream& out, Size document, const std::unordered_set<SVGId>& referenced = {}) const;
 
 private:
@@ -84,11 +84,11 @@ private:
     std::vector<Deferred> deferred_;
     std::vector<Fixed> fixed_;
     std::unordered_set<SVGId> ids_;
-    std::unordered_set<SVGId> heldBack_;
-    bool required_ = false, holdingBack_ = false;
+    std::unordered_set<SVGId> onlyIfReferred_;
+    bool required_ = false, addingOnlyIfReferred_ = false;
 
     void noteAdded(SVGId id) {
-        if (holdingBack_) heldBack_.insert(id);
+        if (addingOnlyIfReferred_) onlyIfReferred_.insert(id);
     }
 };
 

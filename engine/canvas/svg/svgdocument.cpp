@@ -76,7 +76,7 @@ void SVGDocument::append(Fragments& list, std::string_view text, SVGId symbol) {
     list.back().text += text;
 }
 
-void SVGDocument::noteReach(PointF a, PointF b, double margin) {
+void SVGDocument::noteExtent(PointF a, PointF b, double margin) {
     // A coordinate that isn't a number may lie anywhere.
     const auto low = [&](double u, double v) {
         return std::isunordered(u, v) ? -kNothingYet : std::min(u, v) - margin;
@@ -415,7 +415,7 @@ void SVGDocument::write(kel::ostream& out, bool opaque) const {
     kel::ostrstream document;
     document << kProlog << root.content().text();
     std::unordered_set<SVGId> referenced;
-    if (paints_->definitions().holdsBack()) {
+    if (paints_->definitions().writesSomeOnlyIfReferred()) {
         collectReferences(opening, referenced);
         outContent([&](std::string_view text, SVGId /*symbol*/) { collectReferences(text, referenced); }, opaque);
     }

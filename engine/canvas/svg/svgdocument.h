@@ -51,10 +51,10 @@ public:
         ++appendCount_;
     }
     /// Notes that what has been appended covers the box between `a` and `b`, widened by `margin` on every side.
-    void noteReach(PointF a, PointF b, double margin);
+    void noteExtent(PointF a, PointF b, double margin);
     /// Whether a stroke from `a` to `b` that reaches `margin` past them lies within what is noted already, so that
     /// noting it would change nothing.
-    bool holdsReach(PointF a, PointF b, double margin) const {
+    bool isWithinExtent(PointF a, PointF b, double margin) const {
         return std::min(a.x, b.x) - margin >= least_.x && std::max(a.x, b.x) + margin <= most_.x &&
                std::min(a.y, b.y) - margin >= least_.y && std::max(a.y, b.y) + margin <= most_.y;
     }

@@ -12,8 +12,8 @@
 namespace zovella {
 namespace {
 
-/// The points held before the line is painted anyway, which bounds what it holds to a few megabytes.
-constexpr std::size_t kMostHeldPoints = 1 << 20;
+/// The points buffered before the line is painted anyway, which bounds its buffer to a few megabytes.
+constexpr std::size_t kMostBufferedPoints = 1 << 20;
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void SVGLineImage::add(PointF from, PointF to) {
     if (painter_) return painter_->lines.lineTo(from, to, painter_->color, width_);
     if (points_.empty()) points_.push_back(from);
     points_.push_back(to);
-    if (points_.size() > kMostHeldPoints) paint();
+    if (points_.size() > kMostBufferedPoints) paint();
 }
 
 void SVGLineImage::paint() {

@@ -34,7 +34,7 @@ public:
     std::string element();
 
 private:
-    /// Paints the points held so far, and from then on each segment as it comes.
+    /// Paints the points kept so far, and from then on each segment as it comes.
     void paint();
 
     Size size_;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "engine/canvas/brightness.h"
 #include "engine/canvas/brush/brushes.h"
@@ -17,7 +19,7 @@
 #include "engine/canvas/svg/svggradients.h"
 #include "engine/canvas/svg/svgimage.h"
 #include "engine/canvas/svg/svglivebrush.h"
-#include "engine/canvas/svg/svgreach.h"
+#include "engine/canvas/svg/svgregion.h"
 #include "engine/canvas/svg/svgshape.h"
 #include "engine/kel/angle.h"
 #include "engine/kel/convert.h"
@@ -187,11 +189,11 @@ PointF rampEnd(PointF from, PointF to) {
 /// The radii at which the picture's radial ramp reaches its rim, as `rampEnd` gives a linear one's end; both infinite
 /// where no pixel leaves the centre's colour. None where only one radius is too large to change the colour, which no
 /// ellipse of a viewer's is. Rings that `repeat` start again where the picture's rounding puts their edges, and take
-/// the reach even where it lies less than half a pixel from the radius given.
+/// the radius reached even where it lies less than half a pixel from the one given.
 std::optional<PointF> rampRadii(int rx, int ry, bool repeat) {
     const auto radius = [&](int given) {
-        const double reach = radialReach(given);
-        return std::abs(reach - given) < 0.5 && !repeat ? given : reach;
+        const double reached = radialReach(given);
+        return std::abs(reached - given) < 0.5 && !repeat ? given : reached;
     };
     const PointF radii = {radius(rx), radius(ry)};
     if (std::isinf(radii.x) != std::isinf(radii.y)) return {};
@@ -236,16 +238,19 @@ void SVGPaints::dashLineColor(Color word, Color color, int dash) {
 void SVGPaints::brushedTextureColor(Color word, Color color) { adjustBrightness(word, color, 1); }
 
 void SVGPaints::transformedColor(Color word, Color brush, const AffineMap& map) {
+    if (transformsAsPixels(brush, map)) return paintAsPixels(word);
+    addBrush(word, std::make_shared<SVGTransformedBrush>(brush, map));
+}
+
+bool SVGPaints::transformsAsPixels(Color brush, const AffineMap& map) const {
     // A pattern of pixels holds its brush only over the canvas, which the map may look beyond.
-    if (pixelWords_.contains(resolve(brush))) return paintAsPixels(word);
-    // Viewers fail to paint a server whose transform takes the canvas far beyond its reach, as a shear about a far
+    if (pixelWords_.contains(resolve(brush))) return true;
+    // Viewers fail to paint a server whose transform takes the canvas far beyond its region, as a shear about a far
     // edge does.
     const int width = canvas_.getWidth(), height = canvas_.getHeight();
-    const Rect reach = reachAround({width, height});
-    for (const Point corner : {Point{0, 0}, Point{width, 0}, Point{0, height}, Point{width, height}}) {
-        if (!isWithin(map(corner.x, corner.y), reach)) return paintAsPixels(word);
-    }
-    addBrush(word, std::make_shared<SVGTransformedBrush>(brush, map));
+    const Rect region = recordedRegion({width, height});
+    return std::ranges::any_of(std::initializer_list<Point>{{0, 0}, {width, 0}, {0, height}, {width, height}},
+                               [&](Point corner) { return !isWithin(map(corner.x, corner.y), region); });
 }
 
 std::string tileTransform(PointF anchor) {
@@ -323,7 +328,23 @@ bool SVGPaints::isPlaceable(PointF p) const {
     return isFinite(p) && std::abs(p.x) <= kFarthestCoordinate && std::abs(p.y) <= kFarthestCoordinate;
 }
 
+void SVGPaints::writeOnlyIfReferred(bool only) {
+    if (!only) {
+        // Those that outlived the pause are made while their definitions are still written only where used.
+        for (const Color word : std::exchange(pendingPixels_, {})) makePixelPattern(word);
+    }
+    onlyIfReferred_ = only;
+    definitions_.writeOnlyIfReferred(only);
+}
+
 void SVGPaints::paintAsPixels(Color word) {
+    if (!onlyIfReferred_) return makePixelPattern(word);
+    release(word);
+    pixelWords_.insert(word);
+    pendingPixels_.push_back(word);
+}
+
+void SVGPaints::makePixelPattern(Color word) {
     Image pixels(std::max(canvas_.getWidth(), 1), std::max(canvas_.getHeight(), 1), kClear);
     for (int y = 0; y < pixels.height(); ++y) {
         for (int x = 0; x < pixels.width(); ++x) pixels.at(x, y) = canvas_.getARGBColor(static_cast<int>(word), x, y);
@@ -413,6 +434,7 @@ void SVGPaints::zColor(Color word, TransformableGradient* gradient) {
 
 void SVGPaints::release(Color word) {
     pixelWords_.erase(word);
+    std::erase(pendingPixels_, word);
     if (const auto entry = brushes_.extract(word)) entry.mapped()->detach();
 }
 

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/canvas/affinemap.h"
 #include "engine/canvas/color.h"
@@ -93,6 +94,8 @@ public:
     void brushedTextureColor(Color word, Color color);
     /// `map` leads from the canvas to the plane of `brush`.
     void transformedColor(Color word, Color brush, const AffineMap& map);
+    /// Whether `transformedColor` can hold `brush` under `map` only as the pixels of the whole canvas.
+    bool transformsAsPixels(Color brush, const AffineMap& map) const;
 
     // These borrow from the canvas's brush until `release`. They read it as late as they can, because axes are laid out
     // after their colours are made.
@@ -130,6 +133,11 @@ public:
     /// A colour word with palette and metal colours resolved.
     Color resolve(Color color) const;
     SVGDefinitions& definitions() { return definitions_; }
+    /// While set, as while the recorder is paused, definitions are written only where the document refers to them, and
+    /// a colour that only a pattern of the canvas's pixels can hold becomes one only if it outlives the pause: those
+    /// made while drawing is recorded as the image of its pixels are mostly freed unused, and each would read every
+    /// pixel of the canvas.
+    void writeOnlyIfReferred(bool only);
 
 private:
     void addBrush(Color word, std::shared_ptr<SVGBrush> brush);
@@ -144,8 +152,9 @@ private:
     void addPattern(Color word, MemBlock imageFile, Point anchor);
     /// Whether viewers place a point of a paint server where the picture has it.
     bool isPlaceable(PointF p) const;
-    /// Makes `word` a pattern of the pixels that the canvas paints with it.
+    /// Makes `word` a pattern of the pixels that the canvas paints with it, now or when the pause ends.
     void paintAsPixels(Color word);
+    void makePixelPattern(Color word);
 
     DrawArea& canvas_;
     SVGDefinitions definitions_;
@@ -155,6 +164,9 @@ private:
     std::map<StripesKey, SVGId> stripes_;
     /// The words that `paintAsPixels` has made patterns of.
     std::unordered_set<Color> pixelWords_;
+    /// Those of them whose patterns wait for the pause to end.
+    std::vector<Color> pendingPixels_;
+    bool onlyIfReferred_ = false;
 };
 
 }  // namespace zovella

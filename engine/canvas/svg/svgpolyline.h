@@ -32,11 +32,11 @@ constexpr std::size_t kThinnedFrom = 16'384;
 constexpr double kThinningTolerance = 0.2;
 /// Dashes whose strokes, laid side by side, would cover the picture this many times over lie so thickly where the line
 /// goes that they make a pattern of their own there: stripes where they line up, a band where they don't. Such a line
-/// is held as the image of its pixels; its dashes would only make the document larger without end.
+/// is written as the image of its pixels; its dashes would only make the document larger without end.
 constexpr double kDashesDenseFrom = 1;
-/// The dashes of a long line are held to that from this size of their path on, and again at each doubling of it. At
-/// the size after that, a path passes what every viewer reads in one attribute, and the line is held as an image
-/// anyway.
+/// The dashes of a long line are checked against that from this size of their path on, and again at each doubling of
+/// it. At the size after that, a path passes what every viewer reads in one attribute, and the line is written as an
+/// image anyway.
 constexpr std::size_t kDashesCheckedFrom = 1 << 20, kMostDashes = 4 << 20;
 
 /// The stretches that a line runs back over, and how many passes of it lie on the last of them.
@@ -99,7 +99,7 @@ struct SVGPolyline {
     /// Where the raster's dash pattern stood at the start of each piece's segment, where it told.
     std::vector<std::optional<double>> placesOfPieces = {};
     /// The line once it has too many points: written as its dashes, while `image` paints it, until its dashes turn out
-    /// to be too many and it is held as the image.
+    /// to be too many and it is written as the image.
     std::optional<SVGDashRuns> dashRuns = {};
     std::unique_ptr<SVGLineImage> image = {};
     std::size_t nextDashCheck = kDashesCheckedFrom;

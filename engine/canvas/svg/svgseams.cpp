@@ -14,7 +14,7 @@ namespace {
 constexpr double kGrid = 1.0 / 4096;
 
 /// Where two edges are nearly parallel their moved lines meet far off; a corner that would move farther is cut off.
-constexpr double kLongestMove = 1.5 * SVGSeams::kReach;
+constexpr double kLongestMove = 1.5 * SVGSeams::kOverhang;
 
 /// The outward unit normal of the edge from `from` to `to` of a face whose corners turn by `turn` (its area's sign).
 PointF outwardNormal(PointF from, PointF to, double turn) {
@@ -59,7 +59,7 @@ SVGSeams::Edge SVGSeams::keyOf(PointF from, PointF to) {
     return edge;
 }
 
-std::vector<PointF> SVGSeams::reachOver(std::span<const PointF> corners, bool opaque) {
+std::vector<PointF> SVGSeams::overhangingCorners(std::span<const PointF> corners, bool opaque) {
     const std::size_t count = corners.size();
     if (count < 3 || !std::ranges::all_of(corners, [](PointF p) { return std::isfinite(p.x) && std::isfinite(p.y); }))
         return {corners.begin(), corners.end()};
@@ -67,7 +67,7 @@ std::vector<PointF> SVGSeams::reachOver(std::span<const PointF> corners, bool op
     double area = 0;
     for (std::size_t i = 0; i < count; ++i) area += cross(corners[i], corners[(i + 1) % count]);
     std::vector<PointF> normals(count);
-    std::vector<double> reach(count, 0);
+    std::vector<double> overhang(count, 0);
     for (std::size_t i = 0; i < count; ++i) {
         const PointF from = corners[i], to = corners[(i + 1) % count];
         // An edge belongs to two faces, so it is forgotten once both have come: what stays remembered is the border of
@@ -77,22 +77,22 @@ std::vector<PointF> SVGSeams::reachOver(std::span<const PointF> corners, bool op
         edges_.erase(remembered);
         if (opaque && area != 0) {
             normals[i] = outwardNormal(from, to, area > 0 ? 1 : -1);
-            reach[i] = kReach;
+            overhang[i] = kOverhang;
         }
     }
     std::vector<PointF> moved;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t before = (i + count - 1) % count;
-        if (reach[before] == 0 && reach[i] == 0) {
+        if (overhang[before] == 0 && overhang[i] == 0) {
             moved.push_back(corners[i]);
             continue;
         }
         // The normal of an edge that stays is needed only for its direction, along which the corner slides.
         const auto normalOf = [&](std::size_t edge) {
-            return reach[edge] != 0 ? normals[edge]
-                                    : outwardNormal(corners[edge], corners[(edge + 1) % count], area > 0 ? 1 : -1);
+            return overhang[edge] != 0 ? normals[edge]
+                                       : outwardNormal(corners[edge], corners[(edge + 1) % count], area > 0 ? 1 : -1);
         };
-        moveCorner(moved, corners[i], normalOf(before), reach[before], normalOf(i), reach[i]);
+        moveCorner(moved, corners[i], normalOf(before), overhang[before], normalOf(i), overhang[i]);
     }
     return moved;
 }

@@ -13,14 +13,14 @@ namespace zovella {
 /// two faces share neither covers the pixels fully, and whatever lies under the solid shows through.
 class SVGSeams {
 public:
-    /// How far a face reaches over an edge that it shares with a face under it, in pixels.
-    static constexpr double kReach = 0.5;
+    /// How far a face overhangs an edge that it shares with a face under it, in pixels.
+    static constexpr double kOverhang = 0.5;
 
-    /// The corners of the next face, moved so that an opaque face reaches `kReach` over each edge that it shares with a
-    /// face recorded since `clear`, and that no third face has shared before. Its other edges stay on their lines, so
-    /// the outline of the solid stays where it is. A translucent face keeps its corners, because it would show darker
-    /// where it overlaps.
-    std::vector<PointF> reachOver(std::span<const PointF> corners, bool opaque);
+    /// The corners of the next face, moved so that an opaque face overhangs each edge by `kOverhang` that it shares
+    /// with a face recorded since `clear`, and that no third face has shared before. Its other edges stay on their
+    /// lines, so the outline of the solid stays where it is. A translucent face keeps its corners, because it would
+    /// show darker where it overlaps.
+    std::vector<PointF> overhangingCorners(std::span<const PointF> corners, bool opaque);
     /// Forgets the faces: what comes next is painted over something else.
     void clear() { edges_.clear(); }
 

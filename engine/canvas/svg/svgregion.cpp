@@ -1,4 +1,4 @@
-#include "engine/canvas/svg/svgreach.h"
+#include "engine/canvas/svg/svgregion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,28 +45,28 @@ bool isPlacedExactly(std::span<const SVGEdge> run) {
     });
 }
 
-/// Whether the ellipse of every arc of `run` lies within `reach`.
-bool arcsLieWithin(std::span<const SVGEdge> run, Rect reach) {
+/// Whether the ellipse of every arc of `run` lies within `region`.
+bool arcsLieWithin(std::span<const SVGEdge> run, Rect region) {
     return std::ranges::all_of(run, [&](const SVGEdge& edge) {
         if (!edge.arc) return true;
         const SVGEdge::Arc& arc = *edge.arc;
-        return arc.centre.x - arc.rx >= reach.left && arc.centre.x + arc.rx <= reach.right &&
-               arc.centre.y - arc.ry >= reach.top && arc.centre.y + arc.ry <= reach.bottom;
+        return arc.centre.x - arc.rx >= region.left && arc.centre.x + arc.rx <= region.right &&
+               arc.centre.y - arc.ry >= region.top && arc.centre.y + arc.ry <= region.bottom;
     });
 }
 
-bool overlaps(std::initializer_list<PointF> points, Rect reach) {
+bool overlaps(std::initializer_list<PointF> points, Rect region) {
     const auto [left, right] = std::ranges::minmax(points | std::views::transform(&PointF::x));
     const auto [top, bottom] = std::ranges::minmax(points | std::views::transform(&PointF::y));
-    return right >= reach.left && left <= reach.right && bottom >= reach.top && top <= reach.bottom;
+    return right >= region.left && left <= region.right && bottom >= region.top && top <= region.bottom;
 }
 
-/// Follows an arc with straight lines, closely within `reach`. A piece of it that lies wholly outside goes by the
-/// corner where the tangents at its ends meet, so that the lines keep to the same side of every point within reach.
+/// Follows an arc with straight lines, closely within `region`. A piece of it that lies wholly outside goes by the
+/// corner where the tangents at its ends meet, so that the lines keep to the same side of every point within `region`.
 class ArcAsLines {
 public:
-    ArcAsLines(const SVGEdge& edge, Rect reach, std::vector<PointF>& points)
-        : centre_(edge.arc->centre), rx_(edge.arc->rx), ry_(edge.arc->ry), reach_(reach), points_(points) {
+    ArcAsLines(const SVGEdge& edge, Rect region, std::vector<PointF>& points)
+        : centre_(edge.arc->centre), rx_(edge.arc->rx), ry_(edge.arc->ry), region_(region), points_(points) {
         const double from = kel::toRadians(edge.arc->fromAngle), sweep = edge.arc->reverse ? -1 : 1;
         const double span = kel::toRadians(kel::normalizeDegrees(sweep * (edge.arc->toAngle - edge.arc->fromAngle)));
         if (rx_ == 0 || ry_ == 0) {
@@ -90,7 +90,7 @@ private:
     void follow(double a, double b, PointF start, PointF end) {
         const double half = std::abs(b - a) / 2, middle = (a + b) / 2;
         const PointF corner = centre_ + PointF{rx_ * std::sin(middle), -ry_ * std::cos(middle)} / std::cos(half);
-        if (!overlaps({start, corner, end}, reach_)) {
+        if (!overlaps({start, corner, end}, region_)) {
             points_.push_back(corner);
         } else if (const double sag = 2 * std::pow(std::sin(half / 2), 2); std::max(rx_, ry_) * sag > kArcTolerance) {
             const PointF onArc = at(middle);
@@ -111,12 +111,12 @@ private:
 
     PointF centre_;
     double rx_, ry_;
-    Rect reach_;
+    Rect region_;
     std::vector<PointF>& points_;
 };
 
 /// `run` with each of its arcs followed by straight lines.
-std::vector<SVGEdge> straightened(std::span<const SVGEdge> run, Rect reach) {
+std::vector<SVGEdge> straightened(std::span<const SVGEdge> run, Rect region) {
     std::vector<SVGEdge> out;
     std::vector<PointF> points;
     for (const SVGEdge& edge : run) {
@@ -125,14 +125,14 @@ std::vector<SVGEdge> straightened(std::span<const SVGEdge> run, Rect reach) {
             continue;
         }
         points.assign(1, edge.from);
-        ArcAsLines(edge, reach, points);
+        ArcAsLines(edge, region, points);
         for (std::size_t i = 1; i < points.size(); ++i)
             out.push_back({points[i - 1], points[i], edge.color, std::nullopt});
     }
     return out;
 }
 
-void addCutPolygon(std::vector<SVGEdge>& out, std::span<const SVGEdge> run, Rect reach, std::vector<PointF>& scratch) {
+void addCutPolygon(std::vector<SVGEdge>& out, std::span<const SVGEdge> run, Rect region, std::vector<PointF>& scratch) {
     std::vector<PointF> corners;
     const auto add = [&](PointF corner) {
         // The picture fills towards an infinite corner as towards the one that its scan conversion puts it at.
@@ -140,27 +140,27 @@ void addCutPolygon(std::vector<SVGEdge>& out, std::span<const SVGEdge> run, Rect
     };
     for (const SVGEdge& edge : run) add(edge.from);
     if (!joins(run.back().to, run.front().from)) add(run.back().to);
-    clipPolygon(corners, reach, scratch);
+    clipPolygon(corners, region, scratch);
     for (std::size_t i = 0; i < corners.size(); ++i)
         out.push_back({corners[i], corners[(i + 1) % corners.size()], run.front().color, std::nullopt});
 }
 
 }  // namespace
 
-bool isPlacedAsItIs(std::span<const SVGEdge> edges, Rect reach, bool wholeArcs) {
-    if (wholeArcs && !arcsLieWithin(edges, reach)) return false;
+bool isPlacedAsItIs(std::span<const SVGEdge> edges, Rect region, bool wholeArcs) {
+    if (wholeArcs && !arcsLieWithin(edges, region)) return false;
     return std::ranges::all_of(edges, [&](const SVGEdge& edge) {
-        return isWithin(edge.from, reach) && isWithin(edge.to, reach) && (!edge.arc || isPlacedArc(*edge.arc));
+        return isWithin(edge.from, region) && isWithin(edge.to, region) && (!edge.arc || isPlacedArc(*edge.arc));
     });
 }
 
 bool isFinite(PointF p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-PointF clampedTo(PointF p, Rect reach) {
-    return {std::clamp<double>(p.x, reach.left, reach.right), std::clamp<double>(p.y, reach.top, reach.bottom)};
+PointF clampedTo(PointF p, Rect region) {
+    return {std::clamp<double>(p.x, region.left, region.right), std::clamp<double>(p.y, region.top, region.bottom)};
 }
 
-std::vector<SVGEdge> edgesWithin(std::span<const SVGEdge> edges, Rect reach, bool area, bool wholeArcs) {
+std::vector<SVGEdge> edgesWithin(std::span<const SVGEdge> edges, Rect region, bool area, bool wholeArcs) {
     std::vector<SVGEdge> out;
     std::vector<PointF> scratch;
     for (std::size_t first = 0, end; first < edges.size(); first = end) {
@@ -170,18 +170,18 @@ std::vector<SVGEdge> edgesWithin(std::span<const SVGEdge> edges, Rect reach, boo
         std::vector<SVGEdge> lines;
         if (hasArc(run)) {
             // Moving the ends of an arc bends it into another curve, so the lines that follow it are cut instead.
-            if (isPlacedExactly(run) && (!wholeArcs || arcsLieWithin(run, reach))) {
+            if (isPlacedExactly(run) && (!wholeArcs || arcsLieWithin(run, region))) {
                 out.insert(out.end(), run.begin(), run.end());
                 continue;
             }
-            lines = straightened(run, reach);
+            lines = straightened(run, region);
             run = lines;
         }
         if (area) {
-            addCutPolygon(out, run, reach, scratch);
+            addCutPolygon(out, run, region, scratch);
         } else {
             for (const SVGEdge& edge : run)
-                if (const auto part = clipSegment(edge.from, edge.to, reach))
+                if (const auto part = clipSegment(edge.from, edge.to, region))
                     out.push_back({part->first, part->second, edge.color, std::nullopt});
         }
     }

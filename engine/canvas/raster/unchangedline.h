@@ -16,7 +16,7 @@ namespace zovella {
 /// pixels too, and no coat of the colour changes them, so it is known to change nothing without a look at them.
 ///
 /// What it knows holds only while nothing paints on the surface but lines of its colour, and the clip stays.
-class HeldLine {
+class UnchangedLine {
 public:
     /// Tells of a short thin line between two points on the surface, in the frame in which it is walked, found to lie
     /// over pixels of `rgb` in every column from `uLow` to `uHigh` as far across as `across`, within `clip`. `give`
@@ -44,7 +44,8 @@ public:
                   uHigh = SurfaceCoordinates::round(std::max(uA, uB));
         if (uLow < known_.uLow || uHigh > known_.uHigh) return false;
         // The bounds of each column lie as far from the known line's as the lines lie apart there, which changes evenly
-        // along them, and as far as the lines' reach across differs. The margin takes in the rounding of both.
+        // along them, and as far as the lines' spread across differs. Both margins are that of `paintedBoundsOf`, for
+        // the same ties and rounding of each line.
         const double slope = uB != uA ? (vB - vA) / (uB - uA) : 0;
         const auto apartAt = [&](int u) { return std::abs(vA + (u - uA) * slope - known_.at(u)); };
         const double across = kPaintedWithin * secantAtMost(slope) + 1e-6;
