@@ -414,6 +414,21 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
              chart->setBackground(chart->radialGradientColor(80, 200, 100, 100, 0xDBB3A4, 0x8E6127D2));
              return chart;
          }},
+        // Where the background fades out to clear, the picture keeps its colour, but for a clear pixel's black.
+        {"a pie over a background that fades out to clear",
+         [] {
+             Owned<BaseChart> chart = pieChart(false);
+             chart->setBackground(chart->linearGradientColor(0, 0, kWidth / 2, 0, 0xE8684A, kTransparent));
+             return chart;
+         }},
+        {"a radial background that fades out to clear, in a rounded frame",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(
+                 chart->radialGradientColor(80, 200, 100, 100, 0xDBB3A4, static_cast<int>(0xFF7A071C)));
+             chart->setRoundedFrame(0xB17ED5, 40);
+             return chart;
+         }},
         // Translucent colours blend over the background's translucent pixels before the picture drops transparency.
         {"translucent layers over a translucent plot area and background",
          [] {
@@ -434,6 +449,43 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
              Owned<BaseChart> chart = pieChart(false);
              static const int kTile[] = {0x6BAAFF, 0x6BAAFF, kTransparent, kTransparent};
              chart->setBackground(chart->patternColor(kTile, 4, 1, 0, 0));
+             return chart;
+         }},
+        {"a background tile with clear pixels within rounded corners",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             static const int kTile[] = {0x2ECC8A, kTransparent, kTransparent, kTransparent};
+             chart->setBackground(chart->patternColor(kTile, 4, 1, 0, 0));
+             chart->setRoundedFrame(0xB17ED5, 30);
+             return chart;
+         }},
+        // Where a gradient fades out, the picture keeps the colour that fades if it can, and a clear pixel if not;
+        // within rounded corners too, where the page shows only outside them.
+        {"a radial background fading a dark colour out",
+         [] {
+             Owned<BaseChart> chart = pieChart(false);
+             chart->setBackground(chart->radialGradientColor(100, 40, 80, 60, 0x1CD319, kTransparent));
+             return chart;
+         }},
+        {"a linear background faded out and clear beyond",
+         [] {
+             Owned<BaseChart> chart = pieChart(false);
+             static const int kStops[] = {0, 0x1CD319, 96, 0x3B5457, 128, kTransparent, 256, kTransparent};
+             chart->setBackground(chart->linearGradientColor(0, 0, kWidth, 0, IntArray{8, kStops}, true));
+             return chart;
+         }},
+        // Each ring that starts clear shows one entry of a clear pixel's black, as wide as in the picture.
+        {"a repeating radial background whose rings start clear",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(chart->radialGradientColor(0, 120, 300, 300, kTransparent, 0xD970AB, true));
+             return chart;
+         }},
+        {"a radial background fading a light colour out, with rounded corners",
+         [] {
+             Owned<BaseChart> chart = pieChart(false);
+             chart->setBackground(chart->radialGradientColor(100, 40, 80, 60, 0xEC7515, kTransparent));
+             chart->setRoundedFrame(0xF4E609, 40);
              return chart;
          }},
         // Over a shadow, the picture is composited as it is, translucent pixels and all.
@@ -488,13 +540,28 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
 }
 
 TEST(AwkwardSvg, ShowsAShadowedChartInsideAMultiChartAsItsPicture) {
-    MultiChart* multi = MultiChart::create(kWidth, kHeight, 0x00C000);
-    const Owned<BaseChart> owner(multi);
-    multi->enableVectorOutput();
-    const Owned<BaseChart> small = lineChart(150, 200);
-    small->setDropShadow();
-    multi->addChart(100, 20, small.get());
-    expectLooksAsItsPicture(*multi, "a small chart with a shadow", 0.8);
+    // A shadow reaches farther past a narrow chart than a tenth of its width. Along its straight edges the rim is
+    // blurred as if the chart were opaque there, also where its background fades to clear.
+    const struct {
+        const char* name;
+        int width;
+        bool fadingBackground;
+    } cases[] = {
+        {"a small chart", 150, false},
+        {"a narrow chart", 60, false},
+        {"a chart whose background fades to clear", 150, true},
+    };
+    for (const auto& c : cases) {
+        MultiChart* multi = MultiChart::create(kWidth, kHeight, 0x00C000);
+        const Owned<BaseChart> owner(multi);
+        multi->enableVectorOutput();
+        const Owned<BaseChart> small = lineChart(c.width, 200);
+        if (c.fadingBackground)
+            small->setBackground(small->radialGradientColor(75, 100, 75, 100, 0xC26AEF, static_cast<int>(0xFFC26AEF)));
+        small->setDropShadow(0x3050A0, 7, 7, 11);
+        multi->addChart(100, 20, small.get());
+        expectLooksAsItsPicture(*multi, c.name, 0.8);
+    }
 }
 
 TEST(AwkwardSvg, ShowsTheLitFacesOfBarsInBrushColoursOverAGradientPlotAreaAsItsPicture) {

@@ -44,7 +44,6 @@ struct SeedApart {
 };
 constexpr SeedApart kSeedsStillApart[] = {
     {14, "texts in fonts that the viewer sets otherwise"},
-    {66, "a rounded frame"},
     {89, "texts in fonts that the viewer sets otherwise"},
 };
 

@@ -63,6 +63,8 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
         {"a box without width", [](DrawArea& d) { d.rect(30, 10, 30, 110, kRed, 0x80FF80); }},
         {"a box of one pixel", [](DrawArea& d) { d.rect(60, 60, 60, 60, kBlue, kBlue); }},
         {"a dashed fill", [](DrawArea& d) { d.rect(20, 20, 180, 100, 0x000000, d.dashLineColor(kBlue, kDashLine)); }},
+        {"a fill dashed in a clear colour",
+         [](DrawArea& d) { d.rect(20, 20, 180, 100, 0x000000, d.dashLineColor(kTransparent, kDashLine)); }},
         {"a dashed fill of its own pattern",
          [](DrawArea& d) { d.rect(17, 20, 180, 100, kRed, d.dashLineColor(kBlue, 0x03020104)); }},
         {"a polygon with a dashed fill",

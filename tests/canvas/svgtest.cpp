@@ -551,6 +551,19 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
     }
 }
 
+TEST(SvgPaints, LightADashedColourOnlyInItsDashes) {
+    // The picture lights the dashes and leaves the gaps clear, whichever column each row of the fill starts in.
+    for (const int effect : {Chart::softLighting(kTop, 4), Chart::glassEffect(kNormalGlare, kLeft, 5),
+                             cylinderEffect(kCenter, 0.5, 0.5, 0.75, 8)}) {
+        const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
+        canvas->rect(0, 0, 219, 159, 0xFFFF00, 0xFFFF00);
+        const int dashed = canvas->dashLineColor(0x901643, kDashLine);
+        canvas->rect(10, 10, 209, 69, kTransparent, dashed, effect);
+        canvas->rect(11, 90, 209, 149, dashed, dashed, effect);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << effect;
+    }
+}
+
 TEST(SvgPaints, TileAPatternFromAFileOfAnyKindAsThePictureDoes) {
     static const int tile[] = {0x000000, 0xFFFFFF, 0xFFFFFF, 0x000000, 0x000000, 0xFFFFFF};
     const Owned<DrawArea> source(DrawArea::create());
@@ -1328,8 +1341,12 @@ TEST(SvgDocument, ClipsScalesAndShadowsWhatWasDrawnBefore) {
              "<svg viewBox='0 0 420 220' width='420' height='220'",
              "<clipPath id='b0'><rect x='1' y='2' width='50' height='59'/></clipPath>",
              "</defs><rect x='0%' y='0%' width='100%' height='100%' fill='#ffffff'/>",
-             "<filter id='s1' color-interpolation-filters='sRGB'><feOffset result='ofG' dx='5' dy='5'/><feOffset "
+             // The shadow's region is the grown canvas, as it reaches past a tenth of the picture's size.
+             "<filter id='s1' filterUnits='userSpaceOnUse' x='0' y='0' width='420' height='220' "
+             "color-interpolation-filters='sRGB'><feOffset result='ofG' dx='5' dy='5'/><feOffset "
              "result='ofA' in='SourceAlpha' dx='10' dy='10'/>",
+             // The rim is blurred from the whole picture's rectangle, however clear its pixels are.
+             "<feFlood result='pcF' x='10' y='10' width='400' height='200'/><feMerge result='opA'>",
              // The picture isn't opaque, so its shadow follows its own transparency inside the blurred rim.
              "<feFlood result='c1R' x='0' y='0' width='30' height='30'/>",
              "<feFlood result='c3R' x='400' y='200' width='20' height='20'/>",

@@ -101,7 +101,7 @@ void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color f
     appendShape(element.toString(), crisp);
     if (recordingBody_ && !body_->transparency) {
         SVGBuilder opacity;
-        SVGShading shading(paints(), opacity, id, true, true, {}, 0, outline);
+        SVGShading shading(paints(), opacity, id, true, true, {}, rowStart, outline);
         shading.setForm(SVGColorForm::kOpacity);
         shading.shade(fillColor);
         body_->mask += opacity.toString();

@@ -118,9 +118,20 @@ void SVGShading::shadeRef(const char* element, SVGId server, std::string_view tr
 void SVGShading::shadeDashed(Color color, int dash, std::string_view transform) {
     if (dash_ == 0) dash_ = dash;
     if (!fill_ || paints_.getBrush(color)) return shade(color, transform);
+    // In the other forms the stripes serve a group that lends the dashes their opacity; the gaps stay clear.
+    const Color striped = form_ == SVGColorForm::kAsIs ? color : inForm(paints_.resolve(color), form_);
+    const SVGId stripes = paints_.stripes(striped, dash_, rowStart_);
     SVGShading(paints_, out_, shape_, true, false)
-        .shadeRef(kPattern, paints_.stripes(color, dash_, rowStart_), transform, tileTransform({rowStart_, 0}));
-    if (stroke_) SVGShading(paints_, out_, shape_, false, true, dashes_).shadeDashed(color, dash_, transform);
+        .shadeRef(kPattern, stripes, transform, tileTransform({rowStart_, 0}));
+    if (stroke_ && form_ == SVGColorForm::kOpacity) {
+        // A mask's outline widens the fill's opacity over its edges, so it follows the stripes too.
+        SVGShading(paints_, out_, shape_, false, true)
+            .shadeRef(kPattern, stripes, transform, tileTransform({rowStart_, 0}));
+    } else if (stroke_) {
+        SVGShading outline(paints_, out_, shape_, false, true, dashes_);
+        outline.setForm(form_);
+        outline.shadeDashed(color, dash_, transform);
+    }
 }
 
 void SVGServerBrush::shade(SVGShading& shading, std::string_view transform) {
@@ -138,7 +149,9 @@ void SVGServerBrush::shade(SVGShading& shading, std::string_view transform) {
 void SVGPlainServerBrush::shade(SVGShading& shading, std::string_view transform) {
     const SVGColorForm form = shading.form();
     if (form == SVGColorForm::kAsIs) return shading.shadeRef(element_, id_, transform, own_);
-    SVGId& twin = form == SVGColorForm::kOpaque ? opaqueTwin_ : opacityTwin_;
+    SVGId& twin = form == SVGColorForm::kOpaque  ? opaqueTwin_
+                  : form == SVGColorForm::kShown ? shownTwin_
+                                                 : opacityTwin_;
     if (twin == kNoSVGId) {
         twin = getUniqueId();
         SVGBuilder element;

@@ -155,7 +155,7 @@ private:
     std::string own_;
     double steepness_;
     SVGServerWriter write_;
-    SVGId opaqueTwin_ = kNoSVGId, opacityTwin_ = kNoSVGId;
+    SVGId opaqueTwin_ = kNoSVGId, opacityTwin_ = kNoSVGId, shownTwin_ = kNoSVGId;
 };
 
 /// Another colour, under a veil of white or black unless the factor is 1.
@@ -180,6 +180,8 @@ public:
     void shade(SVGShading& shading, std::string_view transform) override;
     // As on the canvas, a pattern of 0 is the ordinary dash.
     std::optional<Dashes> dashes() const override { return Dashes{color_, dash_ == 0 ? kDashLine : dash_}; }
+    // The stripes of a plain colour take its form, between gaps that stay clear.
+    bool hasEveryForm(const SVGPaints& paints, int /*depth*/) const override { return !paints.getBrush(color_); }
 
 private:
     Color color_;

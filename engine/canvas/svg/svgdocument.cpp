@@ -33,6 +33,20 @@ SVGBuilder& writeCoverage(SVGBuilder& out) {
     return out.tag("feFuncA").av("type", "table").av("tableValues", table).close();
 }
 
+/// As `writeCoverage`, but pixels all but clear keep their opacity, to blend over what lies under the filtered
+/// drawing: a viewer keeps too few levels of their colour to show it opaque.
+SVGBuilder& writeCoverageOverUnderlay(SVGBuilder& out) {
+    // Of the cut-offs tried on charts whose backgrounds fade out, from 1 / 255 to 48 / 255, this one showed them
+    // closest to their pictures.
+    constexpr int kFaintest = 4;
+    std::string table = "0";
+    for (int i = 1; i < 256; ++i) {
+        table += ' ';
+        table += i < kFaintest ? std::to_string(i / 255.0) : "1";
+    }
+    return out.tag("feFuncA").av("type", "table").av("tableValues", table).close();
+}
+
 SVGBuilder& writeViewBox(SVGBuilder& out, Size size) {
     return out << " viewBox='0 0 " << size.width << " " << size.height << "'";
 }
@@ -47,6 +61,17 @@ Size SVGDocument::viewport() const {
 
 SVGDocument::Backdrop SVGDocument::backdropOf(Color color) const {
     return isDynamicColor(color) ? painted({color}) : Backdrop{color};
+}
+
+void SVGDocument::setBgColor(Color color) {
+    background_ = backdropOf(color);
+    // Only a paint that fades out in places leaves pixels whose colour the drawing's own would lose.
+    if (!paints_->getBrush(color) || paints_->sharedTransparency(color) == Color{0} || !paints_->hasEveryForm(color))
+        return;
+    background_.opaqueId = getUniqueId();
+    SVGBuilder paint;
+    paints_->shade(paint, background_.opaqueId, kClear, color, {}, SVGColorForm::kShown);
+    background_.opaquePaint = paint.toString();
 }
 
 SVGDocument::Backdrop SVGDocument::painted(const Backdrop& backdrop) const {
@@ -224,10 +249,14 @@ const char* SVGDocument::outShadowRegions(SVGBuilder& out, bool withInside) cons
     const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
     const Point silhouette = Point{margins.left, margins.top} + shadow_.offset;
     const double deviation = shadow_.radius * 0.5;
-    // Along the straight edges the rim is blurred as if the picture were opaque there; its corners' squares blur
-    // the picture's own transparency.
+    // Along the straight edges the rim is blurred as if the picture were opaque there, however clear its pixels
+    // are; its corners' squares blur the picture's own transparency. The merge keeps the coverage's region, the
+    // whole filter's, so that the blur spreads past the picture's rectangle.
     writeCoverage(out.tag("feComponentTransfer").av("result", "cvA").av("in", "ofA")).close();
-    out.tag("feGaussianBlur").av("result", "brR").av("in", "cvA").av("stdDeviation", deviation, 6).close();
+    const Rect picture = {0, 0, kel::limitPixels(size_.width) - 1, kel::limitPixels(size_.height) - 1};
+    flood(out, "pcF", picture.moved(silhouette));
+    merge(out, "opA", {"cvA", "pcF"});
+    out.tag("feGaussianBlur").av("result", "brR").av("in", "opA").av("stdDeviation", deviation, 6).close();
     out.tag("feGaussianBlur").av("result", "brA").av("in", "ofA").av("stdDeviation", deviation, 6).close();
     const std::array<Rect, 4> corners = shadowCorners();
     const char* const names[] = {"c1R", "c2R", "c3R", "c4R"};
@@ -278,6 +307,18 @@ void SVGDocument::clear(Size size) {
     most_ = {-kNothingYet, -kNothingYet};
 }
 
+void SVGDocument::outOpaqueBackground(SVGBuilder& out) const {
+    // A pixel that nothing covers shows the black of a clear pixel, or the colour that a background fading out
+    // leaves there; within rounded corners only, as the page shows outside them.
+    if (hasRoundedCorners()) out.tag("g").url("clip-path", idText(id_, kCornersPrefix));
+    out.tag("rect").xywh(0, 0, size_.width, size_.height).paint("fill", kBlack).close();
+    if (background_.opaqueId != kNoSVGId) {
+        out.tag("defs").tag("rect", background_.opaqueId).xywh(0, 0, size_.width, size_.height).close().close();
+        out << background_.opaquePaint;
+    }
+    if (hasRoundedCorners()) out.close();
+}
+
 void SVGDocument::outDropShadow(SVGBuilder& out) const {
     const auto& [on, color, offset, radius, rim, full] = shadow_;
     const Margins margins = shadowMargins(offset, radius);
@@ -285,7 +326,10 @@ void SVGDocument::outDropShadow(SVGBuilder& out) const {
     const Point silhouette = picture + offset;
 
     // The picture blends over its shadow as the canvas blends colours, which a translucent picture shows.
-    out.tag("filter", idText(id_, kShadowPrefix)).av("color-interpolation-filters", "sRGB");
+    // The shadow reaches past the region a viewer gives a filter by default, a tenth of the picture's size.
+    const Size grown = viewport();
+    out.tag("filter", idText(id_, kShadowPrefix)).av("filterUnits", "userSpaceOnUse");
+    out.xywh(0, 0, grown.width, grown.height).av("color-interpolation-filters", "sRGB");
     out.tag("feOffset").av("result", "ofG").integer("dx", picture.x).integer("dy", picture.y).close();
     out.tag("feOffset").av("result", "ofA").av("in", "SourceAlpha");
     out.integer("dx", silhouette.x).integer("dy", silhouette.y).close();
@@ -344,16 +388,14 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
     }
     if (showsOpaque(opaque)) {
         // The picture shows each pixel's colour without its transparency; blending within the drawing stays as it
-        // is, over translucent pixels too. What nothing covers, as the clear pixels of a background's tile, shows the
-        // black of a clear pixel; within rounded corners it stays clear, as the page shows outside them.
+        // is, over translucent pixels too.
+        outOpaqueBackground(out);
         out.tag("filter", idText(id_, kOpaquePrefix)).av("filterUnits", "userSpaceOnUse");
         out.xywh(0, 0, size_.width, size_.height).av("color-interpolation-filters", "sRGB");
-        writeCoverage(out.tag("feComponentTransfer").av("result", "cvO")).close();
-        if (!hasRoundedCorners()) {
-            out.tag("feFlood").av("result", "blO").av("flood-color", "#000000").close();
-            merge(out, "opO", {"blO", "cvO"});
-        }
-        out.close().tag("g").url("filter", idText(id_, kOpaquePrefix));
+        SVGBuilder& transfer = out.tag("feComponentTransfer");
+        (background_.opaqueId != kNoSVGId ? writeCoverageOverUnderlay(transfer) : writeCoverage(transfer)).close();
+        out.close();
+        out.tag("g").url("filter", idText(id_, kOpaquePrefix));
     }
     out.content() << kDrawingGroup;
     if (hasRoundedCorners()) out.tag("g").url("clip-path", idText(id_, kCornersPrefix));

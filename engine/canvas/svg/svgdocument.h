@@ -28,7 +28,7 @@ public:
 
     /// Like `resize`, this lifts the clip rectangle.
     void setSize(Size size);
-    void setBgColor(Color color) { background_ = backdropOf(color); }
+    void setBgColor(Color color);
     void setClipRect(Rect clip);
     void resize(Size size);
     void clipRoundedCorners(CornerRadii radii, Color outerColor);
@@ -82,6 +82,9 @@ private:
         // A dynamic colour is painted at once, because it may have been freed by the time of writing.
         SVGId id = kNoSVGId;
         std::string paint = {};
+        /// The rectangle again, its colours without their transparency, for a picture that shows them so.
+        SVGId opaqueId = kNoSVGId;
+        std::string opaquePaint = {};
     };
 
     struct Shadow {
@@ -116,6 +119,9 @@ private:
     bool pageOnlyOutsideCorners() const;
     /// Whether a picture that shows each pixel without its transparency has translucent pixels to show so.
     bool showsOpaque(bool opaque) const;
+    /// Lays under a drawing shown without its transparency what its clear pixels show: black, and the colours that a
+    /// background fading out in places leaves there.
+    void outOpaqueBackground(SVGBuilder& out) const;
     void outDropShadow(SVGBuilder& out) const;
     /// Chooses the picture's own transparency within the rim of a shadow that is blurred only there, and its
     /// blurred coverage along the rim; gives the result to colour.

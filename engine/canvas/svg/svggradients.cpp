@@ -25,17 +25,21 @@ void writeVeilStop(SVGBuilder& out, double offset, double brightness) {
 }
 
 /// SVG blends hue and opacity apart, so a stop without a hue of its own would drag its neighbours through black. Such a
-/// `blank` stop is therefore split in two, and `writeFaded` gives each half the hue of the neighbour on its side.
-template <class Write, class WriteFaded>
-void writeStops(std::span<const int> stops, int blank, Write write, WriteFaded writeFaded) {
+/// `blank` stop is therefore split in two, and `writeFaded` gives each half the hue of the neighbour on its side. One
+/// between blanks is left to `writeAmongBlanks`.
+template <class Write, class WriteFaded, class WriteAmongBlanks>
+void writeStops(std::span<const int> stops, int blank, Write write, WriteFaded writeFaded,
+                WriteAmongBlanks writeAmongBlanks) {
     for (std::size_t i = 0; i + 1 < stops.size(); i += 2) {
         const int position = stops[i], value = stops[i + 1];
         if (value != blank) {
             write(offsetAt(position), value);
             continue;
         }
-        if (i > 0 && stops[i - 1] != blank) writeFaded(offsetAt(position), stops[i - 1]);
-        if (i + 3 < stops.size() && stops[i + 3] != blank) writeFaded(offsetJustAfter(position), stops[i + 3]);
+        const bool before = i > 0 && stops[i - 1] != blank, after = i + 3 < stops.size() && stops[i + 3] != blank;
+        if (before) writeFaded(offsetAt(position), stops[i - 1]);
+        if (after) writeFaded(offsetJustAfter(position), stops[i + 3]);
+        if (!before && !after) writeAmongBlanks(offsetAt(position));
     }
 }
 
@@ -125,14 +129,17 @@ void writeColorStops(SVGBuilder& out, std::span<const int> stops) {
     writeStops(
         stops, static_cast<int>(kClear),
         [&](double offset, Color color) { writeStop(out, offset, color, opacityOf(color)); },
-        [&](double offset, Color neighbour) { writeStop(out, offset, neighbour, 0); });
+        [&](double offset, Color neighbour) { writeStop(out, offset, neighbour, 0); },
+        // Some viewers paint the clear end of a repeating gradient in colour unless a stop of its own marks it.
+        [&](double offset) { writeStop(out, offset, kBlack, 0); });
 }
 
 void writeLightingStops(SVGBuilder& out, std::span<const int> stops) {
     writeStops(
         stops, kUnitBrightness,
         [&](double offset, double brightness) { writeVeilStop(out, offset, brightness / kUnitBrightness); },
-        [&](double offset, int neighbour) { writeVeilStop(out, offset, neighbour > kUnitBrightness ? 1.001 : 0.999); });
+        [&](double offset, int neighbour) { writeVeilStop(out, offset, neighbour > kUnitBrightness ? 1.001 : 0.999); },
+        [](double /*offset*/) {});
 }
 
 }  // namespace zovella

@@ -58,9 +58,28 @@ std::vector<int> opaqueStops(std::span<const int> stops) {
     return out;
 }
 
-/// Colour stops with their colours in `form`.
-std::vector<int> stopsInForm(std::vector<int> stops, SVGColorForm form) {
+/// The picture's own ramp for `stops`, each of its entries shown without transparency, as stops that step from one
+/// entry to the next. `endsAtLastEntry` tells that the ramp reaches the last stop's colour itself, as one of two
+/// colours does, whose stops the document places at 256. Each run of entries ends where the next begins, unless the
+/// stops are `remadeAsTable`, as for rings: there a run ends on its own last entry, so that the table is the same.
+std::vector<int> shownStops(std::vector<int> stops, bool endsAtLastEntry, bool remadeAsTable) {
+    if (endsAtLastEntry && stops.size() >= 4) stops[stops.size() - 2] = 255;
+    const GradientTable table = makeGradientTable(stops);
+    std::vector<int> out;
+    for (int start = 0; start < 256;) {
+        const Color shown = inForm(table[start], SVGColorForm::kShown);
+        int end = start + 1;
+        while (end < 256 && inForm(table[end], SVGColorForm::kShown) == shown) ++end;
+        out.insert(out.end(), {start, static_cast<int>(shown), remadeAsTable ? end - 1 : end, static_cast<int>(shown)});
+        start = end;
+    }
+    return out;
+}
+
+/// Colour stops with their colours in `form`; `endsAtLastEntry` and `remadeAsTable` are as for `shownStops`.
+std::vector<int> stopsInForm(std::vector<int> stops, SVGColorForm form, bool endsAtLastEntry, bool remadeAsTable) {
     if (form == SVGColorForm::kOpaque) return opaqueStops(stops);
+    if (form == SVGColorForm::kShown) return shownStops(std::move(stops), endsAtLastEntry, remadeAsTable);
     for (std::size_t i = 1; i < stops.size(); i += 2)
         stops[i] = static_cast<int>(inForm(static_cast<Color>(stops[i]), form));
     return stops;
@@ -320,7 +339,7 @@ void SVGPaints::gradientColorR(Color word, IntArray stops, double angle, double 
 }
 
 void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, Color fromColor, Color toColor, bool periodic) {
-    linearGradientColor(word, from, to, kel::view(twoStops(fromColor, toColor)), periodic);
+    linearGradientColor(word, from, to, kel::view(twoStops(fromColor, toColor)), periodic, true);
 }
 
 // Judged apart from the canvas's size: a colour may be made before the canvas is sized.
@@ -353,7 +372,8 @@ void SVGPaints::makePixelPattern(Color word) {
     pixelWords_.insert(word);
 }
 
-void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray stops, bool periodic) {
+void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray stops, bool periodic,
+                                    bool endsAtLastEntry) {
     // Ends that viewers can't place would have to be moved, which turns the gradient.
     if (!isPlaceable(toDocument(from)) || !isPlaceable(toDocument(to))) return paintAsPixels(word);
     to = rampEnd(from, to);
@@ -367,15 +387,16 @@ void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray
                    steepnessOf(list, length(to - from), periodic),
                    [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
                        openLinearGradient(out, id, toDocument(from), toDocument(to), periodic);
-                       writeColorStops(out, stopsInForm(stops, form));
+                       writeColorStops(out, stopsInForm(stops, form, endsAtLastEntry, false));
                    });
 }
 
 void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, Color inner, Color outer, bool periodic) {
-    radialGradientColor(word, centre, rx, ry, kel::view(twoStops(inner, outer)), periodic);
+    radialGradientColor(word, centre, rx, ry, kel::view(twoStops(inner, outer)), periodic, true);
 }
 
-void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, IntArray stops, bool periodic) {
+void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, IntArray stops, bool periodic,
+                                    bool endsAtLastEntry) {
     const std::optional<PointF> radii = rampRadii(rx, ry, periodic);
     if (!radii || !isPlaceable(toPointF(centre))) return paintAsPixels(word);
     if (rx < 1 || ry < 1) {
@@ -386,8 +407,10 @@ void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, In
     addPlainServer(word, kRadialGradient, sharedTransparencyOf(list), rampSqueeze(*radii),
                    steepnessOf(list, std::min(radii->x, radii->y), periodic),
                    [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
-                       writeRadialRamp(out, id, centre, *radii, periodic, stopsInForm(stops, form),
-                                       periodic && !std::isinf(radii->x) ? writeRingStops : writeColorStops);
+                       const bool rings = periodic && !std::isinf(radii->x);
+                       writeRadialRamp(out, id, centre, *radii, periodic,
+                                       stopsInForm(stops, form, endsAtLastEntry, rings),
+                                       rings ? writeRingStops : writeColorStops);
                    });
 }
 
@@ -539,8 +562,10 @@ SVGId SVGPaints::stripes(Color color, int dash, double rowStart) {
     element.tag(kPattern, id).av("patternUnits", "userSpaceOnUse");
     element.xywh(0, 0, kTileScale * std::max(on1 + off1 + on2 + off2, 1), kTileScale);
     element.av("patternTransform", tileTransform({rowStart, 0}));
+    // The dashes of a clear colour paint nothing; a rectangle without a fill of its own would paint black.
+    const bool paints = !isInvisible(resolve(color));
     for (const auto& [start, width] : {std::pair{0, on1}, std::pair{on1 + off1, on2}}) {
-        if (width > 0)
+        if (width > 0 && paints)
             element.tag("rect")
                 .xywh(kTileScale * start, 0, kTileScale * width, kTileScale)
                 .paint("fill", resolve(color))

@@ -44,6 +44,9 @@ enum class SVGColorForm {
     kOpaque,
     /// Each colour as the opaque grey whose brightness is its opacity, for a mask.
     kOpacity,
+    /// Each colour as a picture that drops transparency shows it: opaque, and black where the canvas keeps a clear
+    /// pixel.
+    kShown,
 };
 
 /// Patterns are written this many times their size and scaled back by `tileTransform`, which each has as its own: a
@@ -60,6 +63,7 @@ using SVGServerWriter = std::function<void(SVGBuilder&, SVGId, SVGColorForm)>;
 constexpr Color inForm(Color color, SVGColorForm form) {
     if (form == SVGColorForm::kOpaque) return isInvisible(color) ? color : withTransparency(color, 0);
     if (form == SVGColorForm::kOpacity) return static_cast<Color>(255 - transparencyOf(color)) * 0x010101;
+    if (form == SVGColorForm::kShown) return storable(color) == kClear ? kBlack : withTransparency(color, 0);
     return color;
 }
 
@@ -82,9 +86,12 @@ public:
     /// A gradient whose extent follows the size of the document.
     void gradientColorR(Color word, IntArray stops, double angle, double scale, double offset);
     void linearGradientColor(Color word, PointF from, PointF to, Color fromColor, Color toColor, bool periodic);
-    void linearGradientColor(Color word, PointF from, PointF to, IntArray stops, bool periodic);
+    /// `endsAtLastEntry` tells that the picture's ramp reaches the last stop's colour itself, as with two colours.
+    void linearGradientColor(Color word, PointF from, PointF to, IntArray stops, bool periodic,
+                             bool endsAtLastEntry = false);
     void radialGradientColor(Color word, Point centre, int rx, int ry, Color inner, Color outer, bool periodic);
-    void radialGradientColor(Color word, Point centre, int rx, int ry, IntArray stops, bool periodic);
+    void radialGradientColor(Color word, Point centre, int rx, int ry, IntArray stops, bool periodic,
+                             bool endsAtLastEntry = false);
     void lightingColor(Color word, IntArray stops, Color base, double angle, double scale, PointF origin);
     /// Lighting whose extent follows the size of the document.
     void lightingColorR(Color word, IntArray stops, Color base, double angle, double scale, double offset);
