@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <functional>
 #include <regex>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/canvas/drawareaimpl.h"
@@ -578,10 +580,32 @@ TEST(SvgPaints, TileAPatternFromAFileOfAnyKindAsThePictureDoes) {
     }
 }
 
-TEST(SvgPaints, WriteDashesInAPlainColourAsTheAreaThatTheyCover) {
-    // A viewer may cap each dash of a stroke beyond its length, while the area that the dashes cover reads alike.
+/// A line of `count` segments from (10, `top`) on that zigzags down to `top` + 40 and back, or climbs in steps when
+/// `steps`.
+void drawLongLine(DrawArea& d, int dashed, int width, double top, int count, bool steps) {
+    double x = 10, y = top;
+    for (int i = 0; i < count; ++i) {
+        const bool up = i % 2 != 0;
+        const PointF to = steps ? PointF{up ? x : x + 14, up ? y - 4 : y} : PointF{x + 4.5, up ? top : top + 40};
+        d.lineTo(x, y, to.x, to.y, dashed, width);
+        std::tie(x, y) = std::pair{to.x, to.y};
+    }
+}
+
+TEST(SvgPaints, WriteDashesInAPlainColourAsTheShapesThatThePicturePaints) {
+    // A viewer may cap each dash of a stroke beyond its length, while the dashes' own shapes read alike.
     const int patterns[] = {kDashLine, kDotLine, kDotDashLine, kAltDashLine};
     const std::function<void(DrawArea&, int)> draws[] = {
+        // Long lines keep their form to their ends.
+        [](DrawArea& d, int dashed) {
+            for (int width = 1; width <= 3; ++width) drawLongLine(d, dashed, width, width * 60 - 50, 60, false);
+        },
+        [](DrawArea& d, int dashed) { drawLongLine(d, dashed, 2, 180, 38, true); },
+        // A chart's line through a hundred points of noise walks far, but each dash is still its own.
+        [](DrawArea& d, int dashed) {
+            for (int i = 0; i < 95; ++i)
+                d.lineTo(10 + i * 3, i % 2 ? 20 : 170, 13 + i * 3, i % 2 ? 170 : 20, dashed, 3);
+        },
         [](DrawArea& d, int dashed) {
             for (int width = 1; width <= 3; ++width) {
                 d.line(10, width * 20, 290, width * 20, dashed, width);
@@ -605,6 +629,23 @@ TEST(SvgPaints, WriteDashesInAPlainColourAsTheAreaThatTheyCover) {
                 EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.1) << std::hex << pattern;
             }
         }
+    }
+}
+
+TEST(SvgPaints, PaintNothingForTheDashesOfAnInvisibleColour) {
+    // An area's fill is black unless it says otherwise, where a stroke's is none.
+    const std::function<void(DrawArea&, int)> draws[] = {
+        [](DrawArea& d, int dashed) {
+            for (const int width : {1, 3, 6}) d.line(10, width * 20, 290, width * 25, dashed, width);
+        },
+        [](DrawArea& d, int dashed) { drawLongLine(d, dashed, 2, 100, 60, false); },
+        [](DrawArea& d, int dashed) { d.line(10, 180, 290, 180, dashed, 1); },
+        [](DrawArea& d, int dashed) { d.rect(20, 20, 180, 170, dashed, 0xC0E0FF); },
+    };
+    for (const auto& draw : draws) {
+        const auto canvas = vectorCanvas(300, 200, 0xFFFFFF);
+        draw(*canvas, canvas->dashLineColor(static_cast<int>(kTransparent), kDashLine));
+        EXPECT_EQ(test::likenessOf(*canvas, svgOf(*canvas)).blocksApart, 0);
     }
 }
 
@@ -977,9 +1018,14 @@ TEST(SvgPaints, MirrorTheBrushes) {
         // A tile drawn large and scaled back, without smoothing.
         {[](DrawArea& d) { d.patternColor(kel::view(tile), 1, 3, 4); },
          "' image-rendering='optimizeSpeed'/></pattern>"},
+        // Dashes in a plain colour are their own shapes.
         {[](DrawArea& d) { d.line(0, 5, 90, 5, d.dashLineColor(kRed, 0x05050000), 6); },
-         "<pattern id='b0' patternUnits='userSpaceOnUse' x='0' y='0' width='40' height='4' "
-         "patternTransform='scale(0.25)'><rect x='0' y='0' width='20' height='4' fill='#ff0000'/></pattern>"},
+         "d='M0,2 h5 v6 h-5 Z M10,2 h5 v6 h-5 Z M20,2 h5 v6 h-5 Z M30,2 h5 v6 h-5 Z M40,2 h5 v6 h-5 Z M50,2 h5 v6 "
+         "h-5 Z M60,2 h5 v6 h-5 Z M70,2 h5 v6 h-5 Z M80,2 h5 v6 h-5 Z M90,2 h1 v6 h-1 Z' fill='#ff0000'/>"},
+        // Along a long run, the area that they cover is shorter, filled with the pattern's stripes.
+        {[](DrawArea& d) { d.line(0, 5, 190, 5, d.dashLineColor(kRed, 0x02020000), 6); },
+         "<pattern id='b0' patternUnits='userSpaceOnUse' x='0' y='0' width='16' height='4' "
+         "patternTransform='scale(0.25)'><rect x='0' y='0' width='8' height='4' fill='#ff0000'/></pattern>"},
         {[&](DrawArea& d) {
              SVGPaints& paints = recorderOf(d).paints();
              paints.transformedColor(0xFFFE0100, gradient(d), {2, 1, 1, 1, 1, 0});

@@ -16,6 +16,7 @@
 #include "engine/canvas/compositing.h"
 #include "engine/canvas/linegeometry.h"
 #include "engine/canvas/raster/linesurface.h"
+#include "engine/canvas/recordasimage.h"
 #include "engine/canvas/svg/svgbands.h"
 #include "engine/canvas/svg/svgbrush.h"
 #include "engine/canvas/svg/svgdashruns.h"
@@ -209,7 +210,8 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
         const bool dashed = paints().isDashed(color);
         const SVGEdge line[] = {{start, end, kClear, std::nullopt}};
         addWideArea(wideSegmentOutline(start, end, width, steep), color,
-                    dashed ? dashStripesAcross(start, end, steep, place.value_or(0)) : std::string(), false, line);
+                    dashed ? std::optional(dashStripesAcross(start, end, steep, place.value_or(0))) : std::nullopt,
+                    false, line);
         return;
     }
     document_.noteExtent(start, end, capMargin(start, end, width));
@@ -257,8 +259,8 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
     }
     if (!joins && writesAsArea(color, width)) {
         // From so many segments on, a line goes on as a polyline, which is thinned to what viewers read.
-        const std::size_t longFrom = width >= kWideFrom ? kThinnedFrom : kThinDashedAreaSegments;
-        const bool isLong = lastWide_ && lastWide_->joined >= longFrom && lastWide_->to == start;
+        const bool isLong = lastWide_ && lastWide_->to == start &&
+                            (width >= kWideFrom ? lastWide_->joined >= kThinnedFrom : isDenseDashes(*lastWide_));
         if (!isLong) {
             const std::optional<double> place = dashStart ? dashPlaceAt(start, end, color, dashStart) : std::nullopt;
             return wideLineTo(start, end, walksAlongY(from, to), color, width, place);
@@ -334,34 +336,63 @@ void DrawSVGImpl::wideLineTo(PointF start, PointF end, bool steep, Color color, 
     if (crisp_) std::tie(start, end) = std::pair{onPixel(start), onPixel(end)};
     const std::optional<WideSegment> before = lastWide_;
     const bool turns = before && before->width == width && before->to == start;
-    lastWide_ = WideSegment{start, end, width, place.value_or(0) + stepsAlong(start, end, steep),
-                            turns ? before->joined + 1 : 1};
+    const double steps = stepsAlong(start, end, steep);
+    lastWide_ = WideSegment{start,
+                            end,
+                            width,
+                            place.value_or(0) + steps,
+                            turns ? before->joined + 1 : 1,
+                            turns ? before->walked + steps : steps};
     // The picture paints each segment over the others, which shows where a translucent line overlaps itself.
     const bool opaque = paints().isOpaque(color);
     const bool dashed = paints().isDashed(color);
     addWideArea(wideSegmentOutline(start, end, width, steep), color,
-                dashed ? dashStripesAcross(start, end, steep, place.value_or(0)) : std::string(), turns && opaque);
+                dashed ? std::optional(dashStripesAcross(start, end, steep, place.value_or(0))) : std::nullopt,
+                turns && opaque);
     if (!turns) return;
     if (!dashed) {
         if (const std::optional<Quad> corner = wideCornerOutline(before->from, start, end, width))
-            addWideArea(*corner, color, {}, opaque);
+            addWideArea(*corner, color, std::nullopt, opaque);
     } else if (const auto corner = dashedCornerOutline(before->from, start, end, width, before->endPlace)) {
         addWideArea(corner->firstRow, color, corner->firstStripes, opaque);
         addWideArea(corner->otherRows, color, corner->otherStripes, opaque);
     }
 }
 
-void DrawSVGImpl::addWideArea(const Quad& quad, Color color, const std::string& stripes, bool goesOn,
+void DrawSVGImpl::addWideArea(const Quad& quad, Color color, const std::optional<DashStripes>& stripes, bool goesOn,
                               std::span<const SVGEdge> line) {
-    if (!goesOn || !wide_ || wide_->color != color || wide_->crisp != crisp_ || wide_->stripes != stripes) {
-        document();
-        wide_ = WideRun{getUniqueId(), color, crisp_, stripes, {}, {}};
-        if (paints().isDashed(color))
-            SVGShading(paints(), wide_->paint, wide_->id, true, false).shade(color, stripes);
-        else
-            paints().shade(wide_->paint, wide_->id, kClear, color, {}, SVGColorForm::kAsIs, 0, line);
+    if (const std::optional<SVGBrush::Dashes> pattern = dashesOf(color); stripes && pattern) {
+        if (hasInvisibleDashes(color)) return;
+        SVGBuilder dashes;
+        addDashesOf(dashes, quad, *stripes, static_cast<std::uint32_t>(pattern->pattern));
+        if (dashes.text().empty()) return;
+        // The dashes themselves read alike in every viewer. Where a long run has so many that they take more room than
+        // the pattern's stripes, which read alike too, it is written as the area that they cover.
+        if (dashes.text().size() > kStripedAreaBytes) return addStripedArea(quad, color, stripes->transform());
+        return addAreaData(dashes, color, goesOn, {});
     }
+    SVGBuilder data;
+    addQuad(data, quad);
+    addAreaData(data, color, goesOn, line);
+}
+
+void DrawSVGImpl::addStripedArea(const Quad& quad, Color color, const std::string& stripes) {
+    document();
+    wide_ = WideRun{getUniqueId(), color, crisp_, stripes, {}, {}};
+    SVGShading(paints(), wide_->paint, wide_->id, true, false).shade(color, stripes);
     addQuad(wide_->data, quad);
+}
+
+void DrawSVGImpl::addAreaData(const SVGBuilder& data, Color color, bool goesOn, std::span<const SVGEdge> line) {
+    if (!goesOn || !wide_ || wide_->color != color || wide_->crisp != crisp_ || !wide_->stripes.empty()) {
+        document();
+        wide_ = WideRun{getUniqueId(), color, crisp_, {}, {}, {}};
+        // Dashes are painted in their own plain colour.
+        const std::optional<SVGBrush::Dashes> dashes = dashesOf(color);
+        paints().shade(wide_->paint, wide_->id, kClear, dashes ? dashes->color : color, {}, SVGColorForm::kAsIs, 0,
+                       line);
+    }
+    (wide_->data << (wide_->data.text().empty() ? "" : " ")) << data.text();
 }
 
 std::optional<SVGBrush::Dashes> DrawSVGImpl::dashesOf(Color color) {
@@ -379,9 +410,20 @@ bool DrawSVGImpl::writesAsArea(Color color, int width) {
     return isAreaPaint(color);
 }
 
+bool DrawSVGImpl::hasInvisibleDashes(Color color) {
+    const std::optional<SVGBrush::Dashes> dashes = dashesOf(color);
+    return dashes && isInvisible(paints().resolve(dashes->color));
+}
+
 bool DrawSVGImpl::isAreaPaint(Color color) {
     const std::optional<SVGBrush::Dashes> dashes = dashesOf(color);
     return !dashes || !paints().getBrush(dashes->color);
+}
+
+bool DrawSVGImpl::isDenseDashes(const WideSegment& line) {
+    if (line.joined < kThinDashedAreaSegments) return false;
+    return outnumbersPixels(static_cast<std::int64_t>(line.joined), line.walked) ||
+           overfills(line.walked, 1, kMostDashedAreaSteps);
 }
 
 int DrawSVGImpl::limitLineWidth(int width) const {

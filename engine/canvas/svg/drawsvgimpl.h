@@ -41,7 +41,7 @@ struct WideRun {
     SVGId id = kNoSVGId;
     Color color = kClear;
     bool crisp = false;
-    std::string stripes;  ///< How a dash colour's stripes lie across the parts.
+    std::string stripes;  ///< How a dash colour's stripes lie across the parts; none where they are painted plain.
     SVGBuilder paint;     ///< Written when the line starts, as a polyline's is.
     SVGBuilder data;
 };
@@ -52,6 +52,7 @@ struct WideSegment {
     int width = 0;
     double endPlace = 0;     ///< Where a dash pattern stood at its last pixel.
     std::size_t joined = 1;  ///< The segments of the line so far.
+    double walked = 0;       ///< The pixels that they step along their longer axes.
 };
 
 /// The recorder behind every canvas with vector output.
@@ -149,18 +150,27 @@ private:
     /// the one before. `steep` tells the axis that the picture walks; `place`, where a dash pattern stood at its first
     /// pixel.
     void wideLineTo(PointF start, PointF end, bool steep, Color color, int width, std::optional<double> place);
-    /// Adds `quad` filled with `color` to the drawing; a dash colour fills it with its stripes laid by `stripes`. It
-    /// joins the run before when `goesOn` and the paint is the same. `line` is the segment that a run of one quad
-    /// draws, where the colour follows it.
-    void addWideArea(const Quad& quad, Color color, const std::string& stripes, bool goesOn,
+    /// Adds `quad` filled with `color` to the drawing; of a dash colour, the parts that its dashes laid by `stripes`
+    /// paint. It joins the run before when `goesOn` and the paint is the same. `line` is the segment that a run of one
+    /// quad draws, where the colour follows it.
+    void addWideArea(const Quad& quad, Color color, const std::optional<DashStripes>& stripes, bool goesOn,
                      std::span<const SVGEdge> line = {});
+    /// Adds `quad` as a run of its own, filled with the stripes of the dash colour `color` laid by `stripes`.
+    void addStripedArea(const Quad& quad, Color color, const std::string& stripes);
+    /// Adds path data in `color`, or in the plain colour of its dashes, as `addWideArea` does.
+    void addAreaData(const SVGBuilder& data, Color color, bool goesOn, std::span<const SVGEdge> line);
     /// Whether a wide line in `color` can be written as its area: stripes are laid only in a plain colour, while the
     /// dashes of a stroke follow any paint.
     bool isAreaPaint(Color color);
     /// Whether a line of `width` in `color` is written as the area that the picture paints.
     bool writesAsArea(Color color, int width);
+    /// Whether `color` is dashed in an invisible colour. Its dashes paint nothing, while an area that says no fill is
+    /// filled black.
+    bool hasInvisibleDashes(Color color);
     /// The colour and pattern of a dashed `color`; none for any other.
     std::optional<SVGBrush::Dashes> dashesOf(Color color);
+    /// Whether a thin dashed `line` has become so dense that it goes on as a stroke.
+    static bool isDenseDashes(const WideSegment& line);
     /// `width` no wider than the picture draws a line.
     int limitLineWidth(int width) const;
     /// The elements of a line, which may be empty.

@@ -170,6 +170,7 @@ void DrawSVGImpl::drawRoundedRect(Rect box, CornerRadii radii, SideColors sides,
     } else if (paints().isDashed(sides.left) && radii == CornerRadii{} && box.bottom - box.top >= 2) {
         // A single stroke would run its dashes on round the corners and show the fill in its gaps.
         if (fillColor != kClear) recordBox(box, radii, -0.5, kClear, fillColor);
+        if (hasInvisibleDashes(sides.left)) return;
         document_.noteExtent(toDocument(toPointF({box.left, box.top})), toDocument(toPointF({box.right, box.bottom})),
                              kHalfStroke);
         appendShape(dashedBorder(paints(), box, visibleArea(), sides.left), crisp_);

@@ -89,7 +89,8 @@ std::string dashedBorder(SVGPaints& paints, Rect box, Rect visible, Color color)
         addQuad(data, wideSegmentOutline(from, to, 1, !level));
         const SVGId id = getUniqueId();
         (elements.tag("path", id).av("fill-rule", "nonzero") << " d='" << data.text() << "'").close();
-        SVGShading(paints, elements, id, true, false).shade(color, dashStripesAcross(from, to, !level, offset));
+        SVGShading(paints, elements, id, true, false)
+            .shade(color, dashStripesAcross(from, to, !level, offset).transform());
     }
     return elements.toString();
 }

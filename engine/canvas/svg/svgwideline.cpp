@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
+#include <span>
+#include <utility>
+#include <vector>
 
+#include "engine/canvas/brush/brushes.h"
 #include "engine/canvas/linegeometry.h"
 #include "engine/canvas/raster/coordinates.h"
 
@@ -12,19 +17,57 @@ namespace {
 /// A point in the frame of a line, its longer axis first.
 PointF inFrame(PointF p, bool steep) { return steep ? PointF{p.y, p.x} : p; }
 
-/// Stripes one step wide across the axis of x, or of y when `alongY`, the pixel whose left or upper side lies at
-/// `firstPixel` `place` steps into the pattern, and the steps going the way of `direction` (1 or -1).
-std::string stripesFrom(double firstPixel, bool alongY, double direction, double place) {
-    const double shift = direction < 0 ? firstPixel + 1 + place : firstPixel - place;
-    SVGBuilder out;
-    out << "matrix(";
-    if (alongY)
-        (out << "0,").add(direction) << ",1,0,0,";
-    else
-        out.add(direction) << ",0,0,1,";
-    out.add(shift, 10);
-    if (!alongY) out << ",0";
-    return (out << ")").text();
+/// Stripes across the axis of x, or of y when `alongY`, the pixel whose left or upper side lies at `firstPixel`
+/// `place` steps into the pattern, and the steps going the way of `direction` (1 or -1).
+DashStripes stripesFrom(double firstPixel, bool alongY, double direction, double place) {
+    return {alongY, direction, direction < 0 ? firstPixel + 1 + place : firstPixel - place};
+}
+
+/// The part of `polygon` whose coordinate along `alongY`'s axis lies on the side of `bound` that `above` tells.
+std::vector<PointF> cutAt(const std::vector<PointF>& polygon, bool alongY, double bound, bool above) {
+    const auto side = [&](PointF p) { return ((alongY ? p.y : p.x) - bound) * (above ? 1 : -1); };
+    std::vector<PointF> out;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const PointF p = polygon[i], q = polygon[(i + 1) % polygon.size()];
+        const double sp = side(p), sq = side(q);
+        if (sp >= 0) out.push_back(p);
+        if ((sp >= 0) != (sq >= 0)) out.push_back(p + (q - p) * (sp / (sp - sq)));
+    }
+    return out;
+}
+
+/// Twice the area of `polygon`, positive where it turns clockwise down the page.
+double doubledArea(std::span<const PointF> polygon) {
+    double area = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const PointF p = polygon[i], q = polygon[(i + 1) % polygon.size()];
+        area += p.x * q.y - q.x * p.y;
+    }
+    return area;
+}
+
+/// Adds `polygon` to path data, turned clockwise.
+void addPolygon(SVGBuilder& data, std::span<const PointF> polygon) {
+    const bool clockwise = doubledArea(polygon) >= 0;
+    const std::size_t n = polygon.size();
+    const auto corner = [&](std::size_t k) { return polygon[clockwise ? k % n : n - 1 - k % n]; };
+    // A side along an axis is written as a step along it, and the path closes with a slanted side where it has one.
+    std::size_t first = 0;
+    for (std::size_t k = 1; k <= n; ++k) {
+        const PointF p = corner(k - 1), q = corner(k);
+        if (p.x != q.x && p.y != q.y) first = k % n;
+    }
+    (data << (data.text().empty() ? "M" : " M")).coor(corner(first));
+    for (std::size_t k = first + 1; k < first + n; ++k) {
+        const PointF p = corner(k - 1), q = corner(k);
+        if (q.x == p.x)
+            (data << " v").coor(q.y - p.y);
+        else if (q.y == p.y)
+            (data << " h").coor(q.x - p.x);
+        else
+            (data << " L").coor(q);
+    }
+    data << " Z";
 }
 
 /// The bevel of a turn, as `wideCornerOutline` tells, or nothing.
@@ -75,7 +118,19 @@ std::optional<Quad> wideCornerOutline(PointF beforeFrom, PointF joint, PointF af
     return bevel->rows(0);
 }
 
-std::string dashStripesAcross(PointF from, PointF to, bool steep, double place) {
+std::string DashStripes::transform() const {
+    SVGBuilder out;
+    out << "matrix(";
+    if (alongY)
+        (out << "0,").add(direction) << ",1,0,0,";
+    else
+        out.add(direction) << ",0,0,1,";
+    out.add(shift, 10);
+    if (!alongY) out << ",0";
+    return (out << ")").text();
+}
+
+DashStripes dashStripesAcross(PointF from, PointF to, bool steep, double place) {
     const PointF a = inFrame(from, steep), b = inFrame(to, steep);
     return stripesFrom(std::floor(a.x), steep, a.x > b.x ? -1 : 1, place);
 }
@@ -92,33 +147,29 @@ std::optional<DashedCorner> dashedCornerOutline(PointF beforeFrom, PointF joint,
                         stripesFrom(firstPixel, false, bevel->sign.x, 0)};
 }
 
-void addQuad(SVGBuilder& data, const Quad& quad) {
-    double area = 0;
-    for (std::size_t i = 0; i < quad.size(); ++i) {
-        const PointF p = quad[i], q = quad[(i + 1) % quad.size()];
-        area += p.x * q.y - q.x * p.y;
+void addQuad(SVGBuilder& data, const Quad& quad) { addPolygon(data, quad); }
+
+void addDashesOf(SVGBuilder& data, const Quad& quad, const DashStripes& stripes, std::uint32_t pattern) {
+    const auto [on1, off1, on2, off2] = dashLengthsOf(pattern);
+    const double period = on1 + off1 + on2 + off2;
+    if (period <= 0) return;
+    const auto stepOf = [&](PointF p) { return ((stripes.alongY ? p.y : p.x) - stripes.shift) * stripes.direction; };
+    const auto [least, most] = std::ranges::minmax(quad | std::views::transform(stepOf));
+    const std::vector<PointF> whole(quad.begin(), quad.end());
+    const std::pair<double, double> dashes[] = {{0, on1}, {on1 + off1, on1 + off1 + on2}};
+    for (double start = std::floor(least / period) * period; start < most; start += period) {
+        for (const auto& [on, off] : dashes) {
+            if (on == off) continue;
+            // The dash's bounds along the axis, the lower first.
+            double low = stripes.shift + stripes.direction * (start + on);
+            double high = stripes.shift + stripes.direction * (start + off);
+            if (low > high) std::swap(low, high);
+            const std::vector<PointF> piece =
+                cutAt(cutAt(whole, stripes.alongY, low, true), stripes.alongY, high, false);
+            // A dash that only touches the quad paints nothing of it.
+            if (piece.size() >= 3 && std::abs(doubledArea(piece)) > 1e-6) addPolygon(data, piece);
+        }
     }
-    // Down the page, a positive area turns clockwise.
-    const bool clockwise = area >= 0;
-    const std::size_t n = quad.size();
-    const auto corner = [&](std::size_t k) { return quad[clockwise ? k % n : n - 1 - k % n]; };
-    // A side along an axis is written as a step along it, and the path closes with a slanted side where it has one.
-    std::size_t first = 0;
-    for (std::size_t k = 1; k <= n; ++k) {
-        const PointF p = corner(k - 1), q = corner(k);
-        if (p.x != q.x && p.y != q.y) first = k % n;
-    }
-    (data << (data.text().empty() ? "M" : " M")).coor(corner(first));
-    for (std::size_t k = first + 1; k < first + n; ++k) {
-        const PointF p = corner(k - 1), q = corner(k);
-        if (q.x == p.x)
-            (data << " v").coor(q.y - p.y);
-        else if (q.y == p.y)
-            (data << " h").coor(q.x - p.x);
-        else
-            (data << " L").coor(q);
-    }
-    data << " Z";
 }
 
 }  // namespace zovella

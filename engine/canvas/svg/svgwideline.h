@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,9 +17,16 @@ namespace zovella {
 /// across its own direction and capped beyond its ends. Thinner solid lines look the same either way.
 constexpr int kWideFrom = 4;
 
-/// A thinner dashed line is written as its area for this many segments and then goes on as a stroke, which keeps the
-/// document of a long line small.
+/// A thinner dashed line is written as the dashes that the picture paints all along, unless it becomes dense: from so
+/// many segments on, when they outnumber the pixels that they walk, or when it has walked more than so many pixels.
+/// Its dashes take room by the pixels walked, whatever the width, and past that it goes on as a stroke, whose dash
+/// runs or image keep the document small.
 constexpr std::size_t kThinDashedAreaSegments = 32;
+constexpr double kMostDashedAreaSteps = 20'000;
+
+/// About what a quad filled with the stripes of a dash pattern takes in a document: its path, and the pattern laid
+/// across it.
+constexpr std::size_t kStripedAreaBytes = 200;
 
 /// The corners of a quadrilateral, in document coordinates.
 using Quad = std::array<PointF, 4>;
@@ -31,22 +39,35 @@ Quad wideSegmentOutline(PointF from, PointF to, int width, bool steep);
 /// the triangle that bevels the outside of the turn, cut to whole rows. Nothing where the turn needs none.
 std::optional<Quad> wideCornerOutline(PointF beforeFrom, PointF joint, PointF afterTo, int width);
 
-/// The transform that lays the stripes of a dash pattern, one step wide each and upright in pattern space, across a
-/// line from `from` to `to` as the picture dashes it: a step to each pixel along the longer axis, the first pixel
+/// How the steps of a dash pattern lie along the longer axis of a line: step `u` of the pattern begins at
+/// `direction * u + shift` along x, or along y when `alongY`.
+struct DashStripes {
+    bool alongY = false;
+    double direction = 1;
+    double shift = 0;
+
+    /// The transform that lays the pattern's stripes, one step wide each and upright in pattern space, this way.
+    std::string transform() const;
+};
+
+/// How the picture dashes a line from `from` to `to`: a step to each pixel along the longer axis, the first pixel
 /// `place` steps into the pattern.
-std::string dashStripesAcross(PointF from, PointF to, bool steep, double place);
+DashStripes dashStripesAcross(PointF from, PointF to, bool steep, double place);
 
 /// A corner of a dashed line, in its parts that the picture dashes alike: the first row of the bevel goes on with the
 /// pattern from the joint pixel, which `place` steps into it, and each row after begins it afresh. With each part,
 /// the transform of its stripes.
 struct DashedCorner {
     Quad firstRow, otherRows;
-    std::string firstStripes, otherStripes;
+    DashStripes firstStripes, otherStripes;
 };
 std::optional<DashedCorner> dashedCornerOutline(PointF beforeFrom, PointF joint, PointF afterTo, int width,
                                                 double place);
 
 /// Adds `quad` to path data, turned clockwise, so that every part of a path filled by the non-zero rule shows once.
 void addQuad(SVGBuilder& data, const Quad& quad);
+
+/// Adds to path data, turned clockwise, the parts of `quad` that the dashes of `pattern` laid by `stripes` paint.
+void addDashesOf(SVGBuilder& data, const Quad& quad, const DashStripes& stripes, std::uint32_t pattern);
 
 }  // namespace zovella
