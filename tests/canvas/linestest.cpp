@@ -209,39 +209,48 @@ TEST(SmoothLine, PaintsShortLinesInEveryDirectionAsEachPixelAlone) {
     }
 }
 
-TEST(SmoothLine, PaintsDenseShortLinesOverTheirOwnColourAsEachPixelAlone) {
-    // Short lines zigzagging across a ring, as a long noisy curve draws them: soon most of them lie over pixels that
-    // their colour holds already, or nearly holds, and some cross the clip. Half of the canvas starts in the colour.
-    // In a run, most of them lie close beside one found over the colour already; now and then one in another colour,
-    // a brush or a thick one paints over the ring.
-    std::mt19937 random(5);
-    std::uniform_real_distribution<double> noise(-4, 4);
+TEST(SmoothLine, PaintsDenseLinesOverTheirOwnColourAsEachPixelAlone) {
+    // Lines zigzagging across a ring, as a long noisy curve draws them: soon most of them lie over pixels that their
+    // colour holds already, or nearly holds, and some cross the clip. Half of the canvas starts in the colour. In a
+    // run, most of them lie close beside one found over the colour already; now and then one in another colour, a
+    // brush or a thick one paints over the ring. The short lines cross a few pixels each; the long ones jump across
+    // a wide ring, nearly along its radius, as a rough polar line's do, and hundreds lie within each pixel's turn.
+    const struct {
+        const char* name;
+        int side;
+        double radius, noise, turn;
+    } rings[] = {{"short", 60, 20, 4, 0.004}, {"long", 120, 36, 22, 0.0001}};
     enum Painted { kPlain, kInRun, kByBrush };
-    for (const Color color : {0x00FF3333u, 0x80336699u}) {
-        const auto draw = [&](Painted painted) {
-            std::mt19937 again = random;
-            const auto canvas = makeCanvas(60, 60);
-            canvas->rect(0, 0, 29, 59, int(rgbOf(color)), int(rgbOf(color)));
-            canvas->setClipRect(10, 10, 49, 49);
-            const int ink = painted == kByBrush ? everyPixel(*canvas, int(color)) : int(color);
-            const int dash = canvas->dashLineColor(0x00CC00);
-            // A run of as many lines as it takes for the painter to ask.
-            const LineRun run(DrawAreaImpl::of(*canvas).lines(), painted == kInRun ? 4 * 60 * 60 : 0);
-            canvas->initLineTo();
-            PointF from{50, 30};
-            for (int i = 1; i <= 3000; ++i) {
-                const double angle = i * 0.004, radius = 20 + noise(again);
-                const PointF to{30 + radius * std::cos(angle), 30 + radius * std::sin(angle)};
-                const int other = i % 997 == 0 ? 0x0000FF : i % 1499 == 0 ? dash : ink;
-                canvas->lineTo(from.x, from.y, to.x, to.y, other, i % 1201 == 0 ? 3 : 1);
-                from = to;
-            }
-            return pixelsOf(*canvas);
-        };
-        const auto alone = draw(kByBrush);
-        EXPECT_EQ(draw(kPlain), alone) << std::hex << color;
-        EXPECT_EQ(draw(kInRun), alone) << std::hex << color;
-    }
+    for (const auto& ring : rings)
+        for (const Color color : {0x00FF3333u, 0x80336699u}) {
+            const auto draw = [&](Painted painted) {
+                std::mt19937 random(5);
+                std::uniform_real_distribution<double> noise(-ring.noise, ring.noise);
+                const int side = ring.side;
+                const double centre = side / 2.0;
+                const auto canvas = makeCanvas(side, side);
+                canvas->rect(0, 0, side / 2 - 1, side - 1, int(rgbOf(color)), int(rgbOf(color)));
+                canvas->setClipRect(10, 10, side - 11, side - 11);
+                const int ink = painted == kByBrush ? everyPixel(*canvas, int(color)) : int(color);
+                const int dash = canvas->dashLineColor(0x00CC00);
+                // A run of as many lines as it takes for the painter to ask.
+                const LineRun run(DrawAreaImpl::of(*canvas).lines(),
+                                  painted == kInRun ? 4 * std::size_t(side) * std::size_t(side) : 0);
+                canvas->initLineTo();
+                PointF from{centre + ring.radius, centre};
+                for (int i = 1; i <= 3000; ++i) {
+                    const double angle = i * ring.turn, radius = ring.radius + noise(random);
+                    const PointF to{centre + radius * std::cos(angle), centre + radius * std::sin(angle)};
+                    const int other = i % 997 == 0 ? 0x0000FF : i % 1499 == 0 ? dash : ink;
+                    canvas->lineTo(from.x, from.y, to.x, to.y, other, i % 1201 == 0 ? 3 : 1);
+                    from = to;
+                }
+                return pixelsOf(*canvas);
+            };
+            const auto alone = draw(kByBrush);
+            EXPECT_EQ(draw(kPlain), alone) << ring.name << " " << std::hex << color;
+            EXPECT_EQ(draw(kInRun), alone) << ring.name << " " << std::hex << color;
+        }
 }
 
 TEST(Polyline, RunRepaintsASegmentThatReachesPastTheLineFoundOverItsColour) {
