@@ -253,50 +253,90 @@ TEST(SmoothLine, PaintsDenseLinesOverTheirOwnColourAsEachPixelAlone) {
         }
 }
 
+/// Columns stretched from column 2 on, so that each becomes `by`.
+struct Stretch {
+    double by;
+    double at(double x) const { return 2 + (x - 2) * by; }
+    int column(double x) const { return int(std::lround(at(x))); }
+};
+
 TEST(Polyline, RunRepaintsASegmentThatReachesPastTheLineFoundOverItsColour) {
     // Rows 0 to 5 hold the colour but for one pixel, so that the first level line along row 5 is found over it; the
-    // second reaches a pixel that does not hold it, or follows a change that the first does not know of.
+    // second reaches a pixel that does not hold it, or follows a change that the first does not know of. Each case is
+    // drawn a few columns long, and stretched to tens of columns, as far as a run looks.
     constexpr Color kInk = 0x00FF3333;
+    using Between = void (*)(DrawArea&, const Stretch&);
     const struct {
         const char* name;
         double firstEnd;
         PointF from, to;
         Point white;
-        void (*between)(DrawArea&);
+        Between between;
     } cases[] = {
-        {"a little across", 9, {3, 5.25}, {9, 5.25}, {-1, -1}, [](DrawArea&) {}},
-        {"turned", 9, {3, 5}, {9, 5.3}, {-1, -1}, [](DrawArea&) {}},
-        {"longer", 8, {2, 5}, {10.4, 5}, {10, 5}, [](DrawArea&) {}},
-        {"clip widened", 13.4, {2, 5}, {13.4, 5}, {12, 5}, [](DrawArea& d) { d.setClipRect(0, 0, 15, 9); }},
-        {"another colour", 9, {2, 5}, {9, 5}, {-1, -1}, [](DrawArea& d) { d.lineTo(2, 5, 9, 5, 0x0000FF, 1); }},
-        {"thick", 9, {2, 5}, {9, 5}, {-1, -1}, [](DrawArea& d) { d.lineTo(2, 5, 9, 5, 0x0000FF, 3); }},
-        {"another colour alone", 9, {2, 5}, {9, 5}, {-1, -1}, [](DrawArea& d) { d.line(2, 5, 9, 5, 0x0000FF, 1); }},
+        {"a little across", 9, {3, 5.25}, {9, 5.25}, {-1, -1}, [](DrawArea&, const Stretch&) {}},
+        {"turned", 9, {3, 5}, {9, 5.3}, {-1, -1}, [](DrawArea&, const Stretch&) {}},
+        // Found over the colour in its turn, a sloping line lies closest to row 6 at its far end.
+        {"beside a sloping one",
+         9,
+         {3, 4.7},
+         {9, 5.1},
+         {-1, -1},
+         [](DrawArea& d, const Stretch& x) { d.lineTo(2, 4.6, x.at(9), 5, int(kInk), 1); }},
+        {"longer", 8, {2, 5}, {10.4, 5}, {10, 5}, [](DrawArea&, const Stretch&) {}},
+        {"clip widened",
+         13.4,
+         {2, 5},
+         {13.4, 5},
+         {12, 5},
+         [](DrawArea& d, const Stretch& x) { d.setClipRect(0, 0, x.column(15), 9); }},
+        {"another colour",
+         9,
+         {2, 5},
+         {9, 5},
+         {-1, -1},
+         [](DrawArea& d, const Stretch& x) { d.lineTo(x.at(2), 5, x.at(9), 5, 0x0000FF, 1); }},
+        {"thick",
+         9,
+         {2, 5},
+         {9, 5},
+         {-1, -1},
+         [](DrawArea& d, const Stretch& x) { d.lineTo(x.at(2), 5, x.at(9), 5, 0x0000FF, 3); }},
+        {"another colour alone",
+         9,
+         {2, 5},
+         {9, 5},
+         {-1, -1},
+         [](DrawArea& d, const Stretch& x) { d.line(x.column(2), 5, x.column(9), 5, 0x0000FF, 1); }},
         {"another colour in a batch",
          9,
          {2, 5},
          {9, 5},
          {-1, -1},
-         [](DrawArea& d) {
+         [](DrawArea& d, const Stretch& x) {
              const LineBatch batch(DrawAreaImpl::of(d).lines(), LineBatch::kWorthwhile);
-             d.lineTo(2, 5, 9, 5, 0x0000FF, 1);
+             d.lineTo(x.at(2), 5, x.at(9), 5, 0x0000FF, 1);
          }},
     };
-    for (const auto& c : cases) {
-        const auto draw = [&](bool run) {
-            const auto canvas = makeCanvas(16, 10);
-            canvas->rect(0, 0, 15, 5, int(kInk), int(kInk));
-            canvas->pixel(c.white.x, c.white.y, 0xFFFFFF);
-            canvas->setClipRect(0, 0, 11, 9);
-            const LineRun lines(DrawAreaImpl::of(*canvas).lines(), run ? LineBatch::kWorthwhile : 0);
-            canvas->initLineTo();
-            canvas->lineTo(2, 5, c.firstEnd, 5, int(kInk), 1);
-            c.between(*canvas);
-            canvas->lineTo(c.from.x, c.from.y, c.to.x, c.to.y, int(kInk), 1);
-            return pixelsOf(*canvas);
-        };
-        const auto alone = draw(false);
-        EXPECT_EQ(draw(true), alone) << c.name;
-    }
+    for (const Stretch x : {Stretch{1}, Stretch{10}})
+        for (const auto& c : cases) {
+            const auto draw = [&](bool run) {
+                const int width = x.column(15) + 1;
+                const auto canvas = makeCanvas(width, 10);
+                canvas->rect(0, 0, width - 1, 5, int(kInk), int(kInk));
+                if (c.white.x >= 0) canvas->pixel(x.column(c.white.x), c.white.y, 0xFFFFFF);
+                canvas->setClipRect(0, 0, x.column(11), 9);
+                // A run of as many lines as it takes for the painter to ask.
+                const std::size_t lines = std::max(LineBatch::kWorthwhile, 4 * std::size_t(width) * 10);
+                const LineRun inRun(DrawAreaImpl::of(*canvas).lines(), run ? lines : 0);
+                canvas->initLineTo();
+                canvas->lineTo(2, 5, x.at(c.firstEnd), 5, int(kInk), 1);
+                c.between(*canvas, x);
+                canvas->lineTo(x.at(c.from.x), c.from.y, x.at(c.to.x), c.to.y, int(kInk), 1);
+                return pixelsOf(*canvas);
+            };
+            const auto alone = draw(false);
+            EXPECT_EQ(draw(true), alone) << c.name << ", each column " << x.by;
+        }
 }
 
 TEST(SmoothLine, LeavesWholeDiagonalsCrisp) {
