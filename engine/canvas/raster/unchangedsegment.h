@@ -46,7 +46,9 @@ inline bool liesOverItsColor(const Surface& surface, PointF from, PointF to, Col
     // remembers, which a polar line of 1,000,000 points on 800 x 600 is not; one of 10,000,000 points is. Rough, with
     // segments tens of columns long, it drew in 1.80 s at 16 columns and 1.37 to 1.50 s at 32 to 256, and counted in
     // instructions, it and the making of its data took 18.9 G at 16, 15.7 G at 32, 14.8 G at 64 and 14.7 G at 128 or
-    // more; smooth, it drew in 0.45 s at each.
+    // more; smooth, it drew in 0.45 s at each. Lines whose segments mostly do change pixels pay little for the longer
+    // look, and none took more instructions at 128 than at 16: a spiral that never comes back, a translucent line, one
+    // mostly off the canvas, a line that passes once, a smooth spline and a rough one.
     constexpr int kLongest = kTells ? 128 : 4;
     const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
     const double uA = steep ? from.y : from.x, vA = steep ? from.x : from.y;
