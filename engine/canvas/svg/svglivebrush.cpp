@@ -201,11 +201,12 @@ std::optional<Color> scaleTransparency(const SVGPaints& paints, Gradient& gradie
     if (transparencyAt(thresholds.back() + beyond) != shared ||
         !std::ranges::all_of(thresholds, [&](double value) { return transparencyAt(value) == shared; }))
         return std::nullopt;
+    if (!gradient.isSmooth()) return shared;
     // A smooth scale's colours between its thresholds are of a list of their own, whose colours may be translucent
     // where those at the thresholds are not; each of them spans more than one of these samples.
     constexpr int kSamples = 256;
     const double step = (thresholds.back() - thresholds.front()) / kSamples;
-    for (int i = 1; gradient.isSmooth() && i < kSamples; ++i)
+    for (int i = 1; i < kSamples; ++i)
         if (transparencyAt(thresholds.front() + step * i) != shared) return std::nullopt;
     return shared;
 }
