@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <regex>
 #include <tuple>
 #include <utility>
@@ -605,6 +606,19 @@ TEST(SvgPaints, WriteDashesInAPlainColourAsTheShapesThatThePicturePaints) {
         [](DrawArea& d, int dashed) {
             for (int i = 0; i < 95; ++i)
                 d.lineTo(10 + i * 3, i % 2 ? 20 : 170, 13 + i * 3, i % 2 ? 170 : 20, dashed, 3);
+        },
+        // Through hundreds, it walks past what its dashes may take as areas, and goes on as its picture.
+        [](DrawArea& d, int dashed) {
+            std::mt19937 random(3);
+            std::uniform_real_distribution across(10.0, 190.0);
+            for (int width = 1; width <= 3; ++width) {
+                double y = across(random);
+                for (int i = 0; i < 560; ++i) {
+                    const double next = across(random);
+                    d.lineTo(10 + i * 0.5, y, 10.5 + i * 0.5, next, dashed, width);
+                    y = next;
+                }
+            }
         },
         [](DrawArea& d, int dashed) {
             for (int width = 1; width <= 3; ++width) {

@@ -298,6 +298,7 @@ void DrawSVGImpl::addSegment(PointF start, PointF end, Color color, int width,
         } else if (pending_->dashed) {
             pending_->plainDashes = dashesOf(color);
             if (pending_->plainDashes) pending_->pointsOfPieces = {start};
+            pending_->piecesStart = dashStart;
         }
     }
     pending_->add(end);
@@ -306,7 +307,10 @@ void DrawSVGImpl::addSegment(PointF start, PointF end, Color color, int width,
     if (!pending_->plainDashes) return;
     pending_->pointsOfPieces.push_back(end);
     pending_->placesOfPieces.push_back(dashPlace);
-    if (pending_->pointsOfPieces.size() > kThinnedFrom) writeAsDashes(*pending_);
+    // A line whose dashes could be written as areas has come here past their budget. A viewer may cap each dash of a
+    // stroke, while the image shows each as the picture does; it paints only a plain colour.
+    const bool asImage = writesAsArea(color, width) && !paints().getBrush(pending_->plainDashes->color);
+    if (asImage || pending_->pointsOfPieces.size() > kThinnedFrom) writeAsDashes(*pending_, asImage);
 }
 
 void DrawSVGImpl::notePassBack(SVGPolyline& line, PointF to) {
@@ -463,11 +467,12 @@ std::optional<double> DrawSVGImpl::dashPlaceAt(PointF start, PointF end, Color c
     return place < 0 ? place + *period : place;
 }
 
-void DrawSVGImpl::writeAsDashes(SVGPolyline& line) {
+void DrawSVGImpl::writeAsDashes(SVGPolyline& line, bool asImage) {
     const std::vector<PointF> points = std::exchange(line.pointsOfPieces, {});
     const std::vector<std::optional<double>> places = std::exchange(line.placesOfPieces, {});
-    line.dashRuns.emplace(line.plainDashes->pattern, kThinningTolerance);
-    line.image = std::make_unique<SVGLineImage>(document_.size(), clip_, !line.crisp, *line.plainDashes, line.width);
+    if (!asImage) line.dashRuns.emplace(line.plainDashes->pattern, kThinningTolerance);
+    line.image = std::make_unique<SVGLineImage>(document_.size(), clip_, !line.crisp, *line.plainDashes, line.width,
+                                                line.piecesStart);
     line.thinned.emplace(points.front(), kThinningTolerance);
     line.count = 1;
     for (std::size_t i = 1; i < points.size(); ++i) addDashed(line, points[i - 1], points[i], places[i - 1]);

@@ -182,8 +182,8 @@ private:
     /// Paints a plain line that has become too long to keep every point, from its first point on, as the picture
     /// does, in case its segments turn out to lie too densely for a stroke to show.
     void paintAlongside(SVGPolyline& line);
-    /// Goes on with a dashed line as its dashes, from its first point on.
-    void writeAsDashes(SVGPolyline& line);
+    /// Goes on with a dashed line as its dashes, from its first point on, or as its image alone when `asImage`.
+    void writeAsDashes(SVGPolyline& line, bool asImage);
     void addDashed(SVGPolyline& line, PointF from, PointF to, std::optional<double> place = std::nullopt);
     /// The length in steps of the pattern of a plain dash colour; nothing for other colours.
     std::optional<double> dashPeriodOf(Color color);

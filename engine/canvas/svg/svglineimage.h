@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/canvas/brush/colorbrush.h"
 #include "engine/canvas/colortable.h"
 #include "engine/canvas/raster/linepainter.h"
 #include "engine/canvas/raster/surface.h"
@@ -21,8 +22,11 @@ public:
     /// A plain colour, or the dashes of one.
     using Paint = std::variant<Color, SVGBrush::Dashes>;
 
-    /// `size` is the canvas's, and `clip` its clip rectangle, none while it is the whole canvas.
-    SVGLineImage(Size size, std::optional<Rect> clip, bool antiAlias, Paint paint, int width);
+    /// `size` is the canvas's, and `clip` its clip rectangle, none while it is the whole canvas. Dashes start from
+    /// `dashStart`, the first pixel that the picture painted of the line's first segment and its place in the pattern,
+    /// where it is known, and afresh otherwise.
+    SVGLineImage(Size size, std::optional<Rect> clip, bool antiAlias, Paint paint, int width,
+                 std::optional<CountedPixel> dashStart = std::nullopt);
     SVGLineImage(const SVGLineImage&) = delete;
     SVGLineImage& operator=(const SVGLineImage&) = delete;
     ~SVGLineImage();
@@ -42,6 +46,7 @@ private:
     bool antiAlias_;
     Paint paint_;
     int width_;
+    std::optional<CountedPixel> dashStart_;
     /// Where the line has gone since it began, until it is painted. Most long dashed lines are written as vector dashes
     /// in the end, and they are never painted.
     std::vector<PointF> points_;
