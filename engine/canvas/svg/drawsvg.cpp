@@ -372,7 +372,8 @@ void DrawSVGImpl::addWideArea(const Quad& quad, Color color, const std::optional
         if (dashes.text().empty()) return;
         // The dashes themselves read alike in every viewer. Where a long run has so many that they take more room than
         // the pattern's stripes, which read alike too, it is written as the area that they cover.
-        if (dashes.text().size() > kStripedAreaBytes) return addStripedArea(quad, color, stripes->transform());
+        if (dashes.text().size() > kStripedAreaBytes && isAreaPaint(color))
+            return addStripedArea(quad, color, stripes->transform());
         return addAreaData(dashes, color, goesOn, {});
     }
     SVGBuilder data;
@@ -410,13 +411,16 @@ bool DrawSVGImpl::writesAsArea(Color color, int width) {
         const DashLengths lengths = dashLengthsOf(static_cast<std::uint32_t>(dashes ? dashes->pattern : 0));
         // Dashes of every width are written as the area they cover, not as a stroke, for a viewer may cap each dash.
         if (lengths.on1 + lengths.on2 == 0 || lengths.off1 + lengths.off2 == 0) return false;
+        // Those of a brush are filled with it. The picture takes the colour of a line once across its width, which a
+        // brush changes little across so few pixels.
+        return true;
     }
     return isAreaPaint(color);
 }
 
 bool DrawSVGImpl::hasInvisibleDashes(Color color) {
     const std::optional<SVGBrush::Dashes> dashes = dashesOf(color);
-    return dashes && isInvisible(paints().resolve(dashes->color));
+    return dashes && !paints().getBrush(dashes->color) && isInvisible(paints().resolve(dashes->color));
 }
 
 bool DrawSVGImpl::isAreaPaint(Color color) {

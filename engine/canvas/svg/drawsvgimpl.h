@@ -159,8 +159,8 @@ private:
     void addStripedArea(const Quad& quad, Color color, const std::string& stripes);
     /// Adds path data in `color`, or in the plain colour of its dashes, as `addWideArea` does.
     void addAreaData(const SVGBuilder& data, Color color, bool goesOn, std::span<const SVGEdge> line);
-    /// Whether a wide line in `color` can be written as its area: stripes are laid only in a plain colour, while the
-    /// dashes of a stroke follow any paint.
+    /// Whether the dashes of `color` can be laid as stripes, which are only ever in a plain colour. A wide line dashed
+    /// in a brush stays a stroke, while a thin one's dashes are their own shapes, which the brush fills.
     bool isAreaPaint(Color color);
     /// Whether a line of `width` in `color` is written as the area that the picture paints.
     bool writesAsArea(Color color, int width);
