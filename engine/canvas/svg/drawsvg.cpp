@@ -406,8 +406,8 @@ std::optional<SVGBrush::Dashes> DrawSVGImpl::dashesOf(Color color) {
 }
 
 bool DrawSVGImpl::writesAsArea(Color color, int width) {
+    const std::optional<SVGBrush::Dashes> dashes = dashesOf(color);
     if (width < kWideFrom) {
-        const std::optional<SVGBrush::Dashes> dashes = dashesOf(color);
         const DashLengths lengths = dashLengthsOf(static_cast<std::uint32_t>(dashes ? dashes->pattern : 0));
         // Dashes of every width are written as the area they cover, not as a stroke, for a viewer may cap each dash.
         if (lengths.on1 + lengths.on2 == 0 || lengths.off1 + lengths.off2 == 0) return false;
@@ -415,7 +415,7 @@ bool DrawSVGImpl::writesAsArea(Color color, int width) {
         // brush changes little across so few pixels.
         return true;
     }
-    return isAreaPaint(color);
+    return isAreaPaint(color) || !paints().changesWithin(dashes->color, width);
 }
 
 bool DrawSVGImpl::hasInvisibleDashes(Color color) {
