@@ -415,6 +415,7 @@ bool DrawSVGImpl::writesAsArea(Color color, int width) {
         // brush changes little across so few pixels.
         return true;
     }
+    // So are a wide line's, where its brush changes little across the width.
     return isAreaPaint(color) || !paints().changesWithin(dashes->color, width);
 }
 

@@ -159,8 +159,8 @@ private:
     void addStripedArea(const Quad& quad, Color color, const std::string& stripes);
     /// Adds path data in `color`, or in the plain colour of its dashes, as `addWideArea` does.
     void addAreaData(const SVGBuilder& data, Color color, bool goesOn, std::span<const SVGEdge> line);
-    /// Whether the dashes of `color` can be laid as stripes, which are only ever in a plain colour. A wide line dashed
-    /// in a brush stays a stroke, while a thin one's dashes are their own shapes, which the brush fills.
+    /// Whether the dashes of `color` can be laid as stripes, which are only ever in a plain colour. Dashes in a brush
+    /// are their own shapes, which the brush fills, unless the line is wide and the brush changes across it.
     bool isAreaPaint(Color color);
     /// Whether a line of `width` in `color` is written as the area that the picture paints.
     bool writesAsArea(Color color, int width);
