@@ -694,6 +694,13 @@ TEST(SvgPaints, WriteDashesInABrushAsTheShapesThatThePicturePaints) {
             EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.1) << which;
         }
     }
+    // A wide line's too, where its gradient changes little across the width.
+    const auto canvas = vectorCanvas(300, 200, 0xFFFFFF);
+    const int dashed = canvas->dashLineColor(canvas->linearGradientColor(0, 0, 900, 0, kRed, kBlue, false), kDashLine);
+    for (const int width : {4, 6, 8}) canvas->line(10, width * 20, 290, width * 20 + 20, dashed, width);
+    const std::string svg = svgOf(*canvas);
+    EXPECT_EQ(svg.find(" stroke="), std::string::npos);
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.1);
 }
 
 TEST(SvgPaints, KeepAPlainPolylineInOneStroke) {
