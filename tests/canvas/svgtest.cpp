@@ -593,6 +593,18 @@ void drawLongLine(DrawArea& d, int dashed, int width, double top, int count, boo
     }
 }
 
+/// A line of `count` segments from x = 10 rightwards, each to a random height.
+void drawNoise(DrawArea& d, int dashed, int width, int count, std::mt19937& random) {
+    std::uniform_real_distribution across(10.0, 190.0);
+    const double step = 280.0 / count;
+    double y = across(random);
+    for (int i = 0; i < count; ++i) {
+        const double next = across(random);
+        d.lineTo(10 + i * step, y, 10 + (i + 1) * step, next, dashed, width);
+        y = next;
+    }
+}
+
 TEST(SvgPaints, WriteDashesInAPlainColourAsTheShapesThatThePicturePaints) {
     // A viewer may cap each dash of a stroke beyond its length, while the dashes' own shapes read alike.
     const int patterns[] = {kDashLine, kDotLine, kDotDashLine, kAltDashLine};
@@ -610,15 +622,7 @@ TEST(SvgPaints, WriteDashesInAPlainColourAsTheShapesThatThePicturePaints) {
         // Through hundreds, it walks past what its dashes may take as areas, and goes on as its picture.
         [](DrawArea& d, int dashed) {
             std::mt19937 random(3);
-            std::uniform_real_distribution across(10.0, 190.0);
-            for (int width = 1; width <= 3; ++width) {
-                double y = across(random);
-                for (int i = 0; i < 560; ++i) {
-                    const double next = across(random);
-                    d.lineTo(10 + i * 0.5, y, 10.5 + i * 0.5, next, dashed, width);
-                    y = next;
-                }
-            }
+            for (int width = 1; width <= 3; ++width) drawNoise(d, dashed, width, 560, random);
         },
         [](DrawArea& d, int dashed) {
             for (int width = 1; width <= 3; ++width) {
@@ -683,6 +687,12 @@ TEST(SvgPaints, WriteDashesInABrushAsTheShapesThatThePicturePaints) {
             for (int i = 0; i < 5; ++i) d.lineTo(x[i], y[i], x[i + 1], y[i + 1], dashed, 1);
         },
         [](DrawArea& d, int dashed) { drawLongLine(d, dashed, 2, 100, 60, false); },
+        // Past what its dashes may take as areas, it goes on as its picture, in the brush's colours.
+        [](DrawArea& d, int dashed) {
+            std::mt19937 random(5);
+            drawNoise(d, dashed, 1, 560, random);
+            drawNoise(d, dashed, 1, 20'000, random);
+        },
     };
     for (const auto& brush : brushes) {
         for (const auto& draw : draws) {

@@ -308,8 +308,8 @@ void DrawSVGImpl::addSegment(PointF start, PointF end, Color color, int width,
     pending_->pointsOfPieces.push_back(end);
     pending_->placesOfPieces.push_back(dashPlace);
     // A line whose dashes could be written as areas has come here past their budget. A viewer may cap each dash of a
-    // stroke, while the image shows each as the picture does; it paints only a plain colour.
-    const bool asImage = writesAsArea(color, width) && !paints().getBrush(pending_->plainDashes->color);
+    // stroke, while the image shows each as the picture does.
+    const bool asImage = writesAsArea(color, width);
     if (asImage || pending_->pointsOfPieces.size() > kThinnedFrom) writeAsDashes(*pending_, asImage);
 }
 
@@ -477,7 +477,7 @@ void DrawSVGImpl::writeAsDashes(SVGPolyline& line, bool asImage) {
     const std::vector<std::optional<double>> places = std::exchange(line.placesOfPieces, {});
     if (!asImage) line.dashRuns.emplace(line.plainDashes->pattern, kThinningTolerance);
     line.image = std::make_unique<SVGLineImage>(document_.size(), clip_, !line.crisp, *line.plainDashes, line.width,
-                                                line.piecesStart);
+                                                line.piecesStart, &canvas_);
     line.thinned.emplace(points.front(), kThinningTolerance);
     line.count = 1;
     for (std::size_t i = 1; i < points.size(); ++i) addDashed(line, points[i - 1], points[i], places[i - 1]);

@@ -22,6 +22,17 @@ void countUpTo(ColorBrush& brush, CountedPixel start) {
     for (int left = start.place; left >= 0; --left) brush.getColor(left % 2 ? beside.x : start.pixel.x, start.pixel.y);
 }
 
+/// The colours of a brush that the canvas holds, for a colour table of its own that cannot.
+class CanvasBrush final : public ColorBrush {
+public:
+    CanvasBrush(DrawArea& canvas, Color word) : canvas_(canvas), word_(word) {}
+    int getColor(int x, int y) override { return canvas_.getARGBColor(static_cast<int>(word_), x, y); }
+
+private:
+    DrawArea& canvas_;
+    Color word_;
+};
+
 }  // namespace
 
 struct SVGLineImage::Painter {
@@ -33,8 +44,17 @@ struct SVGLineImage::Painter {
 };
 
 SVGLineImage::SVGLineImage(Size size, std::optional<Rect> clip, bool antiAlias, Paint paint, int width,
-                           std::optional<CountedPixel> dashStart)
-    : size_(size), clip_(clip), antiAlias_(antiAlias), paint_(paint), width_(width), dashStart_(dashStart) {}
+                           std::optional<CountedPixel> dashStart, DrawArea* brushes)
+    : size_(size),
+      clip_(clip),
+      antiAlias_(antiAlias),
+      paint_(paint),
+      width_(width),
+      dashStart_(dashStart),
+      brushes_(brushes) {
+    const auto* dashes = std::get_if<SVGBrush::Dashes>(&paint_);
+    if (dashes && isDynamicColor(dashes->color) && brushes_) this->paint();
+}
 
 SVGLineImage::~SVGLineImage() = default;
 
@@ -52,7 +72,10 @@ void SVGLineImage::paint() {
     if (clip_) surface.setClip(*clip_);
     surface.setAntiAlias(antiAlias_);
     if (const auto* dashes = std::get_if<SVGBrush::Dashes>(&paint_)) {
-        std::unique_ptr<ColorBrush> brush = createDashLineBrush(dashes->color, dashes->pattern);
+        Color color = dashes->color;
+        if (isDynamicColor(color) && brushes_)
+            color = painter_->colors.add(std::make_unique<CanvasBrush>(*brushes_, color));
+        std::unique_ptr<ColorBrush> brush = createDashLineBrush(color, dashes->pattern);
         if (dashStart_) countUpTo(*brush, *dashStart_);
         painter_->color = painter_->colors.add(std::move(brush));
     } else

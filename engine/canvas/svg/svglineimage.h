@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zovella/drawarea.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,9 +26,10 @@ public:
 
     /// `size` is the canvas's, and `clip` its clip rectangle, none while it is the whole canvas. Dashes start from
     /// `dashStart`, the first pixel that the picture painted of the line's first segment and its place in the pattern,
-    /// where it is known, and afresh otherwise.
+    /// where it is known, and afresh otherwise. Dashes in a brush take its colours from `brushes`, the canvas that
+    /// holds it, and are painted as they come, while it still does.
     SVGLineImage(Size size, std::optional<Rect> clip, bool antiAlias, Paint paint, int width,
-                 std::optional<CountedPixel> dashStart = std::nullopt);
+                 std::optional<CountedPixel> dashStart = std::nullopt, DrawArea* brushes = nullptr);
     SVGLineImage(const SVGLineImage&) = delete;
     SVGLineImage& operator=(const SVGLineImage&) = delete;
     ~SVGLineImage();
@@ -47,6 +50,7 @@ private:
     Paint paint_;
     int width_;
     std::optional<CountedPixel> dashStart_;
+    DrawArea* brushes_;
     /// Where the line has gone since it began, until it is painted. Most long dashed lines are written as vector dashes
     /// in the end, and they are never painted.
     std::vector<PointF> points_;
