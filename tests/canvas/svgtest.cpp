@@ -4,6 +4,7 @@
 #include <zovella/lineobj.h>
 #include <zovella/owned.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -648,6 +649,24 @@ TEST(SvgPaints, WriteDashesInAPlainColourAsTheShapesThatThePicturePaints) {
             }
         }
     }
+}
+
+TEST(SvgPaints, JoinTheDashesOfAnOpaqueLineThatWandersInOnePath) {
+    // A walk of short steps lays few dashes in each segment; where their colour is opaque, where they overlap shows
+    // nothing, and one path holds them all.
+    const auto canvas = vectorCanvas(300, 200, 0xFFFFFF);
+    const int dashed = canvas->dashLineColor(0x204080, kDashLine);
+    std::mt19937 random(9);
+    std::uniform_real_distribution step(-2.0, 2.0);
+    double y = 100;
+    for (int i = 0; i < 400; ++i) {
+        const double next = std::clamp(y + step(random), 10.0, 190.0);
+        canvas->lineTo(10 + i * 0.5, y, 10.5 + i * 0.5, next, dashed, 1);
+        y = next;
+    }
+    const std::string svg = svgOf(*canvas);
+    EXPECT_EQ(countOf(drawingOf(*canvas), "<path"), 1);
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.1);
 }
 
 TEST(SvgPaints, PaintNothingForTheDashesOfAnInvisibleColour) {

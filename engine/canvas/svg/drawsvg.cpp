@@ -347,9 +347,11 @@ void DrawSVGImpl::wideLineTo(PointF start, PointF end, bool steep, Color color, 
                             place.value_or(0) + steps,
                             turns ? before->joined + 1 : 1,
                             turns ? before->walked + steps : steps};
-    // The picture paints each segment over the others, which shows where a translucent line overlaps itself.
-    const bool opaque = paints().isOpaque(color);
-    const bool dashed = paints().isDashed(color);
+    // The picture paints each segment over the others, which shows where a translucent line overlaps itself. Dashes
+    // show their own colour, whose gaps paint nothing.
+    const std::optional<SVGBrush::Dashes> dashes = dashesOf(color);
+    const bool opaque = paints().isOpaque(dashes ? dashes->color : color);
+    const bool dashed = dashes.has_value();
     addWideArea(wideSegmentOutline(start, end, width, steep), color,
                 dashed ? std::optional(dashStripesAcross(start, end, steep, place.value_or(0))) : std::nullopt,
                 turns && opaque);
