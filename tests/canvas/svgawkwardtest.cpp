@@ -678,6 +678,19 @@ TEST(SvgAwkward, DarkensATranslucentLineWhereItsCloseSegmentsOverlap) {
     }
 }
 
+TEST(SvgAwkward, WritesTheShortSegmentsOfATranslucentMeshAsStrokes) {
+    // A fine wire mesh: each piece is one segment under two pixels long, which paints no pixel twice.
+    const auto canvas = vectorCanvas(200, 100);
+    for (int row = 0; row < 40; ++row)
+        for (int column = 0; column < 80; ++column) {
+            const double x = 10 + column * 2.25, y = 10 + row * 2.0;
+            canvas->lineTo(x, y, x + 1.25, y + 0.75, 0x80123456, 1);
+        }
+    const std::string svg = test::bytesOf(canvas->outSVG());
+    EXPECT_EQ(svg.find("<image"), std::string::npos);
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
+}
+
 TEST(SvgAwkward, DrawsTheDashesOfALongLineAsItsPictureDoes) {
     std::mt19937 random(2);
     std::uniform_real_distribution across(-250.0, 250.0);
