@@ -38,8 +38,9 @@ void paintScaled(Surface& target, PixelView source, Point topLeft, Size size, in
     if (size == Size{source.width, source.height} && source.pixels != target.view().pixels)
         return target.paintImage(source, topLeft);
 
+    // A clear picture scales to clear pixels, which paint nothing.
     const Rect visible = Rect::at(topLeft, size).intersected(target.clip());
-    if (visible.empty()) return;
+    if (visible.empty() || std::ranges::all_of(source.all(), [](Color c) { return c == kClear; })) return;
     const Image scaled = resample(source, size, visible.moved(Point{} - topLeft), Filter::of(filter), blur);
     target.paintImage(scaled.view(), {visible.left, visible.top});
 }
