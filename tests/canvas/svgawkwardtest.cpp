@@ -1144,5 +1144,25 @@ TEST(SvgAwkward, StretchesAPictureWithoutVectorOutputToTheShapeItIsScaledTo) {
     }
 }
 
+TEST(SvgAwkward, ShowsAnEnlargedPictureAsTheCanvasSmoothsIt) {
+    // Viewers smooth an enlarged picture each in its own way: a few pixels of many colours, as a symbol's picture
+    // scaled by its data is, set them far apart.
+    Owned<DrawArea> picture(DrawArea::create());
+    picture->setSize(13, 5, 0x2F6DB5);
+    for (int x = 0; x < 13; ++x) picture->pixel(x, x % 5, 0x3F00FF00 + x * 0x130F07);
+    picture->pixel(6, 2, kTransparent);
+    const auto canvas = vectorCanvas(400, 200);
+    picture->clone(canvas.get(), 10, 10, kTopLeft, 338, 130, kLinearFilter);
+    picture->clone(canvas.get(), 300, 150, kCenter, 120, 120, kCatromFilter);
+    EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart);
+
+    // Past a few canvases of such pixels the document takes the picture itself, and leaves the smoothing to the viewer.
+    const auto crowded = vectorCanvas(400, 200);
+    for (int i = 0; i < 40; ++i) picture->clone(crowded.get(), 200, 100, kCenter, 5'000 + i, 5'000 + i, kLinearFilter);
+    const std::string svg = test::bytesOf(crowded->outSVG());
+    EXPECT_LT(svg.size(), 1'500'000U);
+    EXPECT_TRUE(isSoundSvg(svg));
+}
+
 }  // namespace
 }  // namespace zovella
