@@ -114,7 +114,11 @@ void DrawAreaImpl::clone(DrawArea* target, int x, int y, int align, int newWidth
 
 bool DrawAreaImpl::embedsScaledPixels(std::int64_t count) {
     constexpr std::int64_t kCanvasesOfScaledPixels = 4;
-    if (scaledPixelsEmbedded_ + count > kCanvasesOfScaledPixels * getWidth() * std::int64_t{getHeight()}) return false;
+    // A larger picture would make an attribute that some viewers refuse.
+    constexpr std::int64_t kMostPixelsAPicture = 1 << 20;
+    if (count > kMostPixelsAPicture ||
+        scaledPixelsEmbedded_ + count > kCanvasesOfScaledPixels * getWidth() * std::int64_t{getHeight()})
+        return false;
     scaledPixelsEmbedded_ += count;
     return true;
 }

@@ -1162,6 +1162,11 @@ TEST(SvgAwkward, ShowsAnEnlargedPictureAsTheCanvasSmoothsIt) {
     const std::string svg = test::bytesOf(crowded->outSVG());
     EXPECT_LT(svg.size(), 1'500'000U);
     EXPECT_TRUE(isSoundSvg(svg));
+    // So does a picture whose pixels would make too long an attribute.
+    const auto large = vectorCanvas(1'100, 1'000);
+    picture->clone(large.get(), 0, 0, kTopLeft, 1'100, 1'000, kLinearFilter);
+    EXPECT_NE(test::bytesOf(large->outSVG()).find("width='1100' height='1000' preserveAspectRatio='none'"),
+              std::string::npos);
 }
 
 }  // namespace
