@@ -103,17 +103,19 @@ void DrawAreaImpl::clone(DrawArea* target, int x, int y, int align, int newWidth
     if (!targetRecorder) return;
     // A picture without vector output of its own, such as a caller's legend icon, is embedded as its pixels: scaled
     // as the canvas scaled them, since every viewer smooths an enlarged picture in its own way, while the document
-    // stays within a few times the canvas's pixels.
+    // stays within twice the canvas's pixels.
     if (recorder())
         targetRecorder->merge(recorder(), topLeft, size, 0);
     else if (scaled && drawn.embedsScaledPixels(scaled->pixels.width() * std::int64_t{scaled->pixels.height()}))
-        targetRecorder->merge(scaled->pixels.view(), scaled->topLeft);
+        targetRecorder->merge(scaled->pixels.view(), scaled->topLeft, PngEffort::kQuick);
     else
         targetRecorder->merge(surface_.view(), topLeft, size);
 }
 
 bool DrawAreaImpl::embedsScaledPixels(std::int64_t count) {
-    constexpr std::int64_t kCanvasesOfScaledPixels = 4;
+    // Two canvases of pixels, quickly encoded, cost about one picture of the chart: the document is written within
+    // twice the time of its picture.
+    constexpr std::int64_t kCanvasesOfScaledPixels = 2;
     // A larger picture would make an attribute that some viewers refuse.
     constexpr std::int64_t kMostPixelsAPicture = 1 << 20;
     if (count > kMostPixelsAPicture ||

@@ -1156,11 +1156,18 @@ TEST(SvgAwkward, ShowsAnEnlargedPictureAsTheCanvasSmoothsIt) {
     picture->clone(canvas.get(), 300, 150, kCenter, 120, 120, kCatromFilter);
     EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart);
 
-    // Past a few canvases of such pixels the document takes the picture itself, and leaves the smoothing to the viewer.
+    // Past two canvases of such pixels, which cost as much to write as the picture of the canvas, the document takes
+    // the picture itself, and leaves the smoothing to the viewer.
     const auto crowded = vectorCanvas(400, 200);
     for (int i = 0; i < 40; ++i) picture->clone(crowded.get(), 200, 100, kCenter, 5'000 + i, 5'000 + i, kLinearFilter);
     const std::string svg = test::bytesOf(crowded->outSVG());
-    EXPECT_LT(svg.size(), 1'500'000U);
+    const auto count = [&](const std::string& text) {
+        std::size_t n = 0;
+        for (std::size_t at = svg.find(text); at != std::string::npos; at = svg.find(text, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("<image x='0' y='0' width='400' height='200' xlink:href="), 2U);
+    EXPECT_EQ(count("preserveAspectRatio='none'"), 38U);
     EXPECT_TRUE(isSoundSvg(svg));
     // So does a picture whose pixels would make too long an attribute.
     const auto large = vectorCanvas(1'100, 1'000);
