@@ -507,6 +507,7 @@ TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
 }
 
 TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt) {
+    static constexpr double kZoneSplit = 100;
     const struct {
         const char* name;
         std::function<int(DrawArea&)> fill;
@@ -530,6 +531,8 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
              const int pixels[] = {0x2F6DB5, kTransparent, kTransparent, 0x60E8684A};
              return d.patternColor(pixels, 2, 2, 0, 0);
          }},
+        {"zones, one of them translucent",
+         [](DrawArea& d) { return d.zoneColor(new HorizontalSplit(kZoneSplit), 0xD0E6344A, 0x6666FF); }},
     };
     const std::pair<const char*, int> effects[] = {
         {"soft lighting", Chart::softLighting(kTop, 4)},
@@ -548,6 +551,14 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
             for (int y = 74; y < 86; y += 4) canvas->rect(10, y, 209, y + 2, color, color, code);
             EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << fill.name << ", " << effect;
         }
+        // The shaded side of a solid darkens its colour alone, as a lighting does.
+        const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
+        canvas->rect(0, 0, 219, 159, 0xFFFF00, 0xFFFF00);
+        const int darker = canvas->halfColor(fill.fill(*canvas));
+        const double x[] = {10, 209, 180, 30}, y[] = {10, 30, 149, 120};
+        canvas->polygon(DoubleArray{4, x}, DoubleArray{4, y}, kTransparent, darker);
+        canvas->rect(10, 74, 209, 86, darker, darker, 0);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << fill.name << ", darker";
     }
 }
 

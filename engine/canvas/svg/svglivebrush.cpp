@@ -61,6 +61,15 @@ public:
     bool isOpaque(const SVGPaints& paints, int depth) const override {
         return paints.isOpaque(belowColor_, depth) && paints.isOpaque(aboveColor_, depth);
     }
+    // Each side takes the form itself, so that a veil over a translucent side shades its colour and not what shows
+    // through it.
+    std::optional<Color> sharedTransparency(const SVGPaints& paints, int depth) const override {
+        const std::optional<Color> below = paints.sharedTransparency(belowColor_, depth);
+        return below == paints.sharedTransparency(aboveColor_, depth) ? below : std::nullopt;
+    }
+    bool hasEveryForm(const SVGPaints& paints, int depth) const override {
+        return paints.hasEveryForm(belowColor_, depth) && paints.hasEveryForm(aboveColor_, depth);
+    }
 
 private:
     static constexpr const char *kBelow = "lcp", *kAbove = "ucp";
