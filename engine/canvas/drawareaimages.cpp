@@ -1,6 +1,7 @@
 // The canvas's operations on its picture as a whole: scaling, warping, shadows, and reading and writing image files.
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/canvas/anchor.h"
 #include "engine/canvas/codec/imagefile.h"
@@ -31,17 +32,29 @@ Warper warperOf(Surface& surface, int bgColor, int filter, double blur) {
     return {surface.image(), surface.clip(), fieldOf(surface.colors(), bgColor), Filter::of(filter), blur};
 }
 
-/// Paints `source` on `target`, scaled to `size`, in which a negative side stands for the source's own.
-void paintScaled(Surface& target, PixelView source, Point topLeft, Size size, int filter, double blur) {
+/// The pixels that a scaled picture lays on a canvas, and where their corner lies.
+struct ScaledPixels {
+    Image pixels;
+    Point corner;
+};
+
+/// Paints `source` on `target`, scaled to `size`, in which a negative side stands for the source's own. Gives what it
+/// laid where it had to scale the picture.
+std::optional<ScaledPixels> paintScaled(Surface& target, PixelView source, Point topLeft, Size size, int filter,
+                                        double blur) {
     size = {size.width < 0 ? source.width : size.width, size.height < 0 ? source.height : size.height};
     // Symbols are stamped this way by the hundred thousand. Only a picture painted on itself needs a copy.
-    if (size == Size{source.width, source.height} && source.pixels != target.view().pixels)
-        return target.paintImage(source, topLeft);
+    if (size == Size{source.width, source.height} && source.pixels != target.view().pixels) {
+        target.paintImage(source, topLeft);
+        return std::nullopt;
+    }
 
     const Rect visible = Rect::at(topLeft, size).intersected(target.clip());
-    if (visible.empty()) return;
-    const Image scaled = resample(source, size, visible.moved(Point{} - topLeft), Filter::of(filter), blur);
-    target.paintImage(scaled.view(), {visible.left, visible.top});
+    if (visible.empty()) return ScaledPixels{};
+    ScaledPixels scaled{resample(source, size, visible.moved(Point{} - topLeft), Filter::of(filter), blur),
+                        {visible.left, visible.top}};
+    target.paintImage(scaled.pixels.view(), scaled.corner);
+    return scaled;
 }
 
 /// Writes the recorded drawing or, without a recorder, a document that embeds the pixels.
@@ -83,14 +96,19 @@ void DrawAreaImpl::clone(DrawArea* target, int x, int y, int align, int newWidth
     const Size size{newWidth == -1 ? getWidth() : kel::limitPixels(newWidth),
                     newHeight == -1 ? getHeight() : kel::limitPixels(newHeight)};
     const Point topLeft = alignedCorner(x, y, size, align);
-    paintScaled(of(*target).surface_, surface_.view(), topLeft, size, filter, blur);
+    const std::optional<ScaledPixels> scaled =
+        paintScaled(of(*target).surface_, surface_.view(), topLeft, size, filter, blur);
     DrawSVG* targetRecorder = of(*target).recorder();
     if (!targetRecorder) return;
-    // A picture without vector output of its own, such as a caller's legend icon, is embedded as its pixels.
+    // A picture without vector output of its own, such as a caller's legend icon, is embedded as its pixels. Scaled,
+    // it is embedded as the pixels that the canvas made of it: viewers place and blend a scaled image's pixels half a
+    // pixel of the picture off from where the canvas samples them.
     if (recorder())
         targetRecorder->merge(recorder(), topLeft, size, 0);
-    else
+    else if (!scaled)
         targetRecorder->merge(surface_.view(), topLeft, size);
+    else if (scaled->pixels.width() > 0)
+        targetRecorder->merge(scaled->pixels.view(), scaled->corner, {-1, -1});
 }
 
 int DrawAreaImpl::getSubPixel(double x, double y, int filter, double blurX, double blurY) const {

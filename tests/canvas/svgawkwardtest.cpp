@@ -1133,14 +1133,27 @@ TEST(SvgAwkward, HoldsAMergedChildInItsBoxWhereOnlyTheCapOfASlantedStrokeReaches
     }
 }
 
-TEST(SvgAwkward, StretchesAPictureWithoutVectorOutputToTheShapeItIsScaledTo) {
-    for (const auto& [width, height] : {std::pair{150, 50}, std::pair{50, 150}, std::pair{150, 150}}) {
+TEST(SvgAwkward, ScalesAPictureWithoutVectorOutputAsTheCanvasDoes) {
+    // A stripe across a plain picture shows where each of its pixels is sampled.
+    Owned<DrawArea> picture(DrawArea::create());
+    picture->setSize(12, 12, 0xC03020);
+    picture->line(0, 0, 11, 11, 0x4D34C7, 2);
+    const struct {
+        const char* name;
+        Point corner;
+        Size size;
+        int filter;
+    } cases[] = {
+        {"stretched wide", {20, 20}, {150, 50}, kBoxFilter},
+        {"stretched high", {20, 20}, {50, 150}, kLinearFilter},
+        {"enlarged", {20, 20}, {150, 150}, kLinearFilter},
+        {"enlarged far beyond the canvas", {-3000, -2950}, {6000, 6000}, kLinearFilter},
+        {"shrunk", {20, 20}, {7, 9}, kLinearFilter},
+    };
+    for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 200);
-        Owned<DrawArea> picture(DrawArea::create());
-        picture->setSize(12, 4, 0xC03020);
-        picture->clone(canvas.get(), 20, 20, kTopLeft, width, height, kBoxFilter);
-        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart)
-            << width << " x " << height;
+        picture->clone(canvas.get(), c.corner.x, c.corner.y, kTopLeft, c.size.width, c.size.height, c.filter);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart) << c.name;
     }
 }
 

@@ -1220,10 +1220,12 @@ TEST(SvgMerging, EmbedsAPictureWithoutVectorOutputAsItsPixels) {
     };
     const Case cases[] = {
         {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, -1, -1); }, image(3, 4, 16, 8)},
+        // Scaled, it is embedded as the pixels that the raster copy made, which need no stretching.
         {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, 32, 16); }, image(3, 4, 32, 16)},
-        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, 32, 4); }, image(3, 4, 32, 4, true)},
+        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, 32, 4); }, image(3, 4, 32, 4)},
         // The raster copy takes a negative side as the picture's own too.
-        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, -5, 4); }, image(3, 4, 16, 4, true)},
+        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, -5, 4); }, image(3, 4, 16, 4)},
+        {[&](DrawArea& d) { icon->clone(&d, -10, 2, kTopLeft, 32, 16); }, image(0, 2, 22, 16)},
         {[&](DrawArea& d) { d.merge(icon.get(), 3, 4, kTopLeft, 0); }, image(3, 4, 16, 8)},
         {[&](DrawArea& d) { d.tile(icon.get(), 0); }, image(0, 0, 16, 8)},
     };
