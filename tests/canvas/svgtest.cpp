@@ -496,6 +496,13 @@ TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
          [](DrawArea& d) {
              d.rect(10, 10, 190, 140, kTransparent, d.zoneColor(new VerticalSplit(columnOfSplit), kRed, kBlue));
          }},
+        // Dashes start each row at the first pixel that they paint.
+        {"dashes past a zone's split on a column",
+         [](DrawArea& d) {
+             const int dashes = d.dashLineColor(kBlue, 0x0A1E141E);
+             d.rect(10, 10, 190, 70, kTransparent, d.zoneColor(new VerticalSplit(columnOfSplit), dashes, kRed));
+             d.rect(10, 80, 190, 140, kTransparent, d.zoneColor(new VerticalSplit(columnOfSplit), kRed, dashes));
+         }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 150, kWhite);

@@ -76,7 +76,13 @@ private:
 
     void shadeZone(SVGShading& shading, const char* zone, Color color, std::string_view transform) const {
         shading.out().tag("g").url("clip-path", idText(getId(), zone));
+        // A dashed colour counts its dashes from the first pixel that it paints in a row, which past a split across
+        // the rows is the one after the split's own.
+        const bool pastSplit = !line_.isVertical() && (zone == kAbove) != line_.isReversed();
+        const double split = kel::floorToInt(line_.getCoor()) + 1.0;
+        const double rowStart = pastSplit ? shading.setRowStart(std::max(shading.rowStart(), split)) : 0;
         shading.shade(color, transform);
+        if (pastSplit) shading.setRowStart(rowStart);
         shading.out().close();
     }
 
