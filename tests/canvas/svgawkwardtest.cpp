@@ -6,6 +6,7 @@
 #include <zovella/owned.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -647,6 +648,23 @@ TEST(SvgAwkward, WritesNoSideOfARaisedBoxThatLiesOffTheCanvas) {
         EXPECT_EQ(offTheCanvas, 0) << c.name;
         EXPECT_TRUE(isSoundSvg(svg)) << c.name;
         EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
+}
+
+TEST(SvgAwkward, DrawsALineAFewPixelsWideOverThePixelsThatThePictureCovers) {
+    // The picture lays the larger half of an even width to one side of the walk, by its direction, and ends a line
+    // half a pixel beyond its last point whatever its width.
+    for (const int width : {2, 3}) {
+        const auto canvas = vectorCanvas(200, 120);
+        for (int i = 0; i < 8; ++i) {
+            const int x = 12 + 24 * i;
+            const auto [dx, dy] = std::array<std::pair<int, int>, 4>{{{14, 0}, {-14, 0}, {0, 14}, {0, -14}}}[i % 4];
+            const int slant = i < 4 ? 0 : 4;
+            canvas->line(x, 20, x + dx + (dy ? slant : 0), 20 + dy + (dx ? slant : 0), 0x203080, width);
+            canvas->line(x, 80, x + dx, 80 + dy, 0x802030, width);
+        }
+        // Half a pixel off, or a pixel too long, changes no block by much, and the mean difference by several times.
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).meanDifference, 0.3) << width;
     }
 }
 

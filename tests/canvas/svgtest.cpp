@@ -769,8 +769,10 @@ TEST(SvgDocument, FramesAnEmptyDrawing) {
 TEST(SvgShapes, AreWrittenOncePaintedInPlaceOrByReference) {
     static const double x[] = {0, 10, 10}, y[] = {0, 0, 10};
     const Case cases[] = {
+        // Its square caps are drawn in by a pixel, to end half a pixel beyond its ends as the picture does.
         {[](DrawArea& d) { d.line(0, 0, 5, 6.25, 0x80FF0000, 3); },
-         "<line x1='0.5' y1='0.5' x2='5.5' y2='6.75' stroke-width='3' stroke='#ff0000' stroke-opacity='0.498'/>"},
+         "<line x1='1.125' y1='1.281' x2='4.875' y2='5.969' stroke-width='3' stroke='#ff0000' "
+         "stroke-opacity='0.498'/>"},
         {[](DrawArea& d) {
              d.initLineTo();
              d.lineTo(0, 0, 10, 0, kRed, 1), d.lineTo(10, 0, 10, 10, kRed, 1);
