@@ -1,6 +1,7 @@
 // The canvas's operations on its picture as a whole: scaling, warping, shadows, and reading and writing image files.
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "engine/canvas/anchor.h"
@@ -32,29 +33,29 @@ Warper warperOf(Surface& surface, int bgColor, int filter, double blur) {
     return {surface.image(), surface.clip(), fieldOf(surface.colors(), bgColor), Filter::of(filter), blur};
 }
 
-/// The pixels that a scaled picture lays on a canvas, and where their corner lies.
-struct ScaledPixels {
+/// What a scaled picture painted: its pixels within the clip, and where they lie.
+struct ScaledPart {
     Image pixels;
-    Point corner;
+    Point topLeft;
 };
 
-/// Paints `source` on `target`, scaled to `size`, in which a negative side stands for the source's own. Gives what it
-/// laid where it had to scale the picture.
-std::optional<ScaledPixels> paintScaled(Surface& target, PixelView source, Point topLeft, Size size, int filter,
-                                        double blur) {
+/// Paints `source` on `target`, scaled to `size`, in which a negative side stands for the source's own. Gives the
+/// pixels painted when the picture was scaled and shows.
+std::optional<ScaledPart> paintScaled(Surface& target, PixelView source, Point topLeft, Size size, int filter,
+                                      double blur) {
     size = {size.width < 0 ? source.width : size.width, size.height < 0 ? source.height : size.height};
     // Symbols are stamped this way by the hundred thousand. Only a picture painted on itself needs a copy.
     if (size == Size{source.width, source.height} && source.pixels != target.view().pixels) {
         target.paintImage(source, topLeft);
         return std::nullopt;
     }
-
+    // A clear picture scales to clear pixels, which paint nothing.
     const Rect visible = Rect::at(topLeft, size).intersected(target.clip());
-    if (visible.empty()) return ScaledPixels{};
-    ScaledPixels scaled{resample(source, size, visible.moved(Point{} - topLeft), Filter::of(filter), blur),
-                        {visible.left, visible.top}};
-    target.paintImage(scaled.pixels.view(), scaled.corner);
-    return scaled;
+    if (visible.empty() || std::ranges::all_of(source.all(), [](Color c) { return c == kClear; })) return std::nullopt;
+    ScaledPart part{resample(source, size, visible.moved(Point{} - topLeft), Filter::of(filter), blur),
+                    {visible.left, visible.top}};
+    target.paintImage(part.pixels.view(), part.topLeft);
+    return part;
 }
 
 /// Writes the recorded drawing or, without a recorder, a document that embeds the pixels.
@@ -96,19 +97,35 @@ void DrawAreaImpl::clone(DrawArea* target, int x, int y, int align, int newWidth
     const Size size{newWidth == -1 ? getWidth() : kel::limitPixels(newWidth),
                     newHeight == -1 ? getHeight() : kel::limitPixels(newHeight)};
     const Point topLeft = alignedCorner(x, y, size, align);
-    const std::optional<ScaledPixels> scaled =
-        paintScaled(of(*target).surface_, surface_.view(), topLeft, size, filter, blur);
-    DrawSVG* targetRecorder = of(*target).recorder();
+    DrawAreaImpl& drawn = of(*target);
+    const std::optional<ScaledPart> scaled = paintScaled(drawn.surface_, surface_.view(), topLeft, size, filter, blur);
+    DrawSVG* targetRecorder = drawn.recorder();
     if (!targetRecorder) return;
-    // A picture without vector output of its own, such as a caller's legend icon, is embedded as its pixels. Scaled,
-    // it is embedded as the pixels that the canvas made of it: viewers place and blend a scaled image's pixels half a
-    // pixel of the picture off from where the canvas samples them.
+    // A picture without vector output of its own, such as a caller's legend icon, is embedded as its pixels: scaled,
+    // as the canvas scaled them, since every viewer smooths and places an enlarged picture in its own way. Laid one
+    // after another, such pictures become one image, and the document takes at most a few canvases of them.
     if (recorder())
         targetRecorder->merge(recorder(), topLeft, size, 0);
-    else if (!scaled)
+    else if (scaled && drawn.embedsScaledPixels(scaled->pixels.view(), scaled->topLeft))
+        targetRecorder->overlay(scaled->pixels.view(), scaled->topLeft);
+    else
         targetRecorder->merge(surface_.view(), topLeft, size);
-    else if (scaled->pixels.width() > 0)
-        targetRecorder->merge(scaled->pixels.view(), scaled->corner, {-1, -1});
+}
+
+bool DrawAreaImpl::embedsScaledPixels(PixelView pixels, Point topLeft) {
+    constexpr std::int64_t kCanvasesOfScaledPixels = 4;
+    // A larger image would make an attribute that some viewers refuse.
+    constexpr std::int64_t kMostPixelsAnImage = 1 << 20;
+    const auto count = [](Rect r) { return r.empty() ? 0 : r.width() * std::int64_t{r.height()}; };
+    const Rect laid = Rect::at(topLeft, {pixels.width, pixels.height});
+    const std::optional<Rect> open = recorder()->openOverlay();
+    const Rect image = open ? open->united(laid) : laid;
+    const std::int64_t growth = count(image) - (open ? count(*open) : 0);
+    if (count(image) > kMostPixelsAnImage ||
+        scaledPixelsEmbedded_ + growth > kCanvasesOfScaledPixels * getWidth() * std::int64_t{getHeight()})
+        return false;
+    scaledPixelsEmbedded_ += growth;
+    return true;
 }
 
 int DrawAreaImpl::getSubPixel(double x, double y, int filter, double blurX, double blurY) const {

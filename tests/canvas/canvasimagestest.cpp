@@ -3,6 +3,7 @@
 #include <zovella/drawarea.h>
 #include <zovella/owned.h>
 
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -290,6 +291,30 @@ TEST(CanvasImages, CloneIsAlignedCompositedAndClipped) {
     int clip[4];
     target->getClipRect(clip);
     EXPECT_THAT(clip, ElementsAre(0, 0, 39, 9));
+}
+
+TEST(CanvasImages, PicturesEnlargedPastTheCanvasCostNoMoreThanTheyShow) {
+    // Symbols scaled by their data can each be many thousand pixels wide and cover the whole canvas: a picture with
+    // a line across it, one of a single colour and a clear one, as a layer's symbols and a failed picture file give.
+    const auto lined = makeCanvas(11, 6, 0x5143A7), plain = makeCanvas(7, 5, 0xE8684A);
+    const auto clear = makeCanvas(1, 1, kTransparent);
+    lined->line(0, 0, 11, 6, 0xF2B134, 2);
+    const auto target = makeCanvas(320, 380, 0xFFFFFF);
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kSizes = 100;
+#else
+    constexpr int kSizes = 600;
+#endif
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kSizes; ++i) {
+        const int side = 20'000 + 97 * i;
+        for (const DrawArea* picture : {lined.get(), plain.get(), clear.get()})
+            picture->clone(target.get(), 160 + i % 50, 190 - i % 40, kCenter, side, side, kLinearFilter);
+    }
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    // A loaded machine keeps within this, where filtering each pixel on its own takes about twice as long.
+    EXPECT_LT(seconds.count(), 2.5);
+    EXPECT_NE(target->getPixel(0, 0), 0xFFFFFF);
 }
 
 TEST(CanvasImages, ShadowOverATransparentPageAsksForAlpha) {

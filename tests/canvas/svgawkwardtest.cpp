@@ -1175,5 +1175,40 @@ TEST(SvgAwkward, ScalesAPictureWithoutVectorOutputAsTheCanvasDoes) {
     }
 }
 
+TEST(SvgAwkward, ShowsAnEnlargedPictureAsTheCanvasSmoothsIt) {
+    // Viewers smooth an enlarged picture each in its own way: a few pixels of many colours, as a symbol's picture
+    // scaled by its data is, set them far apart.
+    Owned<DrawArea> picture(DrawArea::create());
+    picture->setSize(13, 5, 0x2F6DB5);
+    for (int x = 0; x < 13; ++x) picture->pixel(x, x % 5, 0x3F00FF00 + x * 0x130F07);
+    picture->pixel(6, 2, kTransparent);
+    const auto canvas = vectorCanvas(400, 200);
+    picture->clone(canvas.get(), 10, 10, kTopLeft, 338, 130, kLinearFilter);
+    picture->clone(canvas.get(), 300, 150, kCenter, 120, 120, kCatromFilter);
+    EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart);
+
+    // Laid one after another, such pictures become one image. Between other drawing, past a few canvases of such
+    // pixels the document takes the picture itself and leaves the smoothing to the viewer.
+    for (const bool interleaved : {false, true}) {
+        const auto crowded = vectorCanvas(400, 200);
+        for (int i = 0; i < 40; ++i) {
+            picture->clone(crowded.get(), 200, 100, kCenter, 5'000 + i, 5'000 + i, kLinearFilter);
+            if (interleaved) crowded->line(0, i, 399, i, kBlack, 1);
+        }
+        const std::string svg = test::bytesOf(crowded->outSVG());
+        EXPECT_LT(svg.size(), 1'500'000U) << interleaved;
+        EXPECT_TRUE(isSoundSvg(svg)) << interleaved;
+        const std::regex image("<image");
+        const auto images = std::distance(std::sregex_iterator(svg.begin(), svg.end(), image), {});
+        EXPECT_EQ(images, interleaved ? 40 : 1);
+        EXPECT_EQ(svg.find("preserveAspectRatio='none'") != std::string::npos, interleaved);
+    }
+    // So does a picture whose pixels would make too long an attribute.
+    const auto large = vectorCanvas(1'100, 1'000);
+    picture->clone(large.get(), 0, 0, kTopLeft, 1'100, 1'000, kLinearFilter);
+    EXPECT_NE(test::bytesOf(large->outSVG()).find("width='1100' height='1000' preserveAspectRatio='none'"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace zovella
