@@ -666,6 +666,17 @@ TEST(SvgAwkward, DrawsALineAFewPixelsWideOverThePixelsThatThePictureCovers) {
         // Half a pixel off, or a pixel too long, changes no block by much, and the mean difference by several times.
         EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).meanDifference, 0.3) << width;
     }
+    // Cut short at the canvas's edge or at a clip, a line still lies where the picture lays it: half a pixel off, a
+    // line two pixels wide is a row out along its whole length.
+    for (const bool clipped : {false, true}) {
+        const auto canvas = vectorCanvas(200, 120);
+        if (clipped) canvas->setClipRect(30, 30, 170, 90);
+        for (int i = 0; i < 8; ++i) {
+            canvas->line(12 + 24 * i, -5, 12 + 24 * i + 3 * (i % 3), 130, 0x203080, 2);
+            canvas->line(-5, 10 + 12 * i, 210, 12 + 12 * i + i % 2, 0x203080, 2);
+        }
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).meanDifference, 1.5) << clipped;
+    }
 }
 
 TEST(SvgAwkward, KeepsEveryPointOfAnOrdinaryLine) {
