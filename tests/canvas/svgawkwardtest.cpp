@@ -67,6 +67,16 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          [](DrawArea& d) { d.rect(20, 20, 180, 100, 0x000000, d.dashLineColor(kTransparent, kDashLine)); }},
         {"a dashed fill of its own pattern",
          [](DrawArea& d) { d.rect(17, 20, 180, 100, kRed, d.dashLineColor(kBlue, 0x03020104)); }},
+        // The picture starts the dashes afresh at each run of the outline's pixels, not once round the box.
+        {"a rounded box with a dashed border",
+         [](DrawArea& d) {
+             d.roundedRect(4, 6, 190, 110, 11, 11, 11, 11, d.dashLineColor(kBlue, 0x0A1E3C28), 0xFCC317);
+         }},
+        {"a rounded box with a dashed border and a dashed fill",
+         [](DrawArea& d) {
+             d.roundedRect(-3, 10, 150, 100, 20, 0, 6, 30, d.dashLineColor(kRed, kDashLine),
+                           d.dashLineColor(kBlue, kDotLine));
+         }},
         {"a polygon with a dashed fill",
          [](DrawArea& d) {
              const double x[] = {20, 180, 180, 20}, y[] = {20, 20, 100, 100};
