@@ -581,6 +581,16 @@ TEST(SvgAwkward, LaysShapesWrittenAsPixelsOneAfterAnotherAsOneImage) {
     EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
 }
 
+TEST(SvgAwkward, WritesARoundedDashedBoxAsLargeAsTheCanvasInAboutTheBytesOfItsPicture) {
+    // Such a box is written as its pixels, which are packed as tightly as the picture's own.
+    const auto canvas = vectorCanvas(2000, 1500);
+    canvas->roundedRect(0, 0, 1999, 1499, 40, 40, 40, 40, canvas->dashLineColor(kRed, kDashLine),
+                        canvas->dashLineColor(0x3366CC, 0x0A1E3C28));
+    const std::string svg = test::bytesOf(canvas->outSVG());
+    EXPECT_LE(svg.size(), 2 * test::bytesOf(canvas->outPNG()).size());
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
+}
+
 TEST(SvgAwkward, DrawsManyFacesInAPaintHeldAsPixelsQuickly) {
     // A gradient centred farther out than viewers place a point is held as a pattern of the canvas's pixels; sheared
     // along the depth of each face, as under a dense image, it would be a pattern of its own, made of every pixel.

@@ -182,7 +182,7 @@ void BoxPainter::drawRoundedRect(Rect box, CornerRadii radii, SideColors sides, 
         // corners where no dash or pattern of a document follows them: the pixels hold it.
         RecordAsImage pixels(surface_, recorder_, grown(box, kSmoothing));
         paintRounded(box, radii, sides, fillColor);
-        pixels.finish();
+        pixels.finishAlone();
         return;
     }
     if (recorder_) recorder_->drawRoundedRect(box, radii, sides, fillColor);
