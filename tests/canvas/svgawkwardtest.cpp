@@ -581,14 +581,25 @@ TEST(SvgAwkward, LaysShapesWrittenAsPixelsOneAfterAnotherAsOneImage) {
     EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
 }
 
-TEST(SvgAwkward, WritesARoundedDashedBoxAsLargeAsTheCanvasInAboutTheBytesOfItsPicture) {
-    // Such a box is written as its pixels, which are packed as tightly as the picture's own.
-    const auto canvas = vectorCanvas(2000, 1500);
-    canvas->roundedRect(0, 0, 1999, 1499, 40, 40, 40, 40, canvas->dashLineColor(kRed, kDashLine),
-                        canvas->dashLineColor(0x3366CC, 0x0A1E3C28));
-    const std::string svg = test::bytesOf(canvas->outSVG());
-    EXPECT_LE(svg.size(), 2 * test::bytesOf(canvas->outPNG()).size());
-    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
+TEST(SvgAwkward, WritesRoundedDashedBoxesAsFewImagesThatPackAsTightlyAsThePicture) {
+    // Such boxes are written as their pixels. One as large as the canvas is packed as tightly as the picture.
+    const auto large = vectorCanvas(2000, 1500);
+    large->roundedRect(0, 0, 1999, 1499, 40, 40, 40, 40, large->dashLineColor(kRed, kDashLine),
+                       large->dashLineColor(0x3366CC, 0x0A1E3C28));
+    const std::string svg = test::bytesOf(large->outSVG());
+    EXPECT_LE(svg.size(), 2 * test::bytesOf(large->outPNG()).size());
+    EXPECT_LE(test::likenessOf(*large, svg).blocksApart, kOrdinaryBlocksApart);
+
+    // Small ones, such as the labels of a long series, share one image.
+    const auto small = vectorCanvas(400, 300);
+    const int dashed = small->dashLineColor(kBlue, kDotLine);
+    for (int i = 0; i < 400; ++i) {
+        const int x = 10 + i % 20 * 19, y = 10 + i / 20 * 14;
+        small->roundedRect(x, y, x + 15, y + 10, 4, 4, 4, 4, dashed, 0xFCC317);
+    }
+    const std::string labels = test::bytesOf(small->outSVG());
+    EXPECT_EQ(labels.find("<image"), labels.rfind("<image"));
+    EXPECT_LE(test::likenessOf(*small, labels).blocksApart, kOrdinaryBlocksApart);
 }
 
 TEST(SvgAwkward, DrawsManyFacesInAPaintHeldAsPixelsQuickly) {

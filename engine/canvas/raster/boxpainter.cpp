@@ -57,6 +57,14 @@ constexpr int kSmoothing = 2;
 
 constexpr Rect grown(Rect box, int by) { return shrunk(box, -by); }
 
+/// Whether `area` covers more than a quarter of `surface`.
+bool coversMuchOf(const Surface& surface, Rect area) {
+    constexpr double kParts = 4;
+    const Rect shown = area.intersected(surface.bounds());
+    const auto pixels = [](Rect r) { return static_cast<double>(r.width()) * r.height(); };
+    return !shown.empty() && overfills(pixels(shown), kParts, pixels(surface.bounds()));
+}
+
 /// Whether a side or the fill of a box is drawn in dashes.
 bool dashesAnywhere(DrawSVG& recorder, SideColors sides, Color fillColor) {
     const auto dashed = [&](Color color) { return recorder.paints().isDashed(color); };
@@ -180,9 +188,15 @@ void BoxPainter::drawRoundedRect(Rect box, CornerRadii radii, SideColors sides, 
     if (radii != CornerRadii{} && recorder_ && dashesAnywhere(*recorder_, sides, fillColor)) {
         // A dash starts afresh at each run of the outline's pixels and at each row of the fill, which bend with the
         // corners where no dash or pattern of a document follows them: the pixels hold it.
-        RecordAsImage pixels(surface_, recorder_, grown(box, kSmoothing));
+        const Rect area = grown(box, kSmoothing);
+        RecordAsImage pixels(surface_, recorder_, area);
         paintRounded(box, radii, sides, fillColor);
-        pixels.finishAlone();
+        // Many small boxes, such as the labels of a long series, share one image. One that covers much of the canvas
+        // is written alone, where its wide flat runs pack many times smaller.
+        if (coversMuchOf(surface_, area))
+            pixels.finishAlone();
+        else
+            pixels.finish();
         return;
     }
     if (recorder_) recorder_->drawRoundedRect(box, radii, sides, fillColor);
