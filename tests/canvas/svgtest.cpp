@@ -1143,6 +1143,65 @@ TEST(SvgPaints, FollowEachFacetOfAColourScale) {
     EXPECT_THAT(svg, testing::EndsWith("fill='#0000ff'/></g></svg>")) << "a level facet has one colour";
 }
 
+/// A smooth scale from 0 to 20 whose colours follow a list of their own, as a colour axis's do: they bend between its
+/// two thresholds and pass through a translucent one.
+template <class Base>
+struct BendingScale : Base {
+    int getColor(double value) override {
+        static constexpr Color kList[] = {0xE02020, 0x8020C020, 0x2020E0, 0xE0E020, 0x20A0A0};
+        const double at = std::clamp(value, 0.0, 20.0) / 5;
+        const int index = std::min(static_cast<int>(at), 3);
+        const double share = at - index;
+        Color mixed = 0;
+        for (const int shift : {0, 8, 16, 24}) {
+            const double from = kList[index] >> shift & 0xFF, to = kList[index + 1] >> shift & 0xFF;
+            mixed |= static_cast<Color>(from + (to - from) * share + 0.5) << shift;
+        }
+        return static_cast<int>(mixed);
+    }
+    DoubleArray getThresholds() override { return kel::view(thresholds); }
+    bool isSmooth() override { return true; }
+
+    std::vector<double> thresholds = {0, 20};
+};
+
+struct BendingBar : BendingScale<DynamicGradient> {
+    int getColor(int x, int /*y*/) override { return getColor(getValue(x)); }
+    using BendingScale::getColor;
+    double getCoor(double value) override { return 10 + value * 9; }
+    double getValue(double coor) override { return (coor - 10) / 9; }
+    bool isHorizontal() override { return true; }
+    int getPos() override { return 0; }
+};
+
+struct BendingFacets : BendingScale<TransformableGradient> {
+    int getColor(int x, int y) override { return getColor(slope * x + 0.05 * y); }
+    using BendingScale::getColor;
+    bool getParam(double* a, double* b, double* c, double* brightness) override {
+        *a = slope, *b = 0.05, *c = 0, *brightness = 1024;
+        return std::exchange(changed, false);
+    }
+
+    double slope = 0.1;
+    bool changed = true;
+};
+
+TEST(SvgPaints, FollowASmoothScaleThroughTheBendsAndTranslucencyOfItsColours) {
+    const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
+    canvas->rect(0, 0, 219, 159, 0xFFFF00, 0xFFFF00);
+    canvas->rect(0, 10, 219, 50, kTransparent, canvas->zColor(new BendingBar));
+    // Lit faces, whose veil must not darken what shows through their translucent colours.
+    auto* facets = new BendingFacets;
+    const int faces = canvas->zColor(facets);
+    canvas->gouraudShading(5, 60, 0.6, 215, 60, 1.4, 5, 155, 1, faces);
+    facets->slope = 0.08, facets->changed = true;
+    canvas->gouraudShading(215, 60, 1.4, 215, 155, 0.7, 5, 155, 1, faces);
+    canvas->commitAllSuperPixels();
+    const MemBlock svg = canvas->outSVG();
+    EXPECT_TRUE(isSoundSvg(svg));
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2);
+}
+
 TEST(SvgPaints, ZonesNestAndKeepTheirDashes) {
     const auto canvas = vectorCanvas();
     double y = 0;

@@ -75,10 +75,11 @@ void DrawSVGImpl::commitBody() {
         SVGBuilder opacity;
         // The faces are anti-aliased in the group already, so the mask reaches a pixel beyond their edges by a stroke
         // in their opacity: otherwise the edges of the body would be anti-aliased twice, and show as lighter lines.
-        opacity.tag("mask", mask).content().tag("g").integer("stroke-width", 2).content();
+        // Kept among the definitions: one viewer draws the shapes of a mask that lies in the drawing after its use.
+        opacity.tag("defs").content().tag("mask", mask).content().tag("g").integer("stroke-width", 2).content();
         document_.append(opacity.text());
         document_.append(body_->mask);
-        document_.append("</g></mask>");
+        document_.append("</g></mask></defs>");
     }
     body_.reset();
 }
