@@ -2,6 +2,7 @@
 
 #include <zovella/drawarea.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,8 @@ public:
     ColorTable& colors() { return colors_; }
     /// Null without vector output.
     DrawSVG* recorder() const { return recorder_.get(); }
+    /// Whether the document may take `count` more pixels of pictures that were scaled, which it then counts.
+    bool embedsScaledPixels(std::int64_t count);
     OutputSettings& outputSettings() { return output_; }
     int textAntiAlias() const { return textAntiAlias_; }
 
@@ -272,6 +275,8 @@ private:
     ColorTable& colors_;
     Surface surface_{colors_};
     std::unique_ptr<DrawSVG> recorder_;
+    /// How many pixels of scaled pictures the document holds as the canvas scaled them.
+    std::int64_t scaledPixelsEmbedded_ = 0;
     /// The super pixels that a drawing recorded as the image of its pixels left, which the image could not hold.
     std::vector<Point> pendingSuperPixels_;
     LinePainter lines_{surface_, recorder_};

@@ -1175,5 +1175,37 @@ TEST(SvgAwkward, StretchesAPictureWithoutVectorOutputToTheShapeItIsScaledTo) {
     }
 }
 
+TEST(SvgAwkward, ShowsAnEnlargedPictureAsTheCanvasSmoothsIt) {
+    // Viewers smooth an enlarged picture each in its own way: a few pixels of many colours, as a symbol's picture
+    // scaled by its data is, set them far apart.
+    Owned<DrawArea> picture(DrawArea::create());
+    picture->setSize(13, 5, 0x2F6DB5);
+    for (int x = 0; x < 13; ++x) picture->pixel(x, x % 5, 0x3F00FF00 + x * 0x130F07);
+    picture->pixel(6, 2, kTransparent);
+    const auto canvas = vectorCanvas(400, 200);
+    picture->clone(canvas.get(), 10, 10, kTopLeft, 338, 130, kLinearFilter);
+    picture->clone(canvas.get(), 300, 150, kCenter, 120, 120, kCatromFilter);
+    EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart);
+
+    // Past two canvases of such pixels, which cost as much to write as the picture of the canvas, the document takes
+    // the picture itself, and leaves the smoothing to the viewer.
+    const auto crowded = vectorCanvas(400, 200);
+    for (int i = 0; i < 40; ++i) picture->clone(crowded.get(), 200, 100, kCenter, 5'000 + i, 5'000 + i, kLinearFilter);
+    const std::string svg = test::bytesOf(crowded->outSVG());
+    const auto count = [&](const std::string& text) {
+        std::size_t n = 0;
+        for (std::size_t at = svg.find(text); at != std::string::npos; at = svg.find(text, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("<image x='0' y='0' width='400' height='200' xlink:href="), 2U);
+    EXPECT_EQ(count("preserveAspectRatio='none'"), 38U);
+    EXPECT_TRUE(isSoundSvg(svg));
+    // So does a picture whose pixels would make too long an attribute.
+    const auto large = vectorCanvas(1'100, 1'000);
+    picture->clone(large.get(), 0, 0, kTopLeft, 1'100, 1'000, kLinearFilter);
+    EXPECT_NE(test::bytesOf(large->outSVG()).find("width='1100' height='1000' preserveAspectRatio='none'"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace zovella

@@ -1313,17 +1313,19 @@ TEST(SvgMerging, DefinesEachDrawingOnceAndLeavesItWhole) {
 TEST(SvgMerging, EmbedsAPictureWithoutVectorOutputAsItsPixels) {
     const Owned<DrawArea> icon(DrawArea::create());
     icon->setSize(16, 8, kBlue);
-    const auto image = [](int x, int y, int width, int height, bool stretched = false) {
+    const auto image = [](int x, int y, int width, int height) {
         return "<image x='" + std::to_string(x) + "' y='" + std::to_string(y) + "' width='" + std::to_string(width) +
-               "' height='" + std::to_string(height) + (stretched ? "' preserveAspectRatio='none" : "") +
-               "' xlink:href='data:image/png;base64,";
+               "' height='" + std::to_string(height) + "' xlink:href='data:image/png;base64,";
     };
+    // A scaled picture is embedded as the canvas scaled it, at the size of its pixels.
     const Case cases[] = {
         {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, -1, -1); }, image(3, 4, 16, 8)},
         {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, 32, 16); }, image(3, 4, 32, 16)},
-        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, 32, 4); }, image(3, 4, 32, 4, true)},
+        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, 32, 4); }, image(3, 4, 32, 4)},
         // The raster copy takes a negative side as the picture's own too.
-        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, -5, 4); }, image(3, 4, 16, 4, true)},
+        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, -5, 4); }, image(3, 4, 16, 4)},
+        // Only the part within the clip.
+        {[&](DrawArea& d) { icon->clone(&d, -10, 4, kTopLeft, 32, 16); }, image(0, 4, 22, 16)},
         {[&](DrawArea& d) { d.merge(icon.get(), 3, 4, kTopLeft, 0); }, image(3, 4, 16, 8)},
         {[&](DrawArea& d) { d.tile(icon.get(), 0); }, image(0, 0, 16, 8)},
     };

@@ -656,13 +656,13 @@ void DrawSVGImpl::merge(DrawSVG* source, PointF origin, double angle) {
     document().append(use.toString());
 }
 
-void DrawSVGImpl::merge(PixelView pixels, Point topLeft, Size size) {
+void DrawSVGImpl::merge(PixelView pixels, Point topLeft, Size size, PngEffort effort) {
     if (paused_) return;
     // A negative side is the picture's own, as the raster copy takes it, and would be an error in the document.
     if (size.width < 0) size.width = pixels.width;
     if (size.height < 0) size.height = pixels.height;
     kel::ostrstream png;
-    if (!encodePNG(png, pixels)) return;
+    if (!encodePNG(png, pixels, effort)) return;
     document_.noteExtent(toPointF(topLeft), toPointF(topLeft) + toPointF({size.width, size.height}), 0);
     SVGBuilder element;
     // The canvas scales a picture to the size given, which need not keep its shape.
