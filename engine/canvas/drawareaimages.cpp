@@ -101,27 +101,32 @@ void DrawAreaImpl::clone(DrawArea* target, int x, int y, int align, int newWidth
     const std::optional<ScaledPart> scaled = paintScaled(drawn.surface_, surface_.view(), topLeft, size, filter, blur);
     DrawSVG* targetRecorder = drawn.recorder();
     if (!targetRecorder) return;
-    // A picture without vector output of its own, such as a caller's legend icon, is embedded as its pixels: scaled
-    // as the canvas scaled them, since every viewer smooths an enlarged picture in its own way, while the document
-    // stays within twice the canvas's pixels.
+    // A picture without vector output of its own, such as a caller's legend icon, is embedded as its pixels: scaled,
+    // as the canvas scaled them, since every viewer smooths and places an enlarged picture in its own way. Laid one
+    // after another, such pictures become one image, and the document takes at most two canvases of them.
     if (recorder())
         targetRecorder->merge(recorder(), topLeft, size, 0);
-    else if (scaled && drawn.embedsScaledPixels(scaled->pixels.width() * std::int64_t{scaled->pixels.height()}))
-        targetRecorder->merge(scaled->pixels.view(), scaled->topLeft, PngEffort::kQuick);
+    else if (scaled && drawn.embedsScaledPixels(scaled->pixels.view(), scaled->topLeft))
+        targetRecorder->overlay(scaled->pixels.view(), scaled->topLeft);
     else
         targetRecorder->merge(surface_.view(), topLeft, size);
 }
 
-bool DrawAreaImpl::embedsScaledPixels(std::int64_t count) {
+bool DrawAreaImpl::embedsScaledPixels(PixelView pixels, Point topLeft) {
     // Two canvases of pixels, quickly encoded, cost about one picture of the chart: the document is written within
     // twice the time of its picture.
     constexpr std::int64_t kCanvasesOfScaledPixels = 2;
-    // A larger picture would make an attribute that some viewers refuse.
-    constexpr std::int64_t kMostPixelsAPicture = 1 << 20;
-    if (count > kMostPixelsAPicture ||
-        scaledPixelsEmbedded_ + count > kCanvasesOfScaledPixels * getWidth() * std::int64_t{getHeight()})
+    // A larger image would make an attribute that some viewers refuse.
+    constexpr std::int64_t kMostPixelsAnImage = 1 << 20;
+    const auto count = [](Rect r) { return r.empty() ? 0 : r.width() * std::int64_t{r.height()}; };
+    const Rect laid = Rect::at(topLeft, {pixels.width, pixels.height});
+    const std::optional<Rect> open = recorder()->openOverlay();
+    const Rect image = open ? open->united(laid) : laid;
+    const std::int64_t growth = count(image) - (open ? count(*open) : 0);
+    if (count(image) > kMostPixelsAnImage ||
+        scaledPixelsEmbedded_ + growth > kCanvasesOfScaledPixels * getWidth() * std::int64_t{getHeight()})
         return false;
-    scaledPixelsEmbedded_ += count;
+    scaledPixelsEmbedded_ += growth;
     return true;
 }
 

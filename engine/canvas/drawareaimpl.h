@@ -42,8 +42,8 @@ public:
     ColorTable& colors() { return colors_; }
     /// Null without vector output.
     DrawSVG* recorder() const { return recorder_.get(); }
-    /// Whether the document may take `count` more pixels of pictures that were scaled, which it then counts.
-    bool embedsScaledPixels(std::int64_t count);
+    /// Whether the document may take scaled `pixels` laid over its drawing at `topLeft`, whose growth it then counts.
+    bool embedsScaledPixels(PixelView pixels, Point topLeft);
     OutputSettings& outputSettings() { return output_; }
     int textAntiAlias() const { return textAntiAlias_; }
 
@@ -275,7 +275,7 @@ private:
     ColorTable& colors_;
     Surface surface_{colors_};
     std::unique_ptr<DrawSVG> recorder_;
-    /// How many pixels of scaled pictures the document holds as the canvas scaled them.
+    /// How many pixels of images the scaled pictures laid over the drawing have made.
     std::int64_t scaledPixelsEmbedded_ = 0;
     /// The super pixels that a drawing recorded as the image of its pixels left, which the image could not hold.
     std::vector<Point> pendingSuperPixels_;

@@ -102,6 +102,8 @@ public:
     /// Lays pixels over the drawing, at their own size. Pixels laid one after another with nothing recorded between
     /// them become one image.
     virtual void overlay(PixelView pixels, Point topLeft) = 0;
+    /// The part of the canvas that the pixels laid over the drawing since anything else was recorded cover, if any.
+    virtual std::optional<Rect> openOverlay() const = 0;
     /// Replaces the drawing by the image in the bytes of a PNG, JPEG or GIF file.
     virtual void load(MemBlock image) = 0;
     /// The canvas has reworked its pixels as a whole: the drawing so far becomes these pixels, which must stay as they
