@@ -697,6 +697,27 @@ TEST(AwkwardSvg, LightsTheWiresOfASurfaceFrameInASmoothScaleAsItsPicture) {
     }
 }
 
+TEST(AwkwardSvg, EndsABackgroundThatFadesToClearWhereItsPictureDoes) {
+    // The picture shows the fading colour opaque up to the row where the ramp's last entry, the clear one, begins:
+    // along a flat edge a row's shift shows as a row of blocks.
+    const struct {
+        const char* name;
+        std::function<int(BaseChart&)> background;
+    } cases[] = {
+        {"a linear ramp",
+         [](BaseChart& c) { return c.linearGradientColor(0, 0, 0, 150, static_cast<int>(0x69E827E7), kTransparent); }},
+        {"a short linear ramp",
+         [](BaseChart& c) { return c.linearGradientColor(0, 0, 0, 22, 0xE827E7, kTransparent); }},
+        {"a wide radial ramp",
+         [](BaseChart& c) { return c.radialGradientColor(160, 20, 300, 120, 0xEFA737, kTransparent); }},
+    };
+    for (const auto& c : cases) {
+        Owned<BaseChart> chart = surfaceOf(0, {});
+        chart->setBackground(c.background(*chart));
+        expectLooksAsItsPng(*chart, c.name);
+    }
+}
+
 TEST(AwkwardSvg, IsSoundAndLooksAsItsPicture) {
     std::vector<unsigned> seeds(150);
     std::iota(seeds.begin(), seeds.end(), 0);
