@@ -708,8 +708,8 @@ TEST(AwkwardSvg, EndsABackgroundThatFadesToClearWhereItsPictureDoes) {
          [](BaseChart& c) { return c.linearGradientColor(0, 0, 0, 150, static_cast<int>(0x69E827E7), kTransparent); }},
         {"a short linear ramp",
          [](BaseChart& c) { return c.linearGradientColor(0, 0, 0, 22, 0xE827E7, kTransparent); }},
-        {"a wide radial ramp",
-         [](BaseChart& c) { return c.radialGradientColor(160, 20, 300, 120, 0xEFA737, kTransparent); }},
+        {"a flat radial ramp",
+         [](BaseChart& c) { return c.radialGradientColor(160, -1, 900, 231, 0xEFA737, kTransparent); }},
     };
     for (const auto& c : cases) {
         Owned<BaseChart> chart = surfaceOf(0, {});

@@ -420,15 +420,16 @@ void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, In
         addServer(word, kRadialGradient);
         return;
     }
+    // The shown form steps from one entry of the picture's table to the next, which shows where the picture's rounding
+    // places them: about the radii it reaches, though they lie within half a pixel of those given.
+    const PointF reached = rampRadii(rx, ry, true).value_or(*radii);
     const std::span<const int> list = kel::elements(stops);
     addPlainServer(word, kRadialGradient, sharedTransparencyOf(list), rampSqueeze(*radii),
                    steepnessOf(list, std::min(radii->x, radii->y), periodic),
                    [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
                        const bool rings = periodic && !std::isinf(radii->x);
-                       // The shown form steps from one entry of the picture's table to the next, which shows where
-                       // the picture places them.
                        const bool entries = form == SVGColorForm::kShown && !periodic;
-                       writeRadialRamp(out, id, centre, *radii, periodic, rings || entries,
+                       writeRadialRamp(out, id, centre, entries ? reached : *radii, periodic, rings || entries,
                                        stopsInForm(stops, form, endsAtLastEntry, rings),
                                        rings     ? writeRingStops
                                        : entries ? writeEntryStops
