@@ -1224,6 +1224,7 @@ TEST(SvgPaints, FollowASmoothScaleThroughTheBendsAndTranslucencyOfItsColours) {
 
 /// A scale whose every colour is clear, as a colour axis given clear colours is.
 struct ClearFacets : BendingFacets {
+    using BendingFacets::getColor;
     int getColor(double /*value*/) override { return static_cast<int>(kTransparent); }
 };
 
