@@ -708,6 +708,11 @@ TEST(AwkwardSvg, EndsABackgroundThatFadesToClearWhereItsPictureDoes) {
          [](BaseChart& c) { return c.linearGradientColor(0, 0, 0, 150, static_cast<int>(0x69E827E7), kTransparent); }},
         {"a short linear ramp",
          [](BaseChart& c) { return c.linearGradientColor(0, 0, 0, 22, 0xE827E7, kTransparent); }},
+        // Each column ends a fixed-point unit short of the next entry, which a viewer's rounding would carry across.
+        {"a short ramp across",
+         [](BaseChart& c) {
+             return c.linearGradientColor(10, 165, 19, 165, static_cast<int>(0x219CA1F3), kTransparent);
+         }},
         {"a flat radial ramp",
          [](BaseChart& c) { return c.radialGradientColor(160, -1, 900, 231, 0xEFA737, kTransparent); }},
     };

@@ -202,6 +202,19 @@ PointF rampReach(PointF from, PointF to, double position) {
     return from + steps * (position * double{1 << kRampFractionBits} / dot(steps, steps));
 }
 
+/// The table positions, from a ramp's start, over which the shown form of one that runs along an axis at `step`
+/// positions per pixel, in fixed point, lays its steps: a pixel past the table's end, as its last step may lie there.
+double axisSpan(std::int64_t step) { return 256 + static_cast<double>(step) / (1 << kRampFractionBits); }
+
+/// Where a ramp that runs along an axis at `step` positions per pixel, in fixed point, steps onto `entry`, in table
+/// positions from its start: halfway between the last column or row before the entry and the first on it. A step placed
+/// by positions alone would lie a hair from a whole column or row on short ramps, which a viewer's rounding moves.
+double stepAlongAxis(std::int64_t step, int entry) {
+    constexpr std::int64_t kOne = std::int64_t{1} << kRampFractionBits;
+    const std::int64_t first = (entry * kOne + step - 1) / step;
+    return std::max(0.0, (static_cast<double>(first) - 0.5) * static_cast<double>(step) / kOne);
+}
+
 /// Where the picture's ramp from `from` reaches its last position. The picture rounds its positions per pixel, which
 /// moves the end of a long ramp; an end it moves by less than half a pixel stays as given. A ramp that the rounding
 /// stops ends where it starts.
@@ -383,10 +396,13 @@ void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray
     // Ends that viewers can't place would have to be moved, which turns the gradient.
     if (!isPlaceable(toDocument(from)) || !isPlaceable(toDocument(to))) return paintAsPixels(word);
     // The shown form steps from one entry of the picture's table to the next, each where the picture's rounded
-    // positions reach it, and the last one from the end on. Pixels' positions are whole in fixed point, so each step
-    // lies halfway between two of them, where no viewer's rounding moves a pixel across it.
+    // positions reach it, and the last one from the end on. Pixels' positions are whole in fixed point, so a step half
+    // a unit before its entry lies between two of them; along an axis `stepAlongAxis` gives it more room.
     constexpr double kBetweenPixels = 0.5 / (1 << kRampFractionBits);
-    const PointF entriesStart = rampReach(from, to, -kBetweenPixels), reach = rampReach(from, to, 256 - kBetweenPixels);
+    const auto [stepX, stepY] = linearSteps(to - from);
+    const std::int64_t axisStep = stepX == 0 || stepY == 0 ? std::abs(stepX + stepY) : 0;
+    const PointF entriesStart = axisStep > 0 ? from : rampReach(from, to, -kBetweenPixels),
+                 reach = rampReach(from, to, axisStep > 0 ? axisSpan(axisStep) : 256 - kBetweenPixels);
     const std::optional<std::pair<PointF, PointF>> entries =
         isPlaceable(toDocument(reach)) ? std::optional(std::pair(entriesStart, reach)) : std::nullopt;
     to = rampEnd(from, to);
@@ -396,16 +412,22 @@ void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray
     std::span<const int> list = kel::elements(stops);
     // A gradient without a length puts every pixel at its start, where viewers would paint its last colour.
     if (from == to) list = list.first(std::min<std::size_t>(list.size(), 2));
-    addPlainServer(
-        word, kLinearGradient, sharedTransparencyOf(list), {}, steepnessOf(list, length(to - from), periodic),
-        [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
-            const auto [start, end] =
-                form == SVGColorForm::kShown && !periodic && entries ? *entries : std::pair(from, to);
-            // Thousandths would move a pixel that lies a hair before a step onto the other side.
-            constexpr int kStepDigits = 9;
-            openLinearGradient(out, id, toDocument(start), toDocument(end), periodic, start == from ? 0 : kStepDigits);
-            writeColorStops(out, stopsInForm(stops, form, endsAtLastEntry, false));
-        });
+    addPlainServer(word, kLinearGradient, sharedTransparencyOf(list), {},
+                   steepnessOf(list, length(to - from), periodic),
+                   [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
+                       const bool stepped = form == SVGColorForm::kShown && !periodic && entries;
+                       const auto [start, end] = stepped ? *entries : std::pair(from, to);
+                       // Thousandths would move a pixel that lies a hair before a step onto the other side.
+                       constexpr int kStepDigits = 9;
+                       openLinearGradient(out, id, toDocument(start), toDocument(end), periodic,
+                                          stepped && start != end ? kStepDigits : 0);
+                       const std::vector<int> inForm = stopsInForm(stops, form, endsAtLastEntry, false);
+                       if (!stepped || axisStep == 0) return writeColorStops(out, inForm);
+                       for (std::size_t i = 0; i + 1 < inForm.size(); i += 2) {
+                           const double position = stepAlongAxis(axisStep, inForm[i]) * 256 / axisSpan(axisStep);
+                           writeColorStop(out, position, static_cast<Color>(inForm[i + 1]));
+                       }
+                   });
 }
 
 void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, Color inner, Color outer, bool periodic) {
