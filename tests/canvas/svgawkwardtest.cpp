@@ -484,6 +484,33 @@ TEST(SvgAwkward, TurnsTextOntoThePixelsOfThePicture) {
     }
 }
 
+TEST(SvgAwkward, LaysABrushOverStretchedTextWhereThePictureLaysIt) {
+    struct Case {
+        const char* name;
+        std::function<int(DrawArea&)> brush;
+    };
+    const std::vector<Case> cases = {
+        {"a linear gradient down the letters",
+         [](DrawArea& c) { return c.linearGradientColor(0, 20, 0, 180, 0xFF0000, 0x0000FF); }},
+        {"a repeating linear gradient, fading",
+         [](DrawArea& c) { return c.linearGradientColor(0, 20, 0, 60, 0x20C020, 0xFF20C020, true); }},
+        {"a radial gradient", [](DrawArea& c) { return c.radialGradientColor(90, 100, 60, 70, 0xFFFF00, 0x800080); }},
+        {"a tile of pixels",
+         [](DrawArea& c) {
+             // Bands four rows high, which a stretch would widen.
+             static constexpr int kTile[] = {0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000,
+                                             0x0000FF, 0x0000FF, 0x0000FF, 0x0000FF};
+             return c.patternColor(kTile, 1, 8, 0, 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        const auto canvas = vectorCanvas(200, 200);
+        // Full blocks three times as high as they are wide, which show the brush over their whole height.
+        canvas->text("\u2588\u2588", "arialbd.ttf", 0, 120, 40, 0, false, 20, 10, c.brush(*canvas), kTopLeft);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
+}
+
 TEST(SvgAwkward, ThinsALongLineToWhatItsPictureShows) {
     const auto canvas = vectorCanvas(800, 600);
     drawWalk(*canvas, 1'000'000);

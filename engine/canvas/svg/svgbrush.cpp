@@ -101,12 +101,14 @@ void SVGShading::shade(Color color, std::string_view transform) {
 }
 
 void SVGShading::shadeRef(const char* element, SVGId server, std::string_view transform, std::string_view own) {
-    if (!transform.empty()) {
+    if (!transform.empty() || !space_.empty()) {
+        std::string moved = SVGTransformedBrush::compose(transform, own);
+        if (!space_.empty()) moved = SVGTransformedBrush::compose(space_, transform.empty() ? own : moved);
         const SVGId transformed = getUniqueId();
         // The copy's transform replaces the one that it refers to, rather than adding to it.
         paints_.definitions().addCopy(transformed, element, server,
                                       std::string_view(element) == kPattern ? "patternTransform" : "gradientTransform",
-                                      SVGTransformedBrush::compose(transform, own));
+                                      moved);
         server = transformed;
     }
     out_.tag("use").href(idText(shape_));

@@ -46,6 +46,7 @@ public:
         copy.depth_ = depth_;
         copy.brushesUsed_ = brushesUsed_;
         copy.form_ = form_;
+        copy.space_ = space_;
         return copy;
     }
 
@@ -59,6 +60,8 @@ public:
     /// The dash pattern of strokes. It stays set, so that an overlay is dashed like the colour under it.
     int dash() const { return dash_; }
     void setDash(int dash) { dash_ = dash; }
+    /// Undoes the shape's own transform, which would otherwise carry the paint servers with it.
+    void setSpace(std::string_view space) { space_ = space; }
 
 private:
     // A zone colour doubles the work at each level.
@@ -74,6 +77,7 @@ private:
     int dash_ = 0;
     int depth_ = 0, brushesUsed_ = 0;
     SVGColorForm form_ = SVGColorForm::kAsIs;
+    std::string space_;
 };
 
 /// The SVG equivalent of a dynamic colour.

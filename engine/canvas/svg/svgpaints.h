@@ -115,9 +115,11 @@ public:
 
     /// Writes the "use" elements that paint a shape, and tells whether it is stroked with dashes. The fill is written
     /// in `fillForm`. `rowStart` is where the picture begins each row of the fill, which a dashed colour fills with
-    /// stripes that start there; `outline` is the shape's, where it is known.
+    /// stripes that start there; `outline` is the shape's, where it is known. `space` undoes the shape's own
+    /// transform for the paint servers.
     bool shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, DashLayout dashes = {},
-               SVGColorForm fillForm = SVGColorForm::kAsIs, double rowStart = 0, std::span<const SVGEdge> outline = {});
+               SVGColorForm fillForm = SVGColorForm::kAsIs, double rowStart = 0, std::span<const SVGEdge> outline = {},
+               std::string_view space = {});
     /// Writes the overlay that gives a filled shape the brightness `slope.x` x + `slope.y` y + `atOrigin`.
     void shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, double atOrigin);
 
