@@ -3,9 +3,6 @@
 #include <zovella/constants.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -14,9 +11,6 @@
 
 namespace zovella {
 namespace {
-
-/// Enough significant digits to give back the very double.
-constexpr int kAllDigits = 17;
 
 /// What XML can hold and the picture may show. A control shows nothing in the picture, while viewers draw one as a box,
 /// as a space or as nothing, each its own way; tab and line ends would become spaces.
@@ -167,14 +161,8 @@ void textElement(SVGBuilder& out, SVGId id, std::span<const SVGTextSpan> spans, 
 
 std::string undoStretch(double stretch) {
     if (stretch == 1) return {};
-    // The scale as the element has it written. librsvg drops a tile that comes to a hair under a pixel, so the undoing
-    // leaves no tile shorter than it was, and is written in full.
-    SVGBuilder written;
-    written.add(stretch);
-    double scale = stretch;
-    std::from_chars(written.text().data(), written.text().data() + written.text().size(), scale);
     SVGBuilder out;
-    (out << "scale(1,").add(std::nextafter(1 / scale, std::numeric_limits<double>::infinity()), kAllDigits) << ")";
+    (out << "scale(1,").add(1 / stretch) << ")";
     return out.text();
 }
 
