@@ -700,8 +700,9 @@ TEST(SvgAwkward, DrawsTheDashesOfALongLineAsItsPictureDoes) {
     } cases[] = {
         // The dashes of a walk's passes over one another make a band in the picture.
         {"a walk of a million points", 1'000'000, {}, 1'000'000},
+        // Its image, which every viewer shows dash for dash, where the strokes of its dashes might be capped.
         {"a wave, dashed in the picture", 100'000, [](int i, double) { return 300 + 250 * std::sin(i / 8'000.0); },
-         20'000},
+         30'000},
         // Dashes that would cover the canvas over show in the picture as a pattern of their own.
         {"noise over the whole height", 30'000, noise, 400'000},
         {"a zigzag whose dashes line up into stripes", 100'000, zigzag, 40'000},
@@ -721,16 +722,15 @@ TEST(SvgAwkward, DrawsTheDashesOfALongLineAsItsPictureDoes) {
     }
 }
 
-TEST(SvgAwkward, DashesAnOrdinaryLineAlongEachOfItsSlopes) {
+TEST(SvgAwkward, GoesOnWithADenseDashedLineAsItsImage) {
     const auto canvas = vectorCanvas(800, 600);
     drawWalk(*canvas, 10'000, {}, canvas->dashLineColor(0xFF3030, kDashLine));
     const std::string svg = test::bytesOf(canvas->outSVG());
-    std::size_t pieces = 0;
-    for (std::size_t at = svg.find("<polyline"); at != std::string::npos; at = svg.find("<polyline", at + 1)) ++pieces;
-    // Its first segments are the areas that their dashes cover.
-    EXPECT_EQ(pieces, 10'000 - 1 - kThinDashedAreaSegments);
-    EXPECT_LT(svg.find("<path"), svg.find("<polyline"));
-    EXPECT_EQ(svg.find("<path", svg.find("<polyline")), std::string::npos);
+    // Its first segments are the areas that their dashes cover, and no dash is a stroke.
+    EXPECT_LT(svg.find("<path"), svg.find("<image"));
+    EXPECT_EQ(svg.find("<path", svg.find("<image")), std::string::npos);
+    EXPECT_EQ(svg.find(" stroke="), std::string::npos);
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
 }
 
 /// The points of a polyline that starts at `start` heading `heading` degrees from the x axis, goes `length` pixels

@@ -75,10 +75,11 @@ void DrawSVGImpl::commitBody() {
         SVGBuilder opacity;
         // The faces are anti-aliased in the group already, so the mask reaches a pixel beyond their edges by a stroke
         // in their opacity: otherwise the edges of the body would be anti-aliased twice, and show as lighter lines.
-        opacity.tag("mask", mask).content().tag("g").integer("stroke-width", 2).content();
+        // Kept among the definitions: one viewer draws the shapes of a mask that lies in the drawing after its use.
+        opacity.tag("defs").content().tag("mask", mask).content().tag("g").integer("stroke-width", 2).content();
         document_.append(opacity.text());
         document_.append(body_->mask);
-        document_.append("</g></mask>");
+        document_.append("</g></mask></defs>");
     }
     body_.reset();
 }
@@ -299,6 +300,7 @@ void DrawSVGImpl::addSegment(PointF start, PointF end, Color color, int width,
         } else if (pending_->dashed) {
             pending_->plainDashes = dashesOf(color);
             if (pending_->plainDashes) pending_->pointsOfPieces = {start};
+            pending_->piecesStart = dashStart;
         }
     }
     pending_->add(end);
@@ -307,7 +309,10 @@ void DrawSVGImpl::addSegment(PointF start, PointF end, Color color, int width,
     if (!pending_->plainDashes) return;
     pending_->pointsOfPieces.push_back(end);
     pending_->placesOfPieces.push_back(dashPlace);
-    if (pending_->pointsOfPieces.size() > kThinnedFrom) writeAsDashes(*pending_);
+    // A line whose dashes could be written as areas has come here past their budget. A viewer may cap each dash of a
+    // stroke, while the image shows each as the picture does.
+    const bool asImage = writesAsArea(color, width);
+    if (asImage || pending_->pointsOfPieces.size() > kThinnedFrom) writeAsDashes(*pending_, asImage);
 }
 
 void DrawSVGImpl::notePassBack(SVGPolyline& line, PointF to) {
@@ -344,9 +349,11 @@ void DrawSVGImpl::wideLineTo(PointF start, PointF end, bool steep, Color color, 
                             place.value_or(0) + steps,
                             turns ? before->joined + 1 : 1,
                             turns ? before->walked + steps : steps};
-    // The picture paints each segment over the others, which shows where a translucent line overlaps itself.
-    const bool opaque = paints().isOpaque(color);
-    const bool dashed = paints().isDashed(color);
+    // The picture paints each segment over the others, which shows where a translucent line overlaps itself. Dashes
+    // show their own colour, whose gaps paint nothing.
+    const std::optional<SVGBrush::Dashes> dashes = dashesOf(color);
+    const bool opaque = paints().isOpaque(dashes ? dashes->color : color);
+    const bool dashed = dashes.has_value();
     addWideArea(wideSegmentOutline(start, end, width, steep), color,
                 dashed ? std::optional(dashStripesAcross(start, end, steep, place.value_or(0))) : std::nullopt,
                 turns && opaque);
@@ -369,7 +376,8 @@ void DrawSVGImpl::addWideArea(const Quad& quad, Color color, const std::optional
         if (dashes.text().empty()) return;
         // The dashes themselves read alike in every viewer. Where a long run has so many that they take more room than
         // the pattern's stripes, which read alike too, it is written as the area that they cover.
-        if (dashes.text().size() > kStripedAreaBytes) return addStripedArea(quad, color, stripes->transform());
+        if (dashes.text().size() > kStripedAreaBytes && isAreaPaint(color))
+            return addStripedArea(quad, color, stripes->transform());
         return addAreaData(dashes, color, goesOn, {});
     }
     SVGBuilder data;
@@ -402,18 +410,22 @@ std::optional<SVGBrush::Dashes> DrawSVGImpl::dashesOf(Color color) {
 }
 
 bool DrawSVGImpl::writesAsArea(Color color, int width) {
+    const std::optional<SVGBrush::Dashes> dashes = dashesOf(color);
     if (width < kWideFrom) {
-        const std::optional<SVGBrush::Dashes> dashes = dashesOf(color);
         const DashLengths lengths = dashLengthsOf(static_cast<std::uint32_t>(dashes ? dashes->pattern : 0));
         // Dashes of every width are written as the area they cover, not as a stroke, for a viewer may cap each dash.
         if (lengths.on1 + lengths.on2 == 0 || lengths.off1 + lengths.off2 == 0) return false;
+        // Those of a brush are filled with it. The picture takes the colour of a line once across its width, which a
+        // brush changes little across so few pixels.
+        return true;
     }
-    return isAreaPaint(color);
+    // So are a wide line's, where its brush changes little across the width.
+    return isAreaPaint(color) || !paints().changesWithin(dashes->color, width);
 }
 
 bool DrawSVGImpl::hasInvisibleDashes(Color color) {
     const std::optional<SVGBrush::Dashes> dashes = dashesOf(color);
-    return dashes && isInvisible(paints().resolve(dashes->color));
+    return dashes && !paints().getBrush(dashes->color) && isInvisible(paints().resolve(dashes->color));
 }
 
 bool DrawSVGImpl::isAreaPaint(Color color) {
@@ -464,11 +476,12 @@ std::optional<double> DrawSVGImpl::dashPlaceAt(PointF start, PointF end, Color c
     return place < 0 ? place + *period : place;
 }
 
-void DrawSVGImpl::writeAsDashes(SVGPolyline& line) {
+void DrawSVGImpl::writeAsDashes(SVGPolyline& line, bool asImage) {
     const std::vector<PointF> points = std::exchange(line.pointsOfPieces, {});
     const std::vector<std::optional<double>> places = std::exchange(line.placesOfPieces, {});
-    line.dashRuns.emplace(line.plainDashes->pattern, kThinningTolerance);
-    line.image = std::make_unique<SVGLineImage>(document_.size(), clip_, !line.crisp, *line.plainDashes, line.width);
+    if (!asImage) line.dashRuns.emplace(line.plainDashes->pattern, kThinningTolerance);
+    line.image = std::make_unique<SVGLineImage>(document_.size(), clip_, !line.crisp, *line.plainDashes, line.width,
+                                                line.piecesStart, &canvas_);
     line.thinned.emplace(points.front(), kThinningTolerance);
     line.count = 1;
     for (std::size_t i = 1; i < points.size(); ++i) addDashed(line, points[i - 1], points[i], places[i - 1]);

@@ -98,6 +98,8 @@ struct SVGPolyline {
     std::vector<PointF> pointsOfPieces = {};
     /// Where the raster's dash pattern stood at the start of each piece's segment, where it told.
     std::vector<std::optional<double>> placesOfPieces = {};
+    /// The first pixel that the picture painted of the pieces' first segment, and its place in the pattern.
+    std::optional<CountedPixel> piecesStart = {};
     /// The line once it has too many points: written as its dashes, while `image` paints it, until its dashes turn out
     /// to be too many and it is written as the image.
     std::optional<SVGDashRuns> dashRuns = {};
