@@ -487,15 +487,18 @@ TEST(SvgAwkward, TurnsTextOntoThePixelsOfThePicture) {
 TEST(SvgAwkward, LaysABrushOverStretchedTextWhereThePictureLaysIt) {
     struct Case {
         const char* name;
+        int height, width;  // Of the font.
         std::function<int(DrawArea&)> brush;
     };
     const std::vector<Case> cases = {
-        {"a linear gradient down the letters",
+        {"a linear gradient down the letters", 120, 40,
          [](DrawArea& c) { return c.linearGradientColor(0, 20, 0, 180, 0xFF0000, 0x0000FF); }},
-        {"a repeating linear gradient, fading",
+        {"a repeating linear gradient, fading", 120, 40,
          [](DrawArea& c) { return c.linearGradientColor(0, 20, 0, 60, 0x20C020, 0xFF20C020, true); }},
-        {"a radial gradient", [](DrawArea& c) { return c.radialGradientColor(90, 100, 60, 70, 0xFFFF00, 0x800080); }},
-        {"a tile one row high, which stretching leaves as it is",
+        {"a radial gradient", 120, 40,
+         [](DrawArea& c) { return c.radialGradientColor(90, 100, 60, 70, 0xFFFF00, 0x800080); }},
+        // Undone, this stretch would leave the tile a hair under a pixel high, which librsvg drops.
+        {"a tile one row high, which stretching leaves as it is", 36, 30,
          [](DrawArea& c) {
              static constexpr int kTile[] = {0xFF0000, 0xFF0000, 0x0000FF, 0x0000FF};
              return c.patternColor(kTile, 4, 1, 0, 0);
@@ -503,8 +506,8 @@ TEST(SvgAwkward, LaysABrushOverStretchedTextWhereThePictureLaysIt) {
     };
     for (const Case& c : cases) {
         const auto canvas = vectorCanvas(200, 200);
-        // Full blocks three times as high as they are wide, which show the brush over their whole height.
-        canvas->text("\u2588\u2588", "arialbd.ttf", 0, 120, 40, 0, false, 20, 10, c.brush(*canvas), kTopLeft);
+        // Full blocks, which show the brush over their whole height.
+        canvas->text("\u2588\u2588", "arialbd.ttf", 0, c.height, c.width, 0, false, 20, 10, c.brush(*canvas), kTopLeft);
         EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart) << c.name;
     }
 }
