@@ -6,6 +6,7 @@
 #include <zovella/owned.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -678,6 +679,34 @@ TEST(SvgAwkward, WritesNoSideOfARaisedBoxThatLiesOffTheCanvas) {
     }
 }
 
+TEST(SvgAwkward, DrawsALineAFewPixelsWideOverThePixelsThatThePictureCovers) {
+    // The picture lays the larger half of an even width to one side of the walk, by its direction, and ends a line
+    // half a pixel beyond its last point whatever its width.
+    for (const int width : {2, 3}) {
+        const auto canvas = vectorCanvas(200, 120);
+        for (int i = 0; i < 8; ++i) {
+            const int x = 12 + 24 * i;
+            const auto [dx, dy] = std::array<std::pair<int, int>, 4>{{{14, 0}, {-14, 0}, {0, 14}, {0, -14}}}[i % 4];
+            const int slant = i < 4 ? 0 : 4;
+            canvas->line(x, 20, x + dx + (dy ? slant : 0), 20 + dy + (dx ? slant : 0), 0x203080, width);
+            canvas->line(x, 80, x + dx, 80 + dy, 0x802030, width);
+        }
+        // Half a pixel off, or a pixel too long, changes no block by much, and the mean difference by several times.
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).meanDifference, 0.3) << width;
+    }
+    // Cut short at the canvas's edge or at a clip, a line still lies where the picture lays it: half a pixel off, a
+    // line two pixels wide is a row out along its whole length.
+    for (const bool clipped : {false, true}) {
+        const auto canvas = vectorCanvas(200, 120);
+        if (clipped) canvas->setClipRect(30, 30, 170, 90);
+        for (int i = 0; i < 8; ++i) {
+            canvas->line(12 + 24 * i, -5, 12 + 24 * i + 3 * (i % 3), 130, 0x203080, 2);
+            canvas->line(-5, 10 + 12 * i, 210, 12 + 12 * i + i % 2, 0x203080, 2);
+        }
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).meanDifference, 1.5) << clipped;
+    }
+}
+
 TEST(SvgAwkward, KeepsEveryPointOfAnOrdinaryLine) {
     const auto canvas = vectorCanvas(800, 600);
     drawWalk(*canvas, 10'000);
@@ -1161,15 +1190,63 @@ TEST(SvgAwkward, HoldsAMergedChildInItsBoxWhereOnlyTheCapOfASlantedStrokeReaches
     }
 }
 
-TEST(SvgAwkward, StretchesAPictureWithoutVectorOutputToTheShapeItIsScaledTo) {
-    for (const auto& [width, height] : {std::pair{150, 50}, std::pair{50, 150}, std::pair{150, 150}}) {
+TEST(SvgAwkward, ScalesAPictureWithoutVectorOutputAsTheCanvasDoes) {
+    // A stripe across a plain picture shows where each of its pixels is sampled.
+    Owned<DrawArea> picture(DrawArea::create());
+    picture->setSize(12, 12, 0xC03020);
+    picture->line(0, 0, 11, 11, 0x4D34C7, 2);
+    const struct {
+        const char* name;
+        Point corner;
+        Size size;
+        int filter;
+    } cases[] = {
+        {"stretched wide", {20, 20}, {150, 50}, kBoxFilter},
+        {"stretched high", {20, 20}, {50, 150}, kLinearFilter},
+        {"enlarged", {20, 20}, {150, 150}, kLinearFilter},
+        {"enlarged far beyond the canvas", {-3000, -2950}, {6000, 6000}, kLinearFilter},
+        {"shrunk", {20, 20}, {7, 9}, kLinearFilter},
+    };
+    for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 200);
-        Owned<DrawArea> picture(DrawArea::create());
-        picture->setSize(12, 4, 0xC03020);
-        picture->clone(canvas.get(), 20, 20, kTopLeft, width, height, kBoxFilter);
-        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart)
-            << width << " x " << height;
+        picture->clone(canvas.get(), c.corner.x, c.corner.y, kTopLeft, c.size.width, c.size.height, c.filter);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart) << c.name;
     }
+}
+
+TEST(SvgAwkward, ShowsAnEnlargedPictureAsTheCanvasSmoothsIt) {
+    // Viewers smooth an enlarged picture each in its own way: a few pixels of many colours, as a symbol's picture
+    // scaled by its data is, set them far apart.
+    Owned<DrawArea> picture(DrawArea::create());
+    picture->setSize(13, 5, 0x2F6DB5);
+    for (int x = 0; x < 13; ++x) picture->pixel(x, x % 5, 0x3F00FF00 + x * 0x130F07);
+    picture->pixel(6, 2, kTransparent);
+    const auto canvas = vectorCanvas(400, 200);
+    picture->clone(canvas.get(), 10, 10, kTopLeft, 338, 130, kLinearFilter);
+    picture->clone(canvas.get(), 300, 150, kCenter, 120, 120, kCatromFilter);
+    EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart);
+
+    // Laid one after another, such pictures become one image. Between other drawing, past two canvases of such
+    // pixels the document takes the picture itself and leaves the smoothing to the viewer.
+    for (const bool interleaved : {false, true}) {
+        const auto crowded = vectorCanvas(400, 200);
+        for (int i = 0; i < 40; ++i) {
+            picture->clone(crowded.get(), 200, 100, kCenter, 5'000 + i, 5'000 + i, kLinearFilter);
+            if (interleaved) crowded->line(0, i, 399, i, kBlack, 1);
+        }
+        const std::string svg = test::bytesOf(crowded->outSVG());
+        EXPECT_LT(svg.size(), 1'500'000U) << interleaved;
+        EXPECT_TRUE(isSoundSvg(svg)) << interleaved;
+        const std::regex image("<image");
+        const auto images = std::distance(std::sregex_iterator(svg.begin(), svg.end(), image), {});
+        EXPECT_EQ(images, interleaved ? 40 : 1);
+        EXPECT_EQ(svg.find("preserveAspectRatio='none'") != std::string::npos, interleaved);
+    }
+    // So does a picture whose pixels would make too long an attribute.
+    const auto large = vectorCanvas(1'100, 1'000);
+    picture->clone(large.get(), 0, 0, kTopLeft, 1'100, 1'000, kLinearFilter);
+    EXPECT_NE(test::bytesOf(large->outSVG()).find("width='1100' height='1000' preserveAspectRatio='none'"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -498,6 +498,13 @@ TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
          [](DrawArea& d) {
              d.rect(10, 10, 190, 140, kTransparent, d.zoneColor(new VerticalSplit(columnOfSplit), kRed, kBlue));
          }},
+        // Dashes start each row at the first pixel that they paint.
+        {"dashes past a zone's split on a column",
+         [](DrawArea& d) {
+             const int dashes = d.dashLineColor(kBlue, 0x0A1E141E);
+             d.rect(10, 10, 190, 70, kTransparent, d.zoneColor(new VerticalSplit(columnOfSplit), dashes, kRed));
+             d.rect(10, 80, 190, 140, kTransparent, d.zoneColor(new VerticalSplit(columnOfSplit), kRed, dashes));
+         }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 150, kWhite);
@@ -509,6 +516,7 @@ TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
 }
 
 TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt) {
+    static constexpr double kZoneSplit = 100;
     const struct {
         const char* name;
         std::function<int(DrawArea&)> fill;
@@ -532,6 +540,8 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
              const int pixels[] = {0x2F6DB5, kTransparent, kTransparent, 0x60E8684A};
              return d.patternColor(pixels, 2, 2, 0, 0);
          }},
+        {"zones, one of them translucent",
+         [](DrawArea& d) { return d.zoneColor(new HorizontalSplit(kZoneSplit), 0xD0E6344A, 0x6666FF); }},
     };
     const std::pair<const char*, int> effects[] = {
         {"soft lighting", Chart::softLighting(kTop, 4)},
@@ -550,6 +560,14 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
             for (int y = 74; y < 86; y += 4) canvas->rect(10, y, 209, y + 2, color, color, code);
             EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << fill.name << ", " << effect;
         }
+        // The shaded side of a solid darkens its colour alone, as a lighting does.
+        const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
+        canvas->rect(0, 0, 219, 159, 0xFFFF00, 0xFFFF00);
+        const int darker = canvas->halfColor(fill.fill(*canvas));
+        const double x[] = {10, 209, 180, 30}, y[] = {10, 30, 149, 120};
+        canvas->polygon(DoubleArray{4, x}, DoubleArray{4, y}, kTransparent, darker);
+        canvas->rect(10, 74, 209, 86, darker, darker, 0);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << fill.name << ", darker";
     }
 }
 
@@ -802,8 +820,10 @@ TEST(SvgDocument, FramesAnEmptyDrawing) {
 TEST(SvgShapes, AreWrittenOncePaintedInPlaceOrByReference) {
     static const double x[] = {0, 10, 10}, y[] = {0, 0, 10};
     const Case cases[] = {
+        // Its square caps are drawn in by a pixel, to end half a pixel beyond its ends as the picture does.
         {[](DrawArea& d) { d.line(0, 0, 5, 6.25, 0x80FF0000, 3); },
-         "<line x1='0.5' y1='0.5' x2='5.5' y2='6.75' stroke-width='3' stroke='#ff0000' stroke-opacity='0.498'/>"},
+         "<line x1='1.125' y1='1.281' x2='4.875' y2='5.969' stroke-width='3' stroke='#ff0000' "
+         "stroke-opacity='0.498'/>"},
         {[](DrawArea& d) {
              d.initLineTo();
              d.lineTo(0, 0, 10, 0, kRed, 1), d.lineTo(10, 0, 10, 10, kRed, 1);
@@ -1320,10 +1340,12 @@ TEST(SvgMerging, EmbedsAPictureWithoutVectorOutputAsItsPixels) {
     };
     const Case cases[] = {
         {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, -1, -1); }, image(3, 4, 16, 8)},
+        // Scaled, it is embedded as the pixels that the raster copy made, which need no stretching.
         {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, 32, 16); }, image(3, 4, 32, 16)},
-        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, 32, 4); }, image(3, 4, 32, 4, true)},
+        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, 32, 4); }, image(3, 4, 32, 4)},
         // The raster copy takes a negative side as the picture's own too.
-        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, -5, 4); }, image(3, 4, 16, 4, true)},
+        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, -5, 4); }, image(3, 4, 16, 4)},
+        {[&](DrawArea& d) { icon->clone(&d, -10, 2, kTopLeft, 32, 16); }, image(0, 2, 22, 16)},
         {[&](DrawArea& d) { d.merge(icon.get(), 3, 4, kTopLeft, 0); }, image(3, 4, 16, 8)},
         {[&](DrawArea& d) { d.tile(icon.get(), 0); }, image(0, 0, 16, 8)},
     };

@@ -48,6 +48,15 @@ void writeStrokeWidth(SVGBuilder& out, int width) {
 /// Where the picture puts a point that it rounds to whole pixels.
 PointF onPixel(PointF p) { return {std::floor(p.x) + 0.5, std::floor(p.y) + 0.5}; }
 
+/// How far across its walk the middle of a line of `width` lies from the pixels that the walk passes: the picture puts
+/// an even width's larger half on one side.
+PointF offCentre(PointF from, PointF to, int width) {
+    const bool steep = walksAlongY(from, to), reversed = steep ? to.y < from.y : to.x < from.x;
+    const auto [before, after] = splitOfWidth(width, steep, reversed);
+    const double across = (after - before) / 2.0;
+    return steep ? PointF{across, 0} : PointF{0, across};
+}
+
 /// The canvas paints a segment between the pixels' corners, where the document has their middles.
 constexpr PointF kToCanvas = {-0.5, -0.5};
 
@@ -215,6 +224,17 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
                     dashed ? std::optional(dashStripesAcross(start, end, steep, place.value_or(0))) : std::nullopt,
                     false, line);
         return;
+    }
+    if (const PointF across = offCentre(from, to, width); across != PointF{}) {
+        start = start + across;
+        end = end + across;
+    }
+    // The picture ends a line with the cross-section through its last pixel, half a pixel beyond its end, where the
+    // square cap of a wider stroke reaches farther.
+    if (const double inset = (width - 1) / 2.0, along = length(end - start); inset > 0 && along > 2 * inset + 1) {
+        const PointF step = (end - start) * (inset / along);
+        start = start + step;
+        end = end - step;
     }
     document_.noteExtent(start, end, capMargin(start, end, width));
     const SVGId id = getUniqueId();
@@ -658,13 +678,13 @@ void DrawSVGImpl::merge(DrawSVG* source, PointF origin, double angle) {
     document().append(use.toString());
 }
 
-void DrawSVGImpl::merge(PixelView pixels, Point topLeft, Size size) {
+void DrawSVGImpl::merge(PixelView pixels, Point topLeft, Size size, PngEffort effort) {
     if (paused_) return;
     // A negative side is the picture's own, as the raster copy takes it, and would be an error in the document.
     if (size.width < 0) size.width = pixels.width;
     if (size.height < 0) size.height = pixels.height;
     kel::ostrstream png;
-    if (!encodePNG(png, pixels)) return;
+    if (!encodePNG(png, pixels, effort)) return;
     document_.noteExtent(toPointF(topLeft), toPointF(topLeft) + toPointF({size.width, size.height}), 0);
     SVGBuilder element;
     // The canvas scales a picture to the size given, which need not keep its shape.

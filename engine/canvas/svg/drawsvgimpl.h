@@ -118,8 +118,11 @@ public:
 
     void merge(DrawSVG* source, Point topLeft, Size size, int transparency) override;
     void merge(DrawSVG* source, PointF origin, double angle) override;
-    void merge(PixelView pixels, Point topLeft, Size size) override;
+    void merge(PixelView pixels, Point topLeft, Size size, PngEffort effort) override;
     void overlay(PixelView pixels, Point topLeft) override;
+    std::optional<Rect> openOverlay() const override {
+        return overlay_ ? std::optional<Rect>{overlay_->painted} : std::nullopt;
+    }
     void load(MemBlock image) override;
     void replaceByPixels(PixelView pixels) override;
     void keepDrawing() override;

@@ -62,6 +62,9 @@ public:
     void setDash(int dash) { dash_ = dash; }
     /// Undoes the shape's own transform, which would otherwise carry the paint servers with it.
     void setSpace(std::string_view space) { space_ = space; }
+    /// Where the picture begins each row of the fill. Gives the setting that it replaces.
+    double rowStart() const { return rowStart_; }
+    double setRowStart(double rowStart) { return std::exchange(rowStart_, rowStart); }
 
 private:
     // A zone colour doubles the work at each level.

@@ -62,13 +62,28 @@ public:
     bool isOpaque(const SVGPaints& paints, int depth) const override {
         return paints.isOpaque(belowColor_, depth) && paints.isOpaque(aboveColor_, depth);
     }
+    // Each side takes the form itself, so that a veil over a translucent side shades its colour and not what shows
+    // through it.
+    std::optional<Color> sharedTransparency(const SVGPaints& paints, int depth) const override {
+        const std::optional<Color> below = paints.sharedTransparency(belowColor_, depth);
+        return below == paints.sharedTransparency(aboveColor_, depth) ? below : std::nullopt;
+    }
+    bool hasEveryForm(const SVGPaints& paints, int depth) const override {
+        return paints.hasEveryForm(belowColor_, depth) && paints.hasEveryForm(aboveColor_, depth);
+    }
 
 private:
     static constexpr const char *kBelow = "lcp", *kAbove = "ucp";
 
     void shadeZone(SVGShading& shading, const char* zone, Color color, std::string_view transform) const {
         shading.out().tag("g").url("clip-path", idText(getId(), zone));
+        // A dashed colour counts its dashes from the first pixel that it paints in a row, which past a split across
+        // the rows is the one after the split's own.
+        const bool pastSplit = !line_.isVertical() && (zone == kAbove) != line_.isReversed();
+        const double split = kel::floorToInt(line_.getCoor()) + 1.0;
+        const double rowStart = pastSplit ? shading.setRowStart(std::max(shading.rowStart(), split)) : 0;
         shading.shade(color, transform);
+        if (pastSplit) shading.setRowStart(rowStart);
         shading.out().close();
     }
 
