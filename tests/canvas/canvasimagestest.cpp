@@ -305,8 +305,12 @@ TEST(CanvasImages, PicturesEnlargedPastTheCanvasCostNoMoreThanTheyShow) {
     const auto target = makeCanvas(320, 380, 0xFFFFFF);
 #if defined(__SANITIZE_ADDRESS__)
     constexpr int kSizes = 35;
+    // Checked loads and stores weigh rows filled at once otherwise than the filter's arithmetic, so the times say
+    // nothing here; the pictures are still drawn for the sanitizer to watch.
+    constexpr bool kTimed = false;
 #else
     constexpr int kSizes = 200;
+    constexpr bool kTimed = true;
 #endif
     // The quickest of three rounds, which a burst of load on a shared machine leaves to the others.
     const auto quickest = [&](const std::vector<const DrawArea*>& pictures, int filter, int least) {
@@ -326,7 +330,9 @@ TEST(CanvasImages, PicturesEnlargedPastTheCanvasCostNoMoreThanTheyShow) {
     const double enlarged = quickest({lined.get(), plain.get(), clear.get()}, kLinearFilter, 20'000);
     const double speckles = quickest({speckled.get()}, kCatromFilter, 400);
     // Filtering each pixel of the enlarged pictures on its own would cost about twice the speckled ones.
-    EXPECT_LT(enlarged, speckles);
+    if constexpr (kTimed) {
+        EXPECT_LT(enlarged, speckles);
+    }
     EXPECT_NE(target->getPixel(0, 0), 0xFFFFFF);
 }
 

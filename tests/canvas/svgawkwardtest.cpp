@@ -68,6 +68,16 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          [](DrawArea& d) { d.rect(20, 20, 180, 100, 0x000000, d.dashLineColor(kTransparent, kDashLine)); }},
         {"a dashed fill of its own pattern",
          [](DrawArea& d) { d.rect(17, 20, 180, 100, kRed, d.dashLineColor(kBlue, 0x03020104)); }},
+        // The picture starts the dashes afresh at each run of the outline's pixels, not once round the box.
+        {"a rounded box with a dashed border",
+         [](DrawArea& d) {
+             d.roundedRect(4, 6, 190, 110, 11, 11, 11, 11, d.dashLineColor(kBlue, 0x0A1E3C28), 0xFCC317);
+         }},
+        {"a rounded box with a dashed border and a dashed fill",
+         [](DrawArea& d) {
+             d.roundedRect(-3, 10, 150, 100, 20, 0, 6, 30, d.dashLineColor(kRed, kDashLine),
+                           d.dashLineColor(kBlue, kDotLine));
+         }},
         {"a polygon with a dashed fill",
          [](DrawArea& d) {
              const double x[] = {20, 180, 180, 20}, y[] = {20, 20, 100, 100};
@@ -598,6 +608,27 @@ TEST(SvgAwkward, LaysShapesWrittenAsPixelsOneAfterAnotherAsOneImage) {
     EXPECT_GT(second, svg.find("<rect", svg.find("<rect") + 1));
     EXPECT_EQ(second, svg.rfind("<image"));
     EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
+}
+
+TEST(SvgAwkward, WritesRoundedDashedBoxesAsFewImagesThatPackAsTightlyAsThePicture) {
+    // Such boxes are written as their pixels. One as large as the canvas is packed as tightly as the picture.
+    const auto large = vectorCanvas(2000, 1500);
+    large->roundedRect(0, 0, 1999, 1499, 40, 40, 40, 40, large->dashLineColor(kRed, kDashLine),
+                       large->dashLineColor(0x3366CC, 0x0A1E3C28));
+    const std::string svg = test::bytesOf(large->outSVG());
+    EXPECT_LE(svg.size(), 2 * test::bytesOf(large->outPNG()).size());
+    EXPECT_LE(test::likenessOf(*large, svg).blocksApart, kOrdinaryBlocksApart);
+
+    // Small ones, such as the labels of a long series, share one image.
+    const auto small = vectorCanvas(400, 300);
+    const int dashed = small->dashLineColor(kBlue, kDotLine);
+    for (int i = 0; i < 400; ++i) {
+        const int x = 10 + i % 20 * 19, y = 10 + i / 20 * 14;
+        small->roundedRect(x, y, x + 15, y + 10, 4, 4, 4, 4, dashed, 0xFCC317);
+    }
+    const std::string labels = test::bytesOf(small->outSVG());
+    EXPECT_EQ(labels.find("<image"), labels.rfind("<image"));
+    EXPECT_LE(test::likenessOf(*small, labels).blocksApart, kOrdinaryBlocksApart);
 }
 
 TEST(SvgAwkward, DrawsManyFacesInAPaintHeldAsPixelsQuickly) {

@@ -79,6 +79,7 @@ public:
     /// Fills an outline and, unless `skipEdges` is set, strokes each edge in its colour.
     virtual void fill(const SVGShape& outline, Color fillColor, bool skipEdges) = 0;
     virtual void polygon(DoubleArray x, DoubleArray y, Color lineColor, Color fillColor) = 0;
+    /// A box, rounded only where no side and not its fill is dashed: the canvas gives a rounded dashed box as pixels.
     virtual void drawRoundedRect(Rect box, CornerRadii radii, SideColors sides, Color fillColor) = 0;
     /// A triangle whose brightness varies between `g1`, `g2` and `g3` at the corners; 1 leaves the colour unchanged.
     virtual void gouraudShading(PointF p1, double g1, PointF p2, double g2, PointF p3, double g3, Color color) = 0;
