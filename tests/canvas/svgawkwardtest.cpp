@@ -748,6 +748,37 @@ TEST(SvgAwkward, KeepsEveryPointOfAnOrdinaryLine) {
     EXPECT_EQ(svg.find("stroke-width"), std::string::npos);
 }
 
+TEST(SvgAwkward, DarkensATranslucentLineWhereItsCloseSegmentsOverlap) {
+    // Short lines between gaps, as a series with missing values draws them, each far denser than a pixel a point.
+    for (const int width : {1, 2}) {
+        const auto canvas = vectorCanvas(300, 200);
+        std::mt19937 random(3);
+        std::uniform_real_distribution step(-1.0, 1.0);
+        double y = 100;
+        for (double x = 10; x < 290; x += 0.05) {
+            const double nextY = std::clamp(y + step(random), 10.0, 190.0);
+            if (std::lround(x * 20) % 40 != 0) canvas->lineTo(x, y, x + 0.05, nextY, 0xE0123456, width);
+            y = nextY;
+        }
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << width;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << width;
+    }
+}
+
+TEST(SvgAwkward, WritesTheShortSegmentsOfATranslucentMeshAsStrokes) {
+    // A fine wire mesh: each piece is one segment under two pixels long, which paints no pixel twice.
+    const auto canvas = vectorCanvas(200, 100);
+    for (int row = 0; row < 40; ++row)
+        for (int column = 0; column < 80; ++column) {
+            const double x = 10 + column * 2.25, y = 10 + row * 2.0;
+            canvas->lineTo(x, y, x + 1.25, y + 0.75, 0x80123456, 1);
+        }
+    const std::string svg = test::bytesOf(canvas->outSVG());
+    EXPECT_EQ(svg.find("<image"), std::string::npos);
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
+}
+
 TEST(SvgAwkward, DrawsTheDashesOfALongLineAsItsPictureDoes) {
     std::mt19937 random(2);
     std::uniform_real_distribution across(-250.0, 250.0);

@@ -552,6 +552,12 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
         (element << " d='" << data << "'").close();
     } else {
         std::vector<PointF>& points = line.points;
+        // A translucent line of points closer than a pixel apart darkens where its segments overlap, as no stroke does.
+        if (!line.thinned && !line.dashed && !isOpaqueColor(line.color) &&
+            showsOverlaps(line.count, lengthOf(points))) {
+            paintAlongside(line);
+            if (line.image) return line.image->element();
+        }
         if (line.thinned) {
             points = line.thinned->points();
             const double along = lengthOf(points);

@@ -132,8 +132,9 @@ struct SVGPolyline {
 /// soft as one segment's.
 double widthOfOverlaps(std::size_t count, double along);
 
-/// Whether a thinned line of `count` points, `along` pixels long as written, lies so densely that the soft edges of
-/// its segments, which the picture paints over one another, make pixels that no stroke of it shows.
+/// Whether a line of `count` points, `along` pixels long as written, lies so densely that the soft edges of its
+/// segments, which the picture paints over one another, make pixels that no stroke of it shows: its segments are more
+/// than its pixels. A single segment paints nothing twice, however short.
 bool showsOverlaps(std::size_t count, double along);
 
 /// How far a polyline runs through its points.
