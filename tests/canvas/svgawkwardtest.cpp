@@ -519,7 +519,11 @@ TEST(SvgAwkward, LaysABrushOverStretchedTextWhereThePictureLaysIt) {
         const auto canvas = vectorCanvas(200, 200);
         // Full blocks, which show the brush over their whole height.
         canvas->text("\u2588\u2588", "arialbd.ttf", 0, c.height, c.width, 0, false, 20, 10, c.brush(*canvas), kTopLeft);
-        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart) << c.name;
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+        // Some viewers draw no letters through a gradient that takes its stops from another.
+        static const std::regex borrowedStops("<(linear|radial)Gradient[^>]*(xlink:href[^>]*>|/>)");
+        EXPECT_FALSE(std::regex_search(test::bytesOf(svg), borrowedStops)) << c.name;
     }
 }
 

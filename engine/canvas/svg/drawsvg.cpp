@@ -105,7 +105,7 @@ void DrawSVGImpl::joinBody(std::span<const PointF> corners, std::optional<Color>
 }
 
 void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp, double rowStart,
-                         std::span<const SVGEdge> outline, std::string_view space) {
+                         std::span<const SVGEdge> outline, SVGServerSpace space) {
     paints().shade(element.close(), id, lineColor, fillColor, {},
                    recordingBody_ ? SVGColorForm::kOpaque : SVGColorForm::kAsIs, rowStart, outline, space);
     appendShape(element.toString(), crisp);
@@ -642,7 +642,8 @@ void DrawSVGImpl::text(std::span<const SVGTextSpan> spans, Color color) {
         if (hidden) element.tag("defs");
         textElement(element, id, group, paints(), color);
         // The picture lays a brush over the letters as over any shape, unstretched.
-        record(element, id, kClear, color, false, 0, {}, undoStretch(group.front().stretch));
+        const std::string undo = undoStretch(group.front().stretch);
+        record(element, id, kClear, color, false, 0, {}, {undo, true});
     }
 }
 

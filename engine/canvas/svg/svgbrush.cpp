@@ -111,7 +111,7 @@ void SVGShading::shadeRef(const char* element, SVGId server, std::string_view tr
         const SVGId transformed = getUniqueId();
         // The copy's transform replaces the one that it refers to, rather than adding to it.
         paints_.definitions().addCopy(transformed, element, server,
-                                      isPattern ? "patternTransform" : "gradientTransform", moved);
+                                      isPattern ? "patternTransform" : "gradientTransform", moved, text_);
         server = transformed;
     }
     out_.tag("use").href(idText(shape_));

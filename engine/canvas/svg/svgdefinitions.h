@@ -37,8 +37,10 @@ public:
     /// `source` is asked each time the definition is needed.
     void add(SVGId id, std::shared_ptr<const SVGDefinitionSource> source);
     /// A copy of the paint server `original`, an `element` here, that has `transform` in its attribute
-    /// `transformAttribute` in place of its own. It takes the stops or the content of the original by reference.
-    void addCopy(SVGId id, const char* element, SVGId original, const char* transformAttribute, std::string transform);
+    /// `transformAttribute` in place of its own. It takes the stops or the content of the original by reference, or
+    /// is `whole`, with its own.
+    void addCopy(SVGId id, const char* element, SVGId original, const char* transformAttribute, std::string transform,
+                 bool whole = false);
 
     /// Makes `write` give a block even when there is nothing to put in it.
     void require() { required_ = true; }
@@ -62,6 +64,7 @@ private:
         SVGId original;
         const char* transformAttribute;
         std::string transform;
+        bool whole;
     };
     struct Fixed {
         SVGId id;

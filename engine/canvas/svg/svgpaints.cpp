@@ -529,8 +529,7 @@ bool SVGPaints::isDashed(Color color) const {
 }
 
 bool SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, DashLayout dashes,
-                      SVGColorForm fillForm, double rowStart, std::span<const SVGEdge> outline,
-                      std::string_view space) {
+                      SVGColorForm fillForm, double rowStart, std::span<const SVGEdge> outline, SVGServerSpace space) {
     if (!getBrush(fillColor) && !getBrush(lineColor)) {
         out.tag("use").href(idText(shape));
         out.paint("fill", inForm(resolve(fillColor), fillForm)).paint("stroke", resolve(lineColor)).close();
