@@ -527,6 +527,19 @@ TEST(SvgAwkward, LaysABrushOverStretchedTextWhereThePictureLaysIt) {
     }
 }
 
+TEST(SvgAwkward, GivesStretchedLabelsThatShareABrushOneGradient) {
+    const auto canvas = vectorCanvas(400, 300);
+    static constexpr int kStops[] = {0, 0xFF0000, 128, 0x00A000, 255, 0x0000FF};
+    const int brush = canvas->linearGradientColor(0, 0, 400, 300, {6, kStops});
+    for (int i = 0; i < 40; ++i) canvas->text("12.5", "arial.ttf", 0, 12, 8, 0, false, i * 9, i * 7, brush, kTopLeft);
+    const MemBlock svg = canvas->outSVG();
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
+    // The original and one copy that lays it under the labels' stretch, rather than a copy of every stop a label.
+    const std::string text = test::bytesOf(svg);
+    static const std::regex gradient("<linearGradient");
+    EXPECT_EQ(std::distance(std::sregex_iterator(text.begin(), text.end(), gradient), std::sregex_iterator()), 2);
+}
+
 TEST(SvgAwkward, ThinsALongLineToWhatItsPictureShows) {
     const auto canvas = vectorCanvas(800, 600);
     drawWalk(*canvas, 1'000'000);

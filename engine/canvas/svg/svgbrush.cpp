@@ -108,11 +108,10 @@ void SVGShading::shadeRef(const char* element, SVGId server, std::string_view tr
     if (!transform.empty() || !space.empty()) {
         std::string moved = SVGTransformedBrush::compose(transform, own);
         if (!space.empty()) moved = SVGTransformedBrush::compose(space, transform.empty() ? own : moved);
-        const SVGId transformed = getUniqueId();
-        // The copy's transform replaces the one that it refers to, rather than adding to it.
-        paints_.definitions().addCopy(transformed, element, server,
-                                      isPattern ? "patternTransform" : "gradientTransform", moved, text_);
-        server = transformed;
+        // The copy's transform replaces the one that it refers to, rather than adding to it. Every viewer draws text
+        // through a tile that takes another's content, so only a gradient is whole there.
+        server = paints_.definitions().copyOf(element, server, isPattern ? "patternTransform" : "gradientTransform",
+                                              std::move(moved), text_ && !isPattern);
     }
     out_.tag("use").href(idText(shape_));
     if (fill_) out_.url("fill", idText(server));

@@ -43,6 +43,20 @@ void SVGDefinitions::addCopy(SVGId id, const char* element, SVGId original, cons
     noteAdded(id);
 }
 
+SVGId SVGDefinitions::copyOf(const char* element, SVGId original, const char* transformAttribute, std::string transform,
+                             bool whole) {
+    // A whole copy carries every stop, and thousands of labels in one font may take one brush.
+    std::string key;
+    if (whole) {
+        key.append(element).append(idText(original)).append(" ").append(transform);
+        if (const auto found = wholeCopies_.find(key); found != wholeCopies_.end()) return found->second;
+    }
+    const SVGId id = getUniqueId();
+    addCopy(id, element, original, transformAttribute, std::move(transform), whole);
+    if (whole) wholeCopies_.emplace(std::move(key), id);
+    return id;
+}
+
 namespace {
 
 /// What lies between the start tag that `text` begins with and the end tag of `element`.

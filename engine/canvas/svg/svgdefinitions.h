@@ -41,6 +41,9 @@ public:
     /// is `whole`, with its own.
     void addCopy(SVGId id, const char* element, SVGId original, const char* transformAttribute, std::string transform,
                  bool whole = false);
+    /// Adds such a copy with a fresh id and gives the id, or, for a `whole` copy made alike before, gives that one's.
+    SVGId copyOf(const char* element, SVGId original, const char* transformAttribute, std::string transform,
+                 bool whole);
 
     /// Makes `write` give a block even when there is nothing to put in it.
     void require() { required_ = true; }
@@ -89,6 +92,7 @@ private:
     std::vector<Fixed> fixed_;
     std::unordered_set<SVGId> ids_;
     std::unordered_set<SVGId> onlyIfReferred_;
+    std::unordered_map<std::string, SVGId> wholeCopies_;  ///< By original, element and transform.
     bool required_ = false, addingOnlyIfReferred_ = false;
 
     void noteAdded(SVGId id) {
