@@ -553,6 +553,26 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
              chart->setDropShadow(chart->linearGradientColor(0, 0, kWidth, kHeight, 0xDDDDCC, 0x807060), 9, 9, 9);
              return chart;
          }},
+        // Unblurred, the shadow is the brush wherever the picture is opaque, beyond the rounded corners too.
+        {"an unblurred shadow in a gradient cast upwards from a rounded chart",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(0xE0E8F0);
+             chart->setRoundedFrame(0xFFFFFF, 20);
+             chart->setDropShadow(chart->linearGradientColor(0, 0, kWidth, 0, 0x2F6DB5, 0xE8684A), -2, -9, 0);
+             return chart;
+         }},
+        // Blurred over a clear chart's whole picture, the shadow is the brush only under the boxes' insides, where
+        // every pixel within the blur's reach is covered; elsewhere it takes the colour of its corner.
+        {"a shadow in a pattern under the boxes of a clear chart",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(kTransparent);
+             for (const int y : {40, 150}) chart->addText(60, y, "boxed", nullptr, 28)->setBackground(0xE8E0A0);
+             static const int kTile[] = {0x2F6DB5, 0x1CD319, 0x1CD319, 0x2F6DB5};
+             chart->setDropShadow(chart->patternColor(kTile, 2, 2, 0, 0), 10, 12, 4);
+             return chart;
+         }},
     };
     for (const auto& c : cases) expectLooksAsItsPng(*c.make(), c.name);
 }

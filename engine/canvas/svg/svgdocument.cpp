@@ -34,13 +34,22 @@ SVGBuilder& writeCoverage(SVGBuilder& out) {
 }
 
 /// Keeps a pixel's opacity where it is `below` full and drops the rest, or the other way round: discrete, so that
-/// each level maps to its own entry exactly.
-SVGBuilder& writeOpacityBelowFull(SVGBuilder& out, bool below) {
+/// each level maps to its own entry exactly. Levels from `full` up count as full.
+SVGBuilder& writeOpacityBelowFull(SVGBuilder& out, bool below, int full = 255) {
     SVGBuilder table;
-    for (int i = 0; i < 255; ++i) (below ? table.add(i / 255.0) : table << "0") << " ";
-    table << (below ? "0" : "1");
+    for (int i = 0; i < 256; ++i) {
+        if (i > 0) table << " ";
+        if (i >= full)
+            table << (below ? "0" : "1");
+        else
+            below ? table.add(i / 255.0) : table << "0";
+    }
     return out.tag("feFuncA").av("type", "discrete").av("tableValues", table.text()).close();
 }
+
+/// The level from which a picture's pixel counts as opaque under a shadow blurred over the whole picture: shapes
+/// that meet leave a seam of a few levels less between them, which the picture does not have.
+constexpr int kCoveringLevel = 224;
 
 /// As `writeCoverage`, but pixels all but clear keep their opacity, to blend over what lies under the filtered
 /// drawing: a viewer keeps too few levels of their colour to show it opaque.
@@ -206,7 +215,7 @@ bool SVGDocument::hasRoundedCorners() const { return corners_ != CornerRadii{}; 
 void SVGDocument::addDropShadow(Color color, Point offset, int radius, Color outerColor, std::optional<CornerRadii> rim,
                                 Color fullColor) {
     shadow_ = {true, color, limitPoint(offset.x, offset.y), std::clamp(radius, 0, kel::kMaxPixels), rim};
-    if (rim && fullColor != kClear) shadow_.full = painted({fullColor});
+    if (fullColor != kClear) shadow_.full = painted({fullColor});
     outside_ = backdropOf(outerColor);
 }
 
@@ -303,15 +312,25 @@ void SVGDocument::outFullShadow(SVGBuilder& out) const {
         out << "M" << moved.left << "," << moved.top << " H" << (moved.right + 1) << " V" << (moved.bottom + 1) << " H"
             << moved.left << " Z ";
     };
-    square(inside);
-    for (const Rect& corner : shadowCorners()) square(corner.intersected(inside));
+    if (hasRegions()) {
+        square(inside);
+        for (const Rect& corner : shadowCorners()) square(corner.intersected(inside));
+    } else {
+        square({0, 0, kel::limitPixels(size_.width) - 1, kel::limitPixels(size_.height) - 1});
+    }
     (out << "'").close().close();
     if (fullShadowIsMasked()) {
         // The picture's opaque pixels, moved onto their shadow, in white and fully opaque; the rest clear.
         out.tag("filter", idText(id_, kWhitePrefix)).av("color-interpolation-filters", "sRGB");
         out.tag("feColorMatrix").av("type", "matrix");
         out.av("values", "0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 1 0").close();
-        writeOpacityBelowFull(out.tag("feComponentTransfer"), false).close().close();
+        // Blurred over the whole picture, the shadow is full only where the picture covers every pixel within the
+        // blur's reach.
+        if (!hasRegions() && shadow_.radius >= 1)
+            out.tag("feMorphology").av("operator", "erode").integer("radius", shadow_.radius).close();
+        writeOpacityBelowFull(out.tag("feComponentTransfer"), false, hasRegions() ? 255 : kCoveringLevel)
+            .close()
+            .close();
         out.tag("mask", idText(id_, kOpaqueMaskPrefix)).tag("g");
         out << " transform='translate(" << shadow_.offset.x << "," << shadow_.offset.y << ")'";
         out.url("filter", idText(id_, kWhitePrefix)).tag("use").href(idText(id_, kDrawingPrefix)).close();
@@ -325,7 +344,20 @@ void SVGDocument::outFullShadow(SVGBuilder& out) const {
 }
 
 bool SVGDocument::fullShadowIsMasked() const {
-    return hasRegions() && shadow_.full.id != kNoSVGId && paints_->sharedTransparency(background_.color) != Color{0};
+    return shadow_.full.id != kNoSVGId && (!hasRegions() || paints_->sharedTransparency(background_.color) != Color{0});
+}
+
+const char* SVGDocument::outShadowBesideBrush(SVGBuilder& out, const char* shadow) const {
+    const char* covered = "ofA";
+    if (shadow_.radius >= 1) {
+        out.tag("feMorphology").av("result", "erA").av("in", "ofA").av("operator", "erode");
+        out.integer("radius", shadow_.radius).close();
+        covered = "erA";
+    }
+    writeOpacityBelowFull(out.tag("feComponentTransfer").av("result", "fuA").av("in", covered), false, kCoveringLevel)
+        .close();
+    composite(out, "bsA", shadow, "fuA", "out");
+    return "bsA";
 }
 
 void SVGDocument::clear(Size size) {
@@ -368,9 +400,12 @@ void SVGDocument::outDropShadow(SVGBuilder& out) const {
     const char* result = "ofA";
     if (hasRegions()) {
         result = outShadowRegions(out);
-    } else if (radius != 0) {
-        out.tag("feGaussianBlur").av("result", "brR").av("in", result).av("stdDeviation", radius * 0.5, 6).close();
-        result = "brR";
+    } else {
+        if (radius != 0) {
+            out.tag("feGaussianBlur").av("result", "brR").av("in", result).av("stdDeviation", radius * 0.5, 6).close();
+            result = "brR";
+        }
+        if (full.id != kNoSVGId) result = outShadowBesideBrush(out, result);
     }
     if (color != kBlack) {
         out.tag("feColorMatrix").av("type", "matrix").av("result", "cmR").av("in", result) << " values='";
@@ -404,7 +439,7 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
         out << page.paint;
     }
     if (hasShadow()) {
-        if (hasRegions() && shadow_.full.id != kNoSVGId) outFullShadow(out);
+        if (shadow_.full.id != kNoSVGId) outFullShadow(out);
         outDropShadow(out);
         out.tag("g").url("filter", idText(id_, kShadowPrefix));
         if (clipsToEdge()) {

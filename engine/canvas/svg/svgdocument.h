@@ -126,16 +126,19 @@ private:
     /// Chooses the picture's own transparency within the rim of a shadow that is blurred only there, and its
     /// blurred coverage along the rim; gives the result to colour.
     const char* outShadowRegions(SVGBuilder& out) const;
-    /// The full shadow within the rim, where it is painted in a brush, under the filter's.
+    /// The full shadow, where it is painted in a brush, under the filter's: within the rim, or under the pixels that
+    /// a shadow blurred over the whole picture covers fully.
     void outFullShadow(SVGBuilder& out) const;
+    /// The part of a shadow blurred over the whole picture that the brush leaves to the filter; gives its result.
+    const char* outShadowBesideBrush(SVGBuilder& out, const char* shadow) const;
     /// The rectangle, in the picture's coordinates, within which a shadow blurred only along its rim is not blurred,
     /// but for the corners' squares.
     Rect unblurredShadow() const;
     /// The squares, in the picture's coordinates, within which such a shadow blurs the picture's own transparency.
     std::array<Rect, 4> shadowCorners() const;
     bool hasRegions() const;
-    /// Whether the picture can be translucent within the rim, so that a brush's full shadow lies only under the
-    /// silhouette of its opaque pixels.
+    /// Whether a brush's full shadow lies only under the silhouette of the picture's opaque pixels: those of a
+    /// picture that can be translucent within the rim, or of one whose shadow is blurred over the whole picture.
     bool fullShadowIsMasked() const;
 
     std::shared_ptr<SVGPaints> paints_;
