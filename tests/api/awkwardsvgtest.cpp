@@ -553,6 +553,26 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
              chart->setDropShadow(chart->linearGradientColor(0, 0, kWidth, kHeight, 0xDDDDCC, 0x807060), 9, 9, 9);
              return chart;
          }},
+        // A corner of the same radius as the top-left one shows that one's blurred square, mirrored, however the
+        // picture's own transparency differs there.
+        {"a background fading out towards the right-hand corners of a rounded chart over a shadow in a gradient",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(chart->linearGradientColor(0, 0, kWidth, kHeight, 0x2371328C, 0xDD44270D));
+             chart->setRoundedFrame(0xFFFFFF, 18);
+             chart->setDropShadow(chart->linearGradientColor(0, 0, kWidth, kHeight, 0x3F7199, 0x213D86), 8, -1, 3);
+             return chart;
+         }},
+        // Where the mirrored square is covered within the blur's reach, the shadow is the brush there.
+        {"a background of wide dashes in a rounded chart over a shadow in a gradient",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(chart->dashLineColor(0x9C4414, 0x3232));
+             chart->setRoundedFrame(0xFFFFFF, 23);
+             chart->setDropShadow(
+                 chart->linearGradientColor(0, 0, kWidth, kHeight, 0xD42D7B, static_cast<int>(0xE6C90BD2)), -8, -2, 1);
+             return chart;
+         }},
         // Unblurred, the shadow is the brush wherever the picture is opaque, beyond the rounded corners too.
         {"an unblurred shadow in a gradient cast upwards from a rounded chart",
          [] {

@@ -1354,7 +1354,11 @@ TEST(SvgDocument, ClipsScalesAndShadowsWhatWasDrawnBefore) {
              "<feFlood result='c3R' x='400' y='200' width='20' height='20'/>",
              "<feFlood result='inF' x='20' y='20' width='380' height='180'/>",
              "<feColorMatrix type='matrix' result='cmR' in='shA' values='0 0 0 0 0.501961 0 0 0 0 0.501961 0 0 0 0 "
-             "0.501961 0 0 0 0.498039 0'/><feBlend in='ofG' in2='cmR'/></filter><g filter='url(#s1)'>",
+             "0.501961 0 0 0 0.498039 0'/><feBlend in='ofG' in2='cmR'/></filter>",
+             // A corner of the same radius as one before it shows that one's blurred square, mirrored.
+             "<clipPath id='b3'><rect x='390' y='0' width='30' height='30'/></clipPath><g clip-path='url(#b3)'><g "
+             "transform='translate(410,10) scale(-1,1)' filter='url(#b2)'><use xlink:href='#d1'/></g></g>",
+             "<g filter='url(#s1)'>",
              "<clipPath id='p1'><path d='M0,200 L0,10 A10,10 0 0 1 10,0 L390,0 A10,10 0 0 1 400,10 L400,200 L0,200'/>",
              "<g clip-path='url(#p1)'><g transform='scale(2,2)'><g clip-path='url(#b0)'><line",
              "stroke='#ff0000'/></g></g></g><g transform='scale(2,2)'>",

@@ -65,6 +65,29 @@ SVGBuilder& writeCoverageOverUnderlay(SVGBuilder& out) {
     return out.tag("feFuncA").av("type", "table").av("tableValues", table).close();
 }
 
+/// Gives a shadow's coverage its colour. The filter works in sRGB, so the channels are given as they are, not squared
+/// to approach linear light.
+SVGBuilder& writeShadowColour(SVGBuilder& out, const char* result, const char* in, Color color) {
+    out.tag("feColorMatrix").av("type", "matrix").av("result", result).av("in", in) << " values='";
+    for (int channel : {redOf(color), greenOf(color), blueOf(color)}) (out << "0 0 0 0 ").add(channel / 255.0) << " ";
+    return ((out << "0 0 0 ").add(opacityOf(color)) << " 0'").close();
+}
+
+/// Makes the pixels that count as opaque white and fully opaque, the rest clear; first, with `erode`, only those
+/// whose neighbours within that reach all count so.
+SVGBuilder& writeCoveredInWhite(SVGBuilder& out, int erode, int full) {
+    out.tag("feColorMatrix").av("type", "matrix");
+    out.av("values", "0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 1 0").close();
+    if (erode >= 1) out.tag("feMorphology").av("operator", "erode").integer("radius", erode).close();
+    return writeOpacityBelowFull(out.tag("feComponentTransfer"), false, full).close();
+}
+
+/// A filter's region, in the user space of what it filters.
+SVGBuilder& writeFilterRegion(SVGBuilder& out, Rect region) {
+    out.av("filterUnits", "userSpaceOnUse").xywh(region.left, region.top, region.width(), region.height());
+    return out.av("color-interpolation-filters", "sRGB");
+}
+
 SVGBuilder& writeViewBox(SVGBuilder& out, Size size) {
     return out << " viewBox='0 0 " << size.width << " " << size.height << "'";
 }
@@ -275,7 +298,6 @@ const char* SVGDocument::outShadowRegions(SVGBuilder& out) const {
     flood(out, "pcF", picture.moved(silhouette));
     merge(out, "opA", {"cvA", "pcF"});
     out.tag("feGaussianBlur").av("result", "brR").av("in", "opA").av("stdDeviation", deviation, 6).close();
-    out.tag("feGaussianBlur").av("result", "brA").av("in", "ofA").av("stdDeviation", deviation, 6).close();
     const std::array<Rect, 4> corners = shadowCorners();
     const char* const names[] = {"c1R", "c2R", "c3R", "c4R"};
     for (std::size_t i = 0; i < corners.size(); ++i) flood(out, names[i], corners[i].moved(silhouette));
@@ -284,8 +306,23 @@ const char* SVGDocument::outShadowRegions(SVGBuilder& out) const {
     composite(out, "inR", "inF", "cnR", "out");
     merge(out, "arR", {"cnR", "inR"});
     composite(out, "stA", "brR", "arR", "out");
-    composite(out, "crA", "brA", "cnR", "in");
+    // Corners drawn apart leave their squares clear here.
+    const std::array<bool, 4> cornerApart = cornersApart();
+    const bool apart = std::ranges::all_of(cornerApart, std::identity{});
+    if (!apart) {
+        out.tag("feGaussianBlur").av("result", "brA").av("in", "ofA").av("stdDeviation", deviation, 6).close();
+        const char* own = "cnR";
+        if (std::ranges::any_of(cornerApart, std::identity{})) {
+            out.tag("feMerge").av("result", "owR");
+            for (std::size_t i = 0; i < corners.size(); ++i)
+                if (!cornerApart[i]) out.tag("feMergeNode").av("in", names[i]).close();
+            out.close();
+            own = "owR";
+        }
+        composite(out, "crA", "brA", own, "in");
+    }
     if (shadow_.full.id != kNoSVGId && !fullShadowIsMasked()) {
+        if (apart) return "stA";
         merge(out, "shA", {"stA", "crA"});
     } else {
         const char* inside = "ofA";
@@ -296,7 +333,10 @@ const char* SVGDocument::outShadowRegions(SVGBuilder& out) const {
             inside = "ptA";
         }
         composite(out, "hdA", inside, "inR", "in");
-        merge(out, "shA", {"stA", "crA", "hdA"});
+        if (apart)
+            merge(out, "shA", {"stA", "hdA"});
+        else
+            merge(out, "shA", {"stA", "crA", "hdA"});
     }
     return "shA";
 }
@@ -321,25 +361,123 @@ void SVGDocument::outFullShadow(SVGBuilder& out) const {
     (out << "'").close().close();
     if (fullShadowIsMasked()) {
         // The picture's opaque pixels, moved onto their shadow, in white and fully opaque; the rest clear.
-        out.tag("filter", idText(id_, kWhitePrefix)).av("color-interpolation-filters", "sRGB");
-        out.tag("feColorMatrix").av("type", "matrix");
-        out.av("values", "0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 1 0").close();
         // Blurred over the whole picture, the shadow is full only where the picture covers every pixel within the
         // blur's reach.
-        if (!hasRegions() && shadow_.radius >= 1)
-            out.tag("feMorphology").av("operator", "erode").integer("radius", shadow_.radius).close();
-        writeOpacityBelowFull(out.tag("feComponentTransfer"), false, hasRegions() ? 255 : kCoveringLevel)
-            .close()
-            .close();
+        out.tag("filter", idText(id_, kWhitePrefix)).av("color-interpolation-filters", "sRGB");
+        if (hasRegions())
+            writeCoveredInWhite(out, 0, 255).close();
+        else
+            writeCoveredInWhite(out, shadow_.radius, kCoveringLevel).close();
         out.tag("mask", idText(id_, kOpaqueMaskPrefix)).tag("g");
         out << " transform='translate(" << shadow_.offset.x << "," << shadow_.offset.y << ")'";
-        out.url("filter", idText(id_, kWhitePrefix)).tag("use").href(idText(id_, kDrawingPrefix)).close();
+        out.url("filter", idText(id_, kWhitePrefix));
+        outDrawingUse(out).close();
         out.close().close();
     }
     // The brush is asked where the pixel lies in the picture.
     out.tag("g") << " transform='translate(" << margins.left << "," << margins.top << ")'";
     if (fullShadowIsMasked()) out.url("mask", idText(id_, kOpaqueMaskPrefix));
     out.content() << shadow_.full.paint;
+    out.close();
+}
+
+SVGBuilder& SVGDocument::outDrawingUse(SVGBuilder& out) const {
+    out.tag("use").href(idText(id_, kDrawingPrefix));
+    // Nothing drawn past the canvas casts a shadow.
+    if (clipsToEdge()) out.url("clip-path", idText(id_, kEdgePrefix));
+    return out;
+}
+
+std::array<std::size_t, 4> SVGDocument::cornerTwins() const {
+    const CornerRadii r = *shadow_.rim;
+    const std::array radii = {r.topLeft, r.topRight, r.bottomRight, r.bottomLeft};
+    std::array<std::size_t, 4> twins = {};
+    for (std::size_t i = 0; i < radii.size(); ++i)
+        twins[i] = static_cast<std::size_t>(std::ranges::find(radii, radii[i]) - radii.begin());
+    return twins;
+}
+
+std::array<bool, 4> SVGDocument::cornersApart() const {
+    std::array<bool, 4> apart = {};
+    // Squares that overlap would show two corners at once; there each blurs its own, in the filter.
+    if (!hasRegions()) return apart;
+    const std::array<Rect, 4> squares = shadowCorners();
+    for (std::size_t i = 0; i < squares.size(); ++i)
+        for (std::size_t j = i + 1; j < squares.size(); ++j)
+            if (!squares[i].intersected(squares[j]).empty()) return apart;
+    // Under an opaque background every corner of a radius blurs the same outline.
+    const bool copies = paints_->sharedTransparency(background_.color) != Color{0};
+    const std::array<std::size_t, 4> twins = cornerTwins();
+    for (std::size_t i = 0; i < apart.size(); ++i) apart[i] = shadow_.full.id != kNoSVGId || (copies && twins[i] != i);
+    return apart;
+}
+
+bool SVGDocument::drawsCornersApart() const { return std::ranges::any_of(cornersApart(), std::identity{}); }
+
+void SVGDocument::outCornerShadows(SVGBuilder& out) const {
+    const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
+    const Point silhouette = Point{margins.left, margins.top} + shadow_.offset;
+    const std::array<Rect, 4> squares = shadowCorners();
+    const std::array<std::size_t, 4> twins = cornerTwins();
+    const int b = shadow_.radius;
+    const bool brush = shadow_.full.id != kNoSVGId;
+    const std::array<bool, 4> apart = cornersApart();
+    const auto isRight = [](std::size_t i) { return i == 1 || i == 2; };
+    const auto isBottom = [](std::size_t i) { return i >= 2; };
+    for (std::size_t i = 0; i < squares.size(); ++i) {
+        if (!apart[i]) continue;
+        const std::size_t twin = twins[i];
+        // The twin's square with the blur's reach around it, mirrored onto this one: the picture turns about its
+        // middle, so that pixel x goes to width - 1 - x.
+        const Rect from = {squares[twin].left - b, squares[twin].top - b, squares[twin].right + b,
+                           squares[twin].bottom + b};
+        const bool flipX = isRight(i) != isRight(twin), flipY = isBottom(i) != isBottom(twin);
+        const auto mirror = [&](Point at) {
+            out << " transform='translate(" << (at.x + (flipX ? size_.width : 0)) << ","
+                << (at.y + (flipY ? size_.height : 0)) << ") scale(" << (flipX ? -1 : 1) << "," << (flipY ? -1 : 1)
+                << ")'";
+        };
+        const SVGId filter = getUniqueId(), clip = getUniqueId();
+        writeFilterRegion(out.tag("filter", filter), from);
+        out.tag("feGaussianBlur").av("result", "brA").av("in", "SourceAlpha").av("stdDeviation", b * 0.5, 6).close();
+        const char* shadow = "brA";
+        if (brush) {
+            // Where the square is covered within the blur's reach the shadow is full, in the brush.
+            out.tag("feMorphology").av("result", "erA").av("in", "SourceAlpha").av("operator", "erode");
+            out.integer("radius", b).close();
+            writeOpacityBelowFull(out.tag("feComponentTransfer").av("result", "fuA").av("in", "erA"), false,
+                                  kCoveringLevel)
+                .close();
+            composite(out, "bsA", "brA", "fuA", "out");
+            shadow = "bsA";
+        }
+        writeShadowColour(out, "cmR", shadow, shadow_.color).close();
+        const Rect to = squares[i].moved(silhouette);
+        out.tag("clipPath", clip).tag("rect").xywh(to.left, to.top, to.width(), to.height()).close().close();
+        out.tag("g").url("clip-path", idText(clip));
+        if (brush) outCornerBrush(out, squares[i], from, mirror);
+        out.tag("g");
+        mirror(silhouette);
+        out.url("filter", idText(filter));
+        outDrawingUse(out).close().close().close();
+    }
+}
+
+template <class Mirror>
+void SVGDocument::outCornerBrush(SVGBuilder& out, Rect square, Rect from, Mirror mirror) const {
+    const SVGId white = getUniqueId(), mask = getUniqueId();
+    const Backdrop paint = painted({shadow_.full.color, kNoSVGId});
+    const Rect moved = square.moved(shadow_.offset);
+    out.tag("defs").tag("rect", paint.id).xywh(moved.left, moved.top, moved.width(), moved.height()).close().close();
+    writeCoveredInWhite(writeFilterRegion(out.tag("filter", white), from), shadow_.radius, kCoveringLevel).close();
+    out.tag("mask", mask).tag("g");
+    mirror(shadow_.offset);
+    out.url("filter", idText(white));
+    outDrawingUse(out).close().close().close();
+    // The brush is asked where the pixel lies in the picture.
+    const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
+    out.tag("g") << " transform='translate(" << margins.left << "," << margins.top << ")'";
+    out.url("mask", idText(mask)).content() << paint.paint;
     out.close();
 }
 
@@ -408,11 +546,7 @@ void SVGDocument::outDropShadow(SVGBuilder& out) const {
         if (full.id != kNoSVGId) result = outShadowBesideBrush(out, result);
     }
     if (color != kBlack) {
-        out.tag("feColorMatrix").av("type", "matrix").av("result", "cmR").av("in", result) << " values='";
-        // The filter works in sRGB, so the channels are given as they are, not squared to approach linear light.
-        for (int channel : {redOf(color), greenOf(color), blueOf(color)})
-            (out << "0 0 0 0 ").add(channel / 255.0) << " ";
-        ((out << "0 0 0 ").add(opacityOf(color)) << " 0'").close();
+        writeShadowColour(out, "cmR", result, color);
         result = "cmR";
     }
     out.tag("feBlend").av("in", "ofG").av("in2", result).close().close();
@@ -441,6 +575,7 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
     if (hasShadow()) {
         if (shadow_.full.id != kNoSVGId) outFullShadow(out);
         outDropShadow(out);
+        if (drawsCornersApart()) outCornerShadows(out);
         out.tag("g").url("filter", idText(id_, kShadowPrefix));
         if (clipsToEdge()) {
             // The picture ends at the canvas's edge: nothing drawn past it casts a shadow or shows in the margins.
@@ -465,7 +600,7 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
         out.tag("g").url("filter", idText(id_, kOpaquePrefix));
     }
     out.content() << "<g";
-    if (fullShadowIsMasked()) out << " id='" << idText(id_, kDrawingPrefix) << "'";
+    if (fullShadowIsMasked() || drawsCornersApart()) out << " id='" << idText(id_, kDrawingPrefix) << "'";
     out << kDrawingAttributes << ">";
     if (hasRoundedCorners()) out.tag("g").url("clip-path", idText(id_, kCornersPrefix));
     if (background_.color != kClear) {

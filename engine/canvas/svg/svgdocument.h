@@ -137,6 +137,21 @@ private:
     /// The squares, in the picture's coordinates, within which such a shadow blurs the picture's own transparency.
     std::array<Rect, 4> shadowCorners() const;
     bool hasRegions() const;
+    /// A "use" of the drawing, for the shadow's parts that are drawn apart from its filter; left open.
+    SVGBuilder& outDrawingUse(SVGBuilder& out) const;
+    /// For each corner's square, the corner whose blurred square the picture shows there, mirrored: the first of the
+    /// same radius, as the shadow's mask copies it.
+    std::array<std::size_t, 4> cornerTwins() const;
+    /// Which corners' squares are drawn apart from the filter's shadow: those that show another's, mirrored, which
+    /// differs from their own where the picture is translucent, and all where the shadow is full in a brush.
+    std::array<bool, 4> cornersApart() const;
+    bool drawsCornersApart() const;
+    /// The shadows of the corners' squares, under the filter's.
+    void outCornerShadows(SVGBuilder& out) const;
+    /// The brush within one corner's square, where the twin's square, mirrored by `mirror`, is covered within the
+    /// blur's reach.
+    template <class Mirror>
+    void outCornerBrush(SVGBuilder& out, Rect square, Rect from, Mirror mirror) const;
     /// Whether a brush's full shadow lies only under the silhouette of the picture's opaque pixels: those of a
     /// picture that can be translucent within the rim, or of one whose shadow is blurred over the whole picture.
     bool fullShadowIsMasked() const;
