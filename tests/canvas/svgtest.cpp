@@ -1355,9 +1355,11 @@ TEST(SvgDocument, ClipsScalesAndShadowsWhatWasDrawnBefore) {
              "<feFlood result='inF' x='20' y='20' width='380' height='180'/>",
              "<feColorMatrix type='matrix' result='cmR' in='shA' values='0 0 0 0 0.501961 0 0 0 0 0.501961 0 0 0 0 "
              "0.501961 0 0 0 0.498039 0'/><feBlend in='ofG' in2='cmR'/></filter>",
-             // A corner of the same radius as one before it shows that one's blurred square, mirrored.
+             // A corner of the same radius as one before it shows that one's blurred square, mirrored; the viewer
+             // draws only the part of the drawing that the square's blur reads.
              "<clipPath id='b3'><rect x='390' y='0' width='30' height='30'/></clipPath><g clip-path='url(#b3)'><g "
-             "transform='translate(410,10) scale(-1,1)' filter='url(#b2)'><use xlink:href='#d1'/></g></g>",
+             "transform='translate(410,10) scale(-1,1)' filter='url(#b2)'><clipPath id='b4'><rect x='-20' y='-20' "
+             "width='50' height='50'/></clipPath><use xlink:href='#d1' clip-path='url(#b4)'/></g></g>",
              "<g filter='url(#s1)'>",
              "<clipPath id='p1'><path d='M0,200 L0,10 A10,10 0 0 1 10,0 L390,0 A10,10 0 0 1 400,10 L400,200 L0,200'/>",
              "<g clip-path='url(#p1)'><g transform='scale(2,2)'><g clip-path='url(#b0)'><line",

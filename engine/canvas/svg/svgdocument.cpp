@@ -73,13 +73,37 @@ SVGBuilder& writeShadowColour(SVGBuilder& out, const char* result, const char* i
     return ((out << "0 0 0 ").add(opacityOf(color)) << " 0'").close();
 }
 
-/// Makes the pixels that count as opaque white and fully opaque, the rest clear; first, with `erode`, only those
+/// Keeps, of a coverage whose pixels are each clear or opaque, those whose neighbours within `reach` along x and y
+/// are all covered; gives the result in `result`. Shifted copies are laid in one another, each step doubling the run
+/// of neighbours it keeps: a few passes over the picture, where a viewer's erosion of a square takes one for each of
+/// its pixels.
+SVGBuilder& writeErosion(SVGBuilder& out, const char* in, int reach, const char* result) {
+    const int run = 2 * reach + 1;
+    std::string from = in;
+    int step = 0;
+    const auto layIn = [&](int dx, int dy) {
+        const std::string shifted = std::string(result) + std::to_string(step++), kept = shifted + "k";
+        out.tag("feOffset").av("in", from).integer("dx", dx).integer("dy", dy).av("result", shifted).close();
+        out.tag("feComposite").av("in", from).av("in2", shifted).av("operator", "in").av("result", kept).close();
+        from = kept;
+    };
+    for (const bool alongX : {true, false}) {
+        int kept = 1;
+        for (; kept * 2 <= run; kept *= 2) layIn(alongX ? kept : 0, alongX ? 0 : kept);
+        if (kept < run) layIn(alongX ? run - kept : 0, alongX ? 0 : run - kept);
+    }
+    // Each pixel now keeps the run that ends at it; move the run's middle onto it.
+    return out.tag("feOffset").av("in", from).integer("dx", -reach).integer("dy", -reach).av("result", result).close();
+}
+
+/// Makes the pixels that count as opaque white and fully opaque, the rest clear; then, with `erode`, keeps only those
 /// whose neighbours within that reach all count so.
 SVGBuilder& writeCoveredInWhite(SVGBuilder& out, int erode, int full) {
     out.tag("feColorMatrix").av("type", "matrix");
     out.av("values", "0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 1 0").close();
-    if (erode >= 1) out.tag("feMorphology").av("operator", "erode").integer("radius", erode).close();
-    return writeOpacityBelowFull(out.tag("feComponentTransfer"), false, full).close();
+    if (erode < 1) return writeOpacityBelowFull(out.tag("feComponentTransfer"), false, full).close();
+    writeOpacityBelowFull(out.tag("feComponentTransfer").av("result", "cvA"), false, full).close();
+    return writeErosion(out, "cvA", erode, "erA");
 }
 
 /// A filter's region, in the user space of what it filters.
@@ -245,8 +269,10 @@ void SVGDocument::addDropShadow(Color color, Point offset, int radius, Color out
 bool SVGDocument::hasRegions() const {
     if (!shadow_.rim || shadow_.radius < 1) return false;
     // Where the picture is opaque, its coverage blurred everywhere is what the rim's blur and the inside make.
-    return shadow_.full.id != kNoSVGId || paints_->sharedTransparency(background_.color) != Color{0};
+    return shadow_.full.id != kNoSVGId || !opaqueBackground();
 }
+
+bool SVGDocument::opaqueBackground() const { return paints_->sharedTransparency(background_.color) == Color{0}; }
 
 std::array<Rect, 4> SVGDocument::shadowCorners() const {
     const CornerRadii r = *shadow_.rim;
@@ -388,6 +414,25 @@ SVGBuilder& SVGDocument::outDrawingUse(SVGBuilder& out) const {
     return out;
 }
 
+SVGBuilder& SVGDocument::outCornerSource(SVGBuilder& out, Rect from) const {
+    if (opaqueBackground()) {
+        // Over an opaque background the drawing covers its rounded outline and nothing else: a viewer need not draw
+        // it all again for each corner.
+        out.tag("rect").xywh(0, 0, size_.width, size_.height).paint("fill", kBlack);
+        if (hasRoundedCorners()) out.url("clip-path", idText(id_, kCornersPrefix));
+        return out.close();
+    }
+    // Only the part that the corner's filter reads, so that a viewer draws no more of the drawing than that.
+    if (clipsToEdge())
+        from = from.intersected({0, 0, kel::limitPixels(size_.width) - 1, kel::limitPixels(size_.height) - 1});
+    const SVGId clip = getUniqueId();
+    out.tag("clipPath", clip)
+        .tag("rect")
+        .xywh(from.left, from.top, std::max(from.width(), 0), std::max(from.height(), 0));
+    out.close().close();
+    return out.tag("use").href(idText(id_, kDrawingPrefix)).url("clip-path", idText(clip)).close();
+}
+
 std::array<std::size_t, 4> SVGDocument::cornerTwins() const {
     const CornerRadii r = *shadow_.rim;
     const std::array radii = {r.topLeft, r.topRight, r.bottomRight, r.bottomLeft};
@@ -406,7 +451,7 @@ std::array<bool, 4> SVGDocument::cornersApart() const {
         for (std::size_t j = i + 1; j < squares.size(); ++j)
             if (!squares[i].intersected(squares[j]).empty()) return apart;
     // Under an opaque background every corner of a radius blurs the same outline.
-    const bool copies = paints_->sharedTransparency(background_.color) != Color{0};
+    const bool copies = !opaqueBackground();
     const std::array<std::size_t, 4> twins = cornerTwins();
     for (std::size_t i = 0; i < apart.size(); ++i) apart[i] = shadow_.full.id != kNoSVGId || (copies && twins[i] != i);
     return apart;
@@ -443,11 +488,10 @@ void SVGDocument::outCornerShadows(SVGBuilder& out) const {
         const char* shadow = "brA";
         if (brush) {
             // Where the square is covered within the blur's reach the shadow is full, in the brush.
-            out.tag("feMorphology").av("result", "erA").av("in", "SourceAlpha").av("operator", "erode");
-            out.integer("radius", b).close();
-            writeOpacityBelowFull(out.tag("feComponentTransfer").av("result", "fuA").av("in", "erA"), false,
+            writeOpacityBelowFull(out.tag("feComponentTransfer").av("result", "cvA").av("in", "SourceAlpha"), false,
                                   kCoveringLevel)
                 .close();
+            writeErosion(out, "cvA", b, "fuA");
             composite(out, "bsA", "brA", "fuA", "out");
             shadow = "bsA";
         }
@@ -459,7 +503,7 @@ void SVGDocument::outCornerShadows(SVGBuilder& out) const {
         out.tag("g");
         mirror(silhouette);
         out.url("filter", idText(filter));
-        outDrawingUse(out).close().close().close();
+        outCornerSource(out, from).close().close();
     }
 }
 
@@ -473,7 +517,7 @@ void SVGDocument::outCornerBrush(SVGBuilder& out, Rect square, Rect from, Mirror
     out.tag("mask", mask).tag("g");
     mirror(shadow_.offset);
     out.url("filter", idText(white));
-    outDrawingUse(out).close().close().close();
+    outCornerSource(out, from).close().close();
     // The brush is asked where the pixel lies in the picture.
     const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
     out.tag("g") << " transform='translate(" << margins.left << "," << margins.top << ")'";
@@ -482,19 +526,18 @@ void SVGDocument::outCornerBrush(SVGBuilder& out, Rect square, Rect from, Mirror
 }
 
 bool SVGDocument::fullShadowIsMasked() const {
-    return shadow_.full.id != kNoSVGId && (!hasRegions() || paints_->sharedTransparency(background_.color) != Color{0});
+    return shadow_.full.id != kNoSVGId && (!hasRegions() || !opaqueBackground());
 }
 
 const char* SVGDocument::outShadowBesideBrush(SVGBuilder& out, const char* shadow) const {
-    const char* covered = "ofA";
-    if (shadow_.radius >= 1) {
-        out.tag("feMorphology").av("result", "erA").av("in", "ofA").av("operator", "erode");
-        out.integer("radius", shadow_.radius).close();
-        covered = "erA";
-    }
-    writeOpacityBelowFull(out.tag("feComponentTransfer").av("result", "fuA").av("in", covered), false, kCoveringLevel)
+    writeOpacityBelowFull(out.tag("feComponentTransfer").av("result", "cvA").av("in", "ofA"), false, kCoveringLevel)
         .close();
-    composite(out, "bsA", shadow, "fuA", "out");
+    const char* covered = "cvA";
+    if (shadow_.radius >= 1) {
+        writeErosion(out, covered, shadow_.radius, "fuA");
+        covered = "fuA";
+    }
+    composite(out, "bsA", shadow, covered, "out");
     return "bsA";
 }
 
@@ -600,7 +643,8 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
         out.tag("g").url("filter", idText(id_, kOpaquePrefix));
     }
     out.content() << "<g";
-    if (fullShadowIsMasked() || drawsCornersApart()) out << " id='" << idText(id_, kDrawingPrefix) << "'";
+    if (fullShadowIsMasked() || (drawsCornersApart() && !opaqueBackground()))
+        out << " id='" << idText(id_, kDrawingPrefix) << "'";
     out << kDrawingAttributes << ">";
     if (hasRoundedCorners()) out.tag("g").url("clip-path", idText(id_, kCornersPrefix));
     if (background_.color != kClear) {

@@ -137,8 +137,12 @@ private:
     /// The squares, in the picture's coordinates, within which such a shadow blurs the picture's own transparency.
     std::array<Rect, 4> shadowCorners() const;
     bool hasRegions() const;
+    /// Whether the chart's background covers every pixel within its outline.
+    bool opaqueBackground() const;
     /// A "use" of the drawing, for the shadow's parts that are drawn apart from its filter; left open.
     SVGBuilder& outDrawingUse(SVGBuilder& out) const;
+    /// What a corner's filter reads of the drawing, within `from`: closed.
+    SVGBuilder& outCornerSource(SVGBuilder& out, Rect from) const;
     /// For each corner's square, the corner whose blurred square the picture shows there, mirrored: the first of the
     /// same radius, as the shadow's mask copies it.
     std::array<std::size_t, 4> cornerTwins() const;
