@@ -573,6 +573,16 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
                  chart->linearGradientColor(0, 0, kWidth, kHeight, 0xD42D7B, static_cast<int>(0xE6C90BD2)), -8, -2, 1);
              return chart;
          }},
+        // Over an opaque background each corner's square blurs the rounded outline, and is the brush where that is
+        // covered within the blur's reach.
+        {"a shadow in a gradient under an opaque rounded chart",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(0xE0E8F0);
+             chart->setRoundedFrame(0xFFFFFF, 30, 12, 30, 12);
+             chart->setDropShadow(chart->linearGradientColor(0, 0, kWidth, kHeight, 0x2F6DB5, 0xE8684A), 7, 9, 6);
+             return chart;
+         }},
         // Unblurred, the shadow is the brush wherever the picture is opaque, beyond the rounded corners too.
         {"an unblurred shadow in a gradient cast upwards from a rounded chart",
          [] {

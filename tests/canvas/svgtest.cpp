@@ -1328,6 +1328,20 @@ TEST(SvgMerging, TurnsAChildThatPaintsInItsParentsColours) {
         svg, HasSubstr("<use x='5' y='36' width='30' height='10' xlink:href='#g1' transform='rotate(-90,5.5,36.5)'/>"));
 }
 
+TEST(SvgDocument, ShadowsTheCornersOfAnOpaqueRoundedPictureWithoutDrawingItAgain) {
+    // Over an opaque background the drawing covers its rounded outline: a corner of a shadow in a brush blurs that
+    // outline, and a viewer need not draw every shape again for each corner.
+    const auto canvas = vectorCanvas(200, 100, 0xE0E8F0);
+    for (int i = 0; i < 50; ++i) canvas->line(i, 0, i, 99, kRed, 1);
+    canvas->clipRoundedCorners(10, 10, 10, 10, 0xFFFFFF);
+    canvas->addDropShadow(canvas->linearGradientColor(0, 0, 100, 0, kRed, kBlue, false), 5, 5, 4, 0xFFFFFF);
+
+    const std::string svg = svgOf(*canvas);
+    EXPECT_THAT(svg, testing::Not(HasSubstr("<use xlink:href='#d")));
+    EXPECT_THAT(svg, HasSubstr("filter='url(#b2)'><rect x='0' y='0' width='200' height='100' fill='#000000' "
+                               "clip-path='url(#p1)'/>"));
+}
+
 TEST(SvgDocument, ClipsScalesAndShadowsWhatWasDrawnBefore) {
     const auto canvas = vectorCanvas();
     canvas->setClipRect(1, 2, 50, 60);
