@@ -209,85 +209,134 @@ TEST(SmoothLine, PaintsShortLinesInEveryDirectionAsEachPixelAlone) {
     }
 }
 
-TEST(SmoothLine, PaintsDenseShortLinesOverTheirOwnColourAsEachPixelAlone) {
-    // Short lines zigzagging across a ring, as a long noisy curve draws them: soon most of them lie over pixels that
-    // their colour holds already, or nearly holds, and some cross the clip. Half of the canvas starts in the colour.
-    // In a run, most of them lie close beside one found over the colour already; now and then one in another colour,
-    // a brush or a thick one paints over the ring.
-    std::mt19937 random(5);
-    std::uniform_real_distribution<double> noise(-4, 4);
+TEST(SmoothLine, PaintsDenseLinesOverTheirOwnColourAsEachPixelAlone) {
+    // Lines zigzagging across a ring, as a long noisy curve draws them: soon most of them lie over pixels that their
+    // colour holds already, or nearly holds, and some cross the clip. Half of the canvas starts in the colour. In a
+    // run, most of them lie close beside one found over the colour already; now and then one in another colour, a
+    // brush or a thick one paints over the ring. The short lines cross a few pixels each; the long ones jump across
+    // a wide ring, nearly along its radius, as a rough polar line's do, and hundreds lie within each pixel's turn.
+    const struct {
+        const char* name;
+        int side;
+        double radius, noise, turn;
+    } rings[] = {{"short", 60, 20, 4, 0.004}, {"long", 120, 36, 22, 0.0001}};
     enum Painted { kPlain, kInRun, kByBrush };
-    for (const Color color : {0x00FF3333u, 0x80336699u}) {
-        const auto draw = [&](Painted painted) {
-            std::mt19937 again = random;
-            const auto canvas = makeCanvas(60, 60);
-            canvas->rect(0, 0, 29, 59, int(rgbOf(color)), int(rgbOf(color)));
-            canvas->setClipRect(10, 10, 49, 49);
-            const int ink = painted == kByBrush ? everyPixel(*canvas, int(color)) : int(color);
-            const int dash = canvas->dashLineColor(0x00CC00);
-            // A run of as many lines as it takes for the painter to ask.
-            const LineRun run(DrawAreaImpl::of(*canvas).lines(), painted == kInRun ? 4 * 60 * 60 : 0);
-            canvas->initLineTo();
-            PointF from{50, 30};
-            for (int i = 1; i <= 3000; ++i) {
-                const double angle = i * 0.004, radius = 20 + noise(again);
-                const PointF to{30 + radius * std::cos(angle), 30 + radius * std::sin(angle)};
-                const int other = i % 997 == 0 ? 0x0000FF : i % 1499 == 0 ? dash : ink;
-                canvas->lineTo(from.x, from.y, to.x, to.y, other, i % 1201 == 0 ? 3 : 1);
-                from = to;
-            }
-            return pixelsOf(*canvas);
-        };
-        const auto alone = draw(kByBrush);
-        EXPECT_EQ(draw(kPlain), alone) << std::hex << color;
-        EXPECT_EQ(draw(kInRun), alone) << std::hex << color;
-    }
+    for (const auto& ring : rings)
+        for (const Color color : {0x00FF3333u, 0x80336699u}) {
+            const auto draw = [&](Painted painted) {
+                std::mt19937 random(5);
+                std::uniform_real_distribution<double> noise(-ring.noise, ring.noise);
+                const int side = ring.side;
+                const double centre = side / 2.0;
+                const auto canvas = makeCanvas(side, side);
+                canvas->rect(0, 0, side / 2 - 1, side - 1, int(rgbOf(color)), int(rgbOf(color)));
+                canvas->setClipRect(10, 10, side - 11, side - 11);
+                const int ink = painted == kByBrush ? everyPixel(*canvas, int(color)) : int(color);
+                const int dash = canvas->dashLineColor(0x00CC00);
+                // A run of as many lines as it takes for the painter to ask.
+                const LineRun run(DrawAreaImpl::of(*canvas).lines(),
+                                  painted == kInRun ? 4 * std::size_t(side) * std::size_t(side) : 0);
+                canvas->initLineTo();
+                PointF from{centre + ring.radius, centre};
+                for (int i = 1; i <= 3000; ++i) {
+                    const double angle = i * ring.turn, radius = ring.radius + noise(random);
+                    const PointF to{centre + radius * std::cos(angle), centre + radius * std::sin(angle)};
+                    const int other = i % 997 == 0 ? 0x0000FF : i % 1499 == 0 ? dash : ink;
+                    canvas->lineTo(from.x, from.y, to.x, to.y, other, i % 1201 == 0 ? 3 : 1);
+                    from = to;
+                }
+                return pixelsOf(*canvas);
+            };
+            const auto alone = draw(kByBrush);
+            EXPECT_EQ(draw(kPlain), alone) << ring.name << " " << std::hex << color;
+            EXPECT_EQ(draw(kInRun), alone) << ring.name << " " << std::hex << color;
+        }
 }
+
+/// Columns stretched from column 2 on, so that each becomes `by`.
+struct Stretch {
+    double by;
+    double at(double x) const { return 2 + (x - 2) * by; }
+    int column(double x) const { return int(std::lround(at(x))); }
+};
 
 TEST(Polyline, RunRepaintsASegmentThatReachesPastTheLineFoundOverItsColour) {
     // Rows 0 to 5 hold the colour but for one pixel, so that the first level line along row 5 is found over it; the
-    // second reaches a pixel that does not hold it, or follows a change that the first does not know of.
+    // second reaches a pixel that does not hold it, or follows a change that the first does not know of. Each case is
+    // drawn a few columns long, and stretched to tens of columns, as far as a run looks.
     constexpr Color kInk = 0x00FF3333;
+    using Between = void (*)(DrawArea&, const Stretch&);
     const struct {
         const char* name;
         double firstEnd;
         PointF from, to;
         Point white;
-        void (*between)(DrawArea&);
+        Between between;
     } cases[] = {
-        {"a little across", 9, {3, 5.25}, {9, 5.25}, {-1, -1}, [](DrawArea&) {}},
-        {"turned", 9, {3, 5}, {9, 5.3}, {-1, -1}, [](DrawArea&) {}},
-        {"longer", 8, {2, 5}, {10.4, 5}, {10, 5}, [](DrawArea&) {}},
-        {"clip widened", 13.4, {2, 5}, {13.4, 5}, {12, 5}, [](DrawArea& d) { d.setClipRect(0, 0, 15, 9); }},
-        {"another colour", 9, {2, 5}, {9, 5}, {-1, -1}, [](DrawArea& d) { d.lineTo(2, 5, 9, 5, 0x0000FF, 1); }},
-        {"thick", 9, {2, 5}, {9, 5}, {-1, -1}, [](DrawArea& d) { d.lineTo(2, 5, 9, 5, 0x0000FF, 3); }},
-        {"another colour alone", 9, {2, 5}, {9, 5}, {-1, -1}, [](DrawArea& d) { d.line(2, 5, 9, 5, 0x0000FF, 1); }},
+        {"a little across", 9, {3, 5.25}, {9, 5.25}, {-1, -1}, [](DrawArea&, const Stretch&) {}},
+        {"turned", 9, {3, 5}, {9, 5.3}, {-1, -1}, [](DrawArea&, const Stretch&) {}},
+        // Found over the colour in its turn, a sloping line lies closest to row 6 at its far end.
+        {"beside a sloping one",
+         9,
+         {3, 4.7},
+         {9, 5.1},
+         {-1, -1},
+         [](DrawArea& d, const Stretch& x) { d.lineTo(2, 4.6, x.at(9), 5, int(kInk), 1); }},
+        {"longer", 8, {2, 5}, {10.4, 5}, {10, 5}, [](DrawArea&, const Stretch&) {}},
+        {"clip widened",
+         13.4,
+         {2, 5},
+         {13.4, 5},
+         {12, 5},
+         [](DrawArea& d, const Stretch& x) { d.setClipRect(0, 0, x.column(15), 9); }},
+        {"another colour",
+         9,
+         {2, 5},
+         {9, 5},
+         {-1, -1},
+         [](DrawArea& d, const Stretch& x) { d.lineTo(x.at(2), 5, x.at(9), 5, 0x0000FF, 1); }},
+        {"thick",
+         9,
+         {2, 5},
+         {9, 5},
+         {-1, -1},
+         [](DrawArea& d, const Stretch& x) { d.lineTo(x.at(2), 5, x.at(9), 5, 0x0000FF, 3); }},
+        {"another colour alone",
+         9,
+         {2, 5},
+         {9, 5},
+         {-1, -1},
+         [](DrawArea& d, const Stretch& x) { d.line(x.column(2), 5, x.column(9), 5, 0x0000FF, 1); }},
         {"another colour in a batch",
          9,
          {2, 5},
          {9, 5},
          {-1, -1},
-         [](DrawArea& d) {
+         [](DrawArea& d, const Stretch& x) {
              const LineBatch batch(DrawAreaImpl::of(d).lines(), LineBatch::kWorthwhile);
-             d.lineTo(2, 5, 9, 5, 0x0000FF, 1);
+             d.lineTo(x.at(2), 5, x.at(9), 5, 0x0000FF, 1);
          }},
     };
-    for (const auto& c : cases) {
-        const auto draw = [&](bool run) {
-            const auto canvas = makeCanvas(16, 10);
-            canvas->rect(0, 0, 15, 5, int(kInk), int(kInk));
-            canvas->pixel(c.white.x, c.white.y, 0xFFFFFF);
-            canvas->setClipRect(0, 0, 11, 9);
-            const LineRun lines(DrawAreaImpl::of(*canvas).lines(), run ? LineBatch::kWorthwhile : 0);
-            canvas->initLineTo();
-            canvas->lineTo(2, 5, c.firstEnd, 5, int(kInk), 1);
-            c.between(*canvas);
-            canvas->lineTo(c.from.x, c.from.y, c.to.x, c.to.y, int(kInk), 1);
-            return pixelsOf(*canvas);
-        };
-        const auto alone = draw(false);
-        EXPECT_EQ(draw(true), alone) << c.name;
-    }
+    for (const Stretch x : {Stretch{1}, Stretch{10}})
+        for (const auto& c : cases) {
+            const auto draw = [&](bool run) {
+                const int width = x.column(15) + 1;
+                const auto canvas = makeCanvas(width, 10);
+                canvas->rect(0, 0, width - 1, 5, int(kInk), int(kInk));
+                if (c.white.x >= 0) canvas->pixel(x.column(c.white.x), c.white.y, 0xFFFFFF);
+                canvas->setClipRect(0, 0, x.column(11), 9);
+                // A run of as many lines as it takes for the painter to ask.
+                const std::size_t lines = std::max(LineBatch::kWorthwhile, 4 * std::size_t(width) * 10);
+                const LineRun inRun(DrawAreaImpl::of(*canvas).lines(), run ? lines : 0);
+                canvas->initLineTo();
+                canvas->lineTo(2, 5, x.at(c.firstEnd), 5, int(kInk), 1);
+                c.between(*canvas, x);
+                canvas->lineTo(x.at(c.from.x), c.from.y, x.at(c.to.x), c.to.y, int(kInk), 1);
+                return pixelsOf(*canvas);
+            };
+            const auto alone = draw(false);
+            EXPECT_EQ(draw(true), alone) << c.name << ", each column " << x.by;
+        }
 }
 
 TEST(SmoothLine, LeavesWholeDiagonalsCrisp) {

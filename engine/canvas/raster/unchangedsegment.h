@@ -42,11 +42,14 @@ inline bool liesOverItsColor(const Surface& surface, PointF from, PointF to, Col
     // Longer, a line that tells nobody finds the pixels that hold its colour as cheaply in its walk, which passes over
     // them with one look each: at 16 columns a rough polar line of 1,000,000 points drew 8 % slower than at 4, and with
     // no look at all a polyline of segments shorter than a pixel 35 % slower. A line found over its colour is worth
-    // remembering further on. Only a run remembers, which a polar line of 1,000,000 points on 800 x 600 is not; one of
-    // 2,000,000 points on 400 x 400 is, and counted in instructions, its painting took 10 % and 7 % more at 4 and 8
-    // columns than at 16 and 5 % less at 32 or more when rough, and within 0.1 % at each when smooth. Whether the
-    // longer look costs more time than that saves has not been measured.
-    constexpr int kLongest = kTells ? 16 : 4;
+    // remembering further on, and the longer it is, the more of the lines after it lie beside it. Only a run
+    // remembers, which a polar line of 1,000,000 points on 800 x 600 is not; one of 10,000,000 points is. Rough, with
+    // segments tens of columns long, it drew in 1.80 s at 16 columns and 1.37 to 1.50 s at 32 to 256, and counted in
+    // instructions, it and the making of its data took 18.9 G at 16, 15.7 G at 32, 14.8 G at 64 and 14.7 G at 128 or
+    // more; smooth, it drew in 0.45 s at each. Lines whose segments mostly do change pixels pay little for the longer
+    // look, and none took more instructions at 128 than at 16: a spiral that never comes back, a translucent line, one
+    // mostly off the canvas, a line that passes once, a smooth spline and a rough one.
+    constexpr int kLongest = kTells ? 128 : 4;
     const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
     const double uA = steep ? from.y : from.x, vA = steep ? from.x : from.y;
     const double uB = steep ? to.y : to.x, vB = steep ? to.x : to.y;
