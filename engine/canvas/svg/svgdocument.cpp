@@ -73,37 +73,13 @@ SVGBuilder& writeShadowColour(SVGBuilder& out, const char* result, const char* i
     return ((out << "0 0 0 ").add(opacityOf(color)) << " 0'").close();
 }
 
-/// Keeps, of a coverage whose pixels are each clear or opaque, those whose neighbours within `reach` along x and y
-/// are all covered; gives the result in `result`. Shifted copies are laid in one another, each step doubling the run
-/// of neighbours it keeps: a few passes over the picture, where a viewer's erosion of a square takes one for each of
-/// its pixels.
-SVGBuilder& writeErosion(SVGBuilder& out, const char* in, int reach, const char* result) {
-    const int run = 2 * reach + 1;
-    std::string from = in;
-    int step = 0;
-    const auto layIn = [&](int dx, int dy) {
-        const std::string shifted = std::string(result) + std::to_string(step++), kept = shifted + "k";
-        out.tag("feOffset").av("in", from).integer("dx", dx).integer("dy", dy).av("result", shifted).close();
-        out.tag("feComposite").av("in", from).av("in2", shifted).av("operator", "in").av("result", kept).close();
-        from = kept;
-    };
-    for (const bool alongX : {true, false}) {
-        int kept = 1;
-        for (; kept * 2 <= run; kept *= 2) layIn(alongX ? kept : 0, alongX ? 0 : kept);
-        if (kept < run) layIn(alongX ? run - kept : 0, alongX ? 0 : run - kept);
-    }
-    // Each pixel now keeps the run that ends at it; move the run's middle onto it.
-    return out.tag("feOffset").av("in", from).integer("dx", -reach).integer("dy", -reach).av("result", result).close();
-}
-
-/// Makes the pixels that count as opaque white and fully opaque, the rest clear; then, with `erode`, keeps only those
+/// Makes the pixels that count as opaque white and fully opaque, the rest clear; first, with `erode`, only those
 /// whose neighbours within that reach all count so.
 SVGBuilder& writeCoveredInWhite(SVGBuilder& out, int erode, int full) {
     out.tag("feColorMatrix").av("type", "matrix");
     out.av("values", "0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 1 0").close();
-    if (erode < 1) return writeOpacityBelowFull(out.tag("feComponentTransfer"), false, full).close();
-    writeOpacityBelowFull(out.tag("feComponentTransfer").av("result", "cvA"), false, full).close();
-    return writeErosion(out, "cvA", erode, "erA");
+    if (erode >= 1) out.tag("feMorphology").av("operator", "erode").integer("radius", erode).close();
+    return writeOpacityBelowFull(out.tag("feComponentTransfer"), false, full).close();
 }
 
 /// A filter's region, in the user space of what it filters.
@@ -488,10 +464,11 @@ void SVGDocument::outCornerShadows(SVGBuilder& out) const {
         const char* shadow = "brA";
         if (brush) {
             // Where the square is covered within the blur's reach the shadow is full, in the brush.
-            writeOpacityBelowFull(out.tag("feComponentTransfer").av("result", "cvA").av("in", "SourceAlpha"), false,
+            out.tag("feMorphology").av("result", "erA").av("in", "SourceAlpha").av("operator", "erode");
+            out.integer("radius", b).close();
+            writeOpacityBelowFull(out.tag("feComponentTransfer").av("result", "fuA").av("in", "erA"), false,
                                   kCoveringLevel)
                 .close();
-            writeErosion(out, "cvA", b, "fuA");
             composite(out, "bsA", "brA", "fuA", "out");
             shadow = "bsA";
         }
@@ -530,14 +507,15 @@ bool SVGDocument::fullShadowIsMasked() const {
 }
 
 const char* SVGDocument::outShadowBesideBrush(SVGBuilder& out, const char* shadow) const {
-    writeOpacityBelowFull(out.tag("feComponentTransfer").av("result", "cvA").av("in", "ofA"), false, kCoveringLevel)
-        .close();
-    const char* covered = "cvA";
+    const char* covered = "ofA";
     if (shadow_.radius >= 1) {
-        writeErosion(out, covered, shadow_.radius, "fuA");
-        covered = "fuA";
+        out.tag("feMorphology").av("result", "erA").av("in", "ofA").av("operator", "erode");
+        out.integer("radius", shadow_.radius).close();
+        covered = "erA";
     }
-    composite(out, "bsA", shadow, covered, "out");
+    writeOpacityBelowFull(out.tag("feComponentTransfer").av("result", "fuA").av("in", covered), false, kCoveringLevel)
+        .close();
+    composite(out, "bsA", shadow, "fuA", "out");
     return "bsA";
 }
 
