@@ -82,6 +82,18 @@ SVGBuilder& writeCoveredInWhite(SVGBuilder& out, int erode, int full) {
     return writeOpacityBelowFull(out.tag("feComponentTransfer"), false, full).close();
 }
 
+/// Keeps, as "fuA", the pixels of `in` that count as opaque under a shadow blurred over them, and whose neighbours
+/// within `reach` all do: where the shadow is full.
+SVGBuilder& writeFullyCovered(SVGBuilder& out, const char* in, int reach) {
+    if (reach >= 1) {
+        out.tag("feMorphology").av("result", "erA").av("in", in).av("operator", "erode").integer("radius", reach);
+        out.close();
+        in = "erA";
+    }
+    out.tag("feComponentTransfer").av("result", "fuA").av("in", in);
+    return writeOpacityBelowFull(out, false, kCoveringLevel).close();
+}
+
 /// A filter's region, in the user space of what it filters.
 SVGBuilder& writeFilterRegion(SVGBuilder& out, Rect region) {
     out.av("filterUnits", "userSpaceOnUse").xywh(region.left, region.top, region.width(), region.height());
@@ -464,11 +476,7 @@ void SVGDocument::outCornerShadows(SVGBuilder& out) const {
         const char* shadow = "brA";
         if (brush) {
             // Where the square is covered within the blur's reach the shadow is full, in the brush.
-            out.tag("feMorphology").av("result", "erA").av("in", "SourceAlpha").av("operator", "erode");
-            out.integer("radius", b).close();
-            writeOpacityBelowFull(out.tag("feComponentTransfer").av("result", "fuA").av("in", "erA"), false,
-                                  kCoveringLevel)
-                .close();
+            writeFullyCovered(out, "SourceAlpha", b);
             composite(out, "bsA", "brA", "fuA", "out");
             shadow = "bsA";
         }
@@ -507,14 +515,7 @@ bool SVGDocument::fullShadowIsMasked() const {
 }
 
 const char* SVGDocument::outShadowBesideBrush(SVGBuilder& out, const char* shadow) const {
-    const char* covered = "ofA";
-    if (shadow_.radius >= 1) {
-        out.tag("feMorphology").av("result", "erA").av("in", "ofA").av("operator", "erode");
-        out.integer("radius", shadow_.radius).close();
-        covered = "erA";
-    }
-    writeOpacityBelowFull(out.tag("feComponentTransfer").av("result", "fuA").av("in", covered), false, kCoveringLevel)
-        .close();
+    writeFullyCovered(out, "ofA", shadow_.radius);
     composite(out, "bsA", shadow, "fuA", "out");
     return "bsA";
 }
