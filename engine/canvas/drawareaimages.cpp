@@ -1,6 +1,8 @@
 // The canvas's operations on its picture as a whole: scaling, warping, shadows, and reading and writing image files.
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "engine/canvas/anchor.h"
 #include "engine/canvas/codec/imagefile.h"
@@ -31,17 +33,29 @@ Warper warperOf(Surface& surface, int bgColor, int filter, double blur) {
     return {surface.image(), surface.clip(), fieldOf(surface.colors(), bgColor), Filter::of(filter), blur};
 }
 
-/// Paints `source` on `target`, scaled to `size`, in which a negative side stands for the source's own.
-void paintScaled(Surface& target, PixelView source, Point topLeft, Size size, int filter, double blur) {
+/// What a scaled picture painted: its pixels within the clip, and where they lie.
+struct ScaledPart {
+    Image pixels;
+    Point topLeft;
+};
+
+/// Paints `source` on `target`, scaled to `size`, in which a negative side stands for the source's own. Gives the
+/// pixels painted when the picture was scaled and shows.
+std::optional<ScaledPart> paintScaled(Surface& target, PixelView source, Point topLeft, Size size, int filter,
+                                      double blur) {
     size = {size.width < 0 ? source.width : size.width, size.height < 0 ? source.height : size.height};
     // Symbols are stamped this way by the hundred thousand. Only a picture painted on itself needs a copy.
-    if (size == Size{source.width, source.height} && source.pixels != target.view().pixels)
-        return target.paintImage(source, topLeft);
-
+    if (size == Size{source.width, source.height} && source.pixels != target.view().pixels) {
+        target.paintImage(source, topLeft);
+        return std::nullopt;
+    }
+    // A clear picture scales to clear pixels, which paint nothing.
     const Rect visible = Rect::at(topLeft, size).intersected(target.clip());
-    if (visible.empty()) return;
-    const Image scaled = resample(source, size, visible.moved(Point{} - topLeft), Filter::of(filter), blur);
-    target.paintImage(scaled.view(), {visible.left, visible.top});
+    if (visible.empty() || std::ranges::all_of(source.all(), [](Color c) { return c == kClear; })) return std::nullopt;
+    ScaledPart part{resample(source, size, visible.moved(Point{} - topLeft), Filter::of(filter), blur),
+                    {visible.left, visible.top}};
+    target.paintImage(part.pixels.view(), part.topLeft);
+    return part;
 }
 
 /// Writes the recorded drawing or, without a recorder, a document that embeds the pixels.
@@ -83,14 +97,37 @@ void DrawAreaImpl::clone(DrawArea* target, int x, int y, int align, int newWidth
     const Size size{newWidth == -1 ? getWidth() : kel::limitPixels(newWidth),
                     newHeight == -1 ? getHeight() : kel::limitPixels(newHeight)};
     const Point topLeft = alignedCorner(x, y, size, align);
-    paintScaled(of(*target).surface_, surface_.view(), topLeft, size, filter, blur);
-    DrawSVG* targetRecorder = of(*target).recorder();
+    DrawAreaImpl& drawn = of(*target);
+    const std::optional<ScaledPart> scaled = paintScaled(drawn.surface_, surface_.view(), topLeft, size, filter, blur);
+    DrawSVG* targetRecorder = drawn.recorder();
     if (!targetRecorder) return;
-    // A picture without vector output of its own, such as a caller's legend icon, is embedded as its pixels.
+    // A picture without vector output of its own, such as a caller's legend icon, is embedded as its pixels: scaled,
+    // as the canvas scaled them, since every viewer smooths and places an enlarged picture in its own way. Laid one
+    // after another, such pictures become one image, and the document takes at most two canvases of them.
     if (recorder())
         targetRecorder->merge(recorder(), topLeft, size, 0);
+    else if (scaled && drawn.embedsScaledPixels(scaled->pixels.view(), scaled->topLeft))
+        targetRecorder->overlay(scaled->pixels.view(), scaled->topLeft);
     else
         targetRecorder->merge(surface_.view(), topLeft, size);
+}
+
+bool DrawAreaImpl::embedsScaledPixels(PixelView pixels, Point topLeft) {
+    // Two canvases of pixels, quickly encoded, cost about one picture of the chart: the document is written within
+    // twice the time of its picture.
+    constexpr std::int64_t kCanvasesOfScaledPixels = 2;
+    // A larger image would make an attribute that some viewers refuse.
+    constexpr std::int64_t kMostPixelsAnImage = 1 << 20;
+    const auto count = [](Rect r) { return r.empty() ? 0 : r.width() * std::int64_t{r.height()}; };
+    const Rect laid = Rect::at(topLeft, {pixels.width, pixels.height});
+    const std::optional<Rect> open = recorder()->openOverlay();
+    const Rect image = open ? open->united(laid) : laid;
+    const std::int64_t growth = count(image) - (open ? count(*open) : 0);
+    if (count(image) > kMostPixelsAnImage ||
+        scaledPixelsEmbedded_ + growth > kCanvasesOfScaledPixels * getWidth() * std::int64_t{getHeight()})
+        return false;
+    scaledPixelsEmbedded_ += growth;
+    return true;
 }
 
 int DrawAreaImpl::getSubPixel(double x, double y, int filter, double blurX, double blurY) const {

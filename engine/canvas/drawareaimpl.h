@@ -2,6 +2,7 @@
 
 #include <zovella/drawarea.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,8 @@ public:
     ColorTable& colors() { return colors_; }
     /// Null without vector output.
     DrawSVG* recorder() const { return recorder_.get(); }
+    /// Whether the document may take scaled `pixels` laid over its drawing at `topLeft`, whose growth it then counts.
+    bool embedsScaledPixels(PixelView pixels, Point topLeft);
     OutputSettings& outputSettings() { return output_; }
     int textAntiAlias() const { return textAntiAlias_; }
 
@@ -272,6 +275,8 @@ private:
     ColorTable& colors_;
     Surface surface_{colors_};
     std::unique_ptr<DrawSVG> recorder_;
+    /// How many pixels of images the scaled pictures laid over the drawing have made.
+    std::int64_t scaledPixelsEmbedded_ = 0;
     /// The super pixels that a drawing recorded as the image of its pixels left, which the image could not hold.
     std::vector<Point> pendingSuperPixels_;
     LinePainter lines_{surface_, recorder_};

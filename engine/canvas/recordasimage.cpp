@@ -43,12 +43,27 @@ RecordAsImage::~RecordAsImage() {
 
 void RecordAsImage::finish(std::vector<Point>* superPixels) {
     if (!recorder_) return;
-    DrawSVG& recorder = *std::exchange(recorder_, nullptr);
+    DrawSVG& recorder = *recorder_;
+    if (std::optional<Changes> changes = takeChanges(recorder, superPixels))
+        recorder.overlay(changes->pixels.view(), changes->topLeft);
+}
+
+void RecordAsImage::finishAlone() {
+    if (!recorder_) return;
+    DrawSVG& recorder = *recorder_;
+    if (std::optional<Changes> changes = takeChanges(recorder, nullptr)) {
+        const PixelView pixels = changes->pixels.view();
+        recorder.merge(pixels, changes->topLeft, {pixels.width, pixels.height});
+    }
+}
+
+std::optional<RecordAsImage::Changes> RecordAsImage::takeChanges(DrawSVG& recorder, std::vector<Point>* superPixels) {
+    recorder_ = nullptr;
     recorder.pause(false);
 
     const PixelView before = before_.view(), after = surface_.view();
     const Rect searched = area_ ? area_->intersected(after.bounds()) : after.bounds();
-    if (searched.empty()) return;
+    if (searched.empty()) return std::nullopt;
     const Point origin = area_ ? Point{area_->left, area_->top} : Point{};
     // Pixels beyond what was kept were clear.
     const auto under = [&](int x, int y) {
@@ -67,7 +82,7 @@ void RecordAsImage::finish(std::vector<Point>* superPixels) {
         while (!changed(right, y)) --right;
         area = area ? area->united({left, y, right, y}) : Rect{left, y, right, y};
     }
-    if (!area) return;
+    if (!area) return std::nullopt;
     Image changes(area->width(), area->height(), kClear);
     for (int y = area->top; y <= area->bottom; ++y) {
         for (int x = area->left; x <= area->right; ++x) {
@@ -83,7 +98,7 @@ void RecordAsImage::finish(std::vector<Point>* superPixels) {
         }
     }
     before_ = {};
-    recorder.overlay(changes.view(), {area->left, area->top});
+    return Changes{std::move(changes), {area->left, area->top}};
 }
 
 void recordCommitted(const Surface& surface, DrawSVG& recorder, std::span<const Point> pixels) {

@@ -35,9 +35,19 @@ public:
     /// Records the pixels that changed, and lets drawing reach the recorder again. Super pixels that have not been
     /// committed count as clear; where they are is added to `superPixels`, if given, for `recordCommitted`.
     void finish(std::vector<Point>* superPixels = nullptr);
+    /// As `finish`, but writes the pixels at once as an image of their own, packed as small as they go. For one area
+    /// that may be as large as the canvas and that no later drawing joins, such as a box behind a chart.
+    void finishAlone();
 
 private:
     RecordAsImage(Surface& surface, DrawSVG* recorder, std::optional<Rect> area);
+
+    /// The pixels that changed, over the part of the canvas that they lie in; none if none changed.
+    struct Changes {
+        Image pixels;
+        Point topLeft;
+    };
+    std::optional<Changes> takeChanges(DrawSVG& recorder, std::vector<Point>* superPixels);
 
     Surface& surface_;
     DrawSVG* recorder_;

@@ -21,6 +21,7 @@
 #include <zovella/threedscatterchart.h>
 #include <zovella/vectorlayer.h>
 #include <zovella/xychart.h>
+#include <zovella/zvmltable.h>
 
 #include <cmath>
 #include <cstdio>
@@ -630,6 +631,20 @@ TEST(AwkwardSvg, ShowsAShadowedChartInsideAMultiChartAsItsPicture) {
         multi->addChart(100, 20, small.get());
         expectLooksAsItsPicture(*multi, c.name, 0.8);
     }
+}
+
+TEST(AwkwardSvg, LightsAMetalColourInsideAMultiChartAcrossTheChartThatPaintsIt) {
+    // A metal colour's lighting is stretched to the canvas that paints it, not to the one that it is merged onto.
+    MultiChart* multi = MultiChart::create(418, 447, 0x00C000);
+    const Owned<BaseChart> owner(multi);
+    multi->enableVectorOutput();
+    const Owned<BaseChart> small = lineChart(344, 129);
+    ZVMLTable* table = small->addTable(50, 50, kTopLeft, 3, 2);
+    for (int col = 0; col < 3; ++col)
+        for (int row = 0; row < 2; ++row) table->setText(col, row, "12.5");
+    table->getStyle()->setBackground(Chart::metalColor(0x116688, 137), kLineColor, 3);
+    multi->addChart(8, 87, small.get());
+    expectLooksAsItsPicture(*multi, "a table in a metal colour", 0.8);
 }
 
 TEST(AwkwardSvg, ShowsTheLitFacesOfBarsInBrushColoursOverAGradientPlotAreaAsItsPicture) {

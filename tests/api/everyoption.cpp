@@ -73,7 +73,14 @@
 // |                   | setYAxisStyle, setAxisOnRight, setLogScale, setPercentageAxis, addPlotAreaTitle, every     |
 // |                   | price layer, overlay and indicator pane, addOHLCLabel, the caller's own series             |
 // |                   | (addLineIndicator, addBarIndicator and their second forms) with addThreshold               |
-// | picture files     | PNG, JPEG, GIF, BMP and WBMP, for wallpapers, patterns, symbols and mark-up                |
+// | picture files     | PNG, JPEG, GIF and WBMP, for wallpapers, patterns, symbols and mark-up; also a BMP file,   |
+// |                   | which the canvas reads as GIF and so refuses: it stands for a picture that fails to load   |
+//
+// Not drawn: getters, image maps, JSON and metrics, which paint nothing; setters meant for the engine itself; the
+// encoded file's transparent key, lookup and format setters, `setSize` after creation and `setMainChart`; the plot
+// area's axis lengths; direct canvas drawing, which the canvas tests sweep; scripts the fonts lack. Its data never
+// walks in steps small against its range, misses at most one value a series and stops at 4,000 points, as a new draw
+// would change the chart of every seed.
 
 #include "tests/api/everyoption.h"
 
@@ -136,8 +143,8 @@ struct OwnFiles {
     }
 };
 
-/// Small picture files, one of each kind that wallpapers, patterns, symbols and mark-up can read, written once for the
-/// process.
+/// Small picture files, one of each kind that the canvas writes, written once for the process. Wallpapers, patterns,
+/// symbols and mark-up read all but the BMP file, which stands for a picture that fails to load.
 const std::vector<std::string>& pictureFiles() {
     static const OwnFiles files = [] {
         const Owned<DrawArea> canvas(DrawArea::create());

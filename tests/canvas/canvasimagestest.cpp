@@ -3,6 +3,7 @@
 #include <zovella/drawarea.h>
 #include <zovella/owned.h>
 
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -290,6 +291,49 @@ TEST(CanvasImages, CloneIsAlignedCompositedAndClipped) {
     int clip[4];
     target->getClipRect(clip);
     EXPECT_THAT(clip, ElementsAre(0, 0, 39, 9));
+}
+
+TEST(CanvasImages, PicturesEnlargedPastTheCanvasCostNoMoreThanTheyShow) {
+    // Symbols scaled by their data can each be many thousand pixels wide and cover the whole canvas: a picture with
+    // a line across it, one of a single colour and a clear one, as a layer's symbols and a failed picture file give.
+    const auto lined = makeCanvas(11, 6, 0x5143A7), plain = makeCanvas(7, 5, 0xE8684A);
+    const auto clear = makeCanvas(1, 1, kTransparent);
+    lined->line(0, 0, 11, 6, 0xF2B134, 2);
+    // Against as many pictures of many colours, each pixel of which is filtered on its own, on the same machine.
+    const auto speckled = makeCanvas(11, 6);
+    for (int i = 0; i < 66; ++i) speckled->pixel(i % 11, i / 11, 0x10305 * i);
+    const auto target = makeCanvas(320, 380, 0xFFFFFF);
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kSizes = 35;
+    // Checked loads and stores weigh rows filled at once otherwise than the filter's arithmetic, so the times say
+    // nothing here; the pictures are still drawn for the sanitizer to watch.
+    constexpr bool kTimed = false;
+#else
+    constexpr int kSizes = 200;
+    constexpr bool kTimed = true;
+#endif
+    // The quickest of three rounds, which a burst of load on a shared machine leaves to the others.
+    const auto quickest = [&](const std::vector<const DrawArea*>& pictures, int filter, int least) {
+        double seconds = INFINITY;
+        for (int round = 0; round < 3; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = round * kSizes; i < (round + 1) * kSizes; ++i) {
+                const int side = least + 97 * i;
+                for (const DrawArea* picture : pictures)
+                    picture->clone(target.get(), 160 + i % 50, 190 - i % 40, kCenter, side, side, filter);
+            }
+            seconds =
+                std::min(seconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return seconds;
+    };
+    const double enlarged = quickest({lined.get(), plain.get(), clear.get()}, kLinearFilter, 20'000);
+    const double speckles = quickest({speckled.get()}, kCatromFilter, 400);
+    // Filtering each pixel of the enlarged pictures on its own would cost about twice the speckled ones.
+    if constexpr (kTimed) {
+        EXPECT_LT(enlarged, speckles);
+    }
+    EXPECT_NE(target->getPixel(0, 0), 0xFFFFFF);
 }
 
 TEST(CanvasImages, ShadowOverATransparentPageAsksForAlpha) {

@@ -6,6 +6,7 @@
 #include <zovella/owned.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -67,6 +68,16 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          [](DrawArea& d) { d.rect(20, 20, 180, 100, 0x000000, d.dashLineColor(kTransparent, kDashLine)); }},
         {"a dashed fill of its own pattern",
          [](DrawArea& d) { d.rect(17, 20, 180, 100, kRed, d.dashLineColor(kBlue, 0x03020104)); }},
+        // The picture starts the dashes afresh at each run of the outline's pixels, not once round the box.
+        {"a rounded box with a dashed border",
+         [](DrawArea& d) {
+             d.roundedRect(4, 6, 190, 110, 11, 11, 11, 11, d.dashLineColor(kBlue, 0x0A1E3C28), 0xFCC317);
+         }},
+        {"a rounded box with a dashed border and a dashed fill",
+         [](DrawArea& d) {
+             d.roundedRect(-3, 10, 150, 100, 20, 0, 6, 30, d.dashLineColor(kRed, kDashLine),
+                           d.dashLineColor(kBlue, kDotLine));
+         }},
         {"a polygon with a dashed fill",
          [](DrawArea& d) {
              const double x[] = {20, 180, 180, 20}, y[] = {20, 20, 100, 100};
@@ -571,6 +582,27 @@ TEST(SvgAwkward, LaysShapesWrittenAsPixelsOneAfterAnotherAsOneImage) {
     EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
 }
 
+TEST(SvgAwkward, WritesRoundedDashedBoxesAsFewImagesThatPackAsTightlyAsThePicture) {
+    // Such boxes are written as their pixels. One as large as the canvas is packed as tightly as the picture.
+    const auto large = vectorCanvas(2000, 1500);
+    large->roundedRect(0, 0, 1999, 1499, 40, 40, 40, 40, large->dashLineColor(kRed, kDashLine),
+                       large->dashLineColor(0x3366CC, 0x0A1E3C28));
+    const std::string svg = test::bytesOf(large->outSVG());
+    EXPECT_LE(svg.size(), 2 * test::bytesOf(large->outPNG()).size());
+    EXPECT_LE(test::likenessOf(*large, svg).blocksApart, kOrdinaryBlocksApart);
+
+    // Small ones, such as the labels of a long series, share one image.
+    const auto small = vectorCanvas(400, 300);
+    const int dashed = small->dashLineColor(kBlue, kDotLine);
+    for (int i = 0; i < 400; ++i) {
+        const int x = 10 + i % 20 * 19, y = 10 + i / 20 * 14;
+        small->roundedRect(x, y, x + 15, y + 10, 4, 4, 4, 4, dashed, 0xFCC317);
+    }
+    const std::string labels = test::bytesOf(small->outSVG());
+    EXPECT_EQ(labels.find("<image"), labels.rfind("<image"));
+    EXPECT_LE(test::likenessOf(*small, labels).blocksApart, kOrdinaryBlocksApart);
+}
+
 TEST(SvgAwkward, DrawsManyFacesInAPaintHeldAsPixelsQuickly) {
     // A gradient centred farther out than viewers place a point is held as a pattern of the canvas's pixels; sheared
     // along the depth of each face, as under a dense image, it would be a pattern of its own, made of every pixel.
@@ -650,6 +682,34 @@ TEST(SvgAwkward, WritesNoSideOfARaisedBoxThatLiesOffTheCanvas) {
     }
 }
 
+TEST(SvgAwkward, DrawsALineAFewPixelsWideOverThePixelsThatThePictureCovers) {
+    // The picture lays the larger half of an even width to one side of the walk, by its direction, and ends a line
+    // half a pixel beyond its last point whatever its width.
+    for (const int width : {2, 3}) {
+        const auto canvas = vectorCanvas(200, 120);
+        for (int i = 0; i < 8; ++i) {
+            const int x = 12 + 24 * i;
+            const auto [dx, dy] = std::array<std::pair<int, int>, 4>{{{14, 0}, {-14, 0}, {0, 14}, {0, -14}}}[i % 4];
+            const int slant = i < 4 ? 0 : 4;
+            canvas->line(x, 20, x + dx + (dy ? slant : 0), 20 + dy + (dx ? slant : 0), 0x203080, width);
+            canvas->line(x, 80, x + dx, 80 + dy, 0x802030, width);
+        }
+        // Half a pixel off, or a pixel too long, changes no block by much, and the mean difference by several times.
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).meanDifference, 0.3) << width;
+    }
+    // Cut short at the canvas's edge or at a clip, a line still lies where the picture lays it: half a pixel off, a
+    // line two pixels wide is a row out along its whole length.
+    for (const bool clipped : {false, true}) {
+        const auto canvas = vectorCanvas(200, 120);
+        if (clipped) canvas->setClipRect(30, 30, 170, 90);
+        for (int i = 0; i < 8; ++i) {
+            canvas->line(12 + 24 * i, -5, 12 + 24 * i + 3 * (i % 3), 130, 0x203080, 2);
+            canvas->line(-5, 10 + 12 * i, 210, 12 + 12 * i + i % 2, 0x203080, 2);
+        }
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).meanDifference, 1.5) << clipped;
+    }
+}
+
 TEST(SvgAwkward, KeepsEveryPointOfAnOrdinaryLine) {
     const auto canvas = vectorCanvas(800, 600);
     drawWalk(*canvas, 10'000);
@@ -658,6 +718,37 @@ TEST(SvgAwkward, KeepsEveryPointOfAnOrdinaryLine) {
     const std::string points = svg.substr(start, svg.find('\'', start) - start);
     EXPECT_EQ(std::count(points.begin(), points.end(), ' ') + 1, 2 * 10'000);
     EXPECT_EQ(svg.find("stroke-width"), std::string::npos);
+}
+
+TEST(SvgAwkward, DarkensATranslucentLineWhereItsCloseSegmentsOverlap) {
+    // Short lines between gaps, as a series with missing values draws them, each far denser than a pixel a point.
+    for (const int width : {1, 2}) {
+        const auto canvas = vectorCanvas(300, 200);
+        std::mt19937 random(3);
+        std::uniform_real_distribution step(-1.0, 1.0);
+        double y = 100;
+        for (double x = 10; x < 290; x += 0.05) {
+            const double nextY = std::clamp(y + step(random), 10.0, 190.0);
+            if (std::lround(x * 20) % 40 != 0) canvas->lineTo(x, y, x + 0.05, nextY, 0xE0123456, width);
+            y = nextY;
+        }
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << width;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << width;
+    }
+}
+
+TEST(SvgAwkward, WritesTheShortSegmentsOfATranslucentMeshAsStrokes) {
+    // A fine wire mesh: each piece is one segment under two pixels long, which paints no pixel twice.
+    const auto canvas = vectorCanvas(200, 100);
+    for (int row = 0; row < 40; ++row)
+        for (int column = 0; column < 80; ++column) {
+            const double x = 10 + column * 2.25, y = 10 + row * 2.0;
+            canvas->lineTo(x, y, x + 1.25, y + 0.75, 0x80123456, 1);
+        }
+    const std::string svg = test::bytesOf(canvas->outSVG());
+    EXPECT_EQ(svg.find("<image"), std::string::npos);
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
 }
 
 TEST(SvgAwkward, DrawsTheDashesOfALongLineAsItsPictureDoes) {
@@ -675,8 +766,9 @@ TEST(SvgAwkward, DrawsTheDashesOfALongLineAsItsPictureDoes) {
     } cases[] = {
         // The dashes of a walk's passes over one another make a band in the picture.
         {"a walk of a million points", 1'000'000, {}, 1'000'000},
+        // Its image, which every viewer shows dash for dash, where the strokes of its dashes might be capped.
         {"a wave, dashed in the picture", 100'000, [](int i, double) { return 300 + 250 * std::sin(i / 8'000.0); },
-         20'000},
+         30'000},
         // Dashes that would cover the canvas over show in the picture as a pattern of their own.
         {"noise over the whole height", 30'000, noise, 400'000},
         {"a zigzag whose dashes line up into stripes", 100'000, zigzag, 40'000},
@@ -696,16 +788,15 @@ TEST(SvgAwkward, DrawsTheDashesOfALongLineAsItsPictureDoes) {
     }
 }
 
-TEST(SvgAwkward, DashesAnOrdinaryLineAlongEachOfItsSlopes) {
+TEST(SvgAwkward, GoesOnWithADenseDashedLineAsItsImage) {
     const auto canvas = vectorCanvas(800, 600);
     drawWalk(*canvas, 10'000, {}, canvas->dashLineColor(0xFF3030, kDashLine));
     const std::string svg = test::bytesOf(canvas->outSVG());
-    std::size_t pieces = 0;
-    for (std::size_t at = svg.find("<polyline"); at != std::string::npos; at = svg.find("<polyline", at + 1)) ++pieces;
-    // Its first segments are the areas that their dashes cover.
-    EXPECT_EQ(pieces, 10'000 - 1 - kThinDashedAreaSegments);
-    EXPECT_LT(svg.find("<path"), svg.find("<polyline"));
-    EXPECT_EQ(svg.find("<path", svg.find("<polyline")), std::string::npos);
+    // Its first segments are the areas that their dashes cover, and no dash is a stroke.
+    EXPECT_LT(svg.find("<path"), svg.find("<image"));
+    EXPECT_EQ(svg.find("<path", svg.find("<image")), std::string::npos);
+    EXPECT_EQ(svg.find(" stroke="), std::string::npos);
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
 }
 
 /// The points of a polyline that starts at `start` heading `heading` degrees from the x axis, goes `length` pixels
@@ -1133,15 +1224,63 @@ TEST(SvgAwkward, HoldsAMergedChildInItsBoxWhereOnlyTheCapOfASlantedStrokeReaches
     }
 }
 
-TEST(SvgAwkward, StretchesAPictureWithoutVectorOutputToTheShapeItIsScaledTo) {
-    for (const auto& [width, height] : {std::pair{150, 50}, std::pair{50, 150}, std::pair{150, 150}}) {
+TEST(SvgAwkward, ScalesAPictureWithoutVectorOutputAsTheCanvasDoes) {
+    // A stripe across a plain picture shows where each of its pixels is sampled.
+    Owned<DrawArea> picture(DrawArea::create());
+    picture->setSize(12, 12, 0xC03020);
+    picture->line(0, 0, 11, 11, 0x4D34C7, 2);
+    const struct {
+        const char* name;
+        Point corner;
+        Size size;
+        int filter;
+    } cases[] = {
+        {"stretched wide", {20, 20}, {150, 50}, kBoxFilter},
+        {"stretched high", {20, 20}, {50, 150}, kLinearFilter},
+        {"enlarged", {20, 20}, {150, 150}, kLinearFilter},
+        {"enlarged far beyond the canvas", {-3000, -2950}, {6000, 6000}, kLinearFilter},
+        {"shrunk", {20, 20}, {7, 9}, kLinearFilter},
+    };
+    for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 200);
-        Owned<DrawArea> picture(DrawArea::create());
-        picture->setSize(12, 4, 0xC03020);
-        picture->clone(canvas.get(), 20, 20, kTopLeft, width, height, kBoxFilter);
-        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart)
-            << width << " x " << height;
+        picture->clone(canvas.get(), c.corner.x, c.corner.y, kTopLeft, c.size.width, c.size.height, c.filter);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart) << c.name;
     }
+}
+
+TEST(SvgAwkward, ShowsAnEnlargedPictureAsTheCanvasSmoothsIt) {
+    // Viewers smooth an enlarged picture each in its own way: a few pixels of many colours, as a symbol's picture
+    // scaled by its data is, set them far apart.
+    Owned<DrawArea> picture(DrawArea::create());
+    picture->setSize(13, 5, 0x2F6DB5);
+    for (int x = 0; x < 13; ++x) picture->pixel(x, x % 5, 0x3F00FF00 + x * 0x130F07);
+    picture->pixel(6, 2, kTransparent);
+    const auto canvas = vectorCanvas(400, 200);
+    picture->clone(canvas.get(), 10, 10, kTopLeft, 338, 130, kLinearFilter);
+    picture->clone(canvas.get(), 300, 150, kCenter, 120, 120, kCatromFilter);
+    EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart);
+
+    // Laid one after another, such pictures become one image. Between other drawing, past two canvases of such
+    // pixels the document takes the picture itself and leaves the smoothing to the viewer.
+    for (const bool interleaved : {false, true}) {
+        const auto crowded = vectorCanvas(400, 200);
+        for (int i = 0; i < 40; ++i) {
+            picture->clone(crowded.get(), 200, 100, kCenter, 5'000 + i, 5'000 + i, kLinearFilter);
+            if (interleaved) crowded->line(0, i, 399, i, kBlack, 1);
+        }
+        const std::string svg = test::bytesOf(crowded->outSVG());
+        EXPECT_LT(svg.size(), 1'500'000U) << interleaved;
+        EXPECT_TRUE(isSoundSvg(svg)) << interleaved;
+        const std::regex image("<image");
+        const auto images = std::distance(std::sregex_iterator(svg.begin(), svg.end(), image), {});
+        EXPECT_EQ(images, interleaved ? 40 : 1);
+        EXPECT_EQ(svg.find("preserveAspectRatio='none'") != std::string::npos, interleaved);
+    }
+    // So does a picture whose pixels would make too long an attribute.
+    const auto large = vectorCanvas(1'100, 1'000);
+    picture->clone(large.get(), 0, 0, kTopLeft, 1'100, 1'000, kLinearFilter);
+    EXPECT_NE(test::bytesOf(large->outSVG()).find("width='1100' height='1000' preserveAspectRatio='none'"),
+              std::string::npos);
 }
 
 }  // namespace

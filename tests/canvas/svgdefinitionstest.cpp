@@ -82,7 +82,7 @@ TEST(SvgDefinitions, AdoptsCopiesAndOptionalDefinitionsAsTheyWereMade) {
     inner.writeOnlyIfReferred(false);
 
     SVGDefinitions outer;
-    outer.adopt(inner);
+    outer.adopt(inner, {10, 10});
     EXPECT_TRUE(outer.writesSomeOnlyIfReferred());
     EXPECT_THAT(blockOf(outer, {kCopy}), HasSubstr(std::string(kWrittenOriginal) + kWrittenCopy));
     EXPECT_THAT(blockOf(outer, {kCopy}), Not(HasSubstr("b3")));
@@ -94,8 +94,18 @@ TEST(SvgDefinitions, KeepsWritingWhatItWroteItselfWhenAnAdoptedDrawingMadeItOpti
     addOriginal(inner);
     SVGDefinitions outer;
     addOriginal(outer);
-    outer.adopt(inner);
+    outer.adopt(inner, {10, 10});
     EXPECT_THAT(blockOf(outer), HasSubstr(kWrittenOriginal));
+}
+
+TEST(SvgDefinitions, WritesAnAdoptedDefinitionToTheSizeOfTheDocumentThatItCameFrom) {
+    SVGDefinitions inner;
+    inner.add(kOriginal, [](SVGBuilder& out, Size document) {
+        out.tag("linearGradient", kOriginal).integer("x2", document.width).integer("y2", document.height).close();
+    });
+    SVGDefinitions outer;
+    outer.adopt(inner, {30, 20});
+    EXPECT_THAT(blockOf(outer), HasSubstr("<linearGradient id='b1' x2='30' y2='20'/>"));
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <zovella/lineobj.h>
 #include <zovella/owned.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <regex>
 #include <tuple>
 #include <utility>
@@ -496,6 +498,13 @@ TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
          [](DrawArea& d) {
              d.rect(10, 10, 190, 140, kTransparent, d.zoneColor(new VerticalSplit(columnOfSplit), kRed, kBlue));
          }},
+        // Dashes start each row at the first pixel that they paint.
+        {"dashes past a zone's split on a column",
+         [](DrawArea& d) {
+             const int dashes = d.dashLineColor(kBlue, 0x0A1E141E);
+             d.rect(10, 10, 190, 70, kTransparent, d.zoneColor(new VerticalSplit(columnOfSplit), dashes, kRed));
+             d.rect(10, 80, 190, 140, kTransparent, d.zoneColor(new VerticalSplit(columnOfSplit), kRed, dashes));
+         }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 150, kWhite);
@@ -507,6 +516,7 @@ TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
 }
 
 TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt) {
+    static constexpr double kZoneSplit = 100;
     const struct {
         const char* name;
         std::function<int(DrawArea&)> fill;
@@ -530,6 +540,8 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
              const int pixels[] = {0x2F6DB5, kTransparent, kTransparent, 0x60E8684A};
              return d.patternColor(pixels, 2, 2, 0, 0);
          }},
+        {"zones, one of them translucent",
+         [](DrawArea& d) { return d.zoneColor(new HorizontalSplit(kZoneSplit), 0xD0E6344A, 0x6666FF); }},
     };
     const std::pair<const char*, int> effects[] = {
         {"soft lighting", Chart::softLighting(kTop, 4)},
@@ -548,6 +560,14 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
             for (int y = 74; y < 86; y += 4) canvas->rect(10, y, 209, y + 2, color, color, code);
             EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << fill.name << ", " << effect;
         }
+        // The shaded side of a solid darkens its colour alone, as a lighting does.
+        const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
+        canvas->rect(0, 0, 219, 159, 0xFFFF00, 0xFFFF00);
+        const int darker = canvas->halfColor(fill.fill(*canvas));
+        const double x[] = {10, 209, 180, 30}, y[] = {10, 30, 149, 120};
+        canvas->polygon(DoubleArray{4, x}, DoubleArray{4, y}, kTransparent, darker);
+        canvas->rect(10, 74, 209, 86, darker, darker, 0);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << fill.name << ", darker";
     }
 }
 
@@ -592,6 +612,18 @@ void drawLongLine(DrawArea& d, int dashed, int width, double top, int count, boo
     }
 }
 
+/// A line of `count` segments from x = 10 rightwards, each to a random height.
+void drawNoise(DrawArea& d, int dashed, int width, int count, std::mt19937& random) {
+    std::uniform_real_distribution across(10.0, 190.0);
+    const double step = 280.0 / count;
+    double y = across(random);
+    for (int i = 0; i < count; ++i) {
+        const double next = across(random);
+        d.lineTo(10 + i * step, y, 10 + (i + 1) * step, next, dashed, width);
+        y = next;
+    }
+}
+
 TEST(SvgPaints, WriteDashesInAPlainColourAsTheShapesThatThePicturePaints) {
     // A viewer may cap each dash of a stroke beyond its length, while the dashes' own shapes read alike.
     const int patterns[] = {kDashLine, kDotLine, kDotDashLine, kAltDashLine};
@@ -605,6 +637,11 @@ TEST(SvgPaints, WriteDashesInAPlainColourAsTheShapesThatThePicturePaints) {
         [](DrawArea& d, int dashed) {
             for (int i = 0; i < 95; ++i)
                 d.lineTo(10 + i * 3, i % 2 ? 20 : 170, 13 + i * 3, i % 2 ? 170 : 20, dashed, 3);
+        },
+        // Through hundreds, it walks past what its dashes may take as areas, and goes on as its picture.
+        [](DrawArea& d, int dashed) {
+            std::mt19937 random(3);
+            for (int width = 1; width <= 3; ++width) drawNoise(d, dashed, width, 560, random);
         },
         [](DrawArea& d, int dashed) {
             for (int width = 1; width <= 3; ++width) {
@@ -632,6 +669,24 @@ TEST(SvgPaints, WriteDashesInAPlainColourAsTheShapesThatThePicturePaints) {
     }
 }
 
+TEST(SvgPaints, JoinTheDashesOfAnOpaqueLineThatWandersInOnePath) {
+    // A walk of short steps lays few dashes in each segment; where their colour is opaque, where they overlap shows
+    // nothing, and one path holds them all.
+    const auto canvas = vectorCanvas(300, 200, 0xFFFFFF);
+    const int dashed = canvas->dashLineColor(0x204080, kDashLine);
+    std::mt19937 random(9);
+    std::uniform_real_distribution step(-2.0, 2.0);
+    double y = 100;
+    for (int i = 0; i < 400; ++i) {
+        const double next = std::clamp(y + step(random), 10.0, 190.0);
+        canvas->lineTo(10 + i * 0.5, y, 10.5 + i * 0.5, next, dashed, 1);
+        y = next;
+    }
+    const std::string svg = svgOf(*canvas);
+    EXPECT_EQ(countOf(drawingOf(*canvas), "<path"), 1);
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.1);
+}
+
 TEST(SvgPaints, PaintNothingForTheDashesOfAnInvisibleColour) {
     // An area's fill is black unless it says otherwise, where a stroke's is none.
     const std::function<void(DrawArea&, int)> draws[] = {
@@ -649,41 +704,55 @@ TEST(SvgPaints, PaintNothingForTheDashesOfAnInvisibleColour) {
     }
 }
 
-TEST(SvgPaints, LayDashesOutAlongTheLongerAxisAsTheRasterDoes) {
-    const struct {
-        PointF from, to;
-        const char* dashes;
-    } cases[] = {
-        {{20, 20}, {220, 170}, "6.25,6.25"},
-        {{220, 170}, {20, 20}, "6.25,6.25"},
-        {{10, 0}, {40, 40}, "6.25,6.25"},
-        {{0, 5}, {199, 5}, "5,5"},
-        {{5, 0}, {5, 99}, "5,5"},
-        {{0, 0}, {99, 99}, "7.07107,7.07107"},
+TEST(SvgPaints, WriteDashesInABrushAsTheShapesThatThePicturePaints) {
+    // The dashes of a gradient, a tile of pixels or a zone lie along the longer axis as a plain colour's do, and the
+    // brush fills them: a viewer may cap each dash of a stroke.
+    const int tile[] = {kRed, kBlue, 0x00A000, 0x202020};
+    const std::function<int(DrawArea&)> brushes[] = {
+        [](DrawArea& d) { return d.linearGradientColor(0, 0, 100, 0, kRed, kBlue, false); },
+        [&](DrawArea& d) { return d.patternColor(tile, 2, 2, 0, 0); },
+        [](DrawArea& d) { return d.zoneColor(new HorizontalSplit(60), kRed, kBlue); },
     };
-    for (const auto& c : cases) {
-        const auto canvas = vectorCanvas();
-        // Over a gradient, whose dashes are a stroke's.
-        const int gradient = canvas->linearGradientColor(0, 0, 100, 0, kRed, kBlue, false);
-        canvas->line(c.from.x, c.from.y, c.to.x, c.to.y, canvas->dashLineColor(gradient, kDashLine), 3);
-        EXPECT_THAT(drawingOf(*canvas), HasSubstr(std::string("stroke-dasharray='") + c.dashes + "'")) << c.dashes;
+    const std::function<void(DrawArea&, int)> draws[] = {
+        [](DrawArea& d, int dashed) {
+            const PointF ends[][2] = {{{20, 20}, {220, 170}}, {{220, 170}, {20, 20}}, {{10, 0}, {40, 40}},
+                                      {{0, 5}, {199, 5}},     {{5, 0}, {5, 99}},      {{0, 0}, {99, 99}}};
+            for (const auto& [from, to] : ends) d.line(from.x, from.y, to.x, to.y, dashed, 1);
+        },
+        [](DrawArea& d, int dashed) {
+            const double x[] = {0, 7, 17, 27, 27, 150}, y[] = {0, 0, 7, 14, 40, 90};
+            for (int i = 0; i < 5; ++i) d.lineTo(x[i], y[i], x[i + 1], y[i + 1], dashed, 1);
+        },
+        [](DrawArea& d, int dashed) { drawLongLine(d, dashed, 2, 100, 60, false); },
+        // Past what its dashes may take as areas, it goes on as its picture, in the brush's colours.
+        [](DrawArea& d, int dashed) {
+            std::mt19937 random(5);
+            drawNoise(d, dashed, 1, 560, random);
+            drawNoise(d, dashed, 1, 20'000, random);
+        },
+    };
+    for (const auto& brush : brushes) {
+        for (const auto& draw : draws) {
+            const auto canvas = vectorCanvas(300, 200, 0xFFFFFF);
+            draw(*canvas, canvas->dashLineColor(brush(*canvas), kDashLine));
+            const std::string svg = svgOf(*canvas);
+            const std::string which = std::to_string(&brush - brushes) + ", " + std::to_string(&draw - draws);
+            EXPECT_EQ(svg.find(" stroke="), std::string::npos) << which;
+            EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.1) << which;
+        }
     }
+    // A wide line's too, where its gradient changes little across the width.
+    const auto canvas = vectorCanvas(300, 200, 0xFFFFFF);
+    const int dashed = canvas->dashLineColor(canvas->linearGradientColor(0, 0, 900, 0, kRed, kBlue, false), kDashLine);
+    for (const int width : {4, 6, 8}) canvas->line(10, width * 20, 290, width * 20 + 20, dashed, width);
+    const std::string svg = svgOf(*canvas);
+    EXPECT_EQ(svg.find(" stroke="), std::string::npos);
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.1);
 }
 
-TEST(SvgPaints, GoOnWithTheDashesOfAPolylineWhereItsSlopeChanges) {
-    const auto canvas = vectorCanvas();
-    const int dashed = canvas->dashLineColor(canvas->linearGradientColor(0, 0, 100, 0, kRed, kBlue, false), kDashLine);
+TEST(SvgPaints, KeepAPlainPolylineInOneStroke) {
     const double x[] = {0, 7, 17, 27, 27}, y[] = {0, 0, 7, 14, 40};
-    for (int i = 0; i < 4; ++i) canvas->lineTo(x[i], y[i], x[i + 1], y[i + 1], dashed, 1);
-    // Segments of one slope stay one stroke; the next starts as far into the pattern as the raster had gone.
-    EXPECT_THAT(drawingOf(*canvas),
-                HasSubstr("points='0.5 0.5 7.5 0.5' stroke='url(#b0)' stroke-linecap='butt' "
-                          "stroke-dasharray='5,5'/><polyline points='7.5 0.5 17.5 7.5 27.5 14.5' "
-                          "stroke='url(#b0)' stroke-dashoffset='8.54459' stroke-linecap='butt' "
-                          "stroke-dasharray='6.10328,6.10328'/><polyline points='27.5 14.5 27.5 40.5' "
-                          "stroke='url(#b0)' stroke-dashoffset='7' stroke-linecap='butt' stroke-dasharray='5,5'/>"));
 
-    // A plain colour keeps the whole polyline in one stroke.
     const auto plain = vectorCanvas();
     for (int i = 0; i < 4; ++i) plain->lineTo(x[i], y[i], x[i + 1], y[i + 1], kRed, 1);
     EXPECT_EQ(countOf(drawingOf(*plain), "<polyline"), 1);
@@ -751,8 +820,10 @@ TEST(SvgDocument, FramesAnEmptyDrawing) {
 TEST(SvgShapes, AreWrittenOncePaintedInPlaceOrByReference) {
     static const double x[] = {0, 10, 10}, y[] = {0, 0, 10};
     const Case cases[] = {
+        // Its square caps are drawn in by a pixel, to end half a pixel beyond its ends as the picture does.
         {[](DrawArea& d) { d.line(0, 0, 5, 6.25, 0x80FF0000, 3); },
-         "<line x1='0.5' y1='0.5' x2='5.5' y2='6.75' stroke-width='3' stroke='#ff0000' stroke-opacity='0.498'/>"},
+         "<line x1='1.125' y1='1.281' x2='4.875' y2='5.969' stroke-width='3' stroke='#ff0000' "
+         "stroke-opacity='0.498'/>"},
         {[](DrawArea& d) {
              d.initLineTo();
              d.lineTo(0, 0, 10, 0, kRed, 1), d.lineTo(10, 0, 10, 10, kRed, 1);
@@ -984,13 +1055,13 @@ TEST(SvgPaints, MirrorTheBrushes) {
     static const int light[] = {0, 2048, 128, 1024, 256, 768};
     static const int tile[] = {kRed, kBlue};
     const auto gradient = [](DrawArea& d) { return d.linearGradientColor(0, 0, 100, 0, kRed, kBlue, false); };
-    // Dashes in a plain colour are laid as stripes; over a gradient they stay a stroke's.
+    // Dashes over a gradient are the shapes that the picture paints, filled with it.
     const auto strokeWith = [&](int dash) {
         return [=](DrawArea& d) { d.line(0, 0, 9, 0, d.dashLineColor(gradient(d), dash), 1); };
     };
     const Case cases[] = {
-        {strokeWith(0x05050000), "stroke='url(#b0)' stroke-linecap='butt' stroke-dasharray='5,5'/>"},
-        {strokeWith(0x01020304), "stroke-dasharray='1,2,3,4'/>"},
+        {strokeWith(0x05050000), "<path fill-rule='nonzero' d='M0,0 h5 v1 h-5 Z' fill='url(#b0)'/>"},
+        {strokeWith(0x01020304), "d='M0,0 h1 v1 h-1 Z M3,0 h3 v1 h-3 Z' fill='url(#b0)'/>"},
         {strokeWith(0x05000000), "stroke='url(#b0)'/>"},
         {[&](DrawArea& d) { d.line(0, 0, 9, 0, d.adjustBrightness(d.dashLineColor(gradient(d), 0x0203), 2), 1); },
          "stroke='url(#b0)' stroke-linecap='butt' stroke-dasharray='2,3'/><line x1='0.5' y1='0.5' x2='9.5' y2='0.5' "
@@ -1092,16 +1163,76 @@ TEST(SvgPaints, FollowEachFacetOfAColourScale) {
     EXPECT_THAT(svg, testing::EndsWith("fill='#0000ff'/></g></svg>")) << "a level facet has one colour";
 }
 
+/// A smooth scale from 0 to 20 whose colours follow a list of their own, as a colour axis's do: they bend between its
+/// two thresholds and pass through a translucent one.
+template <class Base>
+struct BendingScale : Base {
+    int getColor(double value) override {
+        static constexpr Color kList[] = {0xE02020, 0x8020C020, 0x2020E0, 0xE0E020, 0x20A0A0};
+        const double at = std::clamp(value, 0.0, 20.0) / 5;
+        const int index = std::min(static_cast<int>(at), 3);
+        const double share = at - index;
+        Color mixed = 0;
+        for (const int shift : {0, 8, 16, 24}) {
+            const double from = kList[index] >> shift & 0xFF, to = kList[index + 1] >> shift & 0xFF;
+            mixed |= static_cast<Color>(from + (to - from) * share + 0.5) << shift;
+        }
+        return static_cast<int>(mixed);
+    }
+    DoubleArray getThresholds() override { return kel::view(thresholds); }
+    bool isSmooth() override { return true; }
+
+    std::vector<double> thresholds = {0, 20};
+};
+
+struct BendingBar : BendingScale<DynamicGradient> {
+    int getColor(int x, int /*y*/) override { return getColor(getValue(x)); }
+    using BendingScale::getColor;
+    double getCoor(double value) override { return 10 + value * 9; }
+    double getValue(double coor) override { return (coor - 10) / 9; }
+    bool isHorizontal() override { return true; }
+    int getPos() override { return 0; }
+};
+
+struct BendingFacets : BendingScale<TransformableGradient> {
+    int getColor(int x, int y) override { return getColor(slope * x + 0.05 * y); }
+    using BendingScale::getColor;
+    bool getParam(double* a, double* b, double* c, double* brightness) override {
+        *a = slope, *b = 0.05, *c = 0, *brightness = 1024;
+        return std::exchange(changed, false);
+    }
+
+    double slope = 0.1;
+    bool changed = true;
+};
+
+TEST(SvgPaints, FollowASmoothScaleThroughTheBendsAndTranslucencyOfItsColours) {
+    const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
+    canvas->rect(0, 0, 219, 159, 0xFFFF00, 0xFFFF00);
+    canvas->rect(0, 10, 219, 50, kTransparent, canvas->zColor(new BendingBar));
+    // Lit faces, whose veil must not darken what shows through their translucent colours.
+    auto* facets = new BendingFacets;
+    const int faces = canvas->zColor(facets);
+    canvas->gouraudShading(5, 60, 0.6, 215, 60, 1.4, 5, 155, 1, faces);
+    facets->slope = 0.08, facets->changed = true;
+    canvas->gouraudShading(215, 60, 1.4, 215, 155, 0.7, 5, 155, 1, faces);
+    canvas->commitAllSuperPixels();
+    const MemBlock svg = canvas->outSVG();
+    EXPECT_TRUE(isSoundSvg(svg));
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2);
+}
+
 TEST(SvgPaints, ZonesNestAndKeepTheirDashes) {
     const auto canvas = vectorCanvas();
     double y = 0;
     int color = kRed;
     for (int i = 0; i < 6; ++i) color = canvas->zoneColor(new HorizontalSplit(y), color, kBlue);
-    canvas->line(0, 0, 50, 90, canvas->dashLineColor(color, 0x0404), 1);  // Steps of hypot(50, 90) / 90 pixels.
+    canvas->line(0, 0, 50, 90, canvas->dashLineColor(color, 0x0404), 1);
     y = 30.7;
 
     const std::string svg = svgOf(*canvas);
-    EXPECT_EQ(countOf(svg, "stroke-dasharray='4.57584,4.57584'"), 7);
+    EXPECT_EQ(svg.find(" stroke="), std::string::npos);
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2);
     EXPECT_THAT(svg, HasSubstr("<clipPath id='ucp0'><rect x='0' y='0' width='200' height='31'/></clipPath>"
                                "<clipPath id='lcp0'><rect x='0' y='31' width='200' height='100'/></clipPath>"));
 }
@@ -1209,10 +1340,12 @@ TEST(SvgMerging, EmbedsAPictureWithoutVectorOutputAsItsPixels) {
     };
     const Case cases[] = {
         {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, -1, -1); }, image(3, 4, 16, 8)},
+        // Scaled, it is embedded as the pixels that the raster copy made, which need no stretching.
         {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, 32, 16); }, image(3, 4, 32, 16)},
-        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, 32, 4); }, image(3, 4, 32, 4, true)},
+        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, 32, 4); }, image(3, 4, 32, 4)},
         // The raster copy takes a negative side as the picture's own too.
-        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, -5, 4); }, image(3, 4, 16, 4, true)},
+        {[&](DrawArea& d) { icon->clone(&d, 3, 4, kTopLeft, -5, 4); }, image(3, 4, 16, 4)},
+        {[&](DrawArea& d) { icon->clone(&d, -10, 2, kTopLeft, 32, 16); }, image(0, 2, 22, 16)},
         {[&](DrawArea& d) { d.merge(icon.get(), 3, 4, kTopLeft, 0); }, image(3, 4, 16, 8)},
         {[&](DrawArea& d) { d.tile(icon.get(), 0); }, image(0, 0, 16, 8)},
     };

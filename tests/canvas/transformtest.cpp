@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zovella/constants.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <numeric>
@@ -65,6 +66,33 @@ TEST(Resample, GivesAnyPartAsTheWholeHasIt) {
     const Image source = noise(20, 20, 400), whole = imageOf(33, scaled(source, {33, 9}, kLanczosFilter));
     const Image part = resample(source.view(), {33, 9}, {20, 4, 21, 4}, Filter::of(kLanczosFilter), 1);
     EXPECT_EQ(pixelsOf(part), (Pixels{whole.at(20, 4), whole.at(21, 4)}));
+}
+
+TEST(Resample, GivesEachRowAsItAloneWouldBe) {
+    // Rows of a picture that repeat, runs of one colour and a clear one: the parts of a row that an enlargement or a
+    // reduction may take from the row above, or fill with one colour.
+    Image source = noise(9, 7, 3);
+    for (int x = 0; x < 9; ++x) source.at(x, 2) = source.at(x, 1) = source.at(x, 0);
+    for (int x = 0; x < 9; ++x) source.at(x, 5) = 0x2F6DB5;
+    source.at(4, 6) = kClear;
+    const struct {
+        Size size;
+        Rect region;
+        int filter;
+    } cases[] = {
+        {{9000, 7000}, {3990, 0, 4030, 3200}, kLinearFilter}, {{90, 70}, {0, 0, 89, 69}, kLinearFilter},
+        {{90, 70}, {10, 5, 60, 69}, kLanczosFilter},          {{5, 3}, {0, 0, 4, 2}, kLinearFilter},
+        {{20000, 9}, {9990, 0, 10040, 8}, kQuadraticFilter},  {{8, 300}, {0, 0, 7, 299}, kBoxFilter},
+    };
+    for (const auto& c : cases) {
+        const Image whole = resample(source.view(), c.size, c.region, Filter::of(c.filter), 1);
+        for (int y = c.region.top; y <= c.region.bottom; ++y) {
+            const Rect row = {c.region.left, y, c.region.right, y};
+            const Image alone = resample(source.view(), c.size, row, Filter::of(c.filter), 1);
+            ASSERT_TRUE(std::ranges::equal(alone.view().row(0), whole.view().row(y - c.region.top)))
+                << c.size.width << " x " << c.size.height << ", row " << y;
+        }
+    }
 }
 
 TEST(SubPixels, AreAveragedByOpacityWithNothingOutside) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -42,6 +43,25 @@ Tree treeOf(std::string_view document) {
     return {xmlReadMemory(document.data(), static_cast<int>(document.size()), nullptr, nullptr, options), xmlFreeDoc};
 }
 
+/// The first mask, in document order, that lies in the drawing after an element that uses it. One viewer turns a mask
+/// into a group of the drawing once it has used it, and then draws its shapes where it lies.
+std::optional<std::string_view> maskDrawnAfterUse(const xmlNode* element, std::set<std::string_view>& used,
+                                                  bool inDefinitions = false) {
+    const std::string_view name = textOf(element->name);
+    inDefinitions = inDefinitions || name == "defs";
+    for (const xmlAttr* attribute = element->properties; attribute; attribute = attribute->next) {
+        const std::string_view value = attribute->children ? textOf(attribute->children->content) : "";
+        if (textOf(attribute->name) == "mask" && value.starts_with("url(#"))
+            used.insert(value.substr(5, value.size() - 6));
+        if (name == "mask" && !inDefinitions && textOf(attribute->name) == "id" && used.contains(value)) return value;
+    }
+    for (const xmlNode* child = element->children; child; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE) continue;
+        if (const auto found = maskDrawnAfterUse(child, used, inDefinitions)) return found;
+    }
+    return std::nullopt;
+}
+
 void collectTexts(const xmlNode* element, std::vector<std::string>& texts) {
     if (textOf(element->name) == "text") {
         const std::unique_ptr<xmlChar, decltype(xmlFree)> content(xmlNodeGetContent(element), xmlFree);
@@ -74,6 +94,9 @@ testing::AssertionResult isSoundSvg(std::string_view document) {
     for (std::string_view id : names.references) {
         if (!names.ids.contains(id)) return testing::AssertionFailure() << "nothing has the id " << id;
     }
+    std::set<std::string_view> masksUsed;
+    if (const auto mask = maskDrawnAfterUse(root, masksUsed))
+        return testing::AssertionFailure() << "the mask " << *mask << " lies in the drawing after its use";
     return testing::AssertionSuccess();
 }
 

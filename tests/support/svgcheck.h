@@ -9,8 +9,8 @@
 
 namespace zovella {
 
-/// Whether libxml2 takes `document` for well-formed SVG in which ids are unique and every reference names one of them:
-/// `EXPECT_TRUE(isSoundSvg(canvas->outSVG()))`.
+/// Whether libxml2 takes `document` for well-formed SVG in which ids are unique, every reference names one of them, and
+/// no mask lies in the drawing after an element that uses it: `EXPECT_TRUE(isSoundSvg(canvas->outSVG()))`.
 testing::AssertionResult isSoundSvg(std::string_view document);
 testing::AssertionResult isSoundSvg(MemBlock document);
 

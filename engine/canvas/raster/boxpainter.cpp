@@ -10,6 +10,7 @@
 #include "engine/canvas/raster/glare.h"
 #include "engine/canvas/raster/shapepainter.h"
 #include "engine/canvas/raster/surface.h"
+#include "engine/canvas/recordasimage.h"
 #include "engine/canvas/svg/drawsvg.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/views.h"
@@ -49,6 +50,25 @@ constexpr Rect shrunk(Rect box, int by) { return {box.left + by, box.top + by, b
 constexpr CornerRadii shrunk(CornerRadii r, int by) {
     return {std::max(r.topLeft - by, 0), std::max(r.topRight - by, 0), std::max(r.bottomRight - by, 0),
             std::max(r.bottomLeft - by, 0)};
+}
+
+/// The pixels that a smoothed outline may touch lie within this many of the box.
+constexpr int kSmoothing = 2;
+
+constexpr Rect grown(Rect box, int by) { return shrunk(box, -by); }
+
+/// Whether `area` covers more than a quarter of `surface`.
+bool coversMuchOf(const Surface& surface, Rect area) {
+    constexpr double kParts = 4;
+    const Rect shown = area.intersected(surface.bounds());
+    const auto pixels = [](Rect r) { return static_cast<double>(r.width()) * r.height(); };
+    return !shown.empty() && overfills(pixels(shown), kParts, pixels(surface.bounds()));
+}
+
+/// Whether a side or the fill of a box is drawn in dashes.
+bool dashesAnywhere(DrawSVG& recorder, SideColors sides, Color fillColor) {
+    const auto dashed = [&](Color color) { return recorder.paints().isDashed(color); };
+    return dashed(fillColor) || dashed(sides.left) || dashed(sides.top) || dashed(sides.right) || dashed(sides.bottom);
 }
 
 /// How far inside the outline of a box a point lies.
@@ -165,6 +185,20 @@ void BoxPainter::drawRings(Rect box, CornerRadii radii, RaisedEffect effect) {
 }
 
 void BoxPainter::drawRoundedRect(Rect box, CornerRadii radii, SideColors sides, Color fillColor) {
+    if (radii != CornerRadii{} && recorder_ && dashesAnywhere(*recorder_, sides, fillColor)) {
+        // A dash starts afresh at each run of the outline's pixels and at each row of the fill, which bend with the
+        // corners where no dash or pattern of a document follows them: the pixels hold it.
+        const Rect area = grown(box, kSmoothing);
+        RecordAsImage pixels(surface_, recorder_, area);
+        paintRounded(box, radii, sides, fillColor);
+        // Many small boxes, such as the labels of a long series, share one image. One that covers much of the canvas
+        // is written alone, where its wide flat runs pack many times smaller.
+        if (coversMuchOf(surface_, area))
+            pixels.finishAlone();
+        else
+            pixels.finish();
+        return;
+    }
     if (recorder_) recorder_->drawRoundedRect(box, radii, sides, fillColor);
     if (radii == CornerRadii{})
         paintSquare(box, sides, fillColor);

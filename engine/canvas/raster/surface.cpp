@@ -37,8 +37,10 @@ void Surface::paintImage(PixelView source, Point topLeft) {
         const Color* from = &source.row(y - topLeft.y)[area.left - topLeft.x];
         for (Color& word : image_.row(y).subspan(area.left, area.width())) {
             const Color color = *from++;
+            // An opaque colour over an opaque word is the colour, as mixing would give it.
             if (isOpaqueColor(word)) [[likely]]
-                word = paintOverOpaque(word, spreadChannels(color), transparencyOf(color));
+                word =
+                    isOpaqueColor(color) ? color : paintOverOpaque(word, spreadChannels(color), transparencyOf(color));
             else if (storable(color) != kClear)
                 paintOnTranslucent(word, color);
         }

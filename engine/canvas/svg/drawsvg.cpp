@@ -48,6 +48,15 @@ void writeStrokeWidth(SVGBuilder& out, int width) {
 /// Where the picture puts a point that it rounds to whole pixels.
 PointF onPixel(PointF p) { return {std::floor(p.x) + 0.5, std::floor(p.y) + 0.5}; }
 
+/// How far across its walk the middle of a line of `width` lies from the pixels that the walk passes: the picture puts
+/// an even width's larger half on one side.
+PointF offCentre(PointF from, PointF to, int width) {
+    const bool steep = walksAlongY(from, to), reversed = steep ? to.y < from.y : to.x < from.x;
+    const auto [before, after] = splitOfWidth(width, steep, reversed);
+    const double across = (after - before) / 2.0;
+    return steep ? PointF{across, 0} : PointF{0, across};
+}
+
 /// The canvas paints a segment between the pixels' corners, where the document has their middles.
 constexpr PointF kToCanvas = {-0.5, -0.5};
 
@@ -75,10 +84,11 @@ void DrawSVGImpl::commitBody() {
         SVGBuilder opacity;
         // The faces are anti-aliased in the group already, so the mask reaches a pixel beyond their edges by a stroke
         // in their opacity: otherwise the edges of the body would be anti-aliased twice, and show as lighter lines.
-        opacity.tag("mask", mask).content().tag("g").integer("stroke-width", 2).content();
+        // Kept among the definitions: one viewer draws the shapes of a mask that lies in the drawing after its use.
+        opacity.tag("defs").content().tag("mask", mask).content().tag("g").integer("stroke-width", 2).content();
         document_.append(opacity.text());
         document_.append(body_->mask);
-        document_.append("</g></mask>");
+        document_.append("</g></mask></defs>");
     }
     body_.reset();
 }
@@ -214,6 +224,17 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
                     false, line);
         return;
     }
+    if (const PointF across = offCentre(from, to, width); across != PointF{}) {
+        start = start + across;
+        end = end + across;
+    }
+    // The picture ends a line with the cross-section through its last pixel, half a pixel beyond its end, where the
+    // square cap of a wider stroke reaches farther.
+    if (const double inset = (width - 1) / 2.0, along = length(end - start); inset > 0 && along > 2 * inset + 1) {
+        const PointF step = (end - start) * (inset / along);
+        start = start + step;
+        end = end - step;
+    }
     document_.noteExtent(start, end, capMargin(start, end, width));
     const SVGId id = getUniqueId();
     SVGBuilder element;
@@ -298,6 +319,7 @@ void DrawSVGImpl::addSegment(PointF start, PointF end, Color color, int width,
         } else if (pending_->dashed) {
             pending_->plainDashes = dashesOf(color);
             if (pending_->plainDashes) pending_->pointsOfPieces = {start};
+            pending_->piecesStart = dashStart;
         }
     }
     pending_->add(end);
@@ -306,7 +328,10 @@ void DrawSVGImpl::addSegment(PointF start, PointF end, Color color, int width,
     if (!pending_->plainDashes) return;
     pending_->pointsOfPieces.push_back(end);
     pending_->placesOfPieces.push_back(dashPlace);
-    if (pending_->pointsOfPieces.size() > kThinnedFrom) writeAsDashes(*pending_);
+    // A line whose dashes could be written as areas has come here past their budget. A viewer may cap each dash of a
+    // stroke, while the image shows each as the picture does.
+    const bool asImage = writesAsArea(color, width);
+    if (asImage || pending_->pointsOfPieces.size() > kThinnedFrom) writeAsDashes(*pending_, asImage);
 }
 
 void DrawSVGImpl::notePassBack(SVGPolyline& line, PointF to) {
@@ -343,9 +368,11 @@ void DrawSVGImpl::wideLineTo(PointF start, PointF end, bool steep, Color color, 
                             place.value_or(0) + steps,
                             turns ? before->joined + 1 : 1,
                             turns ? before->walked + steps : steps};
-    // The picture paints each segment over the others, which shows where a translucent line overlaps itself.
-    const bool opaque = paints().isOpaque(color);
-    const bool dashed = paints().isDashed(color);
+    // The picture paints each segment over the others, which shows where a translucent line overlaps itself. Dashes
+    // show their own colour, whose gaps paint nothing.
+    const std::optional<SVGBrush::Dashes> dashes = dashesOf(color);
+    const bool opaque = paints().isOpaque(dashes ? dashes->color : color);
+    const bool dashed = dashes.has_value();
     addWideArea(wideSegmentOutline(start, end, width, steep), color,
                 dashed ? std::optional(dashStripesAcross(start, end, steep, place.value_or(0))) : std::nullopt,
                 turns && opaque);
@@ -368,7 +395,8 @@ void DrawSVGImpl::addWideArea(const Quad& quad, Color color, const std::optional
         if (dashes.text().empty()) return;
         // The dashes themselves read alike in every viewer. Where a long run has so many that they take more room than
         // the pattern's stripes, which read alike too, it is written as the area that they cover.
-        if (dashes.text().size() > kStripedAreaBytes) return addStripedArea(quad, color, stripes->transform());
+        if (dashes.text().size() > kStripedAreaBytes && isAreaPaint(color))
+            return addStripedArea(quad, color, stripes->transform());
         return addAreaData(dashes, color, goesOn, {});
     }
     SVGBuilder data;
@@ -401,18 +429,22 @@ std::optional<SVGBrush::Dashes> DrawSVGImpl::dashesOf(Color color) {
 }
 
 bool DrawSVGImpl::writesAsArea(Color color, int width) {
+    const std::optional<SVGBrush::Dashes> dashes = dashesOf(color);
     if (width < kWideFrom) {
-        const std::optional<SVGBrush::Dashes> dashes = dashesOf(color);
         const DashLengths lengths = dashLengthsOf(static_cast<std::uint32_t>(dashes ? dashes->pattern : 0));
         // Dashes of every width are written as the area they cover, not as a stroke, for a viewer may cap each dash.
         if (lengths.on1 + lengths.on2 == 0 || lengths.off1 + lengths.off2 == 0) return false;
+        // Those of a brush are filled with it. The picture takes the colour of a line once across its width, which a
+        // brush changes little across so few pixels.
+        return true;
     }
-    return isAreaPaint(color);
+    // So are a wide line's, where its brush changes little across the width.
+    return isAreaPaint(color) || !paints().changesWithin(dashes->color, width);
 }
 
 bool DrawSVGImpl::hasInvisibleDashes(Color color) {
     const std::optional<SVGBrush::Dashes> dashes = dashesOf(color);
-    return dashes && isInvisible(paints().resolve(dashes->color));
+    return dashes && !paints().getBrush(dashes->color) && isInvisible(paints().resolve(dashes->color));
 }
 
 bool DrawSVGImpl::isAreaPaint(Color color) {
@@ -463,11 +495,12 @@ std::optional<double> DrawSVGImpl::dashPlaceAt(PointF start, PointF end, Color c
     return place < 0 ? place + *period : place;
 }
 
-void DrawSVGImpl::writeAsDashes(SVGPolyline& line) {
+void DrawSVGImpl::writeAsDashes(SVGPolyline& line, bool asImage) {
     const std::vector<PointF> points = std::exchange(line.pointsOfPieces, {});
     const std::vector<std::optional<double>> places = std::exchange(line.placesOfPieces, {});
-    line.dashRuns.emplace(line.plainDashes->pattern, kThinningTolerance);
-    line.image = std::make_unique<SVGLineImage>(document_.size(), clip_, !line.crisp, *line.plainDashes, line.width);
+    if (!asImage) line.dashRuns.emplace(line.plainDashes->pattern, kThinningTolerance);
+    line.image = std::make_unique<SVGLineImage>(document_.size(), clip_, !line.crisp, *line.plainDashes, line.width,
+                                                line.piecesStart, &canvas_);
     line.thinned.emplace(points.front(), kThinningTolerance);
     line.count = 1;
     for (std::size_t i = 1; i < points.size(); ++i) addDashed(line, points[i - 1], points[i], places[i - 1]);
@@ -518,6 +551,12 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
         (element << " d='" << data << "'").close();
     } else {
         std::vector<PointF>& points = line.points;
+        // A translucent line of points closer than a pixel apart darkens where its segments overlap, as no stroke does.
+        if (!line.thinned && !line.dashed && !isOpaqueColor(line.color) &&
+            showsOverlaps(line.count, lengthOf(points))) {
+            paintAlongside(line);
+            if (line.image) return line.image->element();
+        }
         if (line.thinned) {
             points = line.thinned->points();
             const double along = lengthOf(points);
@@ -643,13 +682,13 @@ void DrawSVGImpl::merge(DrawSVG* source, PointF origin, double angle) {
     document().append(use.toString());
 }
 
-void DrawSVGImpl::merge(PixelView pixels, Point topLeft, Size size) {
+void DrawSVGImpl::merge(PixelView pixels, Point topLeft, Size size, PngEffort effort) {
     if (paused_) return;
     // A negative side is the picture's own, as the raster copy takes it, and would be an error in the document.
     if (size.width < 0) size.width = pixels.width;
     if (size.height < 0) size.height = pixels.height;
     kel::ostrstream png;
-    if (!encodePNG(png, pixels)) return;
+    if (!encodePNG(png, pixels, effort)) return;
     document_.noteExtent(toPointF(topLeft), toPointF(topLeft) + toPointF({size.width, size.height}), 0);
     SVGBuilder element;
     // The canvas scales a picture to the size given, which need not keep its shape.

@@ -8,6 +8,7 @@
 
 #include "engine/canvas/boxoutline.h"
 #include "engine/canvas/brush/colorbrush.h"
+#include "engine/canvas/codec/pngcodec.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/svg/svgpaints.h"
 #include "engine/canvas/svg/svgshape.h"
@@ -78,6 +79,7 @@ public:
     /// Fills an outline and, unless `skipEdges` is set, strokes each edge in its colour.
     virtual void fill(const SVGShape& outline, Color fillColor, bool skipEdges) = 0;
     virtual void polygon(DoubleArray x, DoubleArray y, Color lineColor, Color fillColor) = 0;
+    /// A box, rounded only where no side and not its fill is dashed: the canvas gives a rounded dashed box as pixels.
     virtual void drawRoundedRect(Rect box, CornerRadii radii, SideColors sides, Color fillColor) = 0;
     /// A triangle whose brightness varies between `g1`, `g2` and `g3` at the corners; 1 leaves the colour unchanged.
     virtual void gouraudShading(PointF p1, double g1, PointF p2, double g2, PointF p3, double g3, Color color) = 0;
@@ -91,12 +93,17 @@ public:
     /// Places another recorder's drawing, turned anticlockwise by `angle` degrees about its top-left corner at
     /// `origin`. Null records nothing.
     virtual void merge(DrawSVG* source, PointF origin, double angle) = 0;
-    /// Embeds pixels as an image, stretched to `size`.
-    virtual void merge(PixelView pixels, Point topLeft, Size size) = 0;
-    void merge(PixelView pixels, Point topLeft) { merge(pixels, topLeft, {pixels.width, pixels.height}); }
+    /// Embeds pixels as an image, stretched to `size`, encoded with `effort`.
+    virtual void merge(PixelView pixels, Point topLeft, Size size, PngEffort effort) = 0;
+    void merge(PixelView pixels, Point topLeft, Size size) { merge(pixels, topLeft, size, PngEffort::kSmallest); }
+    void merge(PixelView pixels, Point topLeft, PngEffort effort = PngEffort::kSmallest) {
+        merge(pixels, topLeft, {pixels.width, pixels.height}, effort);
+    }
     /// Lays pixels over the drawing, at their own size. Pixels laid one after another with nothing recorded between
     /// them become one image.
     virtual void overlay(PixelView pixels, Point topLeft) = 0;
+    /// The part of the canvas that the pixels laid over the drawing since anything else was recorded cover, if any.
+    virtual std::optional<Rect> openOverlay() const = 0;
     /// Replaces the drawing by the image in the bytes of a PNG, JPEG or GIF file.
     virtual void load(MemBlock image) = 0;
     /// The canvas has reworked its pixels as a whole: the drawing so far becomes these pixels, which must stay as they

@@ -118,8 +118,11 @@ public:
 
     void merge(DrawSVG* source, Point topLeft, Size size, int transparency) override;
     void merge(DrawSVG* source, PointF origin, double angle) override;
-    void merge(PixelView pixels, Point topLeft, Size size) override;
+    void merge(PixelView pixels, Point topLeft, Size size, PngEffort effort) override;
     void overlay(PixelView pixels, Point topLeft) override;
+    std::optional<Rect> openOverlay() const override {
+        return overlay_ ? std::optional<Rect>{overlay_->painted} : std::nullopt;
+    }
     void load(MemBlock image) override;
     void replaceByPixels(PixelView pixels) override;
     void keepDrawing() override;
@@ -159,8 +162,8 @@ private:
     void addStripedArea(const Quad& quad, Color color, const std::string& stripes);
     /// Adds path data in `color`, or in the plain colour of its dashes, as `addWideArea` does.
     void addAreaData(const SVGBuilder& data, Color color, bool goesOn, std::span<const SVGEdge> line);
-    /// Whether a wide line in `color` can be written as its area: stripes are laid only in a plain colour, while the
-    /// dashes of a stroke follow any paint.
+    /// Whether the dashes of `color` can be laid as stripes, which are only ever in a plain colour. Dashes in a brush
+    /// are their own shapes, which the brush fills, unless the line is wide and the brush changes across it.
     bool isAreaPaint(Color color);
     /// Whether a line of `width` in `color` is written as the area that the picture paints.
     bool writesAsArea(Color color, int width);
@@ -182,8 +185,8 @@ private:
     /// Paints a plain line that has become too long to keep every point, from its first point on, as the picture
     /// does, in case its segments turn out to lie too densely for a stroke to show.
     void paintAlongside(SVGPolyline& line);
-    /// Goes on with a dashed line as its dashes, from its first point on.
-    void writeAsDashes(SVGPolyline& line);
+    /// Goes on with a dashed line as its dashes, from its first point on, or as its image alone when `asImage`.
+    void writeAsDashes(SVGPolyline& line, bool asImage);
     void addDashed(SVGPolyline& line, PointF from, PointF to, std::optional<double> place = std::nullopt);
     /// The length in steps of the pattern of a plain dash colour; nothing for other colours.
     std::optional<double> dashPeriodOf(Color color);

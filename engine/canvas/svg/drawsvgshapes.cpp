@@ -167,7 +167,7 @@ void DrawSVGImpl::drawRoundedRect(Rect box, CornerRadii radii, SideColors sides,
     } else if (sides.left == fillColor) {
         // Without a stroke, the fill must cover the pixels of the border itself, or stay clear of them.
         recordBox(box, radii, 0.5, kClear, fillColor);
-    } else if (paints().isDashed(sides.left) && radii == CornerRadii{} && box.bottom - box.top >= 2) {
+    } else if (paints().isDashed(sides.left) && box.bottom - box.top >= 2) {
         // A single stroke would run its dashes on round the corners and show the fill in its gaps.
         if (fillColor != kClear) recordBox(box, radii, -0.5, kClear, fillColor);
         if (hasInvisibleDashes(sides.left)) return;
@@ -214,8 +214,8 @@ void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color li
     } else {
         roundedRectPath(element, id, topLeft, bottomRight, radii);
     }
-    // A square box is filled inside its border, and a rounded one from its edge; the picture's rows begin at the clip.
-    const int rowStart = radii == CornerRadii{} ? std::max(box.left + 1, visibleArea().left) : box.left;
+    // A dashed fill is a square box's, inside its border, and the picture's rows begin at the clip.
+    const int rowStart = std::max(box.left + 1, visibleArea().left);
     // A veil over a translucent fill is lent its opacity by a group, as on a polygon.
     const std::optional<Veiled> veiled = veiledBody(lineColor, fillColor);
     if (veiled) {

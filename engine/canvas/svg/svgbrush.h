@@ -59,6 +59,9 @@ public:
     /// The dash pattern of strokes. It stays set, so that an overlay is dashed like the colour under it.
     int dash() const { return dash_; }
     void setDash(int dash) { dash_ = dash; }
+    /// Where the picture begins each row of the fill. Gives the setting that it replaces.
+    double rowStart() const { return rowStart_; }
+    double setRowStart(double rowStart) { return std::exchange(rowStart_, rowStart); }
 
 private:
     // A zone colour doubles the work at each level.

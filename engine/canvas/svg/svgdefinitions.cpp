@@ -62,7 +62,7 @@ std::string SVGDefinitions::copyText(SVGId id, const Copy& copy, const std::unor
     return out.toString();
 }
 
-void SVGDefinitions::adopt(const SVGDefinitions& other) {
+void SVGDefinitions::adopt(const SVGDefinitions& other, Size otherDocument) {
     if (&other == this) return;
     required_ |= other.required_;
     // Only what is taken over keeps being written only where referred to: what is here already is written as it was
@@ -72,7 +72,10 @@ void SVGDefinitions::adopt(const SVGDefinitions& other) {
     };
     for (const Deferred& entry : other.deferredNow()) {
         if (ids_.contains(entry.id)) continue;
-        add(entry.id, entry.current());
+        // A paint stretched to its canvas, such as a ramp relative to its size, stays stretched to that canvas.
+        add(entry.id, [definition = entry.current(), otherDocument](SVGBuilder& out, Size /*document*/) {
+            definition(out, otherDocument);
+        });
         onlyIfReferredThere(entry.id);
     }
     for (const Fixed& entry : other.fixed_) {

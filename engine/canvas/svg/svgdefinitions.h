@@ -48,8 +48,9 @@ public:
     /// Whether some definition is written only where the document refers to it.
     bool writesSomeOnlyIfReferred() const { return !onlyIfReferred_.empty(); }
 
-    /// Copies those of `other` that are not here yet. The copies depend on nothing that `other`'s canvas owns.
-    void adopt(const SVGDefinitions& other);
+    /// Copies those of `other` that are not here yet. The copies depend on nothing that `other`'s canvas owns, and
+    /// those that depend on the size of a document keep that of `other`'s, `otherDocument`.
+    void adopt(const SVGDefinitions& other, Size otherDocument);
 
     /// Writes the block, with those written only if referred to that `referenced`, the ids that the drawing refers to,
     /// or the definitions written lead to.

@@ -669,7 +669,7 @@ std::string SVGDocument::defineSymbol(const SVGDocument& source) {
         symbols_.insert(fragment.symbol);
         body_.push_back(std::move(fragment));
     }
-    paints_->definitions().adopt(source.paints_->definitions());
+    paints_->definitions().adopt(source.paints_->definitions(), source.size());
     return name;
 }
 

@@ -15,6 +15,24 @@ namespace {
 /// The points buffered before the line is painted anyway, which bounds its buffer to a few megabytes.
 constexpr std::size_t kMostBufferedPoints = 1 << 20;
 
+/// Brings a fresh dash brush to `start`: it counts one place for each pixel that it is asked for next to the last,
+/// so stepping back and forth beside the pixel, ending on it, leaves the brush there at its place.
+void countUpTo(ColorBrush& brush, CountedPixel start) {
+    const Point beside = {start.pixel.x + 1, start.pixel.y};
+    for (int left = start.place; left >= 0; --left) brush.getColor(left % 2 ? beside.x : start.pixel.x, start.pixel.y);
+}
+
+/// The colours of a brush that the canvas holds, for a colour table of its own that cannot.
+class CanvasBrush final : public ColorBrush {
+public:
+    CanvasBrush(DrawArea& canvas, Color word) : canvas_(canvas), word_(word) {}
+    int getColor(int x, int y) override { return canvas_.getARGBColor(static_cast<int>(word_), x, y); }
+
+private:
+    DrawArea& canvas_;
+    Color word_;
+};
+
 }  // namespace
 
 struct SVGLineImage::Painter {
@@ -25,8 +43,18 @@ struct SVGLineImage::Painter {
     Color color = kClear;
 };
 
-SVGLineImage::SVGLineImage(Size size, std::optional<Rect> clip, bool antiAlias, Paint paint, int width)
-    : size_(size), clip_(clip), antiAlias_(antiAlias), paint_(paint), width_(width) {}
+SVGLineImage::SVGLineImage(Size size, std::optional<Rect> clip, bool antiAlias, Paint paint, int width,
+                           std::optional<CountedPixel> dashStart, DrawArea* brushes)
+    : size_(size),
+      clip_(clip),
+      antiAlias_(antiAlias),
+      paint_(paint),
+      width_(width),
+      dashStart_(dashStart),
+      brushes_(brushes) {
+    const auto* dashes = std::get_if<SVGBrush::Dashes>(&paint_);
+    if (dashes && isDynamicColor(dashes->color) && brushes_) this->paint();
+}
 
 SVGLineImage::~SVGLineImage() = default;
 
@@ -43,9 +71,14 @@ void SVGLineImage::paint() {
     surface.setImage(Image(size_.width, size_.height, kClear));
     if (clip_) surface.setClip(*clip_);
     surface.setAntiAlias(antiAlias_);
-    if (const auto* dashes = std::get_if<SVGBrush::Dashes>(&paint_))
-        painter_->color = painter_->colors.add(createDashLineBrush(dashes->color, dashes->pattern));
-    else
+    if (const auto* dashes = std::get_if<SVGBrush::Dashes>(&paint_)) {
+        Color color = dashes->color;
+        if (isDynamicColor(color) && brushes_)
+            color = painter_->colors.add(std::make_unique<CanvasBrush>(*brushes_, color));
+        std::unique_ptr<ColorBrush> brush = createDashLineBrush(color, dashes->pattern);
+        if (dashStart_) countUpTo(*brush, *dashStart_);
+        painter_->color = painter_->colors.add(std::move(brush));
+    } else
         painter_->color = std::get<Color>(paint_);
     for (std::size_t i = 1; i < points_.size(); ++i)
         painter_->lines.lineTo(points_[i - 1], points_[i], painter_->color, width_);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <zovella/drawarea.h>
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "engine/canvas/brush/colorbrush.h"
 #include "engine/canvas/colortable.h"
 #include "engine/canvas/raster/linepainter.h"
 #include "engine/canvas/raster/surface.h"
@@ -21,8 +24,12 @@ public:
     /// A plain colour, or the dashes of one.
     using Paint = std::variant<Color, SVGBrush::Dashes>;
 
-    /// `size` is the canvas's, and `clip` its clip rectangle, none while it is the whole canvas.
-    SVGLineImage(Size size, std::optional<Rect> clip, bool antiAlias, Paint paint, int width);
+    /// `size` is the canvas's, and `clip` its clip rectangle, none while it is the whole canvas. Dashes start from
+    /// `dashStart`, the first pixel that the picture painted of the line's first segment and its place in the pattern,
+    /// where it is known, and afresh otherwise. Dashes in a brush take its colours from `brushes`, the canvas that
+    /// holds it, and are painted as they come, while it still does.
+    SVGLineImage(Size size, std::optional<Rect> clip, bool antiAlias, Paint paint, int width,
+                 std::optional<CountedPixel> dashStart = std::nullopt, DrawArea* brushes = nullptr);
     SVGLineImage(const SVGLineImage&) = delete;
     SVGLineImage& operator=(const SVGLineImage&) = delete;
     ~SVGLineImage();
@@ -42,6 +49,8 @@ private:
     bool antiAlias_;
     Paint paint_;
     int width_;
+    std::optional<CountedPixel> dashStart_;
+    DrawArea* brushes_;
     /// Where the line has gone since it began, until it is painted. Most long dashed lines are written as vector dashes
     /// in the end, and they are never painted.
     std::vector<PointF> points_;

@@ -1,6 +1,7 @@
 #include "engine/canvas/svg/svglivebrush.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -61,13 +62,28 @@ public:
     bool isOpaque(const SVGPaints& paints, int depth) const override {
         return paints.isOpaque(belowColor_, depth) && paints.isOpaque(aboveColor_, depth);
     }
+    // Each side takes the form itself, so that a veil over a translucent side shades its colour and not what shows
+    // through it.
+    std::optional<Color> sharedTransparency(const SVGPaints& paints, int depth) const override {
+        const std::optional<Color> below = paints.sharedTransparency(belowColor_, depth);
+        return below == paints.sharedTransparency(aboveColor_, depth) ? below : std::nullopt;
+    }
+    bool hasEveryForm(const SVGPaints& paints, int depth) const override {
+        return paints.hasEveryForm(belowColor_, depth) && paints.hasEveryForm(aboveColor_, depth);
+    }
 
 private:
     static constexpr const char *kBelow = "lcp", *kAbove = "ucp";
 
     void shadeZone(SVGShading& shading, const char* zone, Color color, std::string_view transform) const {
         shading.out().tag("g").url("clip-path", idText(getId(), zone));
+        // A dashed colour counts its dashes from the first pixel that it paints in a row, which past a split across
+        // the rows is the one after the split's own.
+        const bool pastSplit = !line_.isVertical() && (zone == kAbove) != line_.isReversed();
+        const double split = kel::floorToInt(line_.getCoor()) + 1.0;
+        const double rowStart = pastSplit ? shading.setRowStart(std::max(shading.rowStart(), split)) : 0;
         shading.shade(color, transform);
+        if (pastSplit) shading.setRowStart(rowStart);
         shading.out().close();
     }
 
@@ -122,6 +138,21 @@ public:
         addStop(position + 0.001, color);
     }
 
+    /// Adds stops where a smooth scale bends between two of its stops that lie from position `low` to `high`: its
+    /// colours follow a list of their own, which need not bend at its thresholds. `colorAt` gives the picture's colour
+    /// at a position.
+    template <class ColorAt>
+    void addBends(double low, double high, const ColorAt& colorAt) {
+        std::vector<Stop> bent;
+        for (std::size_t i = 0; i < stops_.size(); ++i) {
+            constexpr double kSlack = 1e-6;
+            if (i > 0 && stops_[i - 1].position >= low - kSlack && stops_[i].position <= high + kSlack)
+                bendBetween(stops_[i - 1], stops_[i], colorAt, bent);
+            bent.push_back(stops_[i]);
+        }
+        stops_ = std::move(bent);
+    }
+
     void operator()(SVGBuilder& out, Size /*document*/) const {
         openLinearGradient(out, id_, from_, to_, false);
         for (const Stop& stop : stops_) writeColorStop(out, stop.position, inForm(stop.color, form_));
@@ -132,6 +163,32 @@ private:
         double position;
         Color color;
     };
+
+    /// Whether `color` lies within a few levels of the colour `share` of the way from `from` to `to`, in every channel.
+    /// The picture steps through a thousand bands or more, so a few levels off the chord are a band's step, not a bend.
+    static bool isOnChord(Color color, Color from, Color to, double share) {
+        constexpr int kLevels = 4;
+        return std::ranges::all_of(std::array{0, 8, 16, 24}, [&](int shift) {
+            const auto channel = [&](Color c) { return static_cast<double>(c >> shift & 0xFF); };
+            return std::abs(channel(color) - (channel(from) + (channel(to) - channel(from)) * share)) <= kLevels;
+        });
+    }
+
+    /// The stops between `from` and `to` at which the scale bends, halving the span until it runs straight.
+    template <class ColorAt>
+    static void bendBetween(Stop from, Stop to, const ColorAt& colorAt, std::vector<Stop>& out) {
+        constexpr double kFinest = 1;
+        const double span = to.position - from.position;
+        if (!(span > kFinest)) return;
+        const auto straight = [&](double share) {
+            return isOnChord(colorAt(from.position + span * share), from.color, to.color, share);
+        };
+        if (straight(0.25) && straight(0.5) && straight(0.75)) return;
+        const Stop middle{from.position + span / 2, colorAt(from.position + span / 2)};
+        bendBetween(from, middle, colorAt, out);
+        out.push_back(middle);
+        bendBetween(middle, to, colorAt, out);
+    }
 
     SVGId id_;
     PointF from_, to_;
@@ -156,9 +213,17 @@ std::optional<Color> scaleTransparency(const SVGPaints& paints, Gradient& gradie
         return static_cast<Color>(transparencyOf(paints.resolve(gradient.getColor(value))));
     };
     const Color shared = transparencyAt(thresholds.front() - beyond);
-    const bool alike = transparencyAt(thresholds.back() + beyond) == shared &&
-                       std::ranges::all_of(thresholds, [&](double value) { return transparencyAt(value) == shared; });
-    return alike ? std::optional(shared) : std::nullopt;
+    if (transparencyAt(thresholds.back() + beyond) != shared ||
+        !std::ranges::all_of(thresholds, [&](double value) { return transparencyAt(value) == shared; }))
+        return std::nullopt;
+    if (!gradient.isSmooth()) return shared;
+    // A smooth scale's colours between its thresholds are of a list of their own, whose colours may be translucent
+    // where those at the thresholds are not; each of them spans more than one of these samples.
+    constexpr int kSamples = 256;
+    const double step = (thresholds.back() - thresholds.front()) / kSamples;
+    for (int i = 1; i < kSamples; ++i)
+        if (transparencyAt(thresholds.front() + step * i) != shared) return std::nullopt;
+    return shared;
 }
 
 template <class Gradient>
@@ -199,6 +264,10 @@ private:
                                 gradient_.isSmooth(), &threshold == &thresholds.back());
         }
         result.addStop(256, colorOf(gradient_.getValue(range.last + outwards)));
+        if (gradient_.isSmooth())
+            result.addBends(1, 255, [&](double position) {
+                return colorOf(gradient_.getValue(range.first + (position - 1) / scale));
+            });
         return result;
     }
 
@@ -348,6 +417,9 @@ private:
             result.addStop(position, litColorOf(threshold));
         }
         result.addStop(kShapePositions, litColorOf(values.high));
+        if (gradient_.isSmooth())
+            result.addBends(0, kShapePositions,
+                            [&](double position) { return litColorOf(values.low + position / scale); });
         return result;
     }
 
@@ -372,6 +444,9 @@ private:
                                 gradient_.isSmooth(), &threshold == &thresholds.back());
         }
         result.addStop(256, lit(range.last + margin(range.last)));
+        if (gradient_.isSmooth())
+            result.addBends(
+                1, 255, [&](double position) { return lit(range.first + (position - 1) / range.positionsPerUnit()); });
         return result;
     }
 

@@ -20,7 +20,7 @@ double widthOfOverlaps(std::size_t count, double along) {
 }
 
 bool showsOverlaps(std::size_t count, double along) {
-    return outnumbersPixels(static_cast<std::int64_t>(count), along);
+    return count > 1 && outnumbersPixels(static_cast<std::int64_t>(count - 1), along);
 }
 
 namespace {

@@ -98,6 +98,8 @@ struct SVGPolyline {
     std::vector<PointF> pointsOfPieces = {};
     /// Where the raster's dash pattern stood at the start of each piece's segment, where it told.
     std::vector<std::optional<double>> placesOfPieces = {};
+    /// The first pixel that the picture painted of the pieces' first segment, and its place in the pattern.
+    std::optional<CountedPixel> piecesStart = {};
     /// The line once it has too many points: written as its dashes, while `image` paints it, until its dashes turn out
     /// to be too many and it is written as the image.
     std::optional<SVGDashRuns> dashRuns = {};
@@ -130,8 +132,9 @@ struct SVGPolyline {
 /// soft as one segment's.
 double widthOfOverlaps(std::size_t count, double along);
 
-/// Whether a thinned line of `count` points, `along` pixels long as written, lies so densely that the soft edges of
-/// its segments, which the picture paints over one another, make pixels that no stroke of it shows.
+/// Whether a line of `count` points, `along` pixels long as written, lies so densely that the soft edges of its
+/// segments, which the picture paints over one another, make pixels that no stroke of it shows: its segments are more
+/// than its pixels. A single segment paints nothing twice, however short.
 bool showsOverlaps(std::size_t count, double along);
 
 /// How far a polyline runs through its points.

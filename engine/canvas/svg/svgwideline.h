@@ -19,8 +19,8 @@ constexpr int kWideFrom = 4;
 
 /// A thinner dashed line is written as the dashes that the picture paints all along, unless it becomes dense: from so
 /// many segments on, when they outnumber the pixels that they walk, or when it has walked more than so many pixels.
-/// Its dashes take room by the pixels walked, whatever the width, and past that it goes on as a stroke, whose dash
-/// runs or image keep the document small.
+/// Its dashes take room by the pixels walked, whatever the width, and past that it goes on as its image, which keeps
+/// the document small and each dash as the picture paints it.
 constexpr std::size_t kThinDashedAreaSegments = 32;
 constexpr double kMostDashedAreaSteps = 20'000;
 

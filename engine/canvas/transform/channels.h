@@ -30,7 +30,8 @@ struct Channels {
 
     /// The nearest word that may be stored as a pixel.
     Color toPixel() const {
-        const auto byte = [](double v) { return static_cast<Color>(std::clamp(kel::toInt(v + 0.5), 0, 255)); };
+        // Limited before it is cut to a whole number, which spares a test of the range: a NaN gives 0.
+        const auto byte = [](double v) { return static_cast<Color>(std::min(255.0, std::max(0.0, v + 0.5))); };
         return storable(makeColor(byte(transparency), byte(red), byte(green), byte(blue)));
     }
 
