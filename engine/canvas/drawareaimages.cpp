@@ -214,7 +214,8 @@ void DrawAreaImpl::waveTransform(int period, double amplitude, double direction,
 void DrawAreaImpl::addDropShadow(int color, int offsetX, int offsetY, int blurRadius, int outerColor) {
     DropShadow shadow{fieldOf(colors_, color), fieldOf(colors_, outerColor), {offsetX, offsetY}, blurRadius, {}};
     if (colors_.resolve(kBackgroundColor) != kClear) shadow.outline = cornerRadii_;
-    std::optional<Image> grown = withDropShadow(surface_.view(), shadow);
+    Image shadowAlone;
+    std::optional<Image> grown = withDropShadow(surface_.view(), shadow, recorder_ ? &shadowAlone : nullptr);
     if (!grown) return;
 
     if (recorder_) {
@@ -222,7 +223,7 @@ void DrawAreaImpl::addDropShadow(int color, int offsetX, int offsetY, int blurRa
         const bool rimOnly =
             shadow.outline && blurRadius >= 1 && cornersFit(*shadow.outline, blurRadius, {getWidth(), getHeight()});
         recorder_->addDropShadow(color, offsetX, offsetY, blurRadius, outerColor,
-                                 rimOnly ? shadow.outline : std::nullopt);
+                                 rimOnly ? shadow.outline : std::nullopt, shadowAlone.view());
     }
     surface_.setImage(std::move(*grown));
     const Color outer = colors_.resolve(outerColor);

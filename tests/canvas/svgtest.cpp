@@ -1461,25 +1461,25 @@ TEST(SvgMerging, TurnsAChildThatPaintsInItsParentsColours) {
         svg, HasSubstr("<use x='5' y='36' width='30' height='10' xlink:href='#g1' transform='rotate(-90,5.5,36.5)'/>"));
 }
 
-TEST(SvgDocument, ShadowsTheCornersOfAnOpaqueRoundedPictureWithoutDrawingItAgain) {
-    // Over an opaque background the drawing covers its rounded outline: a corner of a shadow in a brush blurs that
-    // outline, and a viewer need not draw every shape again for each corner.
+TEST(SvgDocument, ShowsTheShadowOfABrushAsTheCanvasMadeIt) {
+    // A viewer's filter blurs in one colour: the canvas's own shadow is laid under the drawing, which needs no filter.
     const auto canvas = vectorCanvas(200, 100, 0xE0E8F0);
-    for (int i = 0; i < 50; ++i) canvas->line(i, 0, i, 99, kRed, 1);
+    canvas->line(0, 50, 199, 50, kRed, 1);
     canvas->clipRoundedCorners(10, 10, 10, 10, 0xFFFFFF);
     canvas->addDropShadow(canvas->linearGradientColor(0, 0, 100, 0, kRed, kBlue, false), 5, 5, 4, 0xFFFFFF);
 
     const std::string svg = svgOf(*canvas);
-    EXPECT_THAT(svg, testing::Not(HasSubstr("<use xlink:href='#d")));
-    EXPECT_THAT(svg, HasSubstr("filter='url(#b2)'><rect x='0' y='0' width='200' height='100' fill='#000000' "
-                               "clip-path='url(#p1)'/>"));
+    EXPECT_THAT(svg, testing::Not(HasSubstr("<filter")));
+    EXPECT_THAT(svg, HasSubstr("<rect x='0%' y='0%' width='100%' height='100%' fill='#ffffff'/><image x='0' y='0' "
+                               "width='209' height='109' xlink:href='data:image/png;base64,"));
+    EXPECT_THAT(svg, HasSubstr("'/><g transform='translate(0,0)'><clipPath id='p1'>"));
 }
 
 TEST(SvgDocument, ClipsScalesAndShadowsWhatWasDrawnBefore) {
     const auto canvas = vectorCanvas();
     canvas->setClipRect(1, 2, 50, 60);
     canvas->line(0, 0, 9, 0, kRed, 1);
-    canvas->clipRoundedCorners(10, 10, 0, 0, 0xFFFFFF);
+    canvas->clipRoundedCorners(10, 12, 0, 4, 0xFFFFFF);
     canvas->setClipRect(0, 0, 199, 99);
     canvas->line(0, 0, 9, 0, kBlue, 1);
     canvas->resize(400, 200, kLinearFilter, 1);
@@ -1501,14 +1501,10 @@ TEST(SvgDocument, ClipsScalesAndShadowsWhatWasDrawnBefore) {
              "<feFlood result='c3R' x='400' y='200' width='20' height='20'/>",
              "<feFlood result='inF' x='20' y='20' width='380' height='180'/>",
              "<feColorMatrix type='matrix' result='cmR' in='shA' values='0 0 0 0 0.501961 0 0 0 0 0.501961 0 0 0 0 "
-             "0.501961 0 0 0 0.498039 0'/><feBlend in='ofG' in2='cmR'/></filter>",
-             // A corner of the same radius as one before it shows that one's blurred square, mirrored; the viewer
-             // draws only the part of the drawing that the square's blur reads.
-             "<clipPath id='b3'><rect x='390' y='0' width='30' height='30'/></clipPath><g clip-path='url(#b3)'><g "
-             "transform='translate(410,10) scale(-1,1)' filter='url(#b2)'><clipPath id='b4'><rect x='-20' y='-20' "
-             "width='50' height='50'/></clipPath><use xlink:href='#d1' clip-path='url(#b4)'/></g></g>",
-             "<g filter='url(#s1)'>",
-             "<clipPath id='p1'><path d='M0,200 L0,10 A10,10 0 0 1 10,0 L390,0 A10,10 0 0 1 400,10 L400,200 L0,200'/>",
+             "0.501961 0 0 0 0.498039 0'/><feBlend in='ofG' in2='cmR'/></filter><g filter='url(#s1)'>",
+             "<clipPath id='p1'><path d='M0,196 L0,10 A10,10 0 0 1 10,0 L388,0 A12,12 0 0 1 400,12 L400,200 L4,200 "
+             "A4,4 0 0 "
+             "1 0,196'/>",
              "<g clip-path='url(#p1)'><g transform='scale(2,2)'><g clip-path='url(#b0)'><line",
              "stroke='#ff0000'/></g></g></g><g transform='scale(2,2)'>",
          }) {
@@ -1560,7 +1556,7 @@ TEST(SvgDocument, StaysSoundWithAbsurdArguments) {
         svg.polygon(kel::view(corners), {2, corners}, kRed, n);
         svg.gouraudShading({0, 0}, v, {9, v}, 1, {1, 9}, -v, kRed);
         svg.vFill(true, &line, &other, 1, 2, 3, 4, n, n, INT_MAX, n);
-        svg.addDropShadow(kDynamicBase + 2, n, n, n, kBlue, CornerRadii{n, n, n, n});
+        svg.addDropShadow(kDynamicBase + 2, n, n, n, kBlue, CornerRadii{n, n, n, n}, {});
         svg.merge(&recorderOf(*vectorCanvas()), PointF{v, v}, v);
         svg.resize(n, n);
         EXPECT_THAT(svgOf(*canvas), testing::Not(testing::ContainsRegex("nan|inf"))) << v;

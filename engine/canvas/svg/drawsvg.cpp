@@ -126,13 +126,12 @@ void DrawSVGImpl::appendShape(std::string_view elements, bool crisp) {
 }
 
 void DrawSVGImpl::addDropShadow(Color color, int dx, int dy, int radius, Color outerColor,
-                                std::optional<CornerRadii> rim) {
-    // The picture blurs the shadow of a brush in the colour that the brush has at the grown canvas's corner, and
-    // paints the full shadow in the brush.
+                                std::optional<CornerRadii> rim, PixelView shadow) {
+    // The picture blurs the shadow of a brush in the colour that the brush has at the grown canvas's corner.
     const Margins margins = shadowMargins(limitPoint(dx, dy), std::clamp(radius, 0, kel::kMaxPixels));
     const auto blurred = static_cast<Color>(canvas_.getARGBColor(static_cast<int>(color), -margins.left, -margins.top));
-    const Color full = paints().resolve(color);
-    document_.addDropShadow(blurred, {dx, dy}, radius, outerColor, rim, isDynamicColor(full) ? full : kClear);
+    const bool brush = isDynamicColor(paints().resolve(color));
+    document_.addDropShadow(blurred, {dx, dy}, radius, outerColor, rim, brush, shadow);
 }
 
 void DrawSVGImpl::fillPixels(Rect area, Color color) {

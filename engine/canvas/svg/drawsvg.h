@@ -51,9 +51,10 @@ public:
     virtual void clipRoundedCorners(CornerRadii radii, Color outerColor) = 0;
     /// The document grows by the shadow's margins; the recorder's own size stays as it is.
     /// `rim` holds the corners of a picture whose shadow is blurred only along its rim, inside which it follows the
-    /// picture's own transparency.
+    /// picture's own transparency. `shadow` holds the canvas's own shadow alone, at the grown size, where the picture
+    /// does not hide it; it may be empty.
     virtual void addDropShadow(Color color, int dx, int dy, int radius, Color outerColor,
-                               std::optional<CornerRadii> rim) = 0;
+                               std::optional<CornerRadii> rim, PixelView shadow) = 0;
 
     /// Where the canvas describes each dynamic colour that it makes.
     virtual SVGPaints& paints() = 0;

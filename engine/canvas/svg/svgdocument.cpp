@@ -1,5 +1,7 @@
 #include "engine/canvas/svg/svgdocument.h"
 
+#include "engine/canvas/codec/pngcodec.h"
+#include "engine/canvas/svg/svgimage.h"
 #include "engine/canvas/svg/svginplace.h"
 #include "engine/canvas/svg/svgshape.h"
 #include "engine/canvas/transform/dropshadow.h"
@@ -23,7 +25,7 @@ constexpr const char* kDrawingAttributes =
     " font-family='Arial, sans-serif' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'";
 
 constexpr const char *kShadowPrefix = "s", *kCornersPrefix = "p", *kSymbolPrefix = "g", *kOpaquePrefix = "o",
-                     *kEdgePrefix = "e", *kDrawingPrefix = "d", *kOpaqueMaskPrefix = "m", *kWhitePrefix = "w";
+                     *kEdgePrefix = "e";
 
 /// Makes every pixel that anything covers opaque, keeping its colour. A table, as some viewers draw nothing of a
 /// filter whose linear slope is steep.
@@ -32,24 +34,6 @@ SVGBuilder& writeCoverage(SVGBuilder& out) {
     for (int i = 0; i < 255; ++i) table += " 1";
     return out.tag("feFuncA").av("type", "table").av("tableValues", table).close();
 }
-
-/// Keeps a pixel's opacity where it is `below` full and drops the rest, or the other way round: discrete, so that
-/// each level maps to its own entry exactly. Levels from `full` up count as full.
-SVGBuilder& writeOpacityBelowFull(SVGBuilder& out, bool below, int full = 255) {
-    SVGBuilder table;
-    for (int i = 0; i < 256; ++i) {
-        if (i > 0) table << " ";
-        if (i >= full)
-            table << (below ? "0" : "1");
-        else
-            below ? table.add(i / 255.0) : table << "0";
-    }
-    return out.tag("feFuncA").av("type", "discrete").av("tableValues", table.text()).close();
-}
-
-/// The level from which a picture's pixel counts as opaque under a shadow blurred over the whole picture: shapes
-/// that meet leave a seam of a few levels less between them, which the picture does not have.
-constexpr int kCoveringLevel = 224;
 
 /// As `writeCoverage`, but pixels all but clear keep their opacity, to blend over what lies under the filtered
 /// drawing: a viewer keeps too few levels of their colour to show it opaque.
@@ -63,41 +47,6 @@ SVGBuilder& writeCoverageOverUnderlay(SVGBuilder& out) {
         table += i < kFaintest ? std::to_string(i / 255.0) : "1";
     }
     return out.tag("feFuncA").av("type", "table").av("tableValues", table).close();
-}
-
-/// Gives a shadow's coverage its colour. The filter works in sRGB, so the channels are given as they are, not squared
-/// to approach linear light.
-SVGBuilder& writeShadowColour(SVGBuilder& out, const char* result, const char* in, Color color) {
-    out.tag("feColorMatrix").av("type", "matrix").av("result", result).av("in", in) << " values='";
-    for (int channel : {redOf(color), greenOf(color), blueOf(color)}) (out << "0 0 0 0 ").add(channel / 255.0) << " ";
-    return ((out << "0 0 0 ").add(opacityOf(color)) << " 0'").close();
-}
-
-/// Makes the pixels that count as opaque white and fully opaque, the rest clear; first, with `erode`, only those
-/// whose neighbours within that reach all count so.
-SVGBuilder& writeCoveredInWhite(SVGBuilder& out, int erode, int full) {
-    out.tag("feColorMatrix").av("type", "matrix");
-    out.av("values", "0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 1 0").close();
-    if (erode >= 1) out.tag("feMorphology").av("operator", "erode").integer("radius", erode).close();
-    return writeOpacityBelowFull(out.tag("feComponentTransfer"), false, full).close();
-}
-
-/// Keeps, as "fuA", the pixels of `in` that count as opaque under a shadow blurred over them, and whose neighbours
-/// within `reach` all do: where the shadow is full.
-SVGBuilder& writeFullyCovered(SVGBuilder& out, const char* in, int reach) {
-    if (reach >= 1) {
-        out.tag("feMorphology").av("result", "erA").av("in", in).av("operator", "erode").integer("radius", reach);
-        out.close();
-        in = "erA";
-    }
-    out.tag("feComponentTransfer").av("result", "fuA").av("in", in);
-    return writeOpacityBelowFull(out, false, kCoveringLevel).close();
-}
-
-/// A filter's region, in the user space of what it filters.
-SVGBuilder& writeFilterRegion(SVGBuilder& out, Rect region) {
-    out.av("filterUnits", "userSpaceOnUse").xywh(region.left, region.top, region.width(), region.height());
-    return out.av("color-interpolation-filters", "sRGB");
 }
 
 SVGBuilder& writeViewBox(SVGBuilder& out, Size size) {
@@ -248,19 +197,32 @@ void SVGDocument::clipRoundedCorners(CornerRadii radii, Color outerColor) {
 bool SVGDocument::hasRoundedCorners() const { return corners_ != CornerRadii{}; }
 
 void SVGDocument::addDropShadow(Color color, Point offset, int radius, Color outerColor, std::optional<CornerRadii> rim,
-                                Color fullColor) {
+                                bool brush, PixelView pixels) {
     shadow_ = {true, color, limitPoint(offset.x, offset.y), std::clamp(radius, 0, kel::kMaxPixels), rim};
-    if (fullColor != kClear) shadow_.full = painted({fullColor});
     outside_ = backdropOf(outerColor);
+    // The filter blurs the drawing in one colour, and blurs each corner for itself: a brush, or corners that
+    // show the first of their radius mirrored over a translucent picture, are shown as the canvas made them.
+    if (!brush && !showsCopiedCorners()) return;
+    kel::ostrstream png;
+    if (!encodePNG(png, pixels, PngEffort::kQuick)) return;
+    SVGBuilder image;
+    makeImageTag(image, {0, 0}, {pixels.width, pixels.height}, png.block());
+    shadow_.pixels = image.close().toString();
 }
 
 bool SVGDocument::hasRegions() const {
-    if (!shadow_.rim || shadow_.radius < 1) return false;
     // Where the picture is opaque, its coverage blurred everywhere is what the rim's blur and the inside make.
-    return shadow_.full.id != kNoSVGId || !opaqueBackground();
+    return shadow_.rim && shadow_.radius >= 1 && paints_->sharedTransparency(background_.color) != Color{0};
 }
 
-bool SVGDocument::opaqueBackground() const { return paints_->sharedTransparency(background_.color) == Color{0}; }
+bool SVGDocument::showsCopiedCorners() const {
+    if (!hasRegions()) return false;
+    const CornerRadii r = *shadow_.rim;
+    const std::array radii = {r.topLeft, r.topRight, r.bottomRight, r.bottomLeft};
+    for (std::size_t i = 1; i < radii.size(); ++i)
+        if (std::ranges::find(radii, radii[i]) != radii.begin() + static_cast<std::ptrdiff_t>(i)) return true;
+    return false;
+}
 
 std::array<Rect, 4> SVGDocument::shadowCorners() const {
     const CornerRadii r = *shadow_.rim;
@@ -312,6 +274,7 @@ const char* SVGDocument::outShadowRegions(SVGBuilder& out) const {
     flood(out, "pcF", picture.moved(silhouette));
     merge(out, "opA", {"cvA", "pcF"});
     out.tag("feGaussianBlur").av("result", "brR").av("in", "opA").av("stdDeviation", deviation, 6).close();
+    out.tag("feGaussianBlur").av("result", "brA").av("in", "ofA").av("stdDeviation", deviation, 6).close();
     const std::array<Rect, 4> corners = shadowCorners();
     const char* const names[] = {"c1R", "c2R", "c3R", "c4R"};
     for (std::size_t i = 0; i < corners.size(); ++i) flood(out, names[i], corners[i].moved(silhouette));
@@ -320,204 +283,10 @@ const char* SVGDocument::outShadowRegions(SVGBuilder& out) const {
     composite(out, "inR", "inF", "cnR", "out");
     merge(out, "arR", {"cnR", "inR"});
     composite(out, "stA", "brR", "arR", "out");
-    // Corners drawn apart leave their squares clear here.
-    const std::array<bool, 4> cornerApart = cornersApart();
-    const bool apart = std::ranges::all_of(cornerApart, std::identity{});
-    if (!apart) {
-        out.tag("feGaussianBlur").av("result", "brA").av("in", "ofA").av("stdDeviation", deviation, 6).close();
-        const char* own = "cnR";
-        if (std::ranges::any_of(cornerApart, std::identity{})) {
-            out.tag("feMerge").av("result", "owR");
-            for (std::size_t i = 0; i < corners.size(); ++i)
-                if (!cornerApart[i]) out.tag("feMergeNode").av("in", names[i]).close();
-            out.close();
-            own = "owR";
-        }
-        composite(out, "crA", "brA", own, "in");
-    }
-    if (shadow_.full.id != kNoSVGId && !fullShadowIsMasked()) {
-        if (apart) return "stA";
-        merge(out, "shA", {"stA", "crA"});
-    } else {
-        const char* inside = "ofA";
-        if (shadow_.full.id != kNoSVGId) {
-            // The brush's full shadow lies under the opaque pixels' silhouette; under the translucent ones the shadow
-            // takes the corner's colour, as along the rim.
-            writeOpacityBelowFull(out.tag("feComponentTransfer").av("result", "ptA").av("in", "ofA"), true).close();
-            inside = "ptA";
-        }
-        composite(out, "hdA", inside, "inR", "in");
-        if (apart)
-            merge(out, "shA", {"stA", "hdA"});
-        else
-            merge(out, "shA", {"stA", "crA", "hdA"});
-    }
+    composite(out, "crA", "brA", "cnR", "in");
+    composite(out, "hdA", "ofA", "inR", "in");
+    merge(out, "shA", {"stA", "crA", "hdA"});
     return "shA";
-}
-
-void SVGDocument::outFullShadow(SVGBuilder& out) const {
-    const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
-    const Rect inside = unblurredShadow();
-    out.tag("defs").tag("path", shadow_.full.id).av("fill-rule", "evenodd") << " d='";
-    // The inside, without the parts of the corners' squares that reach into it.
-    const auto square = [&](Rect area) {
-        if (area.empty()) return;
-        const Rect moved = area.moved(shadow_.offset);
-        out << "M" << moved.left << "," << moved.top << " H" << (moved.right + 1) << " V" << (moved.bottom + 1) << " H"
-            << moved.left << " Z ";
-    };
-    if (hasRegions()) {
-        square(inside);
-        for (const Rect& corner : shadowCorners()) square(corner.intersected(inside));
-    } else {
-        square({0, 0, kel::limitPixels(size_.width) - 1, kel::limitPixels(size_.height) - 1});
-    }
-    (out << "'").close().close();
-    if (fullShadowIsMasked()) {
-        // The picture's opaque pixels, moved onto their shadow, in white and fully opaque; the rest clear.
-        // Blurred over the whole picture, the shadow is full only where the picture covers every pixel within the
-        // blur's reach.
-        out.tag("filter", idText(id_, kWhitePrefix)).av("color-interpolation-filters", "sRGB");
-        if (hasRegions())
-            writeCoveredInWhite(out, 0, 255).close();
-        else
-            writeCoveredInWhite(out, shadow_.radius, kCoveringLevel).close();
-        out.tag("mask", idText(id_, kOpaqueMaskPrefix)).tag("g");
-        out << " transform='translate(" << shadow_.offset.x << "," << shadow_.offset.y << ")'";
-        out.url("filter", idText(id_, kWhitePrefix));
-        outDrawingUse(out).close();
-        out.close().close();
-    }
-    // The brush is asked where the pixel lies in the picture.
-    out.tag("g") << " transform='translate(" << margins.left << "," << margins.top << ")'";
-    if (fullShadowIsMasked()) out.url("mask", idText(id_, kOpaqueMaskPrefix));
-    out.content() << shadow_.full.paint;
-    out.close();
-}
-
-SVGBuilder& SVGDocument::outDrawingUse(SVGBuilder& out) const {
-    out.tag("use").href(idText(id_, kDrawingPrefix));
-    // Nothing drawn past the canvas casts a shadow.
-    if (clipsToEdge()) out.url("clip-path", idText(id_, kEdgePrefix));
-    return out;
-}
-
-SVGBuilder& SVGDocument::outCornerSource(SVGBuilder& out, Rect from) const {
-    if (opaqueBackground()) {
-        // Over an opaque background the drawing covers its rounded outline and nothing else: a viewer need not draw
-        // it all again for each corner.
-        out.tag("rect").xywh(0, 0, size_.width, size_.height).paint("fill", kBlack);
-        if (hasRoundedCorners()) out.url("clip-path", idText(id_, kCornersPrefix));
-        return out.close();
-    }
-    // Only the part that the corner's filter reads, so that a viewer draws no more of the drawing than that.
-    if (clipsToEdge())
-        from = from.intersected({0, 0, kel::limitPixels(size_.width) - 1, kel::limitPixels(size_.height) - 1});
-    const SVGId clip = getUniqueId();
-    out.tag("clipPath", clip)
-        .tag("rect")
-        .xywh(from.left, from.top, std::max(from.width(), 0), std::max(from.height(), 0));
-    out.close().close();
-    return out.tag("use").href(idText(id_, kDrawingPrefix)).url("clip-path", idText(clip)).close();
-}
-
-std::array<std::size_t, 4> SVGDocument::cornerTwins() const {
-    const CornerRadii r = *shadow_.rim;
-    const std::array radii = {r.topLeft, r.topRight, r.bottomRight, r.bottomLeft};
-    std::array<std::size_t, 4> twins = {};
-    for (std::size_t i = 0; i < radii.size(); ++i)
-        twins[i] = static_cast<std::size_t>(std::ranges::find(radii, radii[i]) - radii.begin());
-    return twins;
-}
-
-std::array<bool, 4> SVGDocument::cornersApart() const {
-    std::array<bool, 4> apart = {};
-    // Squares that overlap would show two corners at once; there each blurs its own, in the filter.
-    if (!hasRegions()) return apart;
-    const std::array<Rect, 4> squares = shadowCorners();
-    for (std::size_t i = 0; i < squares.size(); ++i)
-        for (std::size_t j = i + 1; j < squares.size(); ++j)
-            if (!squares[i].intersected(squares[j]).empty()) return apart;
-    // Under an opaque background every corner of a radius blurs the same outline.
-    const bool copies = !opaqueBackground();
-    const std::array<std::size_t, 4> twins = cornerTwins();
-    for (std::size_t i = 0; i < apart.size(); ++i) apart[i] = shadow_.full.id != kNoSVGId || (copies && twins[i] != i);
-    return apart;
-}
-
-bool SVGDocument::drawsCornersApart() const { return std::ranges::any_of(cornersApart(), std::identity{}); }
-
-void SVGDocument::outCornerShadows(SVGBuilder& out) const {
-    const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
-    const Point silhouette = Point{margins.left, margins.top} + shadow_.offset;
-    const std::array<Rect, 4> squares = shadowCorners();
-    const std::array<std::size_t, 4> twins = cornerTwins();
-    const int b = shadow_.radius;
-    const bool brush = shadow_.full.id != kNoSVGId;
-    const std::array<bool, 4> apart = cornersApart();
-    const auto isRight = [](std::size_t i) { return i == 1 || i == 2; };
-    const auto isBottom = [](std::size_t i) { return i >= 2; };
-    for (std::size_t i = 0; i < squares.size(); ++i) {
-        if (!apart[i]) continue;
-        const std::size_t twin = twins[i];
-        // The twin's square with the blur's reach around it, mirrored onto this one: the picture turns about its
-        // middle, so that pixel x goes to width - 1 - x.
-        const Rect from = {squares[twin].left - b, squares[twin].top - b, squares[twin].right + b,
-                           squares[twin].bottom + b};
-        const bool flipX = isRight(i) != isRight(twin), flipY = isBottom(i) != isBottom(twin);
-        const auto mirror = [&](Point at) {
-            out << " transform='translate(" << (at.x + (flipX ? size_.width : 0)) << ","
-                << (at.y + (flipY ? size_.height : 0)) << ") scale(" << (flipX ? -1 : 1) << "," << (flipY ? -1 : 1)
-                << ")'";
-        };
-        const SVGId filter = getUniqueId(), clip = getUniqueId();
-        writeFilterRegion(out.tag("filter", filter), from);
-        out.tag("feGaussianBlur").av("result", "brA").av("in", "SourceAlpha").av("stdDeviation", b * 0.5, 6).close();
-        const char* shadow = "brA";
-        if (brush) {
-            // Where the square is covered within the blur's reach the shadow is full, in the brush.
-            writeFullyCovered(out, "SourceAlpha", b);
-            composite(out, "bsA", "brA", "fuA", "out");
-            shadow = "bsA";
-        }
-        writeShadowColour(out, "cmR", shadow, shadow_.color).close();
-        const Rect to = squares[i].moved(silhouette);
-        out.tag("clipPath", clip).tag("rect").xywh(to.left, to.top, to.width(), to.height()).close().close();
-        out.tag("g").url("clip-path", idText(clip));
-        if (brush) outCornerBrush(out, squares[i], from, mirror);
-        out.tag("g");
-        mirror(silhouette);
-        out.url("filter", idText(filter));
-        outCornerSource(out, from).close().close();
-    }
-}
-
-template <class Mirror>
-void SVGDocument::outCornerBrush(SVGBuilder& out, Rect square, Rect from, Mirror mirror) const {
-    const SVGId white = getUniqueId(), mask = getUniqueId();
-    const Backdrop paint = painted({shadow_.full.color, kNoSVGId});
-    const Rect moved = square.moved(shadow_.offset);
-    out.tag("defs").tag("rect", paint.id).xywh(moved.left, moved.top, moved.width(), moved.height()).close().close();
-    writeCoveredInWhite(writeFilterRegion(out.tag("filter", white), from), shadow_.radius, kCoveringLevel).close();
-    out.tag("mask", mask).tag("g");
-    mirror(shadow_.offset);
-    out.url("filter", idText(white));
-    outCornerSource(out, from).close().close();
-    // The brush is asked where the pixel lies in the picture.
-    const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
-    out.tag("g") << " transform='translate(" << margins.left << "," << margins.top << ")'";
-    out.url("mask", idText(mask)).content() << paint.paint;
-    out.close();
-}
-
-bool SVGDocument::fullShadowIsMasked() const {
-    return shadow_.full.id != kNoSVGId && (!hasRegions() || !opaqueBackground());
-}
-
-const char* SVGDocument::outShadowBesideBrush(SVGBuilder& out, const char* shadow) const {
-    writeFullyCovered(out, "ofA", shadow_.radius);
-    composite(out, "bsA", shadow, "fuA", "out");
-    return "bsA";
 }
 
 void SVGDocument::clear(Size size) {
@@ -544,7 +313,7 @@ void SVGDocument::outOpaqueBackground(SVGBuilder& out) const {
 }
 
 void SVGDocument::outDropShadow(SVGBuilder& out) const {
-    const auto& [on, color, offset, radius, rim, full] = shadow_;
+    const auto& [on, color, offset, radius, rim, pixels] = shadow_;
     const Margins margins = shadowMargins(offset, radius);
     const Point picture = {margins.left, margins.top};
     const Point silhouette = picture + offset;
@@ -560,15 +329,16 @@ void SVGDocument::outDropShadow(SVGBuilder& out) const {
     const char* result = "ofA";
     if (hasRegions()) {
         result = outShadowRegions(out);
-    } else {
-        if (radius != 0) {
-            out.tag("feGaussianBlur").av("result", "brR").av("in", result).av("stdDeviation", radius * 0.5, 6).close();
-            result = "brR";
-        }
-        if (full.id != kNoSVGId) result = outShadowBesideBrush(out, result);
+    } else if (radius != 0) {
+        out.tag("feGaussianBlur").av("result", "brR").av("in", result).av("stdDeviation", radius * 0.5, 6).close();
+        result = "brR";
     }
     if (color != kBlack) {
-        writeShadowColour(out, "cmR", result, color);
+        out.tag("feColorMatrix").av("type", "matrix").av("result", "cmR").av("in", result) << " values='";
+        // The filter works in sRGB, so the channels are given as they are, not squared to approach linear light.
+        for (int channel : {redOf(color), greenOf(color), blueOf(color)})
+            (out << "0 0 0 0 ").add(channel / 255.0) << " ";
+        ((out << "0 0 0 ").add(opacityOf(color)) << " 0'").close();
         result = "cmR";
     }
     out.tag("feBlend").av("in", "ofG").av("in2", result).close().close();
@@ -595,10 +365,14 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
         out << page.paint;
     }
     if (hasShadow()) {
-        if (shadow_.full.id != kNoSVGId) outFullShadow(out);
-        outDropShadow(out);
-        if (drawsCornersApart()) outCornerShadows(out);
-        out.tag("g").url("filter", idText(id_, kShadowPrefix));
+        if (shadow_.pixels.empty()) {
+            outDropShadow(out);
+            out.tag("g").url("filter", idText(id_, kShadowPrefix));
+        } else {
+            const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
+            out << shadow_.pixels;
+            out.tag("g") << " transform='translate(" << margins.left << "," << margins.top << ")'";
+        }
         if (clipsToEdge()) {
             // The picture ends at the canvas's edge: nothing drawn past it casts a shadow or shows in the margins.
             out.tag("clipPath", idText(id_, kEdgePrefix)).tag("rect").xywh(0, 0, size_.width, size_.height);
@@ -621,10 +395,7 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
         out.close();
         out.tag("g").url("filter", idText(id_, kOpaquePrefix));
     }
-    out.content() << "<g";
-    if (fullShadowIsMasked() || (drawsCornersApart() && !opaqueBackground()))
-        out << " id='" << idText(id_, kDrawingPrefix) << "'";
-    out << kDrawingAttributes << ">";
+    out.content() << "<g" << kDrawingAttributes << ">";
     if (hasRoundedCorners()) out.tag("g").url("clip-path", idText(id_, kCornersPrefix));
     if (background_.color != kClear) {
         const Backdrop background = painted(background_);

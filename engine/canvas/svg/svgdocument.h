@@ -32,10 +32,11 @@ public:
     void setClipRect(Rect clip);
     void resize(Size size);
     void clipRoundedCorners(CornerRadii radii, Color outerColor);
-    /// `color` is that of the blurred shadow, and `fullColor` a brush that paints the full shadow within `rim`, the
-    /// corners of a picture whose shadow is blurred only along its rim.
+    /// `color` is that of the blurred shadow; `rim` holds the corners of a picture whose shadow is blurred only along
+    /// its rim. `pixels` is the canvas's own shadow, shown as it stands where the filter would not draw it alike:
+    /// that of a `brush`, and mirrored corners.
     void addDropShadow(Color color, Point offset, int radius, Color outerColor, std::optional<CornerRadii> rim,
-                       Color fullColor);
+                       bool brush, PixelView pixels);
     /// Forgets the drawing and leaves a transparent document of the given size.
     void clear(Size size);
     /// Forgets the drawing with its shadow and rounded corners, which pixels that take its place already show.
@@ -94,7 +95,8 @@ private:
         Point offset;
         int radius = 0;
         std::optional<CornerRadii> rim = {};
-        Backdrop full = {};
+        /// The shadow as an image, where the filter does not draw it.
+        std::string pixels = {};
     };
 
     Backdrop backdropOf(Color color) const;
@@ -126,39 +128,15 @@ private:
     /// Chooses the picture's own transparency within the rim of a shadow that is blurred only there, and its
     /// blurred coverage along the rim; gives the result to colour.
     const char* outShadowRegions(SVGBuilder& out) const;
-    /// The full shadow, where it is painted in a brush, under the filter's: within the rim, or under the pixels that
-    /// a shadow blurred over the whole picture covers fully.
-    void outFullShadow(SVGBuilder& out) const;
-    /// The part of a shadow blurred over the whole picture that the brush leaves to the filter; gives its result.
-    const char* outShadowBesideBrush(SVGBuilder& out, const char* shadow) const;
     /// The rectangle, in the picture's coordinates, within which a shadow blurred only along its rim is not blurred,
     /// but for the corners' squares.
     Rect unblurredShadow() const;
     /// The squares, in the picture's coordinates, within which such a shadow blurs the picture's own transparency.
     std::array<Rect, 4> shadowCorners() const;
     bool hasRegions() const;
-    /// Whether the chart's background covers every pixel within its outline.
-    bool opaqueBackground() const;
-    /// A "use" of the drawing, for the shadow's parts that are drawn apart from its filter; left open.
-    SVGBuilder& outDrawingUse(SVGBuilder& out) const;
-    /// What a corner's filter reads of the drawing, within `from`: closed.
-    SVGBuilder& outCornerSource(SVGBuilder& out, Rect from) const;
-    /// For each corner's square, the corner whose blurred square the picture shows there, mirrored: the first of the
-    /// same radius, as the shadow's mask copies it.
-    std::array<std::size_t, 4> cornerTwins() const;
-    /// Which corners' squares are drawn apart from the filter's shadow: those that show another's, mirrored, which
-    /// differs from their own where the picture is translucent, and all where the shadow is full in a brush.
-    std::array<bool, 4> cornersApart() const;
-    bool drawsCornersApart() const;
-    /// The shadows of the corners' squares, under the filter's.
-    void outCornerShadows(SVGBuilder& out) const;
-    /// The brush within one corner's square, where the twin's square, mirrored by `mirror`, is covered within the
-    /// blur's reach.
-    template <class Mirror>
-    void outCornerBrush(SVGBuilder& out, Rect square, Rect from, Mirror mirror) const;
-    /// Whether a brush's full shadow lies only under the silhouette of the picture's opaque pixels: those of a
-    /// picture that can be translucent within the rim, or of one whose shadow is blurred over the whole picture.
-    bool fullShadowIsMasked() const;
+    /// Whether the picture, translucent within its rim, shows in a corner's square another's, mirrored: the first
+    /// corner of the same radius, as the shadow's mask copies it.
+    bool showsCopiedCorners() const;
 
     std::shared_ptr<SVGPaints> paints_;
     SVGId id_ = getUniqueId();
