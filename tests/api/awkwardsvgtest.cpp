@@ -604,6 +604,14 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
              chart->setDropShadow(chart->patternColor(kTile, 2, 2, 0, 0), 10, 12, 4);
              return chart;
          }},
+        // A shadow in dashes starts them afresh at each run of shadow along a row: below the chart where the shadow
+        // begins, right of it at the chart's edge.
+        {"a shadow in dashes",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setDropShadow(chart->dashLineColor(0x2F6DB5, kDashLine), 7, 5, 3);
+             return chart;
+         }},
     };
     for (const auto& c : cases) expectLooksAsItsPng(*c.make(), c.name);
 }

@@ -24,26 +24,37 @@ std::optional<Image> withDropShadow(PixelView picture, const DropShadow& shadow,
     const bool keepsShadow = shadowAlone && shadowAlone->width() > 0;
 
     const ShadowMask mask(picture, radius, shadow.outline);
-    // A dynamic colour varies only in the full shadow. It is asked once for each pixel, in rows, as a brush that
-    // counts its steps expects.
+    // A dynamic colour varies only in the full shadow. It is asked only where the shadow shows, in rows, as a brush
+    // that counts its steps expects.
     const Color rimColor = shadow.color(-margins.left, -margins.top);
     const auto shadowAt = [&](int x, int y) {
         const int transparency = mask.at(x - dx, y - dy);
         if (transparency == 255) return kClear;
         return transparency == 0 ? shadow.color(x, y) : faded(rimColor, transparency);
     };
+    // Under an opaque pixel the shadow is hidden; the full shadow there repeats its neighbour's colour, which keeps
+    // the image small and is near what an edge that a viewer smooths lets through.
+    const auto hiddenShadowAt = [&](int x, int y, const Color* left) {
+        const int transparency = mask.at(x - dx, y - dy);
+        if (transparency == 255) return kClear;
+        return transparency == 0 ? (left ? *left : kClear) : faded(rimColor, transparency);
+    };
 
     for (int y = -margins.top; y < picture.height + margins.bottom; ++y) {
         for (int x = -margins.left; x < picture.width + margins.right; ++x) {
             const Color pixel = picture.bounds().contains(x, y) ? storable(picture.at(x, y)) : kClear;
-            Color& out = result->at(x + margins.left, y + margins.top);
+            const int column = x + margins.left, row = y + margins.top;
+            Color& out = result->at(column, row);
             if (isOpaqueColor(pixel)) {
                 out = pixel;
+                if (keepsShadow)
+                    shadowAlone->at(column, row) =
+                        hiddenShadowAt(x, y, column > 0 ? &shadowAlone->at(column - 1, row) : nullptr);
                 continue;
             }
             const Color outer = shadow.outerColor(x, y), shade = shadowAt(x, y);
             out = paintOver(shade == kClear ? outer : paintOver(outer, shade), pixel);
-            if (keepsShadow) shadowAlone->at(x + margins.left, y + margins.top) = shade;
+            if (keepsShadow) shadowAlone->at(column, row) = shade;
         }
     }
     return result;
