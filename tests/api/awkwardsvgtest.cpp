@@ -609,7 +609,7 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
         {"a shadow in dashes",
          [] {
              Owned<BaseChart> chart = lineChart(kWidth, kHeight);
-             chart->setDropShadow(chart->dashLineColor(0x2F6DB5, kDashLine), 7, 5, 3);
+             chart->setDropShadow(chart->dashLineColor(0x2F6DB5, kDashLine), 13, 11, 4);
              return chart;
          }},
     };
