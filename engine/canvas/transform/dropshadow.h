@@ -21,8 +21,8 @@ struct DropShadow {
 Margins shadowMargins(Point offset, int blurRadius);
 
 /// `picture` over its shadow over the outer colour, with margins for the shadow; nothing when that would be too large.
-/// `shadowAlone`, where given, receives the shadow as it lies under the picture's pixels that are not opaque, clear
-/// elsewhere, at the result's size; it stays empty when there is no room for it.
+/// `shadowAlone`, where given, receives the shadow alone at the result's size: as it lies under the picture's pixels
+/// that are not opaque, and near it under those that hide it. It stays empty when there is no room for it.
 std::optional<Image> withDropShadow(PixelView picture, const DropShadow& shadow, Image* shadowAlone = nullptr);
 
 }  // namespace zovella
