@@ -1475,6 +1475,36 @@ TEST(SvgDocument, ShowsTheShadowOfABrushAsTheCanvasMadeIt) {
     EXPECT_THAT(svg, HasSubstr("'/><g transform='translate(0,0)'><clipPath id='p1'>"));
 }
 
+TEST(SvgDocument, ShowsAsPixelsOnlyTheShadowsThatTheFilterDrawsOtherwise) {
+    // The canvas keeps the shadow alone only where the document asks for it, and the document shows it exactly there.
+    constexpr int kTranslucent = static_cast<int>(0x80E0E8F0);
+    struct ShadowCase {
+        int background, radius[4], blur;
+        bool brush, pixels;
+        const char* name;
+    };
+    const ShadowCase cases[] = {
+        {0xE0E8F0, {10, 10, 10, 10}, 4, false, false, "a plain shadow under an opaque rounded picture"},
+        {0xE0E8F0, {0, 0, 0, 0}, 4, true, true, "a shadow in a brush under an opaque picture"},
+        {kTranslucent, {10, 6, 10, 6}, 4, false, true, "under a translucent picture, corners alike"},
+        {kTranslucent, {0, 0, 0, 0}, 4, false, true, "under a translucent picture, square corners"},
+        {kTranslucent, {4, 6, 8, 10}, 4, false, false, "under a translucent picture, corners all apart"},
+        {kTranslucent, {10, 10, 10, 10}, 0, false, false, "unblurred under a translucent picture"},
+        {kTransparent, {0, 0, 0, 0}, 4, true, true, "a shadow in a brush under a clear picture"},
+    };
+    for (const ShadowCase& c : cases) {
+        const auto canvas = vectorCanvas(200, 100, c.background);
+        canvas->line(0, 50, 199, 50, kRed, 1);
+        const auto [topLeft, topRight, bottomRight, bottomLeft] = c.radius;
+        canvas->clipRoundedCorners(topLeft, topRight, bottomRight, bottomLeft, 0xFFFFFF);
+        const int color = c.brush ? canvas->linearGradientColor(0, 0, 100, 0, kRed, kBlue, false) : 0x80808080;
+        canvas->addDropShadow(color, 5, 5, c.blur, 0xFFFFFF);
+        const std::string svg = svgOf(*canvas);
+        EXPECT_EQ(svg.find("<filter") == std::string::npos, c.pixels) << c.name;
+        EXPECT_EQ(svg.find("<image x='0' y='0' width='") != std::string::npos, c.pixels) << c.name;
+    }
+}
+
 TEST(SvgDocument, ClipsScalesAndShadowsWhatWasDrawnBefore) {
     const auto canvas = vectorCanvas();
     canvas->setClipRect(1, 2, 50, 60);

@@ -200,9 +200,7 @@ void SVGDocument::addDropShadow(Color color, Point offset, int radius, Color out
                                 bool brush, PixelView pixels) {
     shadow_ = {true, color, limitPoint(offset.x, offset.y), std::clamp(radius, 0, kel::kMaxPixels), rim};
     outside_ = backdropOf(outerColor);
-    // The filter blurs the drawing in one colour, and blurs each corner for itself: a brush, or corners that
-    // show the first of their radius mirrored over a translucent picture, are shown as the canvas made them.
-    if (!brush && !showsCopiedCorners()) return;
+    if (!showsShadowAsPixels(brush, shadow_.radius, rim)) return;
     kel::ostrstream png;
     if (!encodePNG(png, pixels, PngEffort::kQuick)) return;
     SVGBuilder image;
@@ -212,13 +210,16 @@ void SVGDocument::addDropShadow(Color color, Point offset, int radius, Color out
 
 bool SVGDocument::hasRegions() const {
     // Where the picture is opaque, its coverage blurred everywhere is what the rim's blur and the inside make.
-    return shadow_.rim && shadow_.radius >= 1 && paints_->sharedTransparency(background_.color) != Color{0};
+    return shadow_.rim && shadow_.radius >= 1 && isTranslucentWithin();
 }
 
-bool SVGDocument::showsCopiedCorners() const {
-    if (!hasRegions()) return false;
-    const CornerRadii r = *shadow_.rim;
-    const std::array radii = {r.topLeft, r.topRight, r.bottomRight, r.bottomLeft};
+bool SVGDocument::isTranslucentWithin() const { return paints_->sharedTransparency(background_.color) != Color{0}; }
+
+bool SVGDocument::showsShadowAsPixels(bool brush, int radius, std::optional<CornerRadii> rim) const {
+    if (brush) return true;
+    if (!rim || radius < 1 || !isTranslucentWithin()) return false;
+    // The mask copies into a corner's square the first corner of the same radius, mirrored.
+    const std::array radii = {rim->topLeft, rim->topRight, rim->bottomRight, rim->bottomLeft};
     for (std::size_t i = 1; i < radii.size(); ++i)
         if (std::ranges::find(radii, radii[i]) != radii.begin() + static_cast<std::ptrdiff_t>(i)) return true;
     return false;

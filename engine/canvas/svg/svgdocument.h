@@ -37,6 +37,10 @@ public:
     /// that of a `brush`, and mirrored corners.
     void addDropShadow(Color color, Point offset, int radius, Color outerColor, std::optional<CornerRadii> rim,
                        bool brush, PixelView pixels);
+    /// Whether a shadow is shown as its `pixels` rather than by the filter, which blurs in one colour and blurs each
+    /// corner for itself: that of a `brush`, and one whose corners show the first of their radius mirrored over a
+    /// translucent picture.
+    bool showsShadowAsPixels(bool brush, int radius, std::optional<CornerRadii> rim) const;
     /// Forgets the drawing and leaves a transparent document of the given size.
     void clear(Size size);
     /// Forgets the drawing with its shadow and rounded corners, which pixels that take its place already show.
@@ -134,9 +138,8 @@ private:
     /// The squares, in the picture's coordinates, within which such a shadow blurs the picture's own transparency.
     std::array<Rect, 4> shadowCorners() const;
     bool hasRegions() const;
-    /// Whether the picture, translucent within its rim, shows in a corner's square another's, mirrored: the first
-    /// corner of the same radius, as the shadow's mask copies it.
-    bool showsCopiedCorners() const;
+    /// Whether the picture can be translucent within the rim, where the shadow then follows its transparency.
+    bool isTranslucentWithin() const;
 
     std::shared_ptr<SVGPaints> paints_;
     SVGId id_ = getUniqueId();
