@@ -301,6 +301,13 @@ TEST(DropShadow, BlurringOnlyTheRimOfARectangleGivesTheSameMask) {
     }
 }
 
+TEST(DropShadow, BlursOnlyTheRimOfCornersThatLeaveRoomForTheBlur) {
+    EXPECT_TRUE(cornersFit({3, 5, 5, 3}, 4, {50, 40}));
+    EXPECT_TRUE(cornersFit({3, 5, 5, 3}, 16, {50, 40}));
+    EXPECT_FALSE(cornersFit({3, 5, 5, 3}, 17, {50, 40}));
+    EXPECT_FALSE(cornersFit({}, INT_MAX, {INT_MAX, INT_MAX}));
+}
+
 TEST(DropShadow, GrowsThePictureAndShowsThroughIt) {
     const Image picture = imageOf(2, {0xFF, 0x80FF0000});
     const auto shadowed = [&](Point offset, int radius) {
