@@ -1461,11 +1461,55 @@ TEST(SvgMerging, TurnsAChildThatPaintsInItsParentsColours) {
         svg, HasSubstr("<use x='5' y='36' width='30' height='10' xlink:href='#g1' transform='rotate(-90,5.5,36.5)'/>"));
 }
 
+TEST(SvgDocument, ShowsTheShadowOfABrushAsTheCanvasMadeIt) {
+    // A viewer's filter blurs in one colour: the canvas's own shadow is laid under the drawing, which needs no filter.
+    const auto canvas = vectorCanvas(200, 100, 0xE0E8F0);
+    canvas->line(0, 50, 199, 50, kRed, 1);
+    canvas->clipRoundedCorners(10, 10, 10, 10, 0xFFFFFF);
+    canvas->addDropShadow(canvas->linearGradientColor(0, 0, 100, 0, kRed, kBlue, false), 5, 5, 4, 0xFFFFFF);
+
+    const std::string svg = svgOf(*canvas);
+    EXPECT_THAT(svg, testing::Not(HasSubstr("<filter")));
+    EXPECT_THAT(svg, HasSubstr("<rect x='0%' y='0%' width='100%' height='100%' fill='#ffffff'/><image x='0' y='0' "
+                               "width='209' height='109' xlink:href='data:image/png;base64,"));
+    EXPECT_THAT(svg, HasSubstr("'/><g transform='translate(0,0)'><clipPath id='p1'>"));
+}
+
+TEST(SvgDocument, ShowsAsPixelsOnlyTheShadowsThatTheFilterDrawsOtherwise) {
+    // The canvas keeps the shadow alone only where the document asks for it, and the document shows it exactly there.
+    constexpr int kTranslucent = static_cast<int>(0x80E0E8F0);
+    struct ShadowCase {
+        int background, radius[4], blur;
+        bool brush, pixels;
+        const char* name;
+    };
+    const ShadowCase cases[] = {
+        {0xE0E8F0, {10, 10, 10, 10}, 4, false, false, "a plain shadow under an opaque rounded picture"},
+        {0xE0E8F0, {0, 0, 0, 0}, 4, true, true, "a shadow in a brush under an opaque picture"},
+        {kTranslucent, {10, 6, 10, 6}, 4, false, true, "under a translucent picture, corners alike"},
+        {kTranslucent, {0, 0, 0, 0}, 4, false, true, "under a translucent picture, square corners"},
+        {kTranslucent, {4, 6, 8, 10}, 4, false, false, "under a translucent picture, corners all apart"},
+        {kTranslucent, {10, 10, 10, 10}, 0, false, false, "unblurred under a translucent picture"},
+        {kTransparent, {0, 0, 0, 0}, 4, true, true, "a shadow in a brush under a clear picture"},
+    };
+    for (const ShadowCase& c : cases) {
+        const auto canvas = vectorCanvas(200, 100, c.background);
+        canvas->line(0, 50, 199, 50, kRed, 1);
+        const auto [topLeft, topRight, bottomRight, bottomLeft] = c.radius;
+        canvas->clipRoundedCorners(topLeft, topRight, bottomRight, bottomLeft, 0xFFFFFF);
+        const int color = c.brush ? canvas->linearGradientColor(0, 0, 100, 0, kRed, kBlue, false) : 0x80808080;
+        canvas->addDropShadow(color, 5, 5, c.blur, 0xFFFFFF);
+        const std::string svg = svgOf(*canvas);
+        EXPECT_EQ(svg.find("<filter") == std::string::npos, c.pixels) << c.name;
+        EXPECT_EQ(svg.find("<image x='0' y='0' width='") != std::string::npos, c.pixels) << c.name;
+    }
+}
+
 TEST(SvgDocument, ClipsScalesAndShadowsWhatWasDrawnBefore) {
     const auto canvas = vectorCanvas();
     canvas->setClipRect(1, 2, 50, 60);
     canvas->line(0, 0, 9, 0, kRed, 1);
-    canvas->clipRoundedCorners(10, 10, 0, 0, 0xFFFFFF);
+    canvas->clipRoundedCorners(10, 12, 0, 4, 0xFFFFFF);
     canvas->setClipRect(0, 0, 199, 99);
     canvas->line(0, 0, 9, 0, kBlue, 1);
     canvas->resize(400, 200, kLinearFilter, 1);
@@ -1488,7 +1532,9 @@ TEST(SvgDocument, ClipsScalesAndShadowsWhatWasDrawnBefore) {
              "<feFlood result='inF' x='20' y='20' width='380' height='180'/>",
              "<feColorMatrix type='matrix' result='cmR' in='shA' values='0 0 0 0 0.501961 0 0 0 0 0.501961 0 0 0 0 "
              "0.501961 0 0 0 0.498039 0'/><feBlend in='ofG' in2='cmR'/></filter><g filter='url(#s1)'>",
-             "<clipPath id='p1'><path d='M0,200 L0,10 A10,10 0 0 1 10,0 L390,0 A10,10 0 0 1 400,10 L400,200 L0,200'/>",
+             "<clipPath id='p1'><path d='M0,196 L0,10 A10,10 0 0 1 10,0 L388,0 A12,12 0 0 1 400,12 L400,200 L4,200 "
+             "A4,4 0 0 "
+             "1 0,196'/>",
              "<g clip-path='url(#p1)'><g transform='scale(2,2)'><g clip-path='url(#b0)'><line",
              "stroke='#ff0000'/></g></g></g><g transform='scale(2,2)'>",
          }) {
@@ -1540,7 +1586,7 @@ TEST(SvgDocument, StaysSoundWithAbsurdArguments) {
         svg.polygon(kel::view(corners), {2, corners}, kRed, n);
         svg.gouraudShading({0, 0}, v, {9, v}, 1, {1, 9}, -v, kRed);
         svg.vFill(true, &line, &other, 1, 2, 3, 4, n, n, INT_MAX, n);
-        svg.addDropShadow(kDynamicBase + 2, n, n, n, kBlue, CornerRadii{n, n, n, n});
+        svg.addDropShadow(kDynamicBase + 2, n, n, n, kBlue, CornerRadii{n, n, n, n}, {});
         svg.merge(&recorderOf(*vectorCanvas()), PointF{v, v}, v);
         svg.resize(n, n);
         EXPECT_THAT(svgOf(*canvas), testing::Not(testing::ContainsRegex("nan|inf"))) << v;

@@ -127,13 +127,16 @@ void DrawSVGImpl::appendShape(std::string_view elements, bool crisp) {
 }
 
 void DrawSVGImpl::addDropShadow(Color color, int dx, int dy, int radius, Color outerColor,
-                                std::optional<CornerRadii> rim) {
-    // The picture blurs the shadow of a brush in the colour that the brush has at the grown canvas's corner, and
-    // paints the full shadow in the brush.
+                                std::optional<CornerRadii> rim, PixelView shadow) {
+    // The picture blurs the shadow of a brush in the colour that the brush has at the grown canvas's corner.
     const Margins margins = shadowMargins(limitPoint(dx, dy), std::clamp(radius, 0, kel::kMaxPixels));
     const auto blurred = static_cast<Color>(canvas_.getARGBColor(static_cast<int>(color), -margins.left, -margins.top));
-    const Color full = paints().resolve(color);
-    document_.addDropShadow(blurred, {dx, dy}, radius, outerColor, rim, isDynamicColor(full) ? full : kClear);
+    document_.addDropShadow(blurred, {dx, dy}, radius, outerColor, rim, isDynamicColor(paints().resolve(color)),
+                            shadow);
+}
+
+bool DrawSVGImpl::showsShadowAsPixels(Color color, int radius, std::optional<CornerRadii> rim) {
+    return document_.showsShadowAsPixels(isDynamicColor(paints().resolve(color)), radius, rim);
 }
 
 void DrawSVGImpl::fillPixels(Rect area, Color color) {

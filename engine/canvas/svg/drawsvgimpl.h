@@ -88,8 +88,9 @@ public:
     void clipRoundedCorners(CornerRadii radii, Color outerColor) override {
         document().clipRoundedCorners(radii, outerColor);
     }
-    void addDropShadow(Color color, int dx, int dy, int radius, Color outerColor,
-                       std::optional<CornerRadii> rim) override;
+    void addDropShadow(Color color, int dx, int dy, int radius, Color outerColor, std::optional<CornerRadii> rim,
+                       PixelView shadow) override;
+    bool showsShadowAsPixels(Color color, int radius, std::optional<CornerRadii> rim) override;
 
     SVGPaints& paints() override { return *document_.paints(); }
     void pause(bool paused) override {
