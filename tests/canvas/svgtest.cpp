@@ -571,6 +571,51 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
     }
 }
 
+TEST(SvgPaints, LendEachSideOfATranslucentZoneItsOpacityWithoutAMask) {
+    // Viewers differ in how they read a mask, so a veil or a lighting over a zone whose sides each keep one opacity is
+    // written in a group for each side; a side that varies still needs the mask.
+    static constexpr double kSplit = 80;
+    const struct {
+        const char* name;
+        std::function<int(DrawArea&)> fill;
+        bool masked;
+    } zones[] = {
+        {"translucent over opaque",
+         [](DrawArea& d) { return d.zoneColor(new HorizontalSplit(kSplit), 0xD0E6344A, 0x6666FF); }, false},
+        {"clear over translucent",
+         [](DrawArea& d) { return d.zoneColor(new VerticalSplit(kSplit), kTransparent, 0x606666FF); }, false},
+        {"a translucent gradient over a translucent colour",
+         [](DrawArea& d) {
+             return d.zoneColor(new HorizontalSplit(kSplit), 0x40E6344A,
+                                d.linearGradientColor(0, 0, 200, 0, 0x80308030, 0x802F6DB5));
+         },
+         false},
+        {"a gradient into transparency over opaque",
+         [](DrawArea& d) {
+             return d.zoneColor(new HorizontalSplit(kSplit),
+                                d.linearGradientColor(0, 0, 200, 0, 0xC0308030, kTransparent), 0x6666FF);
+         },
+         true},
+    };
+    for (const auto& zone : zones) {
+        const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
+        canvas->rect(0, 0, 219, 159, 0xFFFF00, 0xFFFF00);
+        const int color = zone.fill(*canvas);
+        canvas->rect(10, 10, 209, 59, kTransparent, color, Chart::softLighting(kTop, 4));
+        canvas->rect(10, 64, 209, 89, color, color, Chart::glassEffect(kNormalGlare, kLeft, 5));
+        // The shaded faces of a solid, which lie in one group.
+        const int darker = canvas->halfColor(color);
+        const double x[] = {10, 110, 110, 10}, y[] = {100, 95, 150, 150};
+        const double x2[] = {110, 209, 209, 110}, y2[] = {95, 100, 150, 150};
+        canvas->polygon(DoubleArray{4, x}, DoubleArray{4, y}, kTransparent, darker);
+        canvas->polygon(DoubleArray{4, x2}, DoubleArray{4, y2}, kTransparent, darker);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << zone.name;
+        EXPECT_EQ(test::bytesOf(svg).find("<mask") != std::string::npos, zone.masked) << zone.name;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << zone.name;
+    }
+}
+
 TEST(SvgPaints, LightADashedColourOnlyInItsDashes) {
     // The picture lights the dashes and leaves the gaps clear, whichever column each row of the fill starts in.
     for (const int effect : {Chart::softLighting(kTop, 4), Chart::glassEffect(kNormalGlare, kLeft, 5),

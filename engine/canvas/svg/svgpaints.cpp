@@ -507,6 +507,11 @@ bool SVGPaints::hasEveryForm(Color color, int depth) const {
     return true;
 }
 
+std::vector<SVGSide> SVGPaints::sidesOf(Color color, int depth) const {
+    const SVGBrush* brush = getBrush(color);
+    return brush && depth < kMaxBrushDepth ? brush->sides(*this, depth + 1) : std::vector<SVGSide>{};
+}
+
 Color SVGPaints::resolve(Color color) const { return canvas_.getARGBColor(static_cast<int>(color)); }
 
 SVGBrush* SVGPaints::getBrush(Color color) const {
