@@ -253,12 +253,14 @@ void DrawAreaImpl::gouraudShading(double x1, double y1, double b1, double x2, do
                                   double y3, double b3, int color) {
     const Color base = colors_.resolve(color);
     if (base == kClear) return;
-    if (!recorder_ || !recorder_->paints().isDashed(base)) {
+    const SVGPaints* paints = recorder_ ? &recorder_->paints() : nullptr;
+    if (!paints || !(paints->isDashed(base) || paints->lendsOpacityByMask(base))) {
         if (recorder_) recorder_->gouraudShading({x1, y1}, b1, {x2, y2}, b2, {x3, y3}, b3, base);
         return shadeTriangle(surface_, {{x1, y1}, b1}, {{x2, y2}, b2}, {{x3, y3}, b3}, base);
     }
     // The dash starts afresh at each row's first pixel, so its stripes follow the triangle's left edges, which no
-    // pattern of a document does: the document holds the pixels.
+    // pattern of a document does; and viewers read otherwise the mask that would lend a lit face opacities that vary
+    // over it: the document holds the pixels.
     const double xs[] = {x1, x2, x3}, ys[] = {y1, y2, y3};
     RecordAsImage pixels(surface_, recorder_.get(), reachOf(xs, ys, surface_.bounds()));
     shadeTriangle(surface_, {{x1, y1}, b1}, {{x2, y2}, b2}, {{x3, y3}, b3}, base);

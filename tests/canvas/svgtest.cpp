@@ -1267,6 +1267,35 @@ TEST(SvgPaints, FollowASmoothScaleThroughTheBendsAndTranslucencyOfItsColours) {
     EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2);
 }
 
+TEST(SvgPaints, WriteLitFacesWhoseOpacityVariesOverThemAsTheirPixels) {
+    // A group could lend such faces their opacity only through a mask, which viewers read otherwise; one opacity, or
+    // one for each side of a zone, a group lends as it is.
+    static constexpr double kSplit = 100;
+    const struct {
+        const char* name;
+        std::function<int(DrawArea&)> fill;
+        bool asPixels;
+    } fills[] = {
+        {"a gradient into transparency",
+         [](DrawArea& d) { return d.linearGradientColor(0, 0, 220, 0, 0xC0308030, kTransparent); }, true},
+        {"one transparency", [](DrawArea&) { return 0x80308030; }, false},
+        {"zones, one of them translucent",
+         [](DrawArea& d) { return d.zoneColor(new VerticalSplit(kSplit), 0xD0E6344A, 0x6666FF); }, false},
+    };
+    for (const auto& fill : fills) {
+        const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
+        canvas->rect(0, 0, 219, 159, 0xFFFF00, 0xFFFF00);
+        const int color = fill.fill(*canvas);
+        canvas->gouraudShading(5, 10, 0.6, 215, 10, 1.4, 5, 155, 1, color);
+        canvas->gouraudShading(215, 10, 1.4, 215, 155, 0.7, 5, 155, 1, color);
+        canvas->commitAllSuperPixels();
+        const std::string svg = svgOf(*canvas);
+        EXPECT_EQ(svg.find("<mask"), std::string::npos) << fill.name;
+        EXPECT_EQ(svg.find("<image") != std::string::npos, fill.asPixels) << fill.name;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << fill.name;
+    }
+}
+
 TEST(SvgPaints, ZonesNestAndKeepTheirDashes) {
     const auto canvas = vectorCanvas();
     double y = 0;

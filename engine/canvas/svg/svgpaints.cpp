@@ -512,6 +512,10 @@ std::vector<SVGSide> SVGPaints::sidesOf(Color color, int depth) const {
     return brush && depth < kMaxBrushDepth ? brush->sides(*this, depth + 1) : std::vector<SVGSide>{};
 }
 
+bool SVGPaints::lendsOpacityByMask(Color color) const {
+    return !sharedTransparency(color) && hasEveryForm(color) && sidesOf(color).empty();
+}
+
 Color SVGPaints::resolve(Color color) const { return canvas_.getARGBColor(static_cast<int>(color)); }
 
 SVGBrush* SVGPaints::getBrush(Color color) const {

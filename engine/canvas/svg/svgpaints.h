@@ -146,6 +146,9 @@ public:
     bool hasEveryForm(Color color, int depth = 0) const;
     /// The parts of the document that the transparency of `color` changes between, when it changes nowhere else.
     std::vector<SVGSide> sidesOf(Color color, int depth = 0) const;
+    /// Whether the faces of a body painted with `color` could be lent their opacity only by a mask, which viewers
+    /// read otherwise.
+    bool lendsOpacityByMask(Color color) const;
     /// A colour word with palette and metal colours resolved.
     Color resolve(Color color) const;
     SVGDefinitions& definitions() { return definitions_; }
