@@ -558,7 +558,10 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
             canvas->rect(10, 90, 209, 149, color, color, code);
             // Thin boxes are mostly border, which their fill leaves as it is.
             for (int y = 74; y < 86; y += 4) canvas->rect(10, y, 209, y + 2, color, color, code);
-            EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << fill.name << ", " << effect;
+            // Viewers read a mask otherwise, so none lends the fill its opacity.
+            const MemBlock svg = canvas->outSVG();
+            EXPECT_EQ(test::bytesOf(svg).find("<mask"), std::string::npos) << fill.name << ", " << effect;
+            EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << fill.name << ", " << effect;
         }
         // The shaded side of a solid darkens its colour alone, as a lighting does.
         const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
@@ -567,18 +570,20 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
         const double x[] = {10, 209, 180, 30}, y[] = {10, 30, 149, 120};
         canvas->polygon(DoubleArray{4, x}, DoubleArray{4, y}, kTransparent, darker);
         canvas->rect(10, 74, 209, 86, darker, darker, 0);
-        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << fill.name << ", darker";
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_EQ(test::bytesOf(svg).find("<mask"), std::string::npos) << fill.name << ", darker";
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << fill.name << ", darker";
     }
 }
 
 TEST(SvgPaints, LendEachSideOfATranslucentZoneItsOpacityWithoutAMask) {
     // Viewers differ in how they read a mask, so a veil or a lighting over a zone whose sides each keep one opacity is
-    // written in a group for each side; a side that varies still needs the mask.
+    // written in a group for each side, and one over a side whose opacity varies as its pixels.
     static constexpr double kSplit = 80;
     const struct {
         const char* name;
         std::function<int(DrawArea&)> fill;
-        bool masked;
+        bool asPixels;
     } zones[] = {
         {"translucent over opaque",
          [](DrawArea& d) { return d.zoneColor(new HorizontalSplit(kSplit), 0xD0E6344A, 0x6666FF); }, false},
@@ -611,7 +616,9 @@ TEST(SvgPaints, LendEachSideOfATranslucentZoneItsOpacityWithoutAMask) {
         canvas->polygon(DoubleArray{4, x2}, DoubleArray{4, y2}, kTransparent, darker);
         const MemBlock svg = canvas->outSVG();
         EXPECT_TRUE(isSoundSvg(svg)) << zone.name;
-        EXPECT_EQ(test::bytesOf(svg).find("<mask") != std::string::npos, zone.masked) << zone.name;
+        const std::string text = test::bytesOf(svg);
+        EXPECT_EQ(text.find("<mask"), std::string::npos) << zone.name;
+        EXPECT_EQ(text.find("<image") != std::string::npos, zone.asPixels) << zone.name;
         EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << zone.name;
     }
 }

@@ -51,12 +51,14 @@ public:
     }
 
     void fill(Color color, FillStyle style) override {
-        if (!recorder_->paints().isDashed(color) && !(dashedEdges_ && !style.skipEdges)) {
+        const SVGPaints& paints = recorder_->paints();
+        if (!paints.isDashed(color) && !paints.layersNeedMask(color) && !(dashedEdges_ && !style.skipEdges)) {
             raster_.fill(color, style);
             return recorder_->fill(recorder_->shape(), color, style.skipEdges);
         }
         // A dash starts afresh wherever the picture goes on at a pixel that doesn't touch the one before, as at each
-        // row of a fill and each run of an edge, which no dash or pattern of a document follows: it holds the pixels.
+        // row of a fill and each run of an edge, which no dash or pattern of a document follows; and viewers read
+        // otherwise the mask that would lend a lit fill opacities that vary over it: the document holds the pixels.
         RecordAsImage pixels(surface_, recorder_, paintedArea_.value_or(Rect{}));
         raster_.fill(color, style);
         pixels.finish();

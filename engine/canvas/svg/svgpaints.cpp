@@ -516,6 +516,11 @@ bool SVGPaints::lendsOpacityByMask(Color color) const {
     return !sharedTransparency(color) && hasEveryForm(color) && sidesOf(color).empty();
 }
 
+bool SVGPaints::layersNeedMask(Color color) const {
+    const SVGBrush* brush = getBrush(color);
+    return brush && brush->paintsInLayers() && lendsOpacityByMask(color);
+}
+
 Color SVGPaints::resolve(Color color) const { return canvas_.getARGBColor(static_cast<int>(color)); }
 
 SVGBrush* SVGPaints::getBrush(Color color) const {

@@ -149,6 +149,8 @@ public:
     /// Whether the faces of a body painted with `color` could be lent their opacity only by a mask, which viewers
     /// read otherwise.
     bool lendsOpacityByMask(Color color) const;
+    /// Whether `color` is a veil or a lighting over colours that only a mask could lend their opacity.
+    bool layersNeedMask(Color color) const;
     /// A colour word with palette and metal colours resolved.
     Color resolve(Color color) const;
     SVGDefinitions& definitions() { return definitions_; }
