@@ -570,6 +570,8 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
         const double x[] = {10, 209, 180, 30}, y[] = {10, 30, 149, 120};
         canvas->polygon(DoubleArray{4, x}, DoubleArray{4, y}, kTransparent, darker);
         canvas->rect(10, 74, 209, 86, darker, darker, 0);
+        canvas->line(10, 152, 209, 157, darker, 1);
+        canvas->line(10, 4, 209, 2, darker, 3);
         const MemBlock svg = canvas->outSVG();
         EXPECT_EQ(test::bytesOf(svg).find("<mask"), std::string::npos) << fill.name << ", darker";
         EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << fill.name << ", darker";
