@@ -20,9 +20,6 @@
 
 namespace zovella {
 
-/// Translucent faces of one transparency recorded in a row, none over another. They are painted opaque in a group of
-/// that opacity, as the canvas paints them: otherwise the veil that shades each face would lie on it at full strength,
-/// and the strips by which faces reach over their neighbours' edges would show twice.
 /// How a translucent body is lent its opacity: the one its faces share, or one for each part of the document that
 /// their opacity changes between, or otherwise a mask of the faces in their opacity.
 struct BodyOpacity {
@@ -31,6 +28,9 @@ struct BodyOpacity {
     bool operator==(const BodyOpacity&) const = default;
 };
 
+/// Translucent faces of one opacity recorded in a row, none over another. They are painted opaque in a group of that
+/// opacity, as the canvas paints them: otherwise the veil that shades each face would lie on it at full strength, and
+/// the strips by which faces reach over their neighbours' edges would show twice.
 struct TranslucentBody {
     BodyOpacity opacity;
     std::string text, mask;
