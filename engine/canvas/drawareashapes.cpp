@@ -173,13 +173,22 @@ void DrawAreaImpl::polygonEx(IntArray coor, double x, double y, double angle, do
 void DrawAreaImpl::exactPolygon(DoubleArray x, DoubleArray y, int color) {
     const Color fillColor = colors_.resolve(color);
     if (fillColor == kClear) return;
-    if (recorder_) recorder_->polygon(x, y, kClear, fillColor);
-
     const auto xs = kel::elements(x), ys = kel::elements(y);
     const auto corner = [&](std::size_t i) { return ShadedVertex{{xs[i], ys[i]}}; };
-    // A point needs both of its coordinates; the longer array's surplus would be read past the shorter one's end.
-    for (std::size_t i = 2; i < std::min(xs.size(), ys.size()); ++i)
-        shadeTriangle(surface_, corner(0), corner(i - 1), corner(i), fillColor);
+    const auto paint = [&] {
+        // A point needs both of its coordinates; the longer array's surplus would be read past the shorter one's end.
+        for (std::size_t i = 2; i < std::min(xs.size(), ys.size()); ++i)
+            shadeTriangle(surface_, corner(0), corner(i - 1), corner(i), fillColor);
+    };
+    if (!recorder_ || !recorder_->paints().layersNeedMask(fillColor)) {
+        if (recorder_) recorder_->polygon(x, y, kClear, fillColor);
+        return paint();
+    }
+    // Viewers read otherwise the mask that would lend a lit face opacities that vary over it: the document holds the
+    // pixels, whose smoothed edges show only once they are committed.
+    RecordAsImage pixels(surface_, recorder_.get(), reachOf(xs, ys, surface_.bounds()));
+    paint();
+    pixels.finish(&pendingSuperPixels_);
 }
 
 void DrawAreaImpl::surface(double x1, double y1, double x2, double y2, int depthX, int depthY, int edgeColor,

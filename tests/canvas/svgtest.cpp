@@ -578,6 +578,18 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
     }
 }
 
+TEST(SvgPaints, WriteAnExactFaceLitOverAColourWhoseOpacityVariesAsItsPixels) {
+    const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
+    canvas->rect(0, 0, 219, 159, 0xFFFF00, 0xFFFF00);
+    const int darker = canvas->halfColor(canvas->linearGradientColor(0, 0, 220, 0, 0xC0308030, kTransparent));
+    const double x[] = {20, 200, 120}, y[] = {20, 40, 140};
+    canvas->exactPolygon(DoubleArray{3, x}, DoubleArray{3, y}, darker);
+    canvas->commitAllSuperPixels();
+    const std::string svg = svgOf(*canvas);
+    EXPECT_EQ(svg.find("<mask"), std::string::npos);
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2);
+}
+
 TEST(SvgPaints, LendEachSideOfATranslucentZoneItsOpacityWithoutAMask) {
     // Viewers differ in how they read a mask, so a veil or a lighting over a zone whose sides each keep one opacity is
     // written in a group for each side, and one over a side whose opacity varies as its pixels.
