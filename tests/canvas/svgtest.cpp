@@ -593,7 +593,7 @@ TEST(SvgPaints, WriteAnExactFaceLitOverAColourWhoseOpacityVariesAsItsPixels) {
 TEST(SvgPaints, LendEachSideOfATranslucentZoneItsOpacityWithoutAMask) {
     // Viewers differ in how they read a mask, so a veil or a lighting over a zone whose sides each keep one opacity is
     // written in a group for each side, and one over a side whose opacity varies as its pixels.
-    static constexpr double kSplit = 80;
+    static constexpr double kSplit = 80, kOddSplit = 111.5;
     const struct {
         const char* name;
         std::function<int(DrawArea&)> fill;
@@ -603,6 +603,8 @@ TEST(SvgPaints, LendEachSideOfATranslucentZoneItsOpacityWithoutAMask) {
          [](DrawArea& d) { return d.zoneColor(new HorizontalSplit(kSplit), 0xD0E6344A, 0x6666FF); }, false},
         {"clear over translucent",
          [](DrawArea& d) { return d.zoneColor(new VerticalSplit(kSplit), kTransparent, 0x606666FF); }, false},
+        {"translucent on both sides of a split at an odd column",
+         [](DrawArea& d) { return d.zoneColor(new VerticalSplit(kOddSplit), 0x40E6344A, 0xA02F6DB5); }, false},
         {"a translucent gradient over a translucent colour",
          [](DrawArea& d) {
              return d.zoneColor(new HorizontalSplit(kSplit), 0x40E6344A,
