@@ -203,12 +203,14 @@ void DrawAreaImpl::surfaceEx(double x1, double y1, double x2, double y2, int dep
     const PixelMap shear = shearAlongDepth({x1, y1}, {x2, y2}, {depthX, depthY}, shadeAlongDepth);
     // A dash seen through the shear still starts afresh at each row's first pixel, which no pattern of a document
     // follows: the document holds the pixels. So it does where the sheared paint could only be a pattern of the
-    // whole canvas, which would be made afresh for every face.
+    // whole canvas, which would be made afresh for every face; and viewers read otherwise the mask that would lend a
+    // lit face opacities that vary over it.
     std::optional<RecordAsImage> pixels;
     if (recorder_ && !recorder_->isPaused()) {
         const SVGPaints& paints = recorder_->paints();
         const auto asPixels = [&](Color word) {
-            return paints.isDashed(word) || (isDynamicColor(word) && paints.transformsAsPixels(word, shear.exact()));
+            return paints.isDashed(word) || paints.layersNeedMask(word) ||
+                   (isDynamicColor(word) && paints.transformsAsPixels(word, shear.exact()));
         };
         if (asPixels(edgeWord) || asPixels(fillWord))
             pixels.emplace(surface_, recorder_.get(), reachOf(xs, ys, surface_.bounds()));

@@ -578,6 +578,32 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
     }
 }
 
+TEST(SvgPaints, WriteEdgesAndDepthFacesLitOverAColourWhoseOpacityVariesAsTheirPixels) {
+    // The edge of a shape, the sides of a box and a face seen along a depth take a veil over such a colour as a fill
+    // does, which no mask may lend a viewer.
+    const struct {
+        const char* name;
+        std::function<void(DrawArea&, int)> draw;
+    } shapes[] = {
+        {"a polygon's edge",
+         [](DrawArea& d, int darker) {
+             const double x[] = {20, 200, 120}, y[] = {20, 40, 140};
+             d.polygon(DoubleArray{3, x}, DoubleArray{3, y}, darker, 0x6666FF);
+         }},
+        {"a box's sides", [](DrawArea& d, int darker) { d.rect(20, 20, 200, 140, darker, 0x6666FF); }},
+        {"a face along a depth", [](DrawArea& d, int darker) { d.surface(20, 120, 180, 140, 20, 90, darker, darker); }},
+    };
+    for (const auto& shape : shapes) {
+        const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
+        canvas->rect(0, 0, 219, 159, 0xFFFF00, 0xFFFF00);
+        shape.draw(*canvas, canvas->halfColor(canvas->linearGradientColor(0, 0, 220, 0, 0xC0308030, kTransparent)));
+        canvas->commitAllSuperPixels();
+        const std::string svg = svgOf(*canvas);
+        EXPECT_EQ(svg.find("<mask"), std::string::npos) << shape.name;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << shape.name;
+    }
+}
+
 TEST(SvgPaints, WriteAnExactFaceLitOverAColourWhoseOpacityVariesAsItsPixels) {
     const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
     canvas->rect(0, 0, 219, 159, 0xFFFF00, 0xFFFF00);

@@ -186,10 +186,13 @@ void BoxPainter::drawRings(Rect box, CornerRadii radii, RaisedEffect effect) {
 
 void BoxPainter::drawRoundedRect(Rect box, CornerRadii radii, SideColors sides, Color fillColor) {
     const bool dashed = radii != CornerRadii{} && recorder_ && dashesAnywhere(*recorder_, sides, fillColor);
-    if (dashed || (recorder_ && recorder_->paints().layersNeedMask(fillColor))) {
+    const auto layered = [&](Color color) { return recorder_->paints().layersNeedMask(color); };
+    const bool lit = recorder_ && (layered(fillColor) || layered(sides.left) || layered(sides.top) ||
+                                   layered(sides.right) || layered(sides.bottom));
+    if (dashed || lit) {
         // A dash starts afresh at each run of the outline's pixels and at each row of the fill, which bend with the
         // corners where no dash or pattern of a document follows them; and viewers read otherwise the mask that would
-        // lend a lit fill opacities that vary over it: the pixels hold it.
+        // lend a lit fill or side opacities that vary over it: the pixels hold it.
         const Rect area = grown(box, kSmoothing);
         RecordAsImage pixels(surface_, recorder_, area);
         paintBox(box, radii, sides, fillColor);

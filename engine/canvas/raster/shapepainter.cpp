@@ -26,7 +26,7 @@ public:
     void begin(DrawSVG& recorder, bool crisp) {
         recorder_ = &recorder;
         recorder.shape().reset(crisp);
-        dashedEdges_ = false;
+        pixelEdges_ = false;
         paintedArea_.reset();
     }
 
@@ -52,7 +52,7 @@ public:
 
     void fill(Color color, FillStyle style) override {
         const SVGPaints& paints = recorder_->paints();
-        if (!paints.isDashed(color) && !paints.layersNeedMask(color) && !(dashedEdges_ && !style.skipEdges)) {
+        if (!paints.isDashed(color) && !paints.layersNeedMask(color) && !(pixelEdges_ && !style.skipEdges)) {
             raster_.fill(color, style);
             return recorder_->fill(recorder_->shape(), color, style.skipEdges);
         }
@@ -68,8 +68,13 @@ private:
     /// The pixels an edge may touch, smoothed, lie within two of its ends or of its ellipse.
     static constexpr int kSmoothing = 2;
 
+    /// A dashed edge, or one lit or veiled over a colour whose opacity varies, is held as the shape's pixels.
+    void notePixelEdge(Color color) {
+        const SVGPaints& paints = recorder_->paints();
+        pixelEdges_ = pixelEdges_ || paints.isDashed(color) || paints.layersNeedMask(color);
+    }
     void noteEdge(Color color, PointF end) {
-        dashedEdges_ = dashedEdges_ || recorder_->paints().isDashed(color);
+        notePixelEdge(color);
         const Rect canvas = surface_.bounds();
         if (std::isunordered(end.x, end.y)) return widenPaintedArea(canvas);
         const auto near = [](double v, int least, int most) {
@@ -79,7 +84,7 @@ private:
         widenPaintedArea(Rect::between(pixel, pixel));
     }
     void noteEdge(Color color, const Ellipse& ellipse) {
-        dashedEdges_ = dashedEdges_ || recorder_->paints().isDashed(color);
+        notePixelEdge(color);
         const Point radii{ellipse.rx, ellipse.ry};
         widenPaintedArea(Rect::between(ellipse.center - radii, ellipse.center + radii));
     }
@@ -91,7 +96,7 @@ private:
     EdgeShape& raster_;
     Surface& surface_;
     DrawSVG* recorder_ = nullptr;
-    bool dashedEdges_ = false;
+    bool pixelEdges_ = false;
     /// Where the outline's pixels may lie.
     std::optional<Rect> paintedArea_;
 };
