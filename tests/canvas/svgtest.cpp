@@ -578,9 +578,9 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
     }
 }
 
-TEST(SvgPaints, WriteEdgesAndDepthFacesLitOverAColourWhoseOpacityVariesAsTheirPixels) {
-    // The edge of a shape, the sides of a box and a face seen along a depth take a veil over such a colour as a fill
-    // does, which no mask may lend a viewer.
+TEST(SvgPaints, WriteEdgesDepthFacesAndPolylinesLitOverAColourWhoseOpacityVariesAsTheirPixels) {
+    // The edge of a shape, the sides of a box, a face seen along a depth and a polyline take a veil over such a colour
+    // as a fill does, which no mask may lend a viewer.
     const struct {
         const char* name;
         std::function<void(DrawArea&, int)> draw;
@@ -592,6 +592,14 @@ TEST(SvgPaints, WriteEdgesAndDepthFacesLitOverAColourWhoseOpacityVariesAsTheirPi
          }},
         {"a box's sides", [](DrawArea& d, int darker) { d.rect(20, 20, 200, 140, darker, 0x6666FF); }},
         {"a face along a depth", [](DrawArea& d, int darker) { d.surface(20, 120, 180, 140, 20, 90, darker, darker); }},
+        {"polylines",
+         [](DrawArea& d, int darker) {
+             for (const int width : {1, 4}) {
+                 d.initLineTo();
+                 for (int x = 20; x < 200; x += 30)
+                     d.lineTo(x, 30 + 15 * width, x + 30, 60 + 15 * width, darker, width);
+             }
+         }},
     };
     for (const auto& shape : shapes) {
         const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
@@ -600,7 +608,10 @@ TEST(SvgPaints, WriteEdgesAndDepthFacesLitOverAColourWhoseOpacityVariesAsTheirPi
         canvas->commitAllSuperPixels();
         const std::string svg = svgOf(*canvas);
         EXPECT_EQ(svg.find("<mask"), std::string::npos) << shape.name;
-        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << shape.name;
+        // A line one pixel wide moves no block past its threshold, but shows in the mean difference.
+        const test::Likeness likeness = test::likenessOf(*canvas, svg);
+        EXPECT_LE(likeness.blocksApart, 0.2) << shape.name;
+        EXPECT_LE(likeness.meanDifference, 0.1) << shape.name;
     }
 }
 

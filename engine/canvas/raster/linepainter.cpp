@@ -112,10 +112,14 @@ void LinePainter::paintInFull(PointF from, PointF to, Color color, int width) {
         recorder_->lineTo(from, to, color, width, brush ? brush->takeFirstPlace() : std::nullopt);
 
     // A thin segment has no corners at either end.
-    if (width < 2) return forgetSegment();
-    const Segment segment = asPainted(from, to, width);
-    if (previous_ && previous_->width == width && previous_->to == segment.from) fillCorner(*previous_, segment, color);
-    previous_ = segment;
+    if (width < 2) {
+        forgetSegment();
+    } else {
+        const Segment segment = asPainted(from, to, width);
+        if (previous_ && previous_->width == width && previous_->to == segment.from)
+            fillCorner(*previous_, segment, color);
+        previous_ = segment;
+    }
     if (image) image->finish();
 }
 
