@@ -1327,6 +1327,49 @@ TEST(SvgPaints, FollowASmoothScaleThroughTheBendsAndTranslucencyOfItsColours) {
     EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2);
 }
 
+/// A scale of the one value 10, red below it and blue from there on, across a canvas 200 pixels wide.
+template <class Base>
+struct OneValueScale : RedThenBlue<Base> {
+    OneValueScale() { this->thresholds = {10}; }
+    int getColor(int x, int /*y*/) override { return getColor(x * 0.1); }
+    using RedThenBlue<Base>::getColor;
+    bool isSmooth() override { return smooth; }
+
+    bool smooth = false;
+};
+
+struct OneValueFacets : OneValueScale<TransformableGradient> {
+    bool getParam(double* a, double* b, double* c, double* brightness) override {
+        *a = 0.1, *b = 0, *c = 0, *brightness = 1024;
+        return std::exchange(changed, false);
+    }
+
+    bool changed = true;
+};
+
+struct OneValueBar : OneValueScale<DynamicGradient> {
+    double getCoor(double value) override { return value * 10; }
+    double getValue(double coor) override { return coor / 10; }
+    bool isHorizontal() override { return true; }
+    int getPos() override { return 0; }
+};
+
+TEST(SvgPaints, StepAtAScaleOfOneValueAsThePictureDoes) {
+    // Widened about its value, such a scale once ramped to the colour past it over half the gradient.
+    for (const bool smooth : {false, true}) {
+        const auto canvas = vectorCanvas(200, 60, 0xFFFFFF);
+        auto* facets = new OneValueFacets;
+        auto* bar = new OneValueBar;
+        facets->smooth = bar->smooth = smooth;
+        canvas->rect(0, 0, 199, 29, kTransparent, canvas->zColor(facets));
+        canvas->rect(0, 30, 199, 59, kTransparent, canvas->zColor(bar));
+        canvas->commitAllSuperPixels();
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << smooth;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.8) << smooth;
+    }
+}
+
 /// A scale whose every colour is clear, as a colour axis given clear colours is.
 struct ClearFacets : BendingFacets {
     using BendingFacets::getColor;

@@ -146,6 +146,18 @@ public:
         addStop(position + 0.001, color);
     }
 
+    /// Ends the scale in `beyond`, the colour past its last threshold. The colours outside the scale take over a
+    /// position past its thresholds, as in the picture; only a scale of one value, widened about it, leaves room
+    /// between them and the ends of the gradient for a ramp that the picture doesn't show.
+    void addEnds(Color beyond) {
+        constexpr double kEnd = 256;
+        const bool rampsIn = stops_.size() > 1 && stops_[1].color != stops_[0].color;
+        if (rampsIn && stops_[1].position - 1 > stops_[0].position)
+            stops_.insert(stops_.begin() + 1, Stop{stops_[1].position - 1, stops_[0].color});
+        if (stops_.back().position + 1 < kEnd) addStop(stops_.back().position + 1, beyond);
+        addStop(kEnd, beyond);
+    }
+
     /// Adds stops where a smooth scale bends between two of its stops that lie from position `low` to `high`: its
     /// colours follow a list of their own, which need not bend at its thresholds. `colorAt` gives the picture's colour
     /// at a position.
@@ -271,7 +283,7 @@ private:
             result.addThreshold((gradient_.getCoor(threshold) - range.first) * scale, colorOf(threshold),
                                 gradient_.isSmooth(), &threshold == &thresholds.back());
         }
-        result.addStop(256, colorOf(gradient_.getValue(range.last + outwards)));
+        result.addEnds(colorOf(gradient_.getValue(range.last + outwards)));
         if (gradient_.isSmooth())
             result.addBends(1, 255, [&](double position) {
                 return colorOf(gradient_.getValue(range.first + (position - 1) / scale));
@@ -451,7 +463,7 @@ private:
             result.addThreshold((threshold - range.first) * range.positionsPerUnit(), lit(threshold),
                                 gradient_.isSmooth(), &threshold == &thresholds.back());
         }
-        result.addStop(256, lit(range.last + margin(range.last)));
+        result.addEnds(lit(range.last + margin(range.last)));
         if (gradient_.isSmooth())
             result.addBends(
                 1, 255, [&](double position) { return lit(range.first + (position - 1) / range.positionsPerUnit()); });
