@@ -523,6 +523,11 @@ bool SVGPaints::changesWithin(Color color, double pixels) const {
     return brush && brush->steepness() * pixels > kFewLevels;
 }
 
+bool SVGPaints::changesAcross(Color color, PointF from, PointF to, double halfWidth) const {
+    const SVGBrush* brush = getBrush(color);
+    return brush && brush->changesAcross(from, to, halfWidth);
+}
+
 bool SVGPaints::isDashed(Color color) const {
     const SVGBrush* brush = getBrush(color);
     return brush && brush->dashes();
