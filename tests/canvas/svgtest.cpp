@@ -887,9 +887,12 @@ TEST(SvgShapes, AreWrittenOncePaintedInPlaceOrByReference) {
              d.setAntiAlias(false, kAutoAntiAlias);
              d.circle(20, 20, 5, 5, kRed, kBlue), d.hline(0, 9, 0, kRed);
          },
-         "<g shape-rendering='crispEdges'><path stroke-linecap='butt' d='M20.5,15.5 A5,5 0 0 1 20.5,25.5 A5,5 "
-         "0 0 1 20.5,15.5 Z' fill='#0000ff' stroke='#ff0000'/></g><rect x='0' y='0' width='10' height='1' "
-         "fill='#ff0000'/>"},
+         // Without anti-aliasing, a circle covers the pixels that the picture traces for it.
+         "<g shape-rendering='crispEdges'><path fill-rule='evenodd' d='M18,16 H23 V17 H24 V18 H25 V23 H24 V24 H23 "
+         "V25 H18 V24 H17 V23 H16 V18 H17 V17 H18 Z' fill='#0000ff'/></g><g shape-rendering='crispEdges'><path "
+         "fill-rule='evenodd' d='M18,15 H23 V16 H24 V17 H25 V18 H26 V23 H25 V24 H24 V25 H23 V26 H18 V25 H17 V24 "
+         "H16 V23 H15 V18 H16 V17 H17 V16 H18 Z M18,16 H23 V17 H24 V18 H25 V23 H24 V24 H23 V25 H18 V24 H17 V23 H16 "
+         "V18 H17 V17 H18 Z' fill='#ff0000'/></g><rect x='0' y='0' width='10' height='1' fill='#ff0000'/>"},
     };
     for (const Case& c : cases) {
         const auto canvas = vectorCanvas();
@@ -919,6 +922,33 @@ TEST(SvgShapes, RunARingsHoleTheOtherWaySoThatEitherFillRuleLeavesItOpen) {
     EXPECT_THAT(drawing, HasSubstr("M150.5,40.5 A20,10 0 0 0 150.5,60.5 A20,10 0 0 0 150.5,40.5 Z'"));
     EXPECT_THAT(drawing, testing::Not(HasSubstr("fill-rule='nonzero'")));
     EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2);
+}
+
+TEST(SvgShapes, CoverThePixelsOfAnEllipseWithoutAntiAliasingThatThePictureTraces) {
+    // The picture fills only between the pixels that it traces for the outline, and paints those in the edge's colour
+    // alone, which a faint edge shows.
+    const struct {
+        int rx, ry;
+    } sizes[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {6, 6}, {13, 13}, {5, 2}, {2, 6}, {1, 4}};
+    for (const int edge : {int(kTransparent), int(0xF0FF0000), int(0x80FF0000), int(kRed)})
+        for (const int fill : {int(kBlue), int(0x600000FF)}) {
+            const auto canvas = vectorCanvas(240, 40, kWhite);
+            canvas->setAntiAlias(false, 0);
+            for (int x = 6; const auto [rx, ry] : sizes) {
+                x += rx;
+                canvas->circle(x, 20, rx, ry, edge, fill);
+                x += rx + 4;
+            }
+            const test::Likeness likeness = test::likenessOf(*canvas, canvas->outSVG());
+            EXPECT_EQ(likeness.blocksApart, 0) << std::hex << edge << " " << fill;
+            EXPECT_LT(likeness.meanDifference, 0.05) << std::hex << edge << " " << fill;
+
+            // A ring whose hole is as large as its outline goes round the ellipse twice, and fills nothing.
+            const auto ring = vectorCanvas(40, 40, kWhite);
+            ring->setAntiAlias(false, 0);
+            ring->ring(20, 20, 12, 12, 12, 12, edge, fill);
+            EXPECT_EQ(test::likenessOf(*ring, ring->outSVG()).blocksApart, 0) << std::hex << edge << " " << fill;
+        }
 }
 
 TEST(SvgShapes, WriteNoBoxWithoutAnInside) {

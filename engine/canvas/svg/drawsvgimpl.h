@@ -227,6 +227,8 @@ private:
     /// These give the id of the path, if there is one. Without `keepClearEdges`, an edge that has no colour, and so
     /// paints nothing, is not written as a path of its own.
     SVGId recordShape(const SVGShape& outline, Color fillColor, bool skipEdges, bool keepClearEdges = true);
+    /// Records an ellipse without anti-aliasing over the pixels that the picture paints of it.
+    SVGId recordCrispEllipse(const SVGEdge::Arc& ellipse, Color edgeColor, Color fillColor);
     /// Paints the passes of an outline in one plain colour back over its own edges as the picture does.
     void recordPassesBack(std::span<const SVGEdge> edges, bool closed);
     SVGId recordPolygon(std::span<const double> x, std::span<const double> y, Color lineColor, Color fillColor);
