@@ -825,6 +825,16 @@ TEST(SvgPaints, ColourAThickLineInAZoneOnceAcrossItsWidthWhereThePictureDoes) {
     }
 }
 
+TEST(SvgPaints, DashAThickLineInATileAsThePictureColoursItOnceAcrossItsWidth) {
+    const int tile[] = {kRed, kBlue, 0x00A000, 0x202020};
+    for (const int width : {2, 3, 4}) {
+        const auto canvas = vectorCanvas(200, 60, kWhite);
+        const int dashes = canvas->dashLineColor(canvas->patternColor(tile, 2, 2, 0, 0), kDotDashLine);
+        canvas->line(10, 20, 190, 40, dashes, width);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << width;
+    }
+}
+
 TEST(SvgBuilder, WritesNumbersAlikeInEveryLocale) {
     const CommaLocale locale;
     const std::pair<double, const char*> cases[] = {

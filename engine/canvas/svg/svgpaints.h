@@ -128,8 +128,8 @@ public:
     SVGBrush* getBrush(Color color) const;
     /// Whether `color` is a plain colour dashed along whatever it paints.
     bool isDashed(Color color) const;
-    /// Whether `color`, a gradient or a tile of pixels, may change by more than a few levels within `pixels` of a
-    /// place.
+    /// Whether `color`, a gradient or a tile of pixels or dashes in one, may change by more than a few levels within
+    /// `pixels` of a place.
     bool changesWithin(Color color, double pixels) const;
     /// Whether `color` changes within a cross-section of a line from `from` to `to` that reaches `halfWidth` to
     /// either side, where the picture takes one colour for each cross-section.
