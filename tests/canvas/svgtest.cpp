@@ -798,24 +798,29 @@ TEST(SvgPaints, StrokeAThickLineInAGradientUnlessItsColourChangesAcrossTheWidth)
 TEST(SvgPaints, ColourAThickLineInAZoneOnceAcrossItsWidthWhereThePictureDoes) {
     // The picture takes a zone's colour at the middle of each cross-section of a thick line: a column of one that runs
     // along x, a row of one that runs along y. Only a split across those cross-sections needs the line's pixels.
-    static constexpr double kSplit = 75.4;
+    static constexpr double kSplit = 75.4, kFarSplit = 148;
+    const auto onRow = [](DrawArea& d) { return d.zoneColor(new HorizontalSplit(kSplit), 0x8EB817, 0x25D0E7); };
+    const auto onColumn = [](DrawArea& d) { return d.zoneColor(new VerticalSplit(kSplit), 0x8EB817, 0x25D0E7); };
     const struct {
         const char* name;
-        bool splitOnARow;
+        std::function<int(DrawArea&)> color;
         std::vector<PointF> points;
         bool asPixels;
     } cases[] = {
-        {"a flat line across a row's split", true, {{10, 70}, {100, 78}, {190, 73}}, true},
-        {"a line along a row's split", true, {{10, 75}, {190, 76}}, true},
-        {"an upright line across a column's split", false, {{70, 10}, {78, 80}, {73, 140}}, true},
-        {"a steep line across a row's split", true, {{40, 10}, {60, 140}}, false},
-        {"a flat line across a column's split", false, {{10, 60}, {190, 90}}, false},
-        {"a flat line clear of a row's split", true, {{10, 20}, {190, 30}}, false},
+        {"a flat line across a row's split", onRow, {{10, 70}, {100, 78}, {190, 73}}, true},
+        {"a line along a row's split", onRow, {{10, 75}, {190, 76}}, true},
+        {"an upright line across a column's split", onColumn, {{70, 10}, {78, 80}, {73, 140}}, true},
+        {"an upright line across the split of a zone within a zone",
+         [&](DrawArea& d) { return d.zoneColor(new HorizontalSplit(kFarSplit), kRed, onColumn(d)); },
+         {{70, 10}, {78, 80}, {73, 140}},
+         true},
+        {"a steep line across a row's split", onRow, {{40, 10}, {60, 140}}, false},
+        {"a flat line across a column's split", onColumn, {{10, 60}, {190, 90}}, false},
+        {"a flat line clear of a row's split", onRow, {{10, 20}, {190, 30}}, false},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 150);
-        const int color = c.splitOnARow ? canvas->zoneColor(new HorizontalSplit(kSplit), 0x8EB817, 0x25D0E7)
-                                        : canvas->zoneColor(new VerticalSplit(kSplit), 0x8EB817, 0x25D0E7);
+        const int color = c.color(*canvas);
         canvas->initLineTo();
         for (std::size_t i = 0; i + 1 < c.points.size(); ++i)
             canvas->lineTo(c.points[i].x, c.points[i].y, c.points[i + 1].x, c.points[i + 1].y, color, 5);

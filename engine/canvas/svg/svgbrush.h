@@ -100,7 +100,10 @@ public:
     virtual void detach() {}
     /// Whether it changes colour within a cross-section of a line from `from` to `to` that reaches `halfWidth` to
     /// either side: a column where the line runs more along x than along y, else a row.
-    virtual bool changesAcross(PointF /*from*/, PointF /*to*/, double /*halfWidth*/) const { return false; }
+    virtual bool changesAcross(const SVGPaints& /*paints*/, PointF /*from*/, PointF /*to*/, double /*halfWidth*/,
+                               int /*depth*/) const {
+        return false;
+    }
 
     /// The colour that a dashed line colour draws its dashes in, and its pattern.
     struct Dashes {

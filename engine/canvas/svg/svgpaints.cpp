@@ -527,9 +527,9 @@ bool SVGPaints::changesWithin(Color color, double pixels) const {
     return server && server->steepness() * pixels > kFewLevels;
 }
 
-bool SVGPaints::changesAcross(Color color, PointF from, PointF to, double halfWidth) const {
+bool SVGPaints::changesAcross(Color color, PointF from, PointF to, double halfWidth, int depth) const {
     const SVGBrush* brush = getBrush(color);
-    return brush && brush->changesAcross(from, to, halfWidth);
+    return brush && depth < kMaxBrushDepth && brush->changesAcross(*this, from, to, halfWidth, depth + 1);
 }
 
 bool SVGPaints::isDashed(Color color) const {
