@@ -902,12 +902,12 @@ TEST(SvgShapes, AreWrittenOncePaintedInPlaceOrByReference) {
              d.setAntiAlias(false, kAutoAntiAlias);
              d.circle(20, 20, 5, 5, kRed, kBlue), d.hline(0, 9, 0, kRed);
          },
-         // Without anti-aliasing, a circle covers the pixels that the picture traces for it.
-         "<g shape-rendering='crispEdges'><path fill-rule='evenodd' d='M18,16 H23 V17 H24 V18 H25 V23 H24 V24 H23 "
-         "V25 H18 V24 H17 V23 H16 V18 H17 V17 H18 Z' fill='#0000ff'/></g><g shape-rendering='crispEdges'><path "
-         "fill-rule='evenodd' d='M18,15 H23 V16 H24 V17 H25 V18 H26 V23 H25 V24 H24 V25 H23 V26 H18 V25 H17 V24 "
-         "H16 V23 H15 V18 H16 V17 H17 V16 H18 Z M18,16 H23 V17 H24 V18 H25 V23 H24 V24 H23 V25 H18 V24 H17 V23 H16 "
-         "V18 H17 V17 H18 Z' fill='#ff0000'/></g><rect x='0' y='0' width='10' height='1' fill='#ff0000'/>"},
+         // Without anti-aliasing, a circle covers the pixels that the picture traces for it; an opaque fill is laid
+         // over the whole outline.
+         "<g shape-rendering='crispEdges'><path "
+         "d='M18,15h5v1h1v1h1v1h1v5h-1v1h-1v1h-1v1h-5v-1h-1v-1h-1v-1h-1v-5h1v-1h1v-1h1z' "
+         "fill='#ff0000'/><path d='M18,16h5v1h1v1h1v5h-1v1h-1v1h-5v-1h-1v-1h-1v-5h1v-1h1z' fill='#0000ff'/></g><rect "
+         "x='0' y='0' width='10' height='1' fill='#ff0000'/>"},
     };
     for (const Case& c : cases) {
         const auto canvas = vectorCanvas();
@@ -954,9 +954,14 @@ TEST(SvgShapes, CoverThePixelsOfAnEllipseWithoutAntiAliasingThatThePictureTraces
                 canvas->circle(x, 20, rx, ry, edge, fill);
                 x += rx + 4;
             }
-            const test::Likeness likeness = test::likenessOf(*canvas, canvas->outSVG());
-            EXPECT_EQ(likeness.blocksApart, 0) << std::hex << edge << " " << fill;
-            EXPECT_LT(likeness.meanDifference, 0.05) << std::hex << edge << " " << fill;
+            // The outline's hole goes round the other way, so that a viewer that fills it by the nonzero rule
+            // leaves it open too.
+            const std::string svg = test::bytesOf(canvas->outSVG());
+            for (const std::string& document : {svg, std::regex_replace(svg, std::regex("evenodd"), "nonzero")}) {
+                const test::Likeness likeness = test::likenessOf(*canvas, document);
+                EXPECT_EQ(likeness.blocksApart, 0) << std::hex << edge << " " << fill;
+                EXPECT_LT(likeness.meanDifference, 0.05) << std::hex << edge << " " << fill;
+            }
 
             // A ring whose hole is as large as its outline goes round the ellipse twice, and fills nothing.
             const auto ring = vectorCanvas(40, 40, kWhite);

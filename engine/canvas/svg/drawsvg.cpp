@@ -106,9 +106,14 @@ void DrawSVGImpl::joinBody(std::span<const PointF> corners, std::optional<Color>
 
 void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp, double rowStart,
                          std::span<const SVGEdge> outline) {
+    shadeShape(element, id, lineColor, fillColor, rowStart, outline);
+    appendShape(element.toString(), crisp);
+}
+
+void DrawSVGImpl::shadeShape(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, double rowStart,
+                             std::span<const SVGEdge> outline) {
     paints().shade(element.close(), id, lineColor, fillColor, {},
                    recordingBody_ ? SVGColorForm::kOpaque : SVGColorForm::kAsIs, rowStart, outline);
-    appendShape(element.toString(), crisp);
     if (recordingBody_ && !body_->transparency) {
         SVGBuilder opacity;
         SVGShading shading(paints(), opacity, id, true, true, {}, rowStart, outline);

@@ -223,6 +223,9 @@ private:
     /// its fill, and `outline` the shape's, where it is known.
     void record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp = false,
                 double rowStart = 0, std::span<const SVGEdge> outline = {});
+    /// Paints the shape in `element` as `record` does, and leaves adding it to the drawing to the caller.
+    void shadeShape(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, double rowStart = 0,
+                    std::span<const SVGEdge> outline = {});
     void appendShape(std::string_view elements, bool crisp);
     /// These give the id of the path, if there is one. Without `keepClearEdges`, an edge that has no colour, and so
     /// paints nothing, is not written as a path of its own.

@@ -115,24 +115,34 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
 
 SVGId DrawSVGImpl::recordCrispEllipse(const SVGEdge::Arc& ellipse, Color edgeColor, Color fillColor) {
     // The picture paints the inside and the outline's own pixels apart, so a translucent edge shows no fill under it.
+    // A fill that hides what lies under it may be laid over the whole outline instead, which is shorter to write.
     // Rows begin at the left side of the outline's pixels on the middle row, or of the first pixel inside them.
     const double outlineStart = ellipse.centre.x - 0.5 - ellipse.rx;
+    const bool filled = fillColor != kClear, outlined = edgeColor != kClear;
+    const bool underFill = filled && outlined && paints().isOpaque(fillColor);
     SVGId id = kNoSVGId;
-    if (fillColor != kClear) {
+    std::string shapes;
+    const auto recordOutline = [&] {
+        const SVGId ring = getUniqueId();
+        SVGBuilder path;
+        writeCrispEllipseOutline(path, ring, ellipse, underFill);
+        shadeShape(path, ring, kClear, edgeColor, outlineStart);
+        shapes += path.toString();
+        if (id == kNoSVGId) id = ring;
+    };
+    if (underFill) recordOutline();
+    if (filled) {
         const SVGId inside = getUniqueId();
         SVGBuilder path;
         if (writeCrispEllipseInside(path, inside, ellipse)) {
-            record(path, inside, kClear, fillColor, true, outlineStart + 1);
-            id = inside;
+            shadeShape(path, inside, kClear, fillColor, outlineStart + 1);
+            shapes += path.toString();
+            if (id == kNoSVGId) id = inside;
         }
     }
-    if (edgeColor != kClear) {
-        const SVGId ring = getUniqueId();
-        SVGBuilder path;
-        writeCrispEllipseOutline(path, ring, ellipse);
-        record(path, ring, kClear, edgeColor, true, outlineStart);
-        if (id == kNoSVGId) id = ring;
-    }
+    if (outlined && !underFill) recordOutline();
+    // Both lie in one group, which a document of many small ellipses opens faster.
+    if (!shapes.empty()) appendShape(shapes, true);
     return id;
 }
 

@@ -12,7 +12,8 @@ namespace zovella {
 /// Writes a "path" element over the pixels that lie inside the traced outline of `ellipse`; none if there are none.
 bool writeCrispEllipseInside(SVGBuilder& out, SVGId id, const SVGEdge::Arc& ellipse);
 
-/// Writes a "path" element over the pixels of the traced outline of `ellipse` alone.
-void writeCrispEllipseOutline(SVGBuilder& out, SVGId id, const SVGEdge::Arc& ellipse);
+/// Writes a "path" element over the pixels of the traced outline of `ellipse`, and over those inside it with
+/// `withInside`.
+void writeCrispEllipseOutline(SVGBuilder& out, SVGId id, const SVGEdge::Arc& ellipse, bool withInside);
 
 }  // namespace zovella
