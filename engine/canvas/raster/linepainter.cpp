@@ -112,20 +112,28 @@ void LinePainter::paintInFull(PointF from, PointF to, Color color, int width) {
         recorder_->lineTo(from, to, color, width, brush ? brush->takeFirstPlace() : std::nullopt);
 
     // A thin segment has no corners at either end.
-    if (width < 2) return forgetSegment();
-    const Segment segment = asPainted(from, to, width);
-    if (previous_ && previous_->width == width && previous_->to == segment.from) fillCorner(*previous_, segment, color);
-    previous_ = segment;
+    if (width < 2) {
+        forgetSegment();
+    } else {
+        const Segment segment = asPainted(from, to, width);
+        if (previous_ && previous_->width == width && previous_->to == segment.from)
+            fillCorner(*previous_, segment, color);
+        previous_ = segment;
+    }
     if (image) image->finish();
 }
 
 bool LinePainter::isRecordedAsImage(PointF from, PointF to, Color color, int width) const {
+    if (!recorder_ || !isDynamicColor(color)) return false;
+    const SVGPaints& paints = recorder_->paints();
     // A thick line takes its brush's colour once across its width, at its middle, where a stroke in a document takes
     // one at each pixel, which shows where a gradient or a tile changes quickly across half the width, or where a
-    // zone's split crosses the line.
-    if (width < 2 || !isDynamicColor(color) || !recorder_) return false;
-    const SVGPaints& paints = recorder_->paints();
-    return paints.changesWithin(color, width / 2.0) || paints.changesAcross(color, from, to, width / 2.0);
+    // zone's split crosses the line. Viewers read otherwise the mask that would lend a lit line opacities that vary
+    // along it.
+    const double half = width / 2.0;
+    const bool changesAcrossWidth =
+        width >= 2 && (paints.changesWithin(color, half) || paints.changesAcross(color, from, to, half));
+    return changesAcrossWidth || paints.layersNeedMask(color);
 }
 
 void LinePainter::resolve(LinePen& pen) const {

@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/canvas/brightness.h"
 #include "engine/canvas/brush/colorbrush.h"
@@ -75,6 +77,12 @@ public:
         return (belowColor_ != aboveColor_ && isSplitAcross(from, to, halfWidth)) ||
                paints.changesAcross(belowColor_, from, to, halfWidth, depth) ||
                paints.changesAcross(aboveColor_, from, to, halfWidth, depth);
+    }
+    std::vector<SVGSide> sides(const SVGPaints& paints, int depth) const override {
+        const std::optional<Color> below = paints.sharedTransparency(belowColor_, depth);
+        const std::optional<Color> above = paints.sharedTransparency(aboveColor_, depth);
+        if (!below || !above) return {};
+        return {{idText(getId(), kAbove), *above}, {idText(getId(), kBelow), *below}};
     }
 
 private:
