@@ -778,6 +778,18 @@ TEST(SvgAwkward, DrawsLinesThatPaintOverThemselvesAsTheirPictures) {
     }
 }
 
+TEST(SvgAwkward, KeepsTheAreasOfAnOrdinaryTranslucentWideLine) {
+    // A wave of a segment every two pixels: its turns overlap in the areas as in the picture, which needs no image.
+    for (const int width : {4, 6}) {
+        const auto canvas = vectorCanvas(300, 200);
+        for (double x = 10; x < 290; x += 2)
+            canvas->lineTo(x, 100 + 60 * std::sin(x / 20), x + 2, 100 + 60 * std::sin((x + 2) / 20), 0xA02F6DB5, width);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_EQ(test::bytesOf(svg).find("<image"), std::string::npos) << width;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << width;
+    }
+}
+
 TEST(SvgAwkward, WritesTheShortSegmentsOfATranslucentMeshAsStrokes) {
     // A fine wire mesh: each piece is one segment under two pixels long, which paints no pixel twice.
     const auto canvas = vectorCanvas(200, 100);

@@ -461,10 +461,11 @@ bool DrawSVGImpl::isDenseDashes(const WideSegment& line) {
 }
 
 bool DrawSVGImpl::crowdsItself(const WideSegment& line, Color color, int width) {
-    // The picture paints the segments of a translucent line over one another where they are shorter than it is wide,
-    // and its polyline shows that as the image of its pixels. Areas of dashes or of a brush show their own colours.
+    // Where a translucent line turns, the picture paints its segments over one another, as the areas do too while
+    // each segment walks a pixel or more. Denser, the areas' soft edges build up otherwise, and its polyline shows the
+    // picture as the image of its pixels. Areas of dashes or of a brush show their own colours.
     if (line.width != width || dashesOf(color) || paints().getBrush(color) || isOpaqueColor(color)) return false;
-    return showsOverlaps(line.joined + 1, line.walked / width);
+    return outnumbersPixels(static_cast<std::int64_t>(line.joined), line.walked);
 }
 
 int DrawSVGImpl::limitLineWidth(int width) const {
