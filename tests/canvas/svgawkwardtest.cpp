@@ -790,6 +790,24 @@ TEST(SvgAwkward, KeepsTheAreasOfAnOrdinaryTranslucentWideLine) {
     }
 }
 
+TEST(SvgAwkward, WritesADenseTranslucentWideWalkAsItsPicture) {
+    // Each segment walks a pixel or more, but far less than the line is wide, and there are many more of them than
+    // the canvas has columns: their areas would say what the image says at many times its size.
+    const auto canvas = vectorCanvas(300, 200);
+    std::mt19937 random(5);
+    std::uniform_real_distribution rise(1.0, 3.0);
+    double y = 100;
+    for (double x = 10; x < 290; x += 0.1) {
+        const double nextY = std::clamp(y + (random() % 2 == 0 ? 1 : -1) * rise(random), 20.0, 180.0);
+        canvas->lineTo(x, y, x + 0.1, nextY, 0xA02F6DB5, 6);
+        y = nextY;
+    }
+    const MemBlock svg = canvas->outSVG();
+    EXPECT_NE(test::bytesOf(svg).find("<image"), std::string::npos);
+    EXPECT_LT(svg.len, 100'000);
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
+}
+
 TEST(SvgAwkward, WritesTheShortSegmentsOfATranslucentMeshAsStrokes) {
     // A fine wire mesh: each piece is one segment under two pixels long, which paints no pixel twice.
     const auto canvas = vectorCanvas(200, 100);

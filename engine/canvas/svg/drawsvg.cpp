@@ -462,10 +462,13 @@ bool DrawSVGImpl::isDenseDashes(const WideSegment& line) {
 
 bool DrawSVGImpl::crowdsItself(const WideSegment& line, Color color, int width) {
     // Where a translucent line turns, the picture paints its segments over one another, as the areas do too while
-    // each segment walks a pixel or more. Denser, the areas' soft edges build up otherwise, and its polyline shows the
-    // picture as the image of its pixels. Areas of dashes or of a brush show their own colours.
+    // each segment walks a pixel or more. Denser, the areas' soft edges build up otherwise; and once segments shorter
+    // than the line is wide outnumber the document's columns, the areas of all their overlaps outweigh the image of
+    // the line's pixels. Its polyline shows either as that image. Areas of dashes or of a brush show their own colours.
     if (line.width != width || dashesOf(color) || paints().getBrush(color) || isOpaqueColor(color)) return false;
-    return outnumbersPixels(static_cast<std::int64_t>(line.joined), line.walked);
+    const auto segments = static_cast<std::int64_t>(line.joined);
+    return outnumbersPixels(segments, line.walked) ||
+           (outnumbersPixels(segments, line.walked / width) && outnumbersPixels(segments, document_.size().width));
 }
 
 int DrawSVGImpl::limitLineWidth(int width) const {
