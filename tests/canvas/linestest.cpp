@@ -312,6 +312,13 @@ TEST(Polyline, RunRepaintsASegmentThatReachesPastTheLineFoundOverItsColour) {
          {9, 5.1},
          {-1, -1},
          [](DrawArea& d, const Stretch& x) { d.lineTo(2, 4.6, x.at(9), 5, int(kInk), 1); }},
+        // The line found lies closest to row 6 at its first column, the one that the second comes closer to.
+        {"beside one closest at its first column",
+         9,
+         {2, 5.033},
+         {9, 4.633},
+         {-1, -1},
+         [](DrawArea& d, const Stretch& x) { d.lineTo(2, 5, x.at(9), 4.6, int(kInk), 1); }},
         {"longer", 8, {2, 5}, {10.4, 5}, {10, 5}, [](DrawArea&, const Stretch&) {}},
         {"clip widened",
          13.4,
