@@ -105,13 +105,14 @@ void DrawSVGImpl::joinBody(std::span<const PointF> corners, std::optional<Color>
 }
 
 void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp, double rowStart,
-                         std::span<const SVGEdge> outline) {
+                         std::span<const SVGEdge> outline, SVGServerSpace space) {
     paints().shade(element.close(), id, lineColor, fillColor, {},
-                   recordingBody_ ? SVGColorForm::kOpaque : SVGColorForm::kAsIs, rowStart, outline);
+                   recordingBody_ ? SVGColorForm::kOpaque : SVGColorForm::kAsIs, rowStart, outline, space);
     appendShape(element.toString(), crisp);
     if (recordingBody_ && !body_->transparency) {
         SVGBuilder opacity;
         SVGShading shading(paints(), opacity, id, true, true, {}, rowStart, outline);
+        shading.setSpace(space);
         shading.setForm(SVGColorForm::kOpacity);
         shading.shade(fillColor);
         body_->mask += opacity.toString();
@@ -640,7 +641,9 @@ void DrawSVGImpl::text(std::span<const SVGTextSpan> spans, Color color) {
         });
         if (hidden) element.tag("defs");
         textElement(element, id, group, paints(), color);
-        record(element, id, kClear, color);
+        // The picture lays a brush over the letters as over any shape, unstretched.
+        const std::string undo = undoStretch(group.front().stretch);
+        record(element, id, kClear, color, false, 0, {}, {undo, true});
     }
 }
 

@@ -220,9 +220,10 @@ private:
     }
 
     /// Adds the shape in `element` to the drawing and paints it. `rowStart` is where the picture begins each row of
-    /// its fill, and `outline` the shape's, where it is known.
+    /// its fill, and `outline` the shape's, where it is known. `space` lets its paint servers lie on the canvas as the
+    /// picture's brushes do.
     void record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp = false,
-                double rowStart = 0, std::span<const SVGEdge> outline = {});
+                double rowStart = 0, std::span<const SVGEdge> outline = {}, SVGServerSpace space = {});
     void appendShape(std::string_view elements, bool crisp);
     /// These give the id of the path, if there is one. Without `keepClearEdges`, an edge that has no colour, and so
     /// paints nothing, is not written as a path of its own.

@@ -101,13 +101,17 @@ void SVGShading::shade(Color color, std::string_view transform) {
 }
 
 void SVGShading::shadeRef(const char* element, SVGId server, std::string_view transform, std::string_view own) {
-    if (!transform.empty()) {
-        const SVGId transformed = getUniqueId();
-        // The copy's transform replaces the one that it refers to, rather than adding to it.
-        paints_.definitions().addCopy(transformed, element, server,
-                                      std::string_view(element) == kPattern ? "patternTransform" : "gradientTransform",
-                                      SVGTransformedBrush::compose(transform, own));
-        server = transformed;
+    const bool isPattern = std::string_view(element) == kPattern;
+    // librsvg drops a tile that the undoing makes shorter than a unit, as tiles one row high become; a tile stretched
+    // with the letters shows in every viewer, exact where its rows are alike.
+    const std::string_view space = isPattern ? std::string_view() : space_;
+    if (!transform.empty() || !space.empty()) {
+        std::string moved = SVGTransformedBrush::compose(transform, own);
+        if (!space.empty()) moved = SVGTransformedBrush::compose(space, transform.empty() ? own : moved);
+        // The copy's transform replaces the one that it refers to, rather than adding to it. Every viewer draws text
+        // through a tile that takes another's content, so only a gradient is whole there.
+        server = paints_.definitions().copyOf(element, server, isPattern ? "patternTransform" : "gradientTransform",
+                                              std::move(moved), text_ && !isPattern);
     }
     out_.tag("use").href(idText(shape_));
     if (fill_) out_.url("fill", idText(server));

@@ -46,6 +46,8 @@ public:
         copy.depth_ = depth_;
         copy.brushesUsed_ = brushesUsed_;
         copy.form_ = form_;
+        copy.space_ = space_;
+        copy.text_ = text_;
         return copy;
     }
 
@@ -59,6 +61,10 @@ public:
     /// The dash pattern of strokes. It stays set, so that an overlay is dashed like the colour under it.
     int dash() const { return dash_; }
     void setDash(int dash) { dash_ = dash; }
+    void setSpace(SVGServerSpace space) {
+        space_ = space.undo;
+        text_ = space.text;
+    }
     /// Where the picture begins each row of the fill. Gives the setting that it replaces.
     double rowStart() const { return rowStart_; }
     double setRowStart(double rowStart) { return std::exchange(rowStart_, rowStart); }
@@ -77,6 +83,8 @@ private:
     int dash_ = 0;
     int depth_ = 0, brushesUsed_ = 0;
     SVGColorForm form_ = SVGColorForm::kAsIs;
+    std::string space_;
+    bool text_ = false;
 };
 
 /// The SVG equivalent of a dynamic colour.

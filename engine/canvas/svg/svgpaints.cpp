@@ -529,7 +529,7 @@ bool SVGPaints::isDashed(Color color) const {
 }
 
 bool SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, DashLayout dashes,
-                      SVGColorForm fillForm, double rowStart, std::span<const SVGEdge> outline) {
+                      SVGColorForm fillForm, double rowStart, std::span<const SVGEdge> outline, SVGServerSpace space) {
     if (!getBrush(fillColor) && !getBrush(lineColor)) {
         out.tag("use").href(idText(shape));
         out.paint("fill", inForm(resolve(fillColor), fillForm)).paint("stroke", resolve(lineColor)).close();
@@ -540,11 +540,13 @@ bool SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillC
     if (fillColor != kClear) {
         SVGShading fill(*this, out, shape, true, alike, dashes, rowStart, outline);
         fill.setForm(fillForm);
+        fill.setSpace(space);
         fill.shade(fillColor);
         dashed = alike && fill.dash() != 0;
     }
     if (lineColor != kClear && !alike) {
         SVGShading stroke(*this, out, shape, false, true, dashes, 0, outline);
+        stroke.setSpace(space);
         stroke.shade(lineColor);
         dashed = stroke.dash() != 0;
     }

@@ -37,6 +37,14 @@ struct DashLayout {
     double offset = 0;
 };
 
+/// Where the paint servers of a shape lie, for a shape that has a transform of its own.
+struct SVGServerSpace {
+    /// Undoes the shape's own transform, which would otherwise carry the servers with it.
+    std::string_view undo;
+    /// Text takes no server by reference to another's stops: a viewer draws such text as nothing.
+    bool text = false;
+};
+
 /// How a shape's colours are written, for a group that lends them their opacity.
 enum class SVGColorForm {
     kAsIs,
@@ -115,9 +123,11 @@ public:
 
     /// Writes the "use" elements that paint a shape, and tells whether it is stroked with dashes. The fill is written
     /// in `fillForm`. `rowStart` is where the picture begins each row of the fill, which a dashed colour fills with
-    /// stripes that start there; `outline` is the shape's, where it is known.
+    /// stripes that start there; `outline` is the shape's, where it is known; `space` is where its paint servers
+    /// lie.
     bool shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, DashLayout dashes = {},
-               SVGColorForm fillForm = SVGColorForm::kAsIs, double rowStart = 0, std::span<const SVGEdge> outline = {});
+               SVGColorForm fillForm = SVGColorForm::kAsIs, double rowStart = 0, std::span<const SVGEdge> outline = {},
+               SVGServerSpace space = {});
     /// Writes the overlay that gives a filled shape the brightness `slope.x` x + `slope.y` y + `atOrigin`.
     void shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, double atOrigin);
 
