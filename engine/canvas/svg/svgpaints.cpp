@@ -507,6 +507,20 @@ bool SVGPaints::hasEveryForm(Color color, int depth) const {
     return true;
 }
 
+std::vector<SVGSide> SVGPaints::sidesOf(Color color, int depth) const {
+    const SVGBrush* brush = getBrush(color);
+    return brush && depth < kMaxBrushDepth ? brush->sides(*this, depth + 1) : std::vector<SVGSide>{};
+}
+
+bool SVGPaints::lendsOpacityByMask(Color color) const {
+    return !sharedTransparency(color) && hasEveryForm(color) && sidesOf(color).empty();
+}
+
+bool SVGPaints::layersNeedMask(Color color) const {
+    const SVGBrush* brush = getBrush(color);
+    return brush && brush->paintsInLayers() && lendsOpacityByMask(color);
+}
+
 Color SVGPaints::resolve(Color color) const { return canvas_.getARGBColor(static_cast<int>(color)); }
 
 SVGBrush* SVGPaints::getBrush(Color color) const {
