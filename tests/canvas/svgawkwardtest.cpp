@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <optional>
 #include <random>
 #include <regex>
@@ -380,6 +381,22 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
                  d.gouraudShading(10.2, y, 1, 190.6, y + 3.4, 0.6, 12.7, y + 2.1, 0.8, dashed);
              }
              d.commitAllSuperPixels();
+         }},
+        // A viewer smooths each face's edges by itself, so a veil that lights or darkens a face's colour would show
+        // its edges as lines across the side of a lit cone.
+        {"the lit side of a cone in narrow faces",
+         [](DrawArea& d) {
+             constexpr int kFaces = 60;
+             const auto xAt = [](int k, double radius) {
+                 return 100 - radius * std::cos(std::numbers::pi * k / kFaces);
+             };
+             const auto lightAt = [](int k) { return 0.1 + 0.8 * std::sin(std::numbers::pi * k / kFaces); };
+             for (int k = 0; k < kFaces; ++k) {
+                 const double left = lightAt(k), right = lightAt(k + 1);
+                 d.gouraudShading(xAt(k, 40), 15, left, xAt(k + 1, 40), 15, right, xAt(k + 1, 90), 115, right,
+                                  0x20A020);
+                 d.gouraudShading(xAt(k, 40), 15, left, xAt(k + 1, 90), 115, right, xAt(k, 90), 115, left, 0x20A020);
+             }
          }},
         {"a shaded triangle far beyond the canvas",
          [](DrawArea& d) { d.gouraudShading(5000, 10, 0.2, 5100, 10, 1, 5050, 80, 0.6, kRed); }},

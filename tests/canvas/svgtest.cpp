@@ -1111,21 +1111,23 @@ TEST(SvgPaints, MirrorTheBrushes) {
          "<stop offset='0' stop-color='#ff0000'/><stop offset='0.00390234' stop-color='#ff0000'/>"
          "<stop offset='0.00390625' stop-color='#ff0000'/><stop offset='0.499996' stop-color='#ff0000'/>"
          "<stop offset='0.5' stop-color='#0000ff'/><stop offset='0.999996' stop-color='#0000ff'/>"},
+        // A plain colour is lit in one paint: a veil over it would be smoothed again along the face's edges.
         {[](DrawArea& d) { d.gouraudShading(0, 0, 2, 10, 0, 2, 0, 10, 2, kRed); },
-         "fill='#ff0000'/><path stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L0.5,10.5 Z' fill='#ffffff' "
-         "fill-opacity='0.498'/>"},
+         "<path stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L0.5,10.5 Z' fill='#ff8080'/>"},
         // A sliver gets its middle brightness in place of a gradient.
         {[](DrawArea& d) { d.gouraudShading(0, 0, 1, 0.01, 0, 3, 0, 10, 1, kRed); },
-         "fill='#ff0000'/><path stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L0.51,0.5 L0.5,10.5 Z' fill='#ffffff' "
+         "<path stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L0.51,0.5 L0.5,10.5 Z' fill='#ff8080'/>"},
+        // A brush has no one colour to light, and is veiled.
+        {[&](DrawArea& d) { d.gouraudShading(0, 0, 2, 10, 0, 2, 0, 10, 2, gradient(d)); },
+         "fill='url(#b1)'/><path stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L0.5,10.5 Z' fill='#ffffff' "
          "fill-opacity='0.498'/>"},
         {[](DrawArea& d) { d.gouraudShading(0, 0, 0.5, 64, 0, 1.5, 0, 10, 0.5, kRed); },
          "<linearGradient id='b1' xlink:href='#b0' x1='0.5' y1='0.5' x2='2048.5' y2='0.5' spreadMethod='pad' "
          "gradientUnits='userSpaceOnUse' gradientTransform='matrix(0.25,0,-0,0.25,-32,-0)'/>"},
-        // Between whole brightnesses the veil follows 1 - 1 / brightness as the raster's does: 0.11 at 1.125 and 0.2
-        // at 1.25, not the straight line from 0 to 0.5 between 1 and 2.
+        // Between whole brightnesses the ramp follows 1 - 1 / brightness as the raster's does: 29 levels to white at
+        // 1.125 and 51 at 1.25, not the straight line from 0 to 128 between 1 and 2.
         {[](DrawArea& d) { d.gouraudShading(0, 0, 0.5, 64, 0, 1.5, 0, 10, 0.5, kRed); },
-         "<stop offset='0.140625' stop-color='#ffffff' stop-opacity='0.11'/>"
-         "<stop offset='0.15625' stop-color='#ffffff' stop-opacity='0.2'/>"},
+         "<stop offset='0.140625' stop-color='#ff1d1d'/><stop offset='0.15625' stop-color='#ff3333'/>"},
     };
     for (const Case& c : cases) {
         const auto canvas = vectorCanvas();

@@ -1,4 +1,5 @@
 #include "engine/canvas/svg/svgbrush.h"
+#include "engine/canvas/svg/svggradients.h"
 
 #include <zovella/constants.h>
 #include <cmath>
@@ -174,6 +175,10 @@ void SVGBrightnessAdjustmentBrush::shade(SVGShading& shading, std::string_view t
     const SVGColorForm form = shading.setForm(SVGColorForm::kAsIs);
     veil();
     shading.setForm(form);
+}
+
+void SVGLitBrush::shade(SVGShading& shading, std::string_view transform) {
+    shading.shadeRef(kLinearGradient, ramp_, transform.empty() ? own_ : SVGTransformedBrush::compose(transform, own_));
 }
 
 void SVGDashLineBrush::shade(SVGShading& shading, std::string_view transform) {

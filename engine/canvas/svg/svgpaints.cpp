@@ -193,6 +193,21 @@ SVGBuilder brightnessRamp(SVGId id) {
     return out;
 }
 
+/// `color` through every brightness, laid out as `brightnessRamp` is, with a stop wherever that has one.
+SVGBuilder litRamp(SVGId id, Color color) {
+    std::vector<int> stops;
+    for (int position = 0; position <= 256; position += position < 32    ? 32
+                                                        : position < 64  ? 4
+                                                        : position < 128 ? 8
+                                                                         : 32)
+        stops.insert(stops.end(),
+                     {position, static_cast<int>(adjustBrightness(color, position * kUnitBrightness / 32))});
+    SVGBuilder out;
+    openLinearGradient(out, id, toDocument({0, 0}), toDocument({8 * kUnitsPerBrightness, 0}), false);
+    writeColorStops(out, stops);
+    return out;
+}
+
 /// Where the picture's ramp from `from` reaches its last position. The picture rounds its positions per pixel, which
 /// moves the end of a long ramp; an end it moves by less than half a pixel stays as given. A ramp that the rounding
 /// stops ends where it starts.
@@ -586,6 +601,18 @@ void SVGPaints::shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, doub
     SVGShading(*this, out, shape, true, false)
         .shadeRef(kLinearGradient, brightnessRamp_,
                   SVGTransformedBrush::getTransform({a, b, atOrigin * kUnitsPerBrightness, -b, a, 0}));
+}
+
+void SVGPaints::litColor(Color word, Color color, PointF slope, double atOrigin) {
+    const auto [ramp, added] = litRamps_.try_emplace(color, kNoSVGId);
+    if (added) {
+        ramp->second = getUniqueId();
+        SVGBuilder element = litRamp(ramp->second, color);
+        definitions_.add(ramp->second, element);
+    }
+    const auto [a, b] = slope * kUnitsPerBrightness;
+    addBrush(word, std::make_shared<SVGLitBrush>(ramp->second, SVGTransformedBrush::getTransform(
+                                                                   {a, b, atOrigin * kUnitsPerBrightness, -b, a, 0})));
 }
 
 }  // namespace zovella
