@@ -398,6 +398,18 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
                  d.gouraudShading(xAt(k, 40), 15, left, xAt(k + 1, 90), 115, right, xAt(k, 90), 115, left, 0x20A020);
              }
          }},
+        // Each face closes the seam to the one before by a share of its own width, not by a fixed overhang that
+        // would paint every sliver of a cone narrower than a pixel as wide as the whole cone.
+        {"the faces of a cone narrower than a pixel",
+         [](DrawArea& d) {
+             constexpr int kFaces = 60;
+             const auto xAt = [](int k) { return 100.4 - 0.2 * std::cos(std::numbers::pi * k / kFaces); };
+             for (int k = 0; k < kFaces; ++k) {
+                 const double light = 0.2 + std::sin(std::numbers::pi * (k + 0.5) / kFaces);
+                 d.gouraudShading(xAt(k), 5, light, xAt(k + 1), 5, light, xAt(k + 1), 115, light, 0xD02020);
+                 d.gouraudShading(xAt(k), 5, light, xAt(k + 1), 115, light, xAt(k), 115, light, 0xD02020);
+             }
+         }},
         {"a shaded triangle far beyond the canvas",
          [](DrawArea& d) { d.gouraudShading(5000, 10, 0.2, 5100, 10, 1, 5050, 80, 0.6, kRed); }},
         // Thick lines are cut square to the axis that the picture walks, and as thick as their width along the other.
