@@ -410,6 +410,14 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
                  d.gouraudShading(xAt(k), 5, light, xAt(k + 1), 115, light, xAt(k), 115, light, 0xD02020);
              }
          }},
+        // A veil fades its hue and its opacity apart, so from dark to light it passes through clear, not grey.
+        {"a lighting of a gradient from dark to light",
+         [](DrawArea& d) {
+             static const int stops[] = {0, 200, 256, 1536};
+             const int gradient = d.linearGradientColor(0, 0, 200, 0, 0xE040F0, 0x4080E0, false);
+             d.rect(10, 10, 190, 110, kTransparent,
+                    d.linearLightingColor(kel::view(stops), {}, gradient, 10, 0, 190, 0));
+         }},
         {"a shaded triangle far beyond the canvas",
          [](DrawArea& d) { d.gouraudShading(5000, 10, 0.2, 5100, 10, 1, 5050, 80, 0.6, kRed); }},
         // Thick lines are cut square to the axis that the picture walks, and as thick as their width along the other.

@@ -1053,6 +1053,7 @@ TEST(SvgShapes, PaintATranslucentSolidOpaqueInAGroupOfItsOpacity) {
 TEST(SvgPaints, MirrorTheBrushes) {
     static const int fading[] = {0, kRed, 128, kTransparent, 256, kBlue};
     static const int light[] = {0, 2048, 128, 1024, 256, 768};
+    static const int across[] = {0, 1536, 256, 512};
     static const int tile[] = {kRed, kBlue};
     const auto gradient = [](DrawArea& d) { return d.linearGradientColor(0, 0, 100, 0, kRed, kBlue, false); };
     // Dashes over a gradient are the shapes that the picture paints, filled with it.
@@ -1080,6 +1081,11 @@ TEST(SvgPaints, MirrorTheBrushes) {
          "<stop offset='0.5' stop-color='#ffffff' stop-opacity='0.000999'/>"
          "<stop offset='0.50001' stop-color='#000000' stop-opacity='0.001'/>"
          "<stop offset='1' stop-color='#000000' stop-opacity='0.25'/>"},
+        // From a white veil straight to a black one the picture runs the white added and the colour kept straight, so
+        // the veil greys as it thickens.
+        {[&](DrawArea& d) { d.lightingColor(kel::view(across), {}, gradient(d), 90, 2, 0, 0); },
+         "<stop offset='0' stop-color='#ffffff' stop-opacity='0.333'/>"
+         "<stop offset='0.0625' stop-color='#e8e8e8' stop-opacity='0.344'/>"},
         {[](DrawArea& d) { fillBox(d, Chart::metalColor(0x888888, 90)), d.setSize(400, 100, 0); },
          "x1='400' y1='0' x2='0' y2='0' spreadMethod='pad'"},
         {[](DrawArea& d) { d.patternColor(kel::view(tile), 1, 3, 4); },

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "engine/canvas/brightness.h"
 #include "engine/canvas/brush/shadetables.h"
 #include "engine/canvas/svg/svgshape.h"
+#include "engine/kel/convert.h"
 
 namespace zovella {
 namespace {
@@ -22,6 +24,33 @@ void writeStop(SVGBuilder& out, double offset, Color color, double opacity) {
 
 void writeVeilStop(SVGBuilder& out, double offset, double brightness) {
     writeStop(out, offset, brightness > 1 ? kWhite : kBlack, brightness >= 1 ? 1 - 1 / brightness : 1 - brightness);
+}
+
+/// The picture runs the light itself straight from one stop to the next: its share of the colour kept and the white
+/// added. A viewer runs a veil's hue and opacity straight apart, which matches while the hue stays, but from a black
+/// veil to a white one it would add white too soon and show grey. The stops between follow the picture's light.
+void writeVeilTurn(SVGBuilder& out, std::pair<int, int> from, std::pair<int, int> to) {
+    const auto darkens = [](int brightness) { return brightness < kUnitBrightness; };
+    if (from.second == kUnitBrightness || to.second == kUnitBrightness || darkens(from.second) == darkens(to.second))
+        return;
+    struct Light {
+        double kept, added;
+    };
+    const auto lightOf = [](int brightness) {
+        const double factor = static_cast<double>(brightness) / kUnitBrightness;
+        return factor <= 1 ? Light{factor, 0} : Light{1 / factor, 255 * (1 - 1 / factor)};
+    };
+    constexpr int kPieces = 16;
+    const Light first = lightOf(from.second), last = lightOf(to.second);
+    for (int k = 1; k < kPieces; ++k) {
+        const double share = static_cast<double>(k) / kPieces;
+        const double kept = first.kept + (last.kept - first.kept) * share;
+        const double added = first.added + (last.added - first.added) * share;
+        const double opacity = std::clamp(1 - kept, 0.0, 1.0);
+        const int grey = opacity > 0 ? std::clamp(kel::roundToInt(added / opacity), 0, 255) : 0;
+        const double position = from.first + (to.first - from.first) * share;
+        writeStop(out, offsetAt(position), makeColor(0, grey, grey, grey), opacity);
+    }
 }
 
 /// SVG blends hue and opacity apart, so a stop without a hue of its own would drag its neighbours through black. Such a
@@ -135,11 +164,19 @@ void writeColorStops(SVGBuilder& out, std::span<const int> stops) {
 }
 
 void writeLightingStops(SVGBuilder& out, std::span<const int> stops) {
-    writeStops(
-        stops, kUnitBrightness,
-        [&](double offset, double brightness) { writeVeilStop(out, offset, brightness / kUnitBrightness); },
-        [&](double offset, int neighbour) { writeVeilStop(out, offset, neighbour > kUnitBrightness ? 1.001 : 0.999); },
-        [](double /*offset*/) {});
+    for (std::size_t i = 0; i + 1 < stops.size(); i += 2) {
+        const int position = stops[i], brightness = stops[i + 1];
+        if (brightness != kUnitBrightness) {
+            writeVeilStop(out, offsetAt(position), static_cast<double>(brightness) / kUnitBrightness);
+        } else {
+            // A clear stop has no hue of its own: each half takes the veil of the neighbour on its side.
+            const auto fade = [](int neighbour) { return neighbour > kUnitBrightness ? 1.001 : 0.999; };
+            if (i > 0 && stops[i - 1] != kUnitBrightness) writeVeilStop(out, offsetAt(position), fade(stops[i - 1]));
+            if (i + 3 < stops.size() && stops[i + 3] != kUnitBrightness)
+                writeVeilStop(out, offsetJustAfter(position), fade(stops[i + 3]));
+        }
+        if (i + 3 < stops.size()) writeVeilTurn(out, {position, brightness}, {stops[i + 2], stops[i + 3]});
+    }
 }
 
 }  // namespace zovella
