@@ -473,6 +473,22 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
     }
 }
 
+// One viewer paints nothing of a steep shade where the canvas's far corner lies too far along or across it.
+TEST(SvgAwkward, ShadesTheSteepNarrowFacesOfATallTube) {
+    const auto canvas = vectorCanvas(342, 900);
+    constexpr int kFaces = 60;
+    const auto xAt = [](int k) { return 171 - 20.6 * std::cos(std::numbers::pi * k / kFaces); };
+    // A sharp highlight down the middle, as a shiny tube has.
+    const auto lightAt = [](int k) { return 0.3 + 1.5 * std::pow(std::sin(std::numbers::pi * k / kFaces), 40); };
+    for (int k = 0; k < kFaces; ++k) {
+        const double left = lightAt(k), right = lightAt(k + 1);
+        canvas->gouraudShading(xAt(k), 416, left, xAt(k + 1), 416, right, xAt(k + 1), 890, right, 0x20A020);
+        canvas->gouraudShading(xAt(k), 416, left, xAt(k + 1), 890, right, xAt(k), 890, left, 0x20A020);
+    }
+    canvas->commitAllSuperPixels();
+    EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart);
+}
+
 TEST(SvgAwkward, PaintsGradientsMadeBeforeTheCanvasWasSized) {
     const std::function<int(DrawArea&)> colors[] = {
         [](DrawArea& d) { return d.linearGradientColor(0, 20, 0, 100, kRed, kBlue); },

@@ -1129,7 +1129,7 @@ TEST(SvgPaints, MirrorTheBrushes) {
          "fill-opacity='0.498'/>"},
         {[](DrawArea& d) { d.gouraudShading(0, 0, 0.5, 64, 0, 1.5, 0, 10, 0.5, kRed); },
          "<linearGradient id='b1' xlink:href='#b0' x1='0.5' y1='0.5' x2='2048.5' y2='0.5' spreadMethod='pad' "
-         "gradientUnits='userSpaceOnUse' gradientTransform='matrix(0.25,0,-0,0.25,-32,-0)'/>"},
+         "gradientUnits='userSpaceOnUse' gradientTransform='matrix(0.25,0,-0,1,-32,-0)'/>"},
         // Between whole brightnesses the ramp follows 1 - 1 / brightness as the raster's does: 29 levels to white at
         // 1.125 and 51 at 1.25, not the straight line from 0 to 128 between 1 and 2.
         {[](DrawArea& d) { d.gouraudShading(0, 0, 0.5, 64, 0, 1.5, 0, 10, 0.5, kRed); },

@@ -611,8 +611,11 @@ void SVGPaints::litColor(Color word, Color color, PointF slope, double atOrigin)
         definitions_.add(ramp->second, element);
     }
     const auto [a, b] = slope * kUnitsPerBrightness;
-    addBrush(word, std::make_shared<SVGLitBrush>(ramp->second, SVGTransformedBrush::getTransform(
-                                                                   {a, b, atOrigin * kUnitsPerBrightness, -b, a, 0})));
+    // Across the ramp the map keeps the canvas's own scale: one viewer paints nothing where a steep ramp would take the
+    // canvas's far points there past the range of its fixed-point numbers.
+    const double steepness = std::hypot(a, b);
+    const AffineMap map = {a, b, atOrigin * kUnitsPerBrightness, -b / steepness, a / steepness, 0};
+    addBrush(word, std::make_shared<SVGLitBrush>(ramp->second, SVGTransformedBrush::getTransform(map)));
 }
 
 }  // namespace zovella
