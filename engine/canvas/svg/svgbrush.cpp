@@ -1,11 +1,11 @@
 #include "engine/canvas/svg/svgbrush.h"
-#include "engine/canvas/svg/svggradients.h"
 
 #include <zovella/constants.h>
 #include <cmath>
 #include <functional>
 
 #include "engine/canvas/brush/brushes.h"
+#include "engine/canvas/svg/svggradients.h"
 #include "engine/kel/convert.h"
 
 namespace zovella {

@@ -193,15 +193,20 @@ SVGBuilder brightnessRamp(SVGId id) {
     return out;
 }
 
+/// The position after `position` at which `brightnessRamp` has a stop: every whole brightness, and closer where
+/// 1 - 1 / brightness bends most.
+int nextRampStop(int position) {
+    if (position < 32 || position >= 128) return position + 32;
+    return position + (position < 64 ? 4 : 8);
+}
+
 /// `color` through every brightness, laid out as `brightnessRamp` is, with a stop wherever that has one.
 SVGBuilder litRamp(SVGId id, Color color) {
     std::vector<int> stops;
-    for (int position = 0; position <= 256; position += position < 32    ? 32
-                                                        : position < 64  ? 4
-                                                        : position < 128 ? 8
-                                                                         : 32)
-        stops.insert(stops.end(),
-                     {position, static_cast<int>(adjustBrightness(color, position * kUnitBrightness / 32))});
+    for (int position = 0; position <= 256; position = nextRampStop(position)) {
+        const Color lit = adjustBrightness(color, position * kUnitBrightness / 32);
+        stops.insert(stops.end(), {position, static_cast<int>(lit)});
+    }
     SVGBuilder out;
     openLinearGradient(out, id, toDocument({0, 0}), toDocument({8 * kUnitsPerBrightness, 0}), false);
     writeColorStops(out, stops);
