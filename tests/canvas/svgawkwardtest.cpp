@@ -418,6 +418,13 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              d.rect(10, 10, 190, 110, kTransparent,
                     d.linearLightingColor(kel::view(stops), {}, gradient, 10, 0, 190, 0));
          }},
+        // A face that barely rises places its ramp's origin far off, and one viewer refuses a document that takes the
+        // canvas as far across the ramp.
+        {"a lit face that barely rises",
+         [](DrawArea& d) {
+             d.gouraudShading(55.97419, 28.34883, 0.88768777174, 55.49995, 29.37256, 0.88768777327, 14.12883, 10.20744,
+                              0.88768777327, 0xE06060);
+         }},
         {"a shaded triangle far beyond the canvas",
          [](DrawArea& d) { d.gouraudShading(5000, 10, 0.2, 5100, 10, 1, 5050, 80, 0.6, kRed); }},
         // Thick lines are cut square to the axis that the picture walks, and as thick as their width along the other.

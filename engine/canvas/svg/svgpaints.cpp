@@ -616,10 +616,11 @@ void SVGPaints::litColor(Color word, Color color, PointF slope, double atOrigin)
         definitions_.add(ramp->second, element);
     }
     const auto [a, b] = slope * kUnitsPerBrightness;
-    // Across the ramp the map keeps the canvas's own scale: one viewer paints nothing where a steep ramp would take the
-    // canvas's far points there past the range of its fixed-point numbers.
-    const double steepness = std::hypot(a, b);
-    const AffineMap map = {a, b, atOrigin * kUnitsPerBrightness, -b / steepness, a / steepness, 0};
+    // Across a steep ramp the map keeps the canvas's own scale: one viewer paints nothing where the canvas's far points
+    // would lie there past the range of its fixed-point numbers. A gentle ramp is scaled alike both ways, as the few
+    // digits of a far-off origin would otherwise take the canvas as far across it, and that viewer refuses it.
+    const double across = std::max(std::hypot(a, b), 1.0);
+    const AffineMap map = {a, b, atOrigin * kUnitsPerBrightness, -b / across, a / across, 0};
     addBrush(word, std::make_shared<SVGLitBrush>(ramp->second, SVGTransformedBrush::getTransform(map)));
 }
 
