@@ -161,56 +161,41 @@ SVGSizedDefinition relativeGradient(SVGId id, IntArray stops, PointF direction, 
     };
 }
 
-/// Position 32 k stands for brightness k: black at 0, clear at 1, then ever more white.
-SVGBuilder brightnessRamp(SVGId id) {
-    static constexpr int wholeStops[] = {
-        0,   0x00000000,
-        32,  static_cast<int>(kClear),
-        64,  static_cast<int>(0x80FFFFFF),
-        96,  0x55FFFFFF,
-        128, 0x40FFFFFF,
-        160, 0x33FFFFFF,
-        192, 0x2AFFFFFF,
-        224, 0x24FFFFFF,
-        256, 0x20FFFFFF,
-    };
-    // The raster lightens by 1 - 1 / brightness, which bends most below 4: with stops at whole brightnesses only, lit
-    // faces would come out up to 18 levels darker than in the picture.
-    std::vector<int> stops;
-    for (std::size_t i = 0; i < std::size(wholeStops); i += 2) {
-        const int position = wholeStops[i];
-        stops.insert(stops.end(), {position, wholeStops[i + 1]});
-        if (position < 32 || position >= 128) continue;
-        const int step = position < 64 ? 4 : 8;
-        for (int between = position + step; between < wholeStops[i + 2]; between += step) {
-            const auto veil = static_cast<Color>(kel::roundToInt(255.0 * 32 / between));
-            stops.insert(stops.end(), {between, static_cast<int>(withTransparency(kWhite, veil))});
-        }
-    }
-    SVGBuilder out;
-    openLinearGradient(out, id, toDocument({0, 0}), toDocument({8 * kUnitsPerBrightness, 0}), false);
-    writeColorStops(out, stops);
-    return out;
-}
-
-/// The position after `position` at which `brightnessRamp` has a stop: every whole brightness, and closer where
-/// 1 - 1 / brightness bends most.
+/// The position after `position` at which a ramp through the brightnesses has a stop: every whole brightness, and
+/// closer where 1 - 1 / brightness bends most.
 int nextRampStop(int position) {
     if (position < 32 || position >= 128) return position + 32;
     return position + (position < 64 ? 4 : 8);
 }
 
-/// `color` through every brightness, laid out as `brightnessRamp` is, with a stop wherever that has one.
-SVGBuilder litRamp(SVGId id, Color color) {
+/// A ramp through the brightnesses from 0 to 8, of the colour that `colorAt` gives at each stop's position.
+template <class ColorAt>
+SVGBuilder rampThroughBrightness(SVGId id, ColorAt colorAt) {
     std::vector<int> stops;
-    for (int position = 0; position <= 256; position = nextRampStop(position)) {
-        const Color lit = adjustBrightness(color, position * kUnitBrightness / 32);
-        stops.insert(stops.end(), {position, static_cast<int>(lit)});
-    }
+    for (int position = 0; position <= 256; position = nextRampStop(position))
+        stops.insert(stops.end(), {position, static_cast<int>(colorAt(position))});
     SVGBuilder out;
     openLinearGradient(out, id, toDocument({0, 0}), toDocument({8 * kUnitsPerBrightness, 0}), false);
     writeColorStops(out, stops);
     return out;
+}
+
+/// Position 32 k stands for brightness k: black at 0, clear at 1, then ever more white.
+SVGBuilder brightnessRamp(SVGId id) {
+    static constexpr Color wholeStops[] = {0x00000000, kClear,     0x80FFFFFF, 0x55FFFFFF, 0x40FFFFFF,
+                                           0x33FFFFFF, 0x2AFFFFFF, 0x24FFFFFF, 0x20FFFFFF};
+    // The raster lightens by 1 - 1 / brightness, which bends most below 4: with stops at whole brightnesses only, lit
+    // faces would come out up to 18 levels darker than in the picture.
+    return rampThroughBrightness(id, [](int position) {
+        if (position % 32 == 0) return wholeStops[position / 32];
+        return withTransparency(kWhite, static_cast<Color>(kel::roundToInt(255.0 * 32 / position)));
+    });
+}
+
+/// `color` through every brightness, laid out as `brightnessRamp` is.
+SVGBuilder litRamp(SVGId id, Color color) {
+    return rampThroughBrightness(
+        id, [=](int position) { return adjustBrightness(color, position * kUnitBrightness / 32); });
 }
 
 /// Where the picture's ramp from `from` reaches its last position. The picture rounds its positions per pixel, which
