@@ -55,20 +55,22 @@ void writeVeilTurn(SVGBuilder& out, std::pair<int, int> from, std::pair<int, int
 
 /// SVG blends hue and opacity apart, so a stop without a hue of its own would drag its neighbours through black. Such a
 /// `blank` stop is therefore split in two, and `writeFaded` gives each half the hue of the neighbour on its side. One
-/// between blanks is left to `writeAmongBlanks`.
-template <class Write, class WriteFaded, class WriteAmongBlanks>
+/// between blanks is left to `writeAmongBlanks`. `writeBetween` may add stops between each stop and the next, as the
+/// (position, value) pairs of both.
+template <class Write, class WriteFaded, class WriteAmongBlanks, class WriteBetween>
 void writeStops(std::span<const int> stops, int blank, Write write, WriteFaded writeFaded,
-                WriteAmongBlanks writeAmongBlanks) {
+                WriteAmongBlanks writeAmongBlanks, WriteBetween writeBetween) {
     for (std::size_t i = 0; i + 1 < stops.size(); i += 2) {
         const int position = stops[i], value = stops[i + 1];
         if (value != blank) {
             write(offsetAt(position), value);
-            continue;
+        } else {
+            const bool before = i > 0 && stops[i - 1] != blank, after = i + 3 < stops.size() && stops[i + 3] != blank;
+            if (before) writeFaded(offsetAt(position), stops[i - 1]);
+            if (after) writeFaded(offsetJustAfter(position), stops[i + 3]);
+            if (!before && !after) writeAmongBlanks(offsetAt(position));
         }
-        const bool before = i > 0 && stops[i - 1] != blank, after = i + 3 < stops.size() && stops[i + 3] != blank;
-        if (before) writeFaded(offsetAt(position), stops[i - 1]);
-        if (after) writeFaded(offsetJustAfter(position), stops[i + 3]);
-        if (!before && !after) writeAmongBlanks(offsetAt(position));
+        if (i + 3 < stops.size()) writeBetween(std::pair{position, value}, std::pair{stops[i + 2], stops[i + 3]});
     }
 }
 
@@ -160,23 +162,16 @@ void writeColorStops(SVGBuilder& out, std::span<const int> stops) {
         [&](double offset, Color color) { writeStop(out, offset, color, opacityOf(color)); },
         [&](double offset, Color neighbour) { writeStop(out, offset, neighbour, 0); },
         // Some viewers paint the clear end of a repeating gradient in colour unless a stop of its own marks it.
-        [&](double offset) { writeStop(out, offset, kBlack, 0); });
+        [&](double offset) { writeStop(out, offset, kBlack, 0); }, [](auto /*from*/, auto /*to*/) {});
 }
 
 void writeLightingStops(SVGBuilder& out, std::span<const int> stops) {
-    for (std::size_t i = 0; i + 1 < stops.size(); i += 2) {
-        const int position = stops[i], brightness = stops[i + 1];
-        if (brightness != kUnitBrightness) {
-            writeVeilStop(out, offsetAt(position), static_cast<double>(brightness) / kUnitBrightness);
-        } else {
-            // A clear stop has no hue of its own: each half takes the veil of the neighbour on its side.
-            const auto fade = [](int neighbour) { return neighbour > kUnitBrightness ? 1.001 : 0.999; };
-            if (i > 0 && stops[i - 1] != kUnitBrightness) writeVeilStop(out, offsetAt(position), fade(stops[i - 1]));
-            if (i + 3 < stops.size() && stops[i + 3] != kUnitBrightness)
-                writeVeilStop(out, offsetJustAfter(position), fade(stops[i + 3]));
-        }
-        if (i + 3 < stops.size()) writeVeilTurn(out, {position, brightness}, {stops[i + 2], stops[i + 3]});
-    }
+    writeStops(
+        stops, kUnitBrightness,
+        [&](double offset, double brightness) { writeVeilStop(out, offset, brightness / kUnitBrightness); },
+        [&](double offset, int neighbour) { writeVeilStop(out, offset, neighbour > kUnitBrightness ? 1.001 : 0.999); },
+        [](double /*offset*/) {},
+        [&](std::pair<int, int> from, std::pair<int, int> to) { writeVeilTurn(out, from, to); });
 }
 
 }  // namespace zovella
