@@ -330,6 +330,7 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
         recordEvenFace(partOfFace(shaded, *step, false), color, darkest);
         recordEvenFace(partOfFace(shaded, *step, true), color, brightest);
     } else if (!paints().getBrush(color) && paints().isOpaque(color)) {
+        // One paint, not the colour under a veil: viewers would smooth their edges twice, as lines between faces.
         paints().litColor(kScratchColor, paints().resolve(color), slope, atOrigin);
         recordFace(corners, kScratchColor);
     } else {
