@@ -496,6 +496,38 @@ TEST(SvgAwkward, ShadesTheSteepNarrowFacesOfATallTube) {
     EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart);
 }
 
+// Strips of lit faces as solids are drawn of them: of any width down to a fraction of a pixel, at any turn, lit from
+// nearly level to a sharp highlight, in an opaque plain colour. Brushes and translucent colours are veiled, as
+// MirrorTheBrushes holds.
+TEST(SvgAwkward, LightsStripsOfFacesOfAnyWidthAndTurnAsThePictureDoes) {
+    for (unsigned seed = 41; seed <= 56; ++seed) {
+        std::mt19937 random(seed);
+        const auto u = [&](double from, double to) { return std::uniform_real_distribution(from, to)(random); };
+        const auto canvas = vectorCanvas(static_cast<int>(u(100, 600)), static_cast<int>(u(100, 900)));
+        const int faces = static_cast<int>(u(4, 124));
+        const double radius = std::pow(10, u(-1, 2)), turn = u(0, 2 * std::numbers::pi);
+        const double length = u(20, canvas->getHeight());
+        const double dark = u(0, 1.2), rise = u(0, 2.5), sharpness = std::pow(2, u(0, 6));
+        const int color = static_cast<int>(u(0, 0xFFFFFF));
+        const PointF middle = {canvas->getWidth() / 2.0, canvas->getHeight() / 2.0};
+        const auto at = [&](int k, double along) {
+            const PointF p = {-radius * std::cos(std::numbers::pi * k / faces), (along - 0.5) * length};
+            return middle +
+                   PointF{p.x * std::cos(turn) - p.y * std::sin(turn), p.x * std::sin(turn) + p.y * std::cos(turn)};
+        };
+        const auto lightAt = [&](int k) {
+            return dark + rise * std::pow(std::sin(std::numbers::pi * k / faces), sharpness);
+        };
+        for (int k = 0; k < faces; ++k) {
+            const PointF a = at(k, 0), b = at(k + 1, 0), c = at(k + 1, 1), d = at(k, 1);
+            canvas->gouraudShading(a.x, a.y, lightAt(k), b.x, b.y, lightAt(k + 1), c.x, c.y, lightAt(k + 1), color);
+            canvas->gouraudShading(a.x, a.y, lightAt(k), c.x, c.y, lightAt(k + 1), d.x, d.y, lightAt(k), color);
+        }
+        canvas->commitAllSuperPixels();
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart) << seed;
+    }
+}
+
 TEST(SvgAwkward, PaintsGradientsMadeBeforeTheCanvasWasSized) {
     const std::function<int(DrawArea&)> colors[] = {
         [](DrawArea& d) { return d.linearGradientColor(0, 20, 0, 100, kRed, kBlue); },
