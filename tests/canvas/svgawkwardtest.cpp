@@ -587,6 +587,51 @@ TEST(SvgAwkward, TurnsTextOntoThePixelsOfThePicture) {
     }
 }
 
+TEST(SvgAwkward, LaysABrushOverStretchedTextWhereThePictureLaysIt) {
+    struct Case {
+        const char* name;
+        int height, width;  // Of the font.
+        std::function<int(DrawArea&)> brush;
+    };
+    const std::vector<Case> cases = {
+        {"a linear gradient down the letters", 120, 40,
+         [](DrawArea& c) { return c.linearGradientColor(0, 20, 0, 180, 0xFF0000, 0x0000FF); }},
+        {"a repeating linear gradient, fading", 120, 40,
+         [](DrawArea& c) { return c.linearGradientColor(0, 20, 0, 60, 0x20C020, 0xFF20C020, true); }},
+        {"a radial gradient", 120, 40,
+         [](DrawArea& c) { return c.radialGradientColor(90, 100, 60, 70, 0xFFFF00, 0x800080); }},
+        // Undone, this stretch would leave the tile a hair under a pixel high, which librsvg drops.
+        {"a tile one row high, which stretching leaves as it is", 36, 30,
+         [](DrawArea& c) {
+             static constexpr int kTile[] = {0xFF0000, 0xFF0000, 0x0000FF, 0x0000FF};
+             return c.patternColor(kTile, 4, 1, 0, 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        const auto canvas = vectorCanvas(200, 200);
+        // Full blocks, which show the brush over their whole height.
+        canvas->text("\u2588\u2588", "arialbd.ttf", 0, c.height, c.width, 0, false, 20, 10, c.brush(*canvas), kTopLeft);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+        // Some viewers draw no letters through a gradient that takes its stops from another.
+        static const std::regex borrowedStops("<(linear|radial)Gradient[^>]*(xlink:href[^>]*>|/>)");
+        EXPECT_FALSE(std::regex_search(test::bytesOf(svg), borrowedStops)) << c.name;
+    }
+}
+
+TEST(SvgAwkward, GivesStretchedLabelsThatShareABrushOneGradient) {
+    const auto canvas = vectorCanvas(400, 300);
+    static constexpr int kStops[] = {0, 0xFF0000, 128, 0x00A000, 255, 0x0000FF};
+    const int brush = canvas->linearGradientColor(0, 0, 400, 300, {6, kStops});
+    for (int i = 0; i < 40; ++i) canvas->text("12.5", "arial.ttf", 0, 12, 8, 0, false, i * 9, i * 7, brush, kTopLeft);
+    const MemBlock svg = canvas->outSVG();
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
+    // The original and one copy that lays it under the labels' stretch, rather than a copy of every stop a label.
+    const std::string text = test::bytesOf(svg);
+    static const std::regex gradient("<linearGradient");
+    EXPECT_EQ(std::distance(std::sregex_iterator(text.begin(), text.end(), gradient), std::sregex_iterator()), 2);
+}
+
 TEST(SvgAwkward, ThinsALongLineToWhatItsPictureShows) {
     const auto canvas = vectorCanvas(800, 600);
     drawWalk(*canvas, 1'000'000);

@@ -3,6 +3,7 @@
 #include <zovella/constants.h>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "engine/canvas/brush/brushes.h"
 #include "engine/canvas/svg/svggradients.h"
@@ -58,13 +59,38 @@ bool layersNeedGroup(SVGShading& shading, Color base) {
     return shading.form() == SVGColorForm::kAsIs && !paints.isOpaque(base) && paints.hasEveryForm(base);
 }
 
+/// Paints `base` opaque with `layer` over it as written.
+void shadeOpaqueUnder(SVGShading& shading, Color base, std::string_view transform, const std::function<void()>& layer) {
+    shading.setForm(SVGColorForm::kOpaque);
+    shading.shade(base, transform);
+    shading.setForm(SVGColorForm::kAsIs);
+    layer();
+}
+
+void openOpacityGroup(SVGBuilder& out, Color transparency) {
+    out.tag("g");
+    if (transparency > 0) out.av("opacity", (255 - static_cast<int>(transparency)) / 255.0, 4);
+    out.content();
+}
+
 /// Paints `base` opaque with `layer` over it as written, in a group that lends them the base's opacity.
 void shadeLayersInGroup(SVGShading& shading, Color base, std::string_view transform,
                         const std::function<void()>& layer) {
     SVGPaints& paints = shading.paints();
     SVGBuilder& out = shading.out();
     if (const std::optional<Color> shared = paints.sharedTransparency(base)) {
-        out.tag("g").av("opacity", (255 - static_cast<int>(*shared)) / 255.0, 4).content();
+        openOpacityGroup(out, *shared);
+    } else if (const std::vector<SVGSide> sides = paints.sidesOf(base); !sides.empty()) {
+        // A group for each part of the document that the opacity changes between, as viewers differ in how they read
+        // a mask.
+        for (const SVGSide& side : sides) {
+            if (side.transparency == 255) continue;
+            out.tag("g").url("clip-path", side.clip).content();
+            openOpacityGroup(out, side.transparency);
+            shadeOpaqueUnder(shading, base, transform, layer);
+            out.close().close();
+        }
+        return;
     } else {
         // The mask lies beside the shape that it uses, so that a drawing set aside takes both with it.
         const SVGId mask = getUniqueId();
@@ -75,10 +101,7 @@ void shadeLayersInGroup(SVGShading& shading, Color base, std::string_view transf
         out.close().close();
         out.tag("g").url("mask", idText(mask)).content();
     }
-    shading.setForm(SVGColorForm::kOpaque);
-    shading.shade(base, transform);
-    shading.setForm(SVGColorForm::kAsIs);
-    layer();
+    shadeOpaqueUnder(shading, base, transform, layer);
     out.close();
 }
 
@@ -102,13 +125,17 @@ void SVGShading::shade(Color color, std::string_view transform) {
 }
 
 void SVGShading::shadeRef(const char* element, SVGId server, std::string_view transform, std::string_view own) {
-    if (!transform.empty()) {
-        const SVGId transformed = getUniqueId();
-        // The copy's transform replaces the one that it refers to, rather than adding to it.
-        paints_.definitions().addCopy(transformed, element, server,
-                                      std::string_view(element) == kPattern ? "patternTransform" : "gradientTransform",
-                                      SVGTransformedBrush::compose(transform, own));
-        server = transformed;
+    const bool isPattern = std::string_view(element) == kPattern;
+    // librsvg drops a tile that the undoing makes shorter than a unit, as tiles one row high become; a tile stretched
+    // with the letters shows in every viewer, exact where its rows are alike.
+    const std::string_view space = isPattern ? std::string_view() : space_;
+    if (!transform.empty() || !space.empty()) {
+        std::string moved = SVGTransformedBrush::compose(transform, own);
+        if (!space.empty()) moved = SVGTransformedBrush::compose(space, transform.empty() ? own : moved);
+        // The copy's transform replaces the one that it refers to, rather than adding to it. Every viewer draws text
+        // through a tile that takes another's content, so only a gradient is whole there.
+        server = paints_.definitions().copyOf(element, server, isPattern ? "patternTransform" : "gradientTransform",
+                                              std::move(moved), text_ && !isPattern);
     }
     out_.tag("use").href(idText(shape_));
     if (fill_) out_.url("fill", idText(server));

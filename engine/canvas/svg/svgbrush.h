@@ -46,6 +46,8 @@ public:
         copy.depth_ = depth_;
         copy.brushesUsed_ = brushesUsed_;
         copy.form_ = form_;
+        copy.space_ = space_;
+        copy.text_ = text_;
         return copy;
     }
 
@@ -59,6 +61,10 @@ public:
     /// The dash pattern of strokes. It stays set, so that an overlay is dashed like the colour under it.
     int dash() const { return dash_; }
     void setDash(int dash) { dash_ = dash; }
+    void setSpace(SVGServerSpace space) {
+        space_ = space.undo;
+        text_ = space.text;
+    }
     /// Where the picture begins each row of the fill. Gives the setting that it replaces.
     double rowStart() const { return rowStart_; }
     double setRowStart(double rowStart) { return std::exchange(rowStart_, rowStart); }
@@ -77,6 +83,8 @@ private:
     int dash_ = 0;
     int depth_ = 0, brushesUsed_ = 0;
     SVGColorForm form_ = SVGColorForm::kAsIs;
+    std::string space_;
+    bool text_ = false;
 };
 
 /// The SVG equivalent of a dynamic colour.
@@ -94,6 +102,9 @@ public:
     }
     /// Whether it can paint its colours in every `SVGColorForm`.
     virtual bool hasEveryForm(const SVGPaints& /*paints*/, int /*depth*/) const { return false; }
+    /// The parts of the document that its transparency changes between, each with the one it has there, when it
+    /// changes nowhere else; none otherwise.
+    virtual std::vector<SVGSide> sides(const SVGPaints& /*paints*/, int /*depth*/) const { return {}; }
     /// Whether it paints a shape more than once, as with a veil over a colour.
     virtual bool paintsInLayers() const { return false; }
     /// Copies what it still needs of the canvas's brush, which is about to be deleted.
@@ -120,6 +131,9 @@ public:
     }
     bool hasEveryForm(const SVGPaints& paints, int depth) const override {
         return base_ && paints.hasEveryForm(*base_, depth);
+    }
+    std::vector<SVGSide> sides(const SVGPaints& paints, int depth) const override {
+        return base_ ? paints.sidesOf(*base_, depth) : std::vector<SVGSide>{};
     }
     bool paintsInLayers() const override { return base_.has_value(); }
 
@@ -171,6 +185,9 @@ public:
         return paints.sharedTransparency(base_, depth);
     }
     bool hasEveryForm(const SVGPaints& paints, int depth) const override { return paints.hasEveryForm(base_, depth); }
+    std::vector<SVGSide> sides(const SVGPaints& paints, int depth) const override {
+        return paints.sidesOf(base_, depth);
+    }
     bool paintsInLayers() const override { return overlay_ != kClear; }
 
 private:
@@ -215,6 +232,9 @@ public:
         return paints.sharedTransparency(brush_, depth);
     }
     bool hasEveryForm(const SVGPaints& paints, int depth) const override { return paints.hasEveryForm(brush_, depth); }
+    std::vector<SVGSide> sides(const SVGPaints& paints, int depth) const override {
+        return paints.sidesOf(brush_, depth);
+    }
 
     /// The SVG transform that undoes `map`; empty when that has no inverse.
     static std::string getTransform(const AffineMap& map);

@@ -37,11 +37,37 @@ void SVGDefinitions::add(SVGId id, std::shared_ptr<const SVGDefinitionSource> so
 }
 
 void SVGDefinitions::addCopy(SVGId id, const char* element, SVGId original, const char* transformAttribute,
-                             std::string transform) {
+                             std::string transform, bool whole) {
     if (!ids_.insert(id).second) return;
-    fixed_.push_back({id, {}, Copy{element, original, transformAttribute, std::move(transform)}});
+    fixed_.push_back({id, {}, Copy{element, original, transformAttribute, std::move(transform), whole}});
     noteAdded(id);
 }
+
+SVGId SVGDefinitions::copyOf(const char* element, SVGId original, const char* transformAttribute, std::string transform,
+                             bool whole) {
+    // A whole copy carries every stop, and thousands of labels in one font may take one brush.
+    std::string key;
+    if (whole) {
+        key.append(element).append(idText(original)).append(" ").append(transform);
+        if (const auto found = wholeCopies_.find(key); found != wholeCopies_.end()) return found->second;
+    }
+    const SVGId id = getUniqueId();
+    addCopy(id, element, original, transformAttribute, std::move(transform), whole);
+    if (whole) wholeCopies_.emplace(std::move(key), id);
+    return id;
+}
+
+namespace {
+
+/// What lies between the start tag that `text` begins with and the end tag of `element`.
+std::string_view contentOf(std::string_view text, std::string_view element) {
+    const std::size_t start = text.find('>');
+    if (start == text.npos || text[start - 1] == '/') return {};
+    const std::size_t end = text.rfind(std::string("</").append(element));
+    return end == text.npos || end < start ? std::string_view() : text.substr(start + 1, end - start - 1);
+}
+
+}  // namespace
 
 std::string SVGDefinitions::copyText(SVGId id, const Copy& copy, const std::unordered_map<SVGId, std::string>& texts) {
     SVGBuilder out;
@@ -49,6 +75,7 @@ std::string SVGDefinitions::copyText(SVGId id, const Copy& copy, const std::unor
     // A copy takes only the stops of its original in some viewers, and draws the gradient across the whole shape in
     // place of its coordinates, so it carries every attribute of the original itself.
     std::string kept;
+    std::string_view content;
     bool refers = false;
     if (const auto original = texts.find(copy.original); original != texts.end()) {
         for (const auto& [name, text] : attributesOf(original->second)) {
@@ -56,9 +83,11 @@ std::string SVGDefinitions::copyText(SVGId id, const Copy& copy, const std::unor
             kept += text;
             refers = refers || name == "xlink:href";
         }
+        if (copy.whole && !refers) content = contentOf(original->second, copy.element);
     }
-    if (!refers) out.href(idText(copy.original));
+    if (!refers && content.empty()) out.href(idText(copy.original));
     (out << kept).av(copy.transformAttribute, copy.transform);
+    if (!content.empty()) out.content() << content;
     return out.toString();
 }
 

@@ -37,8 +37,13 @@ public:
     /// `source` is asked each time the definition is needed.
     void add(SVGId id, std::shared_ptr<const SVGDefinitionSource> source);
     /// A copy of the paint server `original`, an `element` here, that has `transform` in its attribute
-    /// `transformAttribute` in place of its own. It takes the stops or the content of the original by reference.
-    void addCopy(SVGId id, const char* element, SVGId original, const char* transformAttribute, std::string transform);
+    /// `transformAttribute` in place of its own. It takes the stops or the content of the original by reference, or
+    /// is `whole`, with its own.
+    void addCopy(SVGId id, const char* element, SVGId original, const char* transformAttribute, std::string transform,
+                 bool whole = false);
+    /// Adds such a copy with a fresh id and gives the id, or, for a `whole` copy made alike before, gives that one's.
+    SVGId copyOf(const char* element, SVGId original, const char* transformAttribute, std::string transform,
+                 bool whole);
 
     /// Makes `write` give a block even when there is nothing to put in it.
     void require() { required_ = true; }
@@ -62,6 +67,7 @@ private:
         SVGId original;
         const char* transformAttribute;
         std::string transform;
+        bool whole;
     };
     struct Fixed {
         SVGId id;
@@ -86,6 +92,7 @@ private:
     std::vector<Fixed> fixed_;
     std::unordered_set<SVGId> ids_;
     std::unordered_set<SVGId> onlyIfReferred_;
+    std::unordered_map<std::string, SVGId> wholeCopies_;  ///< By original, element and transform.
     bool required_ = false, addingOnlyIfReferred_ = false;
 
     void noteAdded(SVGId id) {

@@ -512,6 +512,20 @@ bool SVGPaints::hasEveryForm(Color color, int depth) const {
     return true;
 }
 
+std::vector<SVGSide> SVGPaints::sidesOf(Color color, int depth) const {
+    const SVGBrush* brush = getBrush(color);
+    return brush && depth < kMaxBrushDepth ? brush->sides(*this, depth + 1) : std::vector<SVGSide>{};
+}
+
+bool SVGPaints::lendsOpacityByMask(Color color) const {
+    return !sharedTransparency(color) && hasEveryForm(color) && sidesOf(color).empty();
+}
+
+bool SVGPaints::layersNeedMask(Color color) const {
+    const SVGBrush* brush = getBrush(color);
+    return brush && brush->paintsInLayers() && lendsOpacityByMask(color);
+}
+
 Color SVGPaints::resolve(Color color) const { return canvas_.getARGBColor(static_cast<int>(color)); }
 
 SVGBrush* SVGPaints::getBrush(Color color) const {
@@ -534,7 +548,7 @@ bool SVGPaints::isDashed(Color color) const {
 }
 
 bool SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, DashLayout dashes,
-                      SVGColorForm fillForm, double rowStart, std::span<const SVGEdge> outline) {
+                      SVGColorForm fillForm, double rowStart, std::span<const SVGEdge> outline, SVGServerSpace space) {
     if (!getBrush(fillColor) && !getBrush(lineColor)) {
         out.tag("use").href(idText(shape));
         out.paint("fill", inForm(resolve(fillColor), fillForm)).paint("stroke", resolve(lineColor)).close();
@@ -545,11 +559,13 @@ bool SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillC
     if (fillColor != kClear) {
         SVGShading fill(*this, out, shape, true, alike, dashes, rowStart, outline);
         fill.setForm(fillForm);
+        fill.setSpace(space);
         fill.shade(fillColor);
         dashed = alike && fill.dash() != 0;
     }
     if (lineColor != kClear && !alike) {
         SVGShading stroke(*this, out, shape, false, true, dashes, 0, outline);
+        stroke.setSpace(space);
         stroke.shade(lineColor);
         dashed = stroke.dash() != 0;
     }

@@ -30,11 +30,26 @@ class SVGBrush;
 class SVGLiveBrush;
 class TransformableGradient;
 
+/// A part of the document, given by a clip path, over which a colour keeps one transparency.
+struct SVGSide {
+    std::string clip;
+    Color transparency;
+    bool operator==(const SVGSide&) const = default;
+};
+
 /// Where the dashes of a stroke lie. The raster counts a dash pattern in steps along a line's longer axis, so along a
 /// slanted line each step is `scale` pixels long; a stroke that goes on from another starts `offset` steps into it.
 struct DashLayout {
     double scale = 1;
     double offset = 0;
+};
+
+/// Where the paint servers of a shape lie, for a shape that has a transform of its own.
+struct SVGServerSpace {
+    /// Undoes the shape's own transform, which would otherwise carry the servers with it.
+    std::string_view undo;
+    /// Text takes no server by reference to another's stops: a viewer draws such text as nothing.
+    bool text = false;
 };
 
 /// How a shape's colours are written, for a group that lends them their opacity.
@@ -115,9 +130,11 @@ public:
 
     /// Writes the "use" elements that paint a shape, and tells whether it is stroked with dashes. The fill is written
     /// in `fillForm`. `rowStart` is where the picture begins each row of the fill, which a dashed colour fills with
-    /// stripes that start there; `outline` is the shape's, where it is known.
+    /// stripes that start there; `outline` is the shape's, where it is known; `space` is where its paint servers
+    /// lie.
     bool shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, DashLayout dashes = {},
-               SVGColorForm fillForm = SVGColorForm::kAsIs, double rowStart = 0, std::span<const SVGEdge> outline = {});
+               SVGColorForm fillForm = SVGColorForm::kAsIs, double rowStart = 0, std::span<const SVGEdge> outline = {},
+               SVGServerSpace space = {});
     /// Writes the overlay that gives a filled shape the brightness `slope.x` x + `slope.y` y + `atOrigin`.
     void shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, double atOrigin);
     /// Makes `word` paint the opaque plain `color` at the brightness `slope.x` x + `slope.y` y + `atOrigin`, as one
@@ -140,6 +157,13 @@ public:
     std::optional<Color> sharedTransparency(Color color, int depth = 0) const;
     /// Whether `shade` can write every form of `color`.
     bool hasEveryForm(Color color, int depth = 0) const;
+    /// The parts of the document that the transparency of `color` changes between, when it changes nowhere else.
+    std::vector<SVGSide> sidesOf(Color color, int depth = 0) const;
+    /// Whether the faces of a body painted with `color` could be lent their opacity only by a mask, which viewers
+    /// read otherwise.
+    bool lendsOpacityByMask(Color color) const;
+    /// Whether `color` is a veil or a lighting over colours that only a mask could lend their opacity.
+    bool layersNeedMask(Color color) const;
     /// A colour word with palette and metal colours resolved.
     Color resolve(Color color) const;
     SVGDefinitions& definitions() { return definitions_; }

@@ -159,4 +159,11 @@ void textElement(SVGBuilder& out, SVGId id, std::span<const SVGTextSpan> spans, 
     out.close();
 }
 
+std::string undoStretch(double stretch) {
+    if (stretch == 1) return {};
+    SVGBuilder out;
+    (out << "scale(1,").add(1 / stretch) << ")";
+    return out.text();
+}
+
 }  // namespace zovella

@@ -31,5 +31,7 @@ struct SVGTextSpan {
 /// character at its own position and in its own order, in `color` where a span has none of its own. Characters that XML
 /// cannot hold are left out.
 void textElement(SVGBuilder& out, SVGId id, std::span<const SVGTextSpan> spans, const SVGPaints& paints, Color color);
+/// The transform that undoes the scaling of a text element whose spans are stretched by `stretch`, or none.
+std::string undoStretch(double stretch);
 
 }  // namespace zovella
