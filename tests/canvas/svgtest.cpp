@@ -1335,6 +1335,27 @@ TEST(SvgPaints, FollowASmoothScaleThroughTheBendsAndTranslucencyOfItsColours) {
     EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2);
 }
 
+/// A scale whose every colour is clear, as a colour axis given clear colours is.
+struct ClearFacets : BendingFacets {
+    using BendingFacets::getColor;
+    int getColor(double /*value*/) override { return static_cast<int>(kTransparent); }
+};
+
+TEST(SvgPaints, LightNothingOfAFaceInAClearColour) {
+    // The picture lights a clear colour as clear, so neither the face nor its veil may hide what lies under it.
+    for (const bool onScale : {false, true}) {
+        const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
+        canvas->rect(0, 0, 219, 159, 0xFFFF00, 0xFFFF00);
+        const int color = onScale ? canvas->zColor(new ClearFacets) : static_cast<int>(kTransparent);
+        canvas->gouraudShading(5, 5, 0.3, 215, 5, 1.6, 5, 155, 0.8, color);
+        canvas->gouraudShading(215, 5, 1.6, 215, 155, 0.5, 5, 155, 0.8, color);
+        canvas->commitAllSuperPixels();
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << onScale;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << onScale;
+    }
+}
+
 TEST(SvgPaints, WriteLitFacesWhoseOpacityVariesOverThemAsTheirPixels) {
     // A group could lend such faces their opacity only through a mask, which viewers read otherwise; one opacity, or
     // one for each side of a zone, a group lends as it is.

@@ -318,8 +318,10 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
     // Shades beyond black or beyond white look alike.
     const bool even = darkest == brightest || brightest <= kBlackBrightness || darkest >= kWhiteBrightness || level ||
                       isSliver(brightest - darkest, slope);
-    if (const std::optional<Color> transparency = paints().sharedTransparency(color);
-        transparency ? *transparency > 0 && *transparency < 255 : paints().hasEveryForm(color)) {
+    const std::optional<Color> transparency = paints().sharedTransparency(color);
+    // The picture lights a clear colour as clear: neither the face nor its veil shows.
+    if (transparency == Color{255}) return;
+    if (transparency ? *transparency > 0 : paints().hasEveryForm(color)) {
         // Faces are compared where they are written, which also keeps the sums of far-off corners finite.
         std::vector<PointF> face(std::begin(corners), std::end(corners)), scratch;
         clipPolygon(face, region(), scratch);
