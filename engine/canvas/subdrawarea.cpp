@@ -1,7 +1,9 @@
 // Child canvases: drawn on apart, with their parent's colours, and then painted on the parent at any angle.
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/canvas/drawareaimpl.h"
 #include "engine/canvas/recordasimage.h"
@@ -28,6 +30,51 @@ std::optional<QuarterTurn> asQuarterTurn(double degrees, Point corner, Size size
     if (near(270)) return QuarterTurn{corner + Point{size.height, 0}, {0, 1}, {-1, 0}};
     return std::nullopt;
 }
+
+/// Counts, along each row of a picture, the pixels that are not clear, so that a sampler's window can be passed over
+/// when it would read nothing but clear pixels.
+class InkRows {
+public:
+    explicit InkRows(PixelView image) : width_(image.width), height_(image.height) {
+        counts_.reserve(static_cast<std::size_t>(width_ + 1) * height_);
+        for (int y = 0; y < height_; ++y) {
+            int count = 0;
+            counts_.push_back(0);
+            for (const Color color : image.row(y)) counts_.push_back(count += color != kClear ? 1 : 0);
+        }
+    }
+
+    /// Whether any pixel of columns `left`-`right` and rows `top`-`bottom` is not clear; the box may overhang.
+    bool anyIn(int left, int top, int right, int bottom) const {
+        left = std::max(left, 0), right = std::min(right, width_ - 1);
+        top = std::max(top, 0), bottom = std::min(bottom, height_ - 1);
+        if (left > right) return false;
+        for (int y = top; y <= bottom; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * (width_ + 1);
+            if (counts_[row + right + 1] != counts_[row + left]) return true;
+        }
+        return false;
+    }
+
+private:
+    int width_, height_;
+    std::vector<int> counts_;
+};
+
+/// The columns of a row that a slanted picture may reach.
+struct ColumnSpan {
+    int first, last;
+
+    /// Keeps the columns where `slope * (column - originX) + offset` may lie in `low`-`high`, with a pixel to spare
+    /// each way, so that the exact test of each pixel still decides.
+    void narrow(double slope, double offset, double low, double high, double originX) {
+        if (std::abs(slope) < 1e-6) return;
+        double from = (low - offset) / slope, to = (high - offset) / slope;
+        if (from > to) std::swap(from, to);
+        first = std::max(first, kel::floorToInt(originX + from) - 1);
+        last = std::min(last, kel::ceilToInt(originX + to) + 1);
+    }
+};
 
 class SubDrawArea final : public DrawAreaImpl {
 public:
@@ -82,14 +129,22 @@ private:
                        corner.y + kel::ceilToInt(std::abs(h * cos) + std::abs(w * sin))};
 
         SubPixelSampler sampler(raster().view(), Filter::of(kLinearFilter));
+        const InkRows ink(raster().view());
         Surface& target = parent_.raster();
         const Rect area = box.intersected(target.clip());
         for (int row = area.top; row <= area.bottom; ++row) {
-            for (int column = area.left; column <= area.right; ++column) {
-                const double dx = column - origin.x, dy = row - origin.y;
+            const double dy = row - origin.y;
+            ColumnSpan span{area.left, area.right};
+            span.narrow(cos, -sin * dy, -1, w, origin.x);
+            span.narrow(sin, cos * dy, -1, h, origin.x);
+            for (int column = span.first; column <= span.last; ++column) {
+                const double dx = column - origin.x;
                 const PointF source{cos * dx - sin * dy, sin * dx + cos * dy};
                 // Most of the box around a slanted picture is beyond the filter's reach.
                 if (source.x < -1 || source.x > w || source.y < -1 || source.y > h) continue;
+                // A linear filter of unit blur reads no pixel beyond the next one each way, and clear ones give clear.
+                const int sourceX = kel::floorToInt(source.x), sourceY = kel::floorToInt(source.y);
+                if (!ink.anyIn(sourceX - 1, sourceY - 1, sourceX + 1, sourceY + 1)) continue;
                 if (const Color color = sampler.at(source, 1, 1); color != kClear) target.pixel(column, row, color);
             }
         }
