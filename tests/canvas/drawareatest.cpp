@@ -8,7 +8,11 @@
 #include <string>
 
 #include "engine/canvas/color.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/shape.h"
+#include "engine/canvas/transform/subpixelsampler.h"
+#include "engine/kel/angle.h"
+#include "engine/kel/convert.h"
 #include "engine/kel/geometry.h"
 #include "engine/kel/views.h"
 #include "tests/support/picture.h"
@@ -134,6 +138,40 @@ TEST(ChildCanvas, TurnsCounterClockwiseInsideItsBoxAtAnyAngle) {
         EXPECT_EQ(canvas->getPixel(10 + mark.x, 10 + mark.y), 0xFF0000) << angle;
         EXPECT_EQ(canvas->getPixel(50 - mark.x, 39 - mark.y), 0x0000FF) << angle;
         EXPECT_EQ(canvas->getPixel(10 + mark.x, 39 - mark.y), 0xFFFFFF) << angle;
+    }
+}
+
+TEST(ChildCanvas, SlantedKeepsEveryPixelItsFilterReaches) {
+    // Ink on the child's edges and corners only: a merge that passes over too much of its box loses some of it.
+    const std::pair<Size, double> cases[] = {{{1, 1}, 30},    {{2, 7}, 1},     {{31, 3}, 45}, {{9, 9}, 89.5},
+                                             {{5, 40}, 63.3}, {{40, 5}, 17.5}, {{3, 3}, 0.3}};
+    for (const auto& [size, degrees] : cases) {
+        const Owned<DrawArea> merged = blank(60, 60, kWhite), expected = blank(60, 60, kWhite);
+        const Owned<DrawArea> child(merged->subDrawArea(size.width, size.height));
+        Image ink(size.width, size.height, kClear);
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x)
+                if (x == 0 || y == 0 || x == size.width - 1 || y == size.height - 1) {
+                    child->pixel(x, y, (x * 37 + y * 11) % 200 << 24 | 0x2060A0);
+                    ink.at(x, y) = static_cast<Color>(child->getPixel(x, y));
+                }
+        child->mergeParent(10, 10, degrees);
+
+        // Every pixel of the turned box read from the child as the merge reads it, its top-left corner at the far side.
+        const double cos = std::cos(kel::toRadians(degrees)), sin = std::sin(kel::toRadians(degrees));
+        const int right = 10 + kel::ceilToInt(size.width * cos + size.height * sin);
+        const int bottom = 10 + kel::ceilToInt(size.height * cos + size.width * sin);
+        SubPixelSampler sampler(ink.view(), Filter::of(kLinearFilter));
+        for (int row = 10; row <= bottom; ++row)
+            for (int column = 10; column <= right; ++column) {
+                const double dx = column - 10.0, dy = row - (10 + size.width * sin);
+                const Color color = sampler.at({cos * dx - sin * dy, sin * dx + cos * dy}, 1, 1);
+                if (color != kClear) expected->pixel(column, row, static_cast<int>(color));
+            }
+        for (int row = 0; row < 60; ++row)
+            for (int column = 0; column < 60; ++column)
+                ASSERT_EQ(merged->getPixel(column, row), expected->getPixel(column, row))
+                    << size.width << " x " << size.height << " at " << column << ", " << row;
     }
 }
 
