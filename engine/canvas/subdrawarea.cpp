@@ -66,13 +66,14 @@ struct ColumnSpan {
     int first, last;
 
     /// Keeps the columns where `slope * (column - originX) + offset` may lie in `low`-`high`, with a pixel to spare
-    /// each way, so that the exact test of each pixel still decides.
+    /// each way, so that the exact test of each pixel still decides. A long picture at a slight slant reaches beyond
+    /// `int`, so the spare pixel is added before the bound saturates.
     void narrow(double slope, double offset, double low, double high, double originX) {
         if (std::abs(slope) < 1e-6) return;
         double from = (low - offset) / slope, to = (high - offset) / slope;
         if (from > to) std::swap(from, to);
-        first = std::max(first, kel::floorToInt(originX + from) - 1);
-        last = std::min(last, kel::ceilToInt(originX + to) + 1);
+        first = std::max(first, kel::floorToInt(originX + from - 1));
+        last = std::min(last, kel::ceilToInt(originX + to + 1));
     }
 };
 
@@ -128,10 +129,11 @@ private:
         const Rect box{corner.x, corner.y, corner.x + kel::ceilToInt(std::abs(w * cos) + std::abs(h * sin)),
                        corner.y + kel::ceilToInt(std::abs(h * cos) + std::abs(w * sin))};
 
-        SubPixelSampler sampler(raster().view(), Filter::of(kLinearFilter));
-        const InkRows ink(raster().view());
         Surface& target = parent_.raster();
         const Rect area = box.intersected(target.clip());
+        if (area.empty()) return origin;
+        SubPixelSampler sampler(raster().view(), Filter::of(kLinearFilter));
+        const InkRows ink(raster().view());
         for (int row = area.top; row <= area.bottom; ++row) {
             const double dy = row - origin.y;
             ColumnSpan span{area.left, area.right};

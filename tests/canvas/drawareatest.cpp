@@ -175,6 +175,22 @@ TEST(ChildCanvas, SlantedKeepsEveryPixelItsFilterReaches) {
     }
 }
 
+TEST(ChildCanvas, SlightlySlantedLongChildPaintsAsItsShortTwin) {
+    // At a slight slant the far end of a long child lies more columns away than an int holds.
+    const auto paint = [](int height) {
+        Owned<DrawArea> canvas = blank(40, 40, kWhite);
+        const Owned<DrawArea> child(canvas->subDrawArea(1, height));
+        for (int y = 0; y < 40; ++y) child->pixel(0, y, 0x2060A0);
+        child->mergeParent(10, 0, 0.15);
+        return canvas;
+    };
+    const Owned<DrawArea> shortTwin = paint(40), longChild = paint(6'000'000);
+    for (int row = 0; row < 40; ++row)
+        for (int column = 0; column < 40; ++column)
+            ASSERT_EQ(longChild->getPixel(column, row), shortTwin->getPixel(column, row)) << column << ", " << row;
+    EXPECT_NE(shortTwin->getPixel(10, 20), static_cast<int>(kWhite));
+}
+
 TEST(ChildCanvas, UsesItsParentsColorsAndShapes) {
     const auto canvas = blank(4, 4);
     const int entries[] = {0x111111, 0x222222};
