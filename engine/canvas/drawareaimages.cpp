@@ -214,16 +214,17 @@ void DrawAreaImpl::waveTransform(int period, double amplitude, double direction,
 void DrawAreaImpl::addDropShadow(int color, int offsetX, int offsetY, int blurRadius, int outerColor) {
     DropShadow shadow{fieldOf(colors_, color), fieldOf(colors_, outerColor), {offsetX, offsetY}, blurRadius, {}};
     if (colors_.resolve(kBackgroundColor) != kClear) shadow.outline = cornerRadii_;
-    std::optional<Image> grown = withDropShadow(surface_.view(), shadow);
+    // The document blurs the shadow of an outline only along its rim, as the mask does.
+    const bool rimOnly =
+        shadow.outline && blurRadius >= 1 && cornersFit(*shadow.outline, blurRadius, {getWidth(), getHeight()});
+    const std::optional<CornerRadii> rim = rimOnly ? shadow.outline : std::nullopt;
+    // The shadow alone is as large as the grown picture, so it is made only for a document that shows it.
+    Image shadowAlone;
+    const bool keepsShadow = recorder_ && recorder_->showsShadowAsPixels(color, blurRadius, rim);
+    std::optional<Image> grown = withDropShadow(surface_.view(), shadow, keepsShadow ? &shadowAlone : nullptr);
     if (!grown) return;
 
-    if (recorder_) {
-        // The document blurs the shadow of an outline only along its rim, as the mask does.
-        const bool rimOnly =
-            shadow.outline && blurRadius >= 1 && cornersFit(*shadow.outline, blurRadius, {getWidth(), getHeight()});
-        recorder_->addDropShadow(color, offsetX, offsetY, blurRadius, outerColor,
-                                 rimOnly ? shadow.outline : std::nullopt);
-    }
+    if (recorder_) recorder_->addDropShadow(color, offsetX, offsetY, blurRadius, outerColor, rim, shadowAlone.view());
     surface_.setImage(std::move(*grown));
     const Color outer = colors_.resolve(outerColor);
     output_.translucentBackground = !isOpaqueColor(outer) && outer <= kClear;

@@ -554,6 +554,64 @@ TEST(AwkwardSvg, ShowsFramesBackgroundsAndShadowsAsItsPicture) {
              chart->setDropShadow(chart->linearGradientColor(0, 0, kWidth, kHeight, 0xDDDDCC, 0x807060), 9, 9, 9);
              return chart;
          }},
+        // A corner of the same radius as the top-left one shows that one's blurred square, mirrored, however the
+        // picture's own transparency differs there.
+        {"a background fading out towards the right-hand corners of a rounded chart over a shadow in a gradient",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(chart->linearGradientColor(0, 0, kWidth, kHeight, 0x2371328C, 0xDD44270D));
+             chart->setRoundedFrame(0xFFFFFF, 18);
+             chart->setDropShadow(chart->linearGradientColor(0, 0, kWidth, kHeight, 0x3F7199, 0x213D86), 8, -1, 3);
+             return chart;
+         }},
+        // Where the mirrored square is covered within the blur's reach, the shadow is the brush there.
+        {"a background of wide dashes in a rounded chart over a shadow in a gradient",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(chart->dashLineColor(0x9C4414, 0x3232));
+             chart->setRoundedFrame(0xFFFFFF, 23);
+             chart->setDropShadow(
+                 chart->linearGradientColor(0, 0, kWidth, kHeight, 0xD42D7B, static_cast<int>(0xE6C90BD2)), -8, -2, 1);
+             return chart;
+         }},
+        // Over an opaque background each corner's square blurs the rounded outline, and is the brush where that is
+        // covered within the blur's reach.
+        {"a shadow in a gradient under an opaque rounded chart",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(0xE0E8F0);
+             chart->setRoundedFrame(0xFFFFFF, 30, 12, 30, 12);
+             chart->setDropShadow(chart->linearGradientColor(0, 0, kWidth, kHeight, 0x2F6DB5, 0xE8684A), 7, 9, 6);
+             return chart;
+         }},
+        // Unblurred, the shadow is the brush wherever the picture is opaque, beyond the rounded corners too.
+        {"an unblurred shadow in a gradient cast upwards from a rounded chart",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(0xE0E8F0);
+             chart->setRoundedFrame(0xFFFFFF, 20);
+             chart->setDropShadow(chart->linearGradientColor(0, 0, kWidth, 0, 0x2F6DB5, 0xE8684A), -2, -9, 0);
+             return chart;
+         }},
+        // Blurred over a clear chart's whole picture, the shadow is the brush only under the boxes' insides, where
+        // every pixel within the blur's reach is covered; elsewhere it takes the colour of its corner.
+        {"a shadow in a pattern under the boxes of a clear chart",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setBackground(kTransparent);
+             for (const int y : {40, 150}) chart->addText(60, y, "boxed", nullptr, 28)->setBackground(0xE8E0A0);
+             static const int kTile[] = {0x2F6DB5, 0x1CD319, 0x1CD319, 0x2F6DB5};
+             chart->setDropShadow(chart->patternColor(kTile, 2, 2, 0, 0), 10, 12, 4);
+             return chart;
+         }},
+        // A shadow in dashes starts them afresh at each run of shadow along a row: below the chart where the shadow
+        // begins, right of it at the chart's edge.
+        {"a shadow in dashes",
+         [] {
+             Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+             chart->setDropShadow(chart->dashLineColor(0x2F6DB5, kDashLine), 13, 11, 4);
+             return chart;
+         }},
     };
     for (const auto& c : cases) expectLooksAsItsPng(*c.make(), c.name);
 }
@@ -694,6 +752,32 @@ TEST(AwkwardSvg, LightsTheWiresOfASurfaceFrameInASmoothScaleAsItsPicture) {
         chart->setLighting(0.5, 0.6, 0.3, 8);
         chart->colorAxis()->setColorGradient(true);
         expectLooksAsItsPicture(*chart, "shading mode " + std::to_string(mode), 0.8);
+    }
+}
+
+TEST(AwkwardSvg, EndsABackgroundThatFadesToClearWhereItsPictureDoes) {
+    // The picture shows the fading colour opaque up to the row where the ramp's last entry, the clear one, begins:
+    // along a flat edge a row's shift shows as a row of blocks.
+    const struct {
+        const char* name;
+        std::function<int(BaseChart&)> background;
+    } cases[] = {
+        {"a linear ramp",
+         [](BaseChart& c) { return c.linearGradientColor(0, 0, 0, 150, static_cast<int>(0x69E827E7), kTransparent); }},
+        {"a short linear ramp",
+         [](BaseChart& c) { return c.linearGradientColor(0, 0, 0, 22, 0xE827E7, kTransparent); }},
+        // Each column ends a fixed-point unit short of the next entry, which a viewer's rounding would carry across.
+        {"a short ramp across",
+         [](BaseChart& c) {
+             return c.linearGradientColor(10, 165, 19, 165, static_cast<int>(0x219CA1F3), kTransparent);
+         }},
+        {"a flat radial ramp",
+         [](BaseChart& c) { return c.radialGradientColor(160, -1, 900, 231, 0xEFA737, kTransparent); }},
+    };
+    for (const auto& c : cases) {
+        Owned<BaseChart> chart = surfaceOf(0, {});
+        chart->setBackground(c.background(*chart));
+        expectLooksAsItsPng(*chart, c.name);
     }
 }
 

@@ -5,7 +5,11 @@
 #include <climits>
 #include <cmath>
 #include <numeric>
+#include <random>
+#include <tuple>
+#include <vector>
 
+#include "engine/canvas/compositing.h"
 #include "engine/canvas/transform/dropshadow.h"
 #include "engine/canvas/transform/resample.h"
 #include "engine/canvas/transform/shadowmask.h"
@@ -297,6 +301,13 @@ TEST(DropShadow, BlurringOnlyTheRimOfARectangleGivesTheSameMask) {
     }
 }
 
+TEST(DropShadow, BlursOnlyTheRimOfCornersThatLeaveRoomForTheBlur) {
+    EXPECT_TRUE(cornersFit({3, 5, 5, 3}, 4, {50, 40}));
+    EXPECT_TRUE(cornersFit({3, 5, 5, 3}, 16, {50, 40}));
+    EXPECT_FALSE(cornersFit({3, 5, 5, 3}, 17, {50, 40}));
+    EXPECT_FALSE(cornersFit({}, INT_MAX, {INT_MAX, INT_MAX}));
+}
+
 TEST(DropShadow, GrowsThePictureAndShowsThroughIt) {
     const Image picture = imageOf(2, {0xFF, 0x80FF0000});
     const auto shadowed = [&](Point offset, int radius) {
@@ -309,6 +320,78 @@ TEST(DropShadow, GrowsThePictureAndShowsThroughIt) {
     EXPECT_EQ(soft.bounds(), Rect::at({}, {10, 7}));
     EXPECT_EQ(soft.at(0, 4), 0xFFu);
     EXPECT_FALSE(shadowed({}, INT_MAX));
+}
+
+TEST(DropShadow, LaysThePictureOverTheShadowAloneAsItIsShownApart) {
+    // A document lays the canvas's picture over the shadow alone, and that over the outer colour: wherever the
+    // picture lets the shadow through, this must give the grown picture's pixel. The colours count their steps, so
+    // that asking them once more, once less or in another order shows.
+    std::mt19937 random(20261230);
+    const auto in = [&](int least, int most) { return std::uniform_int_distribution(least, most)(random); };
+    const auto anyColor = [&] {
+        const Color transparency[] = {0, 0, 255, static_cast<Color>(in(1, 254))};
+        return withTransparency(random(), transparency[in(0, 3)]);
+    };
+    using Calls = std::vector<std::tuple<char, int, int>>;
+    // The colour a counting brush gives at its given step, from 1.
+    const auto stepColor = [](std::size_t step, Color seed, bool translucent) {
+        const Color mixed = static_cast<Color>(step * 2654435761U) ^ seed;
+        return translucent ? mixed : rgbOf(mixed);
+    };
+    const auto counting = [&](char name, Calls& calls, Color seed, bool translucent) -> ColorField {
+        return [=, &calls](int x, int y) {
+            calls.emplace_back(name, x, y);
+            return stepColor(calls.size(), seed, translucent);
+        };
+    };
+    for (int round = 0; round < 150; ++round) {
+        Image picture(in(1, 40), in(1, 30), anyColor());
+        for (int box = in(0, 4); box > 0; --box) {
+            const Color color = anyColor();
+            const int left = in(0, picture.width() - 1), top = in(0, picture.height() - 1);
+            for (int y = top; y < std::min(picture.height(), top + in(1, 20)); ++y)
+                for (int x = left; x < std::min(picture.width(), left + in(1, 30)); ++x) picture.at(x, y) = color;
+        }
+        std::optional<CornerRadii> outline;
+        if (in(0, 1)) outline = CornerRadii{in(0, 12), in(0, 12), in(0, 12), in(0, 12)};
+        const Point offset = {in(-15, 15), in(-15, 15)};
+        const int blur = in(0, 12);
+        const bool brushes = in(0, 1) != 0, translucent = in(0, 1) != 0;
+        const Color shadowColor = anyColor(), outerColor = anyColor(), seed = random();
+        const auto shadowed = [&](Calls& calls, Image* alone) {
+            const DropShadow shadow{brushes ? counting('s', calls, seed, translucent) : plain(shadowColor),
+                                    brushes ? counting('o', calls, ~seed, translucent) : plain(outerColor), offset,
+                                    blur, outline};
+            return *withDropShadow(picture.view(), shadow, alone);
+        };
+        Calls alone, without;
+        Image shadow;
+        const Image grown = shadowed(alone, &shadow);
+        ASSERT_EQ(pixelsOf(grown), pixelsOf(shadowed(without, nullptr))) << round;
+        ASSERT_EQ(alone, without) << round;
+
+        const Margins margins = shadowMargins(offset, blur);
+        ASSERT_EQ(shadow.bounds(), grown.bounds()) << round;
+        std::size_t call = 0;
+        for (int y = 0; y < grown.height(); ++y)
+            for (int x = 0; x < grown.width(); ++x) {
+                const Point at = {x - margins.left, y - margins.top};
+                const Color pixel = picture.bounds().contains(at.x, at.y) ? picture.at(at.x, at.y) : kClear;
+                if (isOpaqueColor(pixel)) continue;
+                // The outer colour is asked once for each pixel that the picture lets through.
+                Color outer = outerColor;
+                if (brushes) {
+                    while (call < alone.size() && std::get<0>(alone[call]) != 'o') ++call;
+                    ASSERT_LT(call, alone.size()) << round;
+                    ASSERT_EQ(alone[call], std::tuple('o', at.x, at.y)) << round;
+                    outer = stepColor(++call, ~seed, translucent);
+                }
+                const Color shown = paintOver(paintOver(outer, shadow.at(x, y)), pixel);
+                const Color expected = grown.at(x, y);
+                if (transparencyOf(expected) == 255 && transparencyOf(shown) == 255) continue;
+                ASSERT_EQ(shown, expected) << round << " at " << x << ", " << y;
+            }
+    }
 }
 
 }  // namespace

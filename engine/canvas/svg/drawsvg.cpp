@@ -69,12 +69,42 @@ void DrawSVGImpl::append(std::string_view elements) {
         document().append(elements);
 }
 
+void DrawSVGImpl::writeBodyBySides() {
+    const std::vector<SVGSide>& sides = body_->opacity.sides;
+    const auto shown = std::ranges::count_if(sides, [](const SVGSide& side) { return side.transparency < 255; });
+    // The first side draws the body, and the others use it.
+    const SVGId drawing = shown > 1 ? getUniqueId() : kNoSVGId;
+    bool drawn = false;
+    for (const SVGSide& side : sides) {
+        if (side.transparency == 255) continue;
+        SVGBuilder group;
+        group.tag("g").url("clip-path", side.clip);
+        if (side.transparency > 0) group.av("opacity", opacityOf(withTransparency(kBlack, side.transparency)), 4);
+        group.content();
+        if (drawn) {
+            group.tag("use").href(idText(drawing)).close();
+        } else if (drawing != kNoSVGId) {
+            group.tag("g", drawing).content();
+        }
+        document_.append(group.text());
+        if (!drawn) document_.append(body_->text);
+        document_.append(!drawn && drawing != kNoSVGId ? "</g></g>" : "</g>");
+        drawn = true;
+    }
+}
+
 void DrawSVGImpl::commitBody() {
     if (!body_) return;
+    if (!body_->opacity.transparency && !body_->opacity.sides.empty()) {
+        writeBodyBySides();
+        body_.reset();
+        return;
+    }
     SVGBuilder group;
-    const SVGId mask = body_->transparency ? kNoSVGId : getUniqueId();
-    if (body_->transparency)
-        group.tag("g").av("opacity", opacityOf(withTransparency(kBlack, *body_->transparency)), 4).content();
+    const std::optional<Color> transparency = body_->opacity.transparency;
+    const SVGId mask = transparency ? kNoSVGId : getUniqueId();
+    if (transparency)
+        group.tag("g").av("opacity", opacityOf(withTransparency(kBlack, *transparency)), 4).content();
     else
         group.tag("g").url("mask", idText(mask)).content();
     document_.append(group.text());
@@ -93,15 +123,15 @@ void DrawSVGImpl::commitBody() {
     body_.reset();
 }
 
-void DrawSVGImpl::joinBody(std::span<const PointF> corners, std::optional<Color> transparency) {
-    if (body_ && body_->transparency == transparency && bodyOverlaps_->add(corners)) return;
+void DrawSVGImpl::joinBody(std::span<const PointF> corners, const BodyOpacity& opacity) {
+    if (body_ && body_->opacity == opacity && bodyOverlaps_->add(corners)) return;
     document();
     // Faces of another body are seen through this one, so none may reach over their edges.
     seams_.clear();
     if (!bodyOverlaps_) bodyOverlaps_.emplace(document_.viewport());
     bodyOverlaps_->clear();
     bodyOverlaps_->add(corners);
-    body_ = TranslucentBody{transparency, {}, {}};
+    body_ = TranslucentBody{opacity, {}, {}};
 }
 
 void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp, double rowStart,
@@ -109,7 +139,7 @@ void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color f
     paints().shade(element.close(), id, lineColor, fillColor, {},
                    recordingBody_ ? SVGColorForm::kOpaque : SVGColorForm::kAsIs, rowStart, outline, space);
     appendShape(element.toString(), crisp);
-    if (recordingBody_ && !body_->transparency) {
+    if (recordingBody_ && !body_->opacity.transparency && body_->opacity.sides.empty()) {
         SVGBuilder opacity;
         SVGShading shading(paints(), opacity, id, true, true, {}, rowStart, outline);
         shading.setSpace(space);
@@ -127,13 +157,16 @@ void DrawSVGImpl::appendShape(std::string_view elements, bool crisp) {
 }
 
 void DrawSVGImpl::addDropShadow(Color color, int dx, int dy, int radius, Color outerColor,
-                                std::optional<CornerRadii> rim) {
-    // The picture blurs the shadow of a brush in the colour that the brush has at the grown canvas's corner, and
-    // paints the full shadow in the brush.
+                                std::optional<CornerRadii> rim, PixelView shadow) {
+    // The picture blurs the shadow of a brush in the colour that the brush has at the grown canvas's corner.
     const Margins margins = shadowMargins(limitPoint(dx, dy), std::clamp(radius, 0, kel::kMaxPixels));
     const auto blurred = static_cast<Color>(canvas_.getARGBColor(static_cast<int>(color), -margins.left, -margins.top));
-    const Color full = paints().resolve(color);
-    document_.addDropShadow(blurred, {dx, dy}, radius, outerColor, rim, isDynamicColor(full) ? full : kClear);
+    document_.addDropShadow(blurred, {dx, dy}, radius, outerColor, rim, isDynamicColor(paints().resolve(color)),
+                            shadow);
+}
+
+bool DrawSVGImpl::showsShadowAsPixels(Color color, int radius, std::optional<CornerRadii> rim) {
+    return document_.showsShadowAsPixels(isDynamicColor(paints().resolve(color)), radius, rim);
 }
 
 void DrawSVGImpl::fillPixels(Rect area, Color color) {

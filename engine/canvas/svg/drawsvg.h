@@ -51,9 +51,12 @@ public:
     virtual void clipRoundedCorners(CornerRadii radii, Color outerColor) = 0;
     /// The document grows by the shadow's margins; the recorder's own size stays as it is.
     /// `rim` holds the corners of a picture whose shadow is blurred only along its rim, inside which it follows the
-    /// picture's own transparency.
+    /// picture's own transparency. `shadow` holds the canvas's own shadow alone, at the grown size, where the picture
+    /// does not hide it; it may be empty, and is read only where `showsShadowAsPixels` says so.
     virtual void addDropShadow(Color color, int dx, int dy, int radius, Color outerColor,
-                               std::optional<CornerRadii> rim) = 0;
+                               std::optional<CornerRadii> rim, PixelView shadow) = 0;
+    /// Whether the document shows such a shadow as the canvas's own pixels, which the canvas then keeps for it.
+    virtual bool showsShadowAsPixels(Color color, int radius, std::optional<CornerRadii> rim) = 0;
 
     /// Where the canvas describes each dynamic colour that it makes.
     virtual SVGPaints& paints() = 0;

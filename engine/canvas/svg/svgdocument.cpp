@@ -1,5 +1,7 @@
 #include "engine/canvas/svg/svgdocument.h"
 
+#include "engine/canvas/codec/pngcodec.h"
+#include "engine/canvas/svg/svgimage.h"
 #include "engine/canvas/svg/svginplace.h"
 #include "engine/canvas/svg/svgshape.h"
 #include "engine/canvas/transform/dropshadow.h"
@@ -23,7 +25,7 @@ constexpr const char* kDrawingAttributes =
     " font-family='Arial, sans-serif' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'";
 
 constexpr const char *kShadowPrefix = "s", *kCornersPrefix = "p", *kSymbolPrefix = "g", *kOpaquePrefix = "o",
-                     *kEdgePrefix = "e", *kDrawingPrefix = "d", *kOpaqueMaskPrefix = "m", *kWhitePrefix = "w";
+                     *kEdgePrefix = "e";
 
 /// Makes every pixel that anything covers opaque, keeping its colour. A table, as some viewers draw nothing of a
 /// filter whose linear slope is steep.
@@ -31,15 +33,6 @@ SVGBuilder& writeCoverage(SVGBuilder& out) {
     std::string table = "0";
     for (int i = 0; i < 255; ++i) table += " 1";
     return out.tag("feFuncA").av("type", "table").av("tableValues", table).close();
-}
-
-/// Keeps a pixel's opacity where it is `below` full and drops the rest, or the other way round: discrete, so that
-/// each level maps to its own entry exactly.
-SVGBuilder& writeOpacityBelowFull(SVGBuilder& out, bool below) {
-    SVGBuilder table;
-    for (int i = 0; i < 255; ++i) (below ? table.add(i / 255.0) : table << "0") << " ";
-    table << (below ? "0" : "1");
-    return out.tag("feFuncA").av("type", "discrete").av("tableValues", table.text()).close();
 }
 
 /// As `writeCoverage`, but pixels all but clear keep their opacity, to blend over what lies under the filtered
@@ -204,16 +197,32 @@ void SVGDocument::clipRoundedCorners(CornerRadii radii, Color outerColor) {
 bool SVGDocument::hasRoundedCorners() const { return corners_ != CornerRadii{}; }
 
 void SVGDocument::addDropShadow(Color color, Point offset, int radius, Color outerColor, std::optional<CornerRadii> rim,
-                                Color fullColor) {
+                                bool brush, PixelView pixels) {
     shadow_ = {true, color, limitPoint(offset.x, offset.y), std::clamp(radius, 0, kel::kMaxPixels), rim};
-    if (rim && fullColor != kClear) shadow_.full = painted({fullColor});
     outside_ = backdropOf(outerColor);
+    if (!showsShadowAsPixels(brush, shadow_.radius, rim)) return;
+    kel::ostrstream png;
+    if (!encodePNG(png, pixels, PngEffort::kQuick)) return;
+    SVGBuilder image;
+    makeImageTag(image, {0, 0}, {pixels.width, pixels.height}, png.block());
+    shadow_.pixels = image.close().toString();
 }
 
 bool SVGDocument::hasRegions() const {
-    if (!shadow_.rim || shadow_.radius < 1) return false;
     // Where the picture is opaque, its coverage blurred everywhere is what the rim's blur and the inside make.
-    return shadow_.full.id != kNoSVGId || paints_->sharedTransparency(background_.color) != Color{0};
+    return shadow_.rim && shadow_.radius >= 1 && isTranslucentWithin();
+}
+
+bool SVGDocument::isTranslucentWithin() const { return paints_->sharedTransparency(background_.color) != Color{0}; }
+
+bool SVGDocument::showsShadowAsPixels(bool brush, int radius, std::optional<CornerRadii> rim) const {
+    if (brush) return true;
+    if (!rim || radius < 1 || !isTranslucentWithin()) return false;
+    // The mask copies into a corner's square the first corner of the same radius, mirrored.
+    const std::array radii = {rim->topLeft, rim->topRight, rim->bottomRight, rim->bottomLeft};
+    for (std::size_t i = 1; i < radii.size(); ++i)
+        if (std::ranges::find(radii, radii[i]) != radii.begin() + static_cast<std::ptrdiff_t>(i)) return true;
+    return false;
 }
 
 std::array<Rect, 4> SVGDocument::shadowCorners() const {
@@ -276,56 +285,9 @@ const char* SVGDocument::outShadowRegions(SVGBuilder& out) const {
     merge(out, "arR", {"cnR", "inR"});
     composite(out, "stA", "brR", "arR", "out");
     composite(out, "crA", "brA", "cnR", "in");
-    if (shadow_.full.id != kNoSVGId && !fullShadowIsMasked()) {
-        merge(out, "shA", {"stA", "crA"});
-    } else {
-        const char* inside = "ofA";
-        if (shadow_.full.id != kNoSVGId) {
-            // The brush's full shadow lies under the opaque pixels' silhouette; under the translucent ones the shadow
-            // takes the corner's colour, as along the rim.
-            writeOpacityBelowFull(out.tag("feComponentTransfer").av("result", "ptA").av("in", "ofA"), true).close();
-            inside = "ptA";
-        }
-        composite(out, "hdA", inside, "inR", "in");
-        merge(out, "shA", {"stA", "crA", "hdA"});
-    }
+    composite(out, "hdA", "ofA", "inR", "in");
+    merge(out, "shA", {"stA", "crA", "hdA"});
     return "shA";
-}
-
-void SVGDocument::outFullShadow(SVGBuilder& out) const {
-    const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
-    const Rect inside = unblurredShadow();
-    out.tag("defs").tag("path", shadow_.full.id).av("fill-rule", "evenodd") << " d='";
-    // The inside, without the parts of the corners' squares that reach into it.
-    const auto square = [&](Rect area) {
-        if (area.empty()) return;
-        const Rect moved = area.moved(shadow_.offset);
-        out << "M" << moved.left << "," << moved.top << " H" << (moved.right + 1) << " V" << (moved.bottom + 1) << " H"
-            << moved.left << " Z ";
-    };
-    square(inside);
-    for (const Rect& corner : shadowCorners()) square(corner.intersected(inside));
-    (out << "'").close().close();
-    if (fullShadowIsMasked()) {
-        // The picture's opaque pixels, moved onto their shadow, in white and fully opaque; the rest clear.
-        out.tag("filter", idText(id_, kWhitePrefix)).av("color-interpolation-filters", "sRGB");
-        out.tag("feColorMatrix").av("type", "matrix");
-        out.av("values", "0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 1 0").close();
-        writeOpacityBelowFull(out.tag("feComponentTransfer"), false).close().close();
-        out.tag("mask", idText(id_, kOpaqueMaskPrefix)).tag("g");
-        out << " transform='translate(" << shadow_.offset.x << "," << shadow_.offset.y << ")'";
-        out.url("filter", idText(id_, kWhitePrefix)).tag("use").href(idText(id_, kDrawingPrefix)).close();
-        out.close().close();
-    }
-    // The brush is asked where the pixel lies in the picture.
-    out.tag("g") << " transform='translate(" << margins.left << "," << margins.top << ")'";
-    if (fullShadowIsMasked()) out.url("mask", idText(id_, kOpaqueMaskPrefix));
-    out.content() << shadow_.full.paint;
-    out.close();
-}
-
-bool SVGDocument::fullShadowIsMasked() const {
-    return hasRegions() && shadow_.full.id != kNoSVGId && paints_->sharedTransparency(background_.color) != Color{0};
 }
 
 void SVGDocument::clear(Size size) {
@@ -352,7 +314,7 @@ void SVGDocument::outOpaqueBackground(SVGBuilder& out) const {
 }
 
 void SVGDocument::outDropShadow(SVGBuilder& out) const {
-    const auto& [on, color, offset, radius, rim, full] = shadow_;
+    const auto& [on, color, offset, radius, rim, pixels] = shadow_;
     const Margins margins = shadowMargins(offset, radius);
     const Point picture = {margins.left, margins.top};
     const Point silhouette = picture + offset;
@@ -404,9 +366,14 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
         out << page.paint;
     }
     if (hasShadow()) {
-        if (hasRegions() && shadow_.full.id != kNoSVGId) outFullShadow(out);
-        outDropShadow(out);
-        out.tag("g").url("filter", idText(id_, kShadowPrefix));
+        if (shadow_.pixels.empty()) {
+            outDropShadow(out);
+            out.tag("g").url("filter", idText(id_, kShadowPrefix));
+        } else {
+            const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
+            out << shadow_.pixels;
+            out.tag("g") << " transform='translate(" << margins.left << "," << margins.top << ")'";
+        }
         if (clipsToEdge()) {
             // The picture ends at the canvas's edge: nothing drawn past it casts a shadow or shows in the margins.
             out.tag("clipPath", idText(id_, kEdgePrefix)).tag("rect").xywh(0, 0, size_.width, size_.height);
@@ -429,9 +396,7 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
         out.close();
         out.tag("g").url("filter", idText(id_, kOpaquePrefix));
     }
-    out.content() << "<g";
-    if (fullShadowIsMasked()) out << " id='" << idText(id_, kDrawingPrefix) << "'";
-    out << kDrawingAttributes << ">";
+    out.content() << "<g" << kDrawingAttributes << ">";
     if (hasRoundedCorners()) out.tag("g").url("clip-path", idText(id_, kCornersPrefix));
     if (background_.color != kClear) {
         const Backdrop background = painted(background_);

@@ -32,10 +32,15 @@ public:
     void setClipRect(Rect clip);
     void resize(Size size);
     void clipRoundedCorners(CornerRadii radii, Color outerColor);
-    /// `color` is that of the blurred shadow, and `fullColor` a brush that paints the full shadow within `rim`, the
-    /// corners of a picture whose shadow is blurred only along its rim.
+    /// `color` is that of the blurred shadow; `rim` holds the corners of a picture whose shadow is blurred only along
+    /// its rim. `pixels` is the canvas's own shadow, shown as it stands where the filter would not draw it alike:
+    /// that of a `brush`, and mirrored corners.
     void addDropShadow(Color color, Point offset, int radius, Color outerColor, std::optional<CornerRadii> rim,
-                       Color fullColor);
+                       bool brush, PixelView pixels);
+    /// Whether a shadow is shown as its `pixels` rather than by the filter, which blurs in one colour and blurs each
+    /// corner for itself: that of a `brush`, and one whose corners show the first of their radius mirrored over a
+    /// translucent picture.
+    bool showsShadowAsPixels(bool brush, int radius, std::optional<CornerRadii> rim) const;
     /// Forgets the drawing and leaves a transparent document of the given size.
     void clear(Size size);
     /// Forgets the drawing with its shadow and rounded corners, which pixels that take its place already show.
@@ -94,7 +99,8 @@ private:
         Point offset;
         int radius = 0;
         std::optional<CornerRadii> rim = {};
-        Backdrop full = {};
+        /// The shadow as an image, where the filter does not draw it.
+        std::string pixels = {};
     };
 
     Backdrop backdropOf(Color color) const;
@@ -126,17 +132,14 @@ private:
     /// Chooses the picture's own transparency within the rim of a shadow that is blurred only there, and its
     /// blurred coverage along the rim; gives the result to colour.
     const char* outShadowRegions(SVGBuilder& out) const;
-    /// The full shadow within the rim, where it is painted in a brush, under the filter's.
-    void outFullShadow(SVGBuilder& out) const;
     /// The rectangle, in the picture's coordinates, within which a shadow blurred only along its rim is not blurred,
     /// but for the corners' squares.
     Rect unblurredShadow() const;
     /// The squares, in the picture's coordinates, within which such a shadow blurs the picture's own transparency.
     std::array<Rect, 4> shadowCorners() const;
     bool hasRegions() const;
-    /// Whether the picture can be translucent within the rim, so that a brush's full shadow lies only under the
-    /// silhouette of its opaque pixels.
-    bool fullShadowIsMasked() const;
+    /// Whether the picture can be translucent within the rim, where the shadow then follows its transparency.
+    bool isTranslucentWithin() const;
 
     std::shared_ptr<SVGPaints> paints_;
     SVGId id_ = getUniqueId();

@@ -26,7 +26,7 @@ std::vector<std::int64_t> gaussianSums(int radius) {
 // Each pair of corners is held against the side that it does not lie on. Pictures depend on that.
 bool cornersFit(CornerRadii r, int radius, Size picture) {
     const auto fit = [&](std::int64_t a, std::int64_t b, int length) {
-        return a >= 0 && b >= 0 && a + b + 2 * radius <= length;
+        return a >= 0 && b >= 0 && a + b + 2 * std::int64_t{radius} <= length;
     };
     return fit(r.topLeft, r.topRight, picture.height) && fit(r.bottomRight, r.bottomLeft, picture.height) &&
            fit(r.topRight, r.bottomRight, picture.width) && fit(r.topLeft, r.bottomLeft, picture.width);
