@@ -31,33 +31,40 @@ std::optional<QuarterTurn> asQuarterTurn(double degrees, Point corner, Size size
     return std::nullopt;
 }
 
-/// Counts, along each row of a picture, the pixels that are not clear, so that a sampler's window can be passed over
-/// when it would read nothing but clear pixels.
+/// Counts, along each row of the part of a picture that a merge can read, the pixels that are not clear, so that a
+/// sampler's window can be passed over when it would read nothing but clear pixels.
 class InkRows {
 public:
-    explicit InkRows(PixelView image) : width_(image.width), height_(image.height) {
-        counts_.reserve(static_cast<std::size_t>(width_ + 1) * height_);
-        for (int y = 0; y < height_; ++y) {
+    InkRows(PixelView image, Rect reach) : reach_(reach.intersected(image.bounds())) {
+        if (reach_.empty()) return;
+        const auto width = static_cast<std::size_t>(reach_.width());
+        counts_.reserve((width + 1) * static_cast<std::size_t>(reach_.height()));
+        for (int y = reach_.top; y <= reach_.bottom; ++y) {
             int count = 0;
             counts_.push_back(0);
-            for (const Color color : image.row(y)) counts_.push_back(count += color != kClear ? 1 : 0);
+            for (const Color color : image.row(y).subspan(static_cast<std::size_t>(reach_.left), width))
+                counts_.push_back(count += color != kClear ? 1 : 0);
         }
     }
 
-    /// Whether any pixel of columns `left`-`right` and rows `top`-`bottom` is not clear; the box may overhang.
+    /// Whether any pixel of columns `left`-`right` and rows `top`-`bottom` is not clear; the box may overhang the
+    /// reach, beyond which no ink is counted.
     bool anyIn(int left, int top, int right, int bottom) const {
-        left = std::max(left, 0), right = std::min(right, width_ - 1);
-        top = std::max(top, 0), bottom = std::min(bottom, height_ - 1);
+        left = std::max(left, reach_.left), right = std::min(right, reach_.right);
+        top = std::max(top, reach_.top), bottom = std::min(bottom, reach_.bottom);
         if (left > right) return false;
+        const auto stride = static_cast<std::size_t>(reach_.width()) + 1;
         for (int y = top; y <= bottom; ++y) {
-            const std::size_t row = static_cast<std::size_t>(y) * (width_ + 1);
-            if (counts_[row + right + 1] != counts_[row + left]) return true;
+            const std::size_t row = static_cast<std::size_t>(y - reach_.top) * stride;
+            const auto from = static_cast<std::size_t>(left - reach_.left),
+                       to = static_cast<std::size_t>(right - reach_.left);
+            if (counts_[row + to + 1] != counts_[row + from]) return true;
         }
         return false;
     }
 
 private:
-    int width_, height_;
+    Rect reach_;
     std::vector<int> counts_;
 };
 
@@ -133,7 +140,7 @@ private:
         const Rect area = box.intersected(target.clip());
         if (area.empty()) return origin;
         SubPixelSampler sampler(raster().view(), Filter::of(kLinearFilter));
-        const InkRows ink(raster().view());
+        const InkRows ink(raster().view(), sourceReach(area, origin, cos, sin));
         for (int row = area.top; row <= area.bottom; ++row) {
             const double dy = row - origin.y;
             ColumnSpan span{area.left, area.right};
@@ -151,6 +158,21 @@ private:
             }
         }
         return origin;
+    }
+
+    /// The child's pixels within the filter's reach of the points that `area` reads, its corners being the extremes.
+    static Rect sourceReach(Rect area, PointF origin, double cos, double sin) {
+        double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+        for (const int column : {area.left, area.right})
+            for (const int row : {area.top, area.bottom}) {
+                const double dx = column - origin.x, dy = row - origin.y;
+                const double x = cos * dx - sin * dy, y = sin * dx + cos * dy;
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
+            }
+        // Two pixels to spare each way: one that the filter reads, one for rounding.
+        return {kel::floorToInt(left - 2), kel::floorToInt(top - 2), kel::ceilToInt(right + 2),
+                kel::ceilToInt(bottom + 2)};
     }
 
     DrawAreaImpl& parent_;

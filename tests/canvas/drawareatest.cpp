@@ -175,6 +175,33 @@ TEST(ChildCanvas, SlantedKeepsEveryPixelItsFilterReaches) {
     }
 }
 
+TEST(ChildCanvas, SlantedUnderAClipPaintsWhatItPaintsUnclippedThere) {
+    // Lone ink pixels on a child much larger than the clip: the merge reads only the part of the child near the clip,
+    // and must read all of it.
+    const struct {
+        double degrees;
+        Rect clip;
+    } cases[] = {{30, {25, 25, 34, 34}}, {137.2, {0, 40, 12, 59}}, {251, {44, 3, 59, 9}}, {315.5, {30, 0, 30, 59}}};
+    for (const auto& [degrees, clip] : cases) {
+        const auto paint = [&](bool clipped) {
+            Owned<DrawArea> canvas = blank(60, 60, kWhite);
+            if (clipped) canvas->setClipRect(clip.left, clip.top, clip.right, clip.bottom);
+            const Owned<DrawArea> child(canvas->subDrawArea(50, 50));
+            for (int y = 0; y < 50; ++y)
+                for (int x = 0; x < 50; ++x)
+                    if (x % 3 == 0 && y % 3 == 0) child->pixel(x, y, (x * 37 + y * 11) % 200 << 24 | 0x2060A0);
+            child->mergeParent(5, 5, degrees);
+            return canvas;
+        };
+        const Owned<DrawArea> clipped = paint(true), whole = paint(false);
+        for (int row = 0; row < 60; ++row)
+            for (int column = 0; column < 60; ++column)
+                ASSERT_EQ(clipped->getPixel(column, row),
+                          clip.contains(column, row) ? whole->getPixel(column, row) : static_cast<int>(kWhite))
+                    << degrees << " degrees at " << column << ", " << row;
+    }
+}
+
 TEST(ChildCanvas, SlightlySlantedLongChildPaintsAsItsShortTwin) {
     // At a slight slant the far end of a long child lies more columns away than an int holds.
     const auto paint = [](int height) {
