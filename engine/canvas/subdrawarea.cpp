@@ -54,10 +54,10 @@ public:
         top = std::max(top, reach_.top), bottom = std::min(bottom, reach_.bottom);
         if (left > right) return false;
         const auto stride = static_cast<std::size_t>(reach_.width()) + 1;
+        const auto from = static_cast<std::size_t>(left - reach_.left),
+                   to = static_cast<std::size_t>(right - reach_.left);
         for (int y = top; y <= bottom; ++y) {
             const std::size_t row = static_cast<std::size_t>(y - reach_.top) * stride;
-            const auto from = static_cast<std::size_t>(left - reach_.left),
-                       to = static_cast<std::size_t>(right - reach_.left);
             if (counts_[row + to + 1] != counts_[row + from]) return true;
         }
         return false;
