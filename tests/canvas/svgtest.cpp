@@ -1415,6 +1415,79 @@ TEST(SvgPaints, FollowASmoothScaleThroughTheBendsAndTranslucencyOfItsColours) {
     EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2);
 }
 
+/// A scale of the one value 10, red below it and blue from there on, across a canvas 200 pixels wide.
+template <class Base>
+struct OneValueScale : RedThenBlue<Base> {
+    OneValueScale() { this->thresholds = {10}; }
+    int getColor(int x, int /*y*/) override { return getColor(x * 0.1); }
+    using RedThenBlue<Base>::getColor;
+    bool isSmooth() override { return smooth; }
+
+    bool smooth = false;
+};
+
+struct OneValueFacets : OneValueScale<TransformableGradient> {
+    bool getParam(double* a, double* b, double* c, double* brightness) override {
+        *a = 0.1, *b = 0, *c = 0, *brightness = 1024;
+        return std::exchange(changed, false);
+    }
+
+    bool changed = true;
+};
+
+struct OneValueBar : OneValueScale<DynamicGradient> {
+    double getCoor(double value) override { return value * 10; }
+    double getValue(double coor) override { return coor / 10; }
+    bool isHorizontal() override { return true; }
+    int getPos() override { return 0; }
+};
+
+TEST(SvgPaints, StepAtAScaleOfOneValueAsThePictureDoes) {
+    // Widened about its value, such a scale once ramped to the colour past it over half the gradient.
+    for (const bool smooth : {false, true}) {
+        const auto canvas = vectorCanvas(200, 60, 0xFFFFFF);
+        auto* facets = new OneValueFacets;
+        auto* bar = new OneValueBar;
+        facets->smooth = bar->smooth = smooth;
+        canvas->rect(0, 0, 199, 29, kTransparent, canvas->zColor(facets));
+        canvas->rect(0, 30, 199, 59, kTransparent, canvas->zColor(bar));
+        canvas->commitAllSuperPixels();
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << smooth;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.8) << smooth;
+    }
+}
+
+/// A scale of one value, at the middle of a canvas 200 pixels wide, whose values grow by `perPixel` a pixel.
+struct SmallValueFacets : TransformableGradient {
+    int getColor(int x, int /*y*/) override { return getColor(x * perPixel); }
+    int getColor(double value) override { return value < threshold[0] ? kRed : kBlue; }
+    DoubleArray getThresholds() override { return kel::view(threshold); }
+    bool isSmooth() override { return false; }
+    bool getParam(double* a, double* b, double* c, double* brightness) override {
+        *a = perPixel, *b = 0, *c = 0, *brightness = 1024;
+        return std::exchange(changed, false);
+    }
+
+    double perPixel;
+    std::vector<double> threshold = {100 * perPixel};
+    bool changed = true;
+
+    explicit SmallValueFacets(double values) : perPixel(values) {}
+};
+
+TEST(SvgPaints, StepAtAScaleOfOneValueWhateverTheSizeOfTheValues) {
+    // The scale is widened by a unit either side; where that spans hundreds of pixels, a step a position late once
+    // lay pixels past the picture's.
+    for (const double perPixel : {0.01, 0.001, 0.0001}) {
+        const auto canvas = vectorCanvas(200, 30, 0xFFFFFF);
+        canvas->rect(0, 0, 199, 29, kTransparent, canvas->zColor(new SmallValueFacets(perPixel)));
+        canvas->commitAllSuperPixels();
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.8) << perPixel;
+    }
+}
+
 /// A scale whose every colour is clear, as a colour axis given clear colours is.
 struct ClearFacets : BendingFacets {
     using BendingFacets::getColor;

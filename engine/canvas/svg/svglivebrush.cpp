@@ -145,6 +145,11 @@ struct ScaleRange {
         ++last;
     }
     double positionsPerUnit() const { return kPositions / (last - first); }
+    /// Whether the scale's last threshold steps a position late. Widened about one value, a position is a fixed share
+    /// of a unit, which may span any number of pixels of the values' own size.
+    static bool stepsLate(const double& threshold, const std::vector<double>& thresholds) {
+        return &threshold == &thresholds.back() && thresholds.size() > 1;
+    }
 
     double first, last;
 };
@@ -163,6 +168,18 @@ public:
         const double position = distance + 0.999 + (isLast ? 1 : 0);
         addStop(position, stops_.back().color);
         addStop(position + 0.001, color);
+    }
+
+    /// Ends the scale in `beyond`, the colour past its last threshold. The colours outside a scale take over next to
+    /// its thresholds, as in the picture; only a scale of one value, widened about it, leaves room between them and
+    /// the ends of the gradient for a ramp that the picture doesn't show.
+    void addEnds(Color beyond) {
+        constexpr double kEnd = 256, kStep = 0.001;
+        const bool rampsIn = stops_.size() > 1 && stops_[1].color != stops_[0].color;
+        if (rampsIn && stops_[1].position - 1 > stops_[0].position)
+            stops_.insert(stops_.begin() + 1, Stop{stops_[1].position - 1, stops_[0].color});
+        if (stops_.back().position + 1 < kEnd) addStop(stops_.back().position + kStep, beyond);
+        addStop(kEnd, beyond);
     }
 
     /// Adds stops where a smooth scale bends between two of its stops that lie from position `low` to `high`: its
@@ -288,9 +305,9 @@ private:
         result.addStop(0, colorOf(gradient_.getValue(range.first - outwards)));
         for (const double& threshold : thresholds) {
             result.addThreshold((gradient_.getCoor(threshold) - range.first) * scale, colorOf(threshold),
-                                gradient_.isSmooth(), &threshold == &thresholds.back());
+                                gradient_.isSmooth(), range.stepsLate(threshold, thresholds));
         }
-        result.addStop(256, colorOf(gradient_.getValue(range.last + outwards)));
+        result.addEnds(colorOf(gradient_.getValue(range.last + outwards)));
         if (gradient_.isSmooth())
             result.addBends(1, 255, [&](double position) {
                 return colorOf(gradient_.getValue(range.first + (position - 1) / scale));
@@ -468,9 +485,9 @@ private:
         result.addStop(0, lit(range.first - margin(range.first)));
         for (const double& threshold : thresholds) {
             result.addThreshold((threshold - range.first) * range.positionsPerUnit(), lit(threshold),
-                                gradient_.isSmooth(), &threshold == &thresholds.back());
+                                gradient_.isSmooth(), range.stepsLate(threshold, thresholds));
         }
-        result.addStop(256, lit(range.last + margin(range.last)));
+        result.addEnds(lit(range.last + margin(range.last)));
         if (gradient_.isSmooth())
             result.addBends(
                 1, 255, [&](double position) { return lit(range.first + (position - 1) / range.positionsPerUnit()); });
