@@ -68,6 +68,13 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          [](DrawArea& d) { d.rect(20, 20, 180, 100, 0x000000, d.dashLineColor(kTransparent, kDashLine)); }},
         {"a dashed fill of its own pattern",
          [](DrawArea& d) { d.rect(17, 20, 180, 100, kRed, d.dashLineColor(kBlue, 0x03020104)); }},
+        // A border in its fill's dash colour is walked along each side, apart from the fill's rows.
+        {"a box bordered and filled in one dash colour",
+         [](DrawArea& d) {
+             const int dash = d.dashLineColor(kBlue, kDashLine);
+             d.rect(20, 20, 180, 100, dash, dash);
+             d.rect(-3, -5, 40, 90, dash, dash);
+         }},
         // The picture starts the dashes afresh at each run of the outline's pixels, not once round the box.
         {"a rounded box with a dashed border",
          [](DrawArea& d) {
