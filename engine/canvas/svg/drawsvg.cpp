@@ -314,8 +314,10 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
     }
     if (!joins && writesAsArea(color, width)) {
         // From so many segments on, a line goes on as a polyline, which is thinned to what viewers read.
-        const bool isLong = lastWide_ && lastWide_->to == start &&
-                            (width >= kWideFrom ? lastWide_->joined >= kThinnedFrom : isDenseDashes(*lastWide_));
+        const bool isLong =
+            lastWide_ && lastWide_->to == start &&
+            (width >= kWideFrom ? lastWide_->joined >= kThinnedFrom || crowdsItself(*lastWide_, color, width)
+                                : isDenseDashes(*lastWide_));
         if (!isLong) {
             const std::optional<double> place = dashStart ? dashPlaceAt(start, end, color, dashStart) : std::nullopt;
             return wideLineTo(start, end, walksAlongY(from, to), color, width, place);
@@ -492,6 +494,17 @@ bool DrawSVGImpl::isDenseDashes(const WideSegment& line) {
            overfills(line.walked, 1, kMostDashedAreaSteps);
 }
 
+bool DrawSVGImpl::crowdsItself(const WideSegment& line, Color color, int width) {
+    // Where a translucent line turns, the picture paints its segments over one another, as the areas do too while
+    // each segment walks a pixel or more. Denser, the areas' soft edges build up otherwise; and once segments shorter
+    // than the line is wide outnumber the document's columns, the areas of all their overlaps outweigh the image of
+    // the line's pixels. Its polyline shows either as that image. Areas of dashes or of a brush show their own colours.
+    if (line.width != width || dashesOf(color) || paints().getBrush(color) || isOpaqueColor(color)) return false;
+    const auto segments = static_cast<std::int64_t>(line.joined);
+    return outnumbersPixels(segments, line.walked) ||
+           (outnumbersPixels(segments, line.walked / width) && outnumbersPixels(segments, document_.size().width));
+}
+
 int DrawSVGImpl::limitLineWidth(int width) const {
     return paintedLineWidth(width, {canvas_.getWidth(), canvas_.getHeight()});
 }
@@ -585,9 +598,11 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
         (element << " d='" << data << "'").close();
     } else {
         std::vector<PointF>& points = line.points;
-        // A translucent line of points closer than a pixel apart darkens where its segments overlap, as no stroke does.
-        if (!line.thinned && !line.dashed && !isOpaqueColor(line.color) &&
-            showsOverlaps(line.count, lengthOf(points))) {
+        // A line whose segments outnumber the pixels it steps through paints them again and again: a translucent one
+        // darkens where its segments overlap, as no stroke does, and an opaque one's soft edges build up.
+        if (!line.thinned && !line.dashed &&
+            paintsOverItself(line.count, lengthOf(points), pixelsCrossedBy(points), line.width,
+                             isOpaqueColor(line.color))) {
             paintAlongside(line);
             if (line.image) return line.image->element();
         }

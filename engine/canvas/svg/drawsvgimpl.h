@@ -183,6 +183,9 @@ private:
     std::optional<SVGBrush::Dashes> dashesOf(Color color);
     /// Whether a thin dashed `line` has become so dense that it goes on as a stroke.
     static bool isDenseDashes(const WideSegment& line);
+    /// Whether the wide `line`, going on in `color` at `width`, lies so densely on itself that it goes on as a
+    /// polyline.
+    bool crowdsItself(const WideSegment& line, Color color, int width);
     /// `width` no wider than the picture draws a line.
     int limitLineWidth(int width) const;
     /// The elements of a line, which may be empty.
