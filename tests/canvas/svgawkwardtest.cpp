@@ -1297,7 +1297,8 @@ TEST(SvgAwkward, PaintsAPassBackAsHeavyHoweverLongTheLineStoodStillBeforeIt) {
 }
 
 TEST(SvgAwkward, WritesAPolylineWiderThanTheCanvasAsWideAsThePicturePaintsIt) {
-    // The picture paints no line wider than the canvas's longer side; a pattern's dashes are written as a stroke.
+    // The picture paints no line wider than the canvas's longer side. A pattern's dashes are held as their pixels, for
+    // the picture takes the tile's colour once across the width.
     const int tile[] = {0xFF0000, 0x00FF00, 0x0000FF, 0x000000};
     for (const int width : {60, 200}) {
         const auto canvas = vectorCanvas(50, 40);
@@ -1305,10 +1306,9 @@ TEST(SvgAwkward, WritesAPolylineWiderThanTheCanvasAsWideAsThePicturePaintsIt) {
         canvas->initLineTo();
         canvas->lineTo(5, 5, 45, 8, color, width);
         canvas->lineTo(45, 8, 30, 30, color, width);
-        const std::string svg = test::bytesOf(canvas->outSVG());
-        std::smatch widths;
-        ASSERT_TRUE(std::regex_search(svg, widths, std::regex("stroke-width='([0-9.]+)'"))) << width;
-        EXPECT_EQ(widths[1], "50") << width;
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_NE(test::bytesOf(svg).find("<image"), std::string::npos) << width;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << width;
     }
 }
 

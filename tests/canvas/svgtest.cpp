@@ -900,6 +900,51 @@ TEST(SvgPaints, StrokeAThickLineInAGradientUnlessItsColourChangesAcrossTheWidth)
     }
 }
 
+TEST(SvgPaints, ColourAThickLineInAZoneOnceAcrossItsWidthWhereThePictureDoes) {
+    // The picture takes a zone's colour at the middle of each cross-section of a thick line: a column of one that runs
+    // along x, a row of one that runs along y. Only a split across those cross-sections needs the line's pixels.
+    static constexpr double kSplit = 75.4, kFarSplit = 148;
+    const auto onRow = [](DrawArea& d) { return d.zoneColor(new HorizontalSplit(kSplit), 0x8EB817, 0x25D0E7); };
+    const auto onColumn = [](DrawArea& d) { return d.zoneColor(new VerticalSplit(kSplit), 0x8EB817, 0x25D0E7); };
+    const struct {
+        const char* name;
+        std::function<int(DrawArea&)> color;
+        std::vector<PointF> points;
+        bool asPixels;
+    } cases[] = {
+        {"a flat line across a row's split", onRow, {{10, 70}, {100, 78}, {190, 73}}, true},
+        {"a line along a row's split", onRow, {{10, 75}, {190, 76}}, true},
+        {"an upright line across a column's split", onColumn, {{70, 10}, {78, 80}, {73, 140}}, true},
+        {"an upright line across the split of a zone within a zone",
+         [&](DrawArea& d) { return d.zoneColor(new HorizontalSplit(kFarSplit), kRed, onColumn(d)); },
+         {{70, 10}, {78, 80}, {73, 140}},
+         true},
+        {"a steep line across a row's split", onRow, {{40, 10}, {60, 140}}, false},
+        {"a flat line across a column's split", onColumn, {{10, 60}, {190, 90}}, false},
+        {"a flat line clear of a row's split", onRow, {{10, 20}, {190, 30}}, false},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(200, 150);
+        const int color = c.color(*canvas);
+        canvas->initLineTo();
+        for (std::size_t i = 0; i + 1 < c.points.size(); ++i)
+            canvas->lineTo(c.points[i].x, c.points[i].y, c.points[i + 1].x, c.points[i + 1].y, color, 5);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << c.name;
+        EXPECT_EQ(test::bytesOf(svg).find("<image") != std::string::npos, c.asPixels) << c.name;
+    }
+}
+
+TEST(SvgPaints, DashAThickLineInATileAsThePictureColoursItOnceAcrossItsWidth) {
+    const int tile[] = {kRed, kBlue, 0x00A000, 0x202020};
+    for (const int width : {2, 3, 4}) {
+        const auto canvas = vectorCanvas(200, 60, kWhite);
+        const int dashes = canvas->dashLineColor(canvas->patternColor(tile, 2, 2, 0, 0), kDotDashLine);
+        canvas->line(10, 20, 190, 40, dashes, width);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << width;
+    }
+}
+
 TEST(SvgBuilder, WritesNumbersAlikeInEveryLocale) {
     const CommaLocale locale;
     const std::pair<double, const char*> cases[] = {
@@ -962,9 +1007,12 @@ TEST(SvgShapes, AreWrittenOncePaintedInPlaceOrByReference) {
              d.setAntiAlias(false, kAutoAntiAlias);
              d.circle(20, 20, 5, 5, kRed, kBlue), d.hline(0, 9, 0, kRed);
          },
-         "<g shape-rendering='crispEdges'><path stroke-linecap='butt' d='M20.5,15.5 A5,5 0 0 1 20.5,25.5 A5,5 "
-         "0 0 1 20.5,15.5 Z' fill='#0000ff' stroke='#ff0000'/></g><rect x='0' y='0' width='10' height='1' "
-         "fill='#ff0000'/>"},
+         // Without anti-aliasing, a circle covers the pixels that the picture traces for it; an opaque fill is laid
+         // over the whole outline.
+         "<g shape-rendering='crispEdges'><path "
+         "d='M18,15h5v1h1v1h1v1h1v5h-1v1h-1v1h-1v1h-5v-1h-1v-1h-1v-1h-1v-5h1v-1h1v-1h1z' "
+         "fill='#ff0000'/><path d='M18,16h5v1h1v1h1v5h-1v1h-1v1h-5v-1h-1v-1h-1v-5h1v-1h1z' fill='#0000ff'/></g><rect "
+         "x='0' y='0' width='10' height='1' fill='#ff0000'/>"},
     };
     for (const Case& c : cases) {
         const auto canvas = vectorCanvas();
@@ -994,6 +1042,38 @@ TEST(SvgShapes, RunARingsHoleTheOtherWaySoThatEitherFillRuleLeavesItOpen) {
     EXPECT_THAT(drawing, HasSubstr("M150.5,40.5 A20,10 0 0 0 150.5,60.5 A20,10 0 0 0 150.5,40.5 Z'"));
     EXPECT_THAT(drawing, testing::Not(HasSubstr("fill-rule='nonzero'")));
     EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2);
+}
+
+TEST(SvgShapes, CoverThePixelsOfAnEllipseWithoutAntiAliasingThatThePictureTraces) {
+    // The picture fills only between the pixels that it traces for the outline, and paints those in the edge's colour
+    // alone, which a faint edge shows.
+    const struct {
+        int rx, ry;
+    } sizes[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {6, 6}, {13, 13}, {5, 2}, {2, 6}, {1, 4}};
+    for (const int edge : {int(kTransparent), int(0xF0FF0000), int(0x80FF0000), int(kRed)})
+        for (const int fill : {int(kBlue), int(0x600000FF)}) {
+            const auto canvas = vectorCanvas(240, 40, kWhite);
+            canvas->setAntiAlias(false, 0);
+            for (int x = 6; const auto [rx, ry] : sizes) {
+                x += rx;
+                canvas->circle(x, 20, rx, ry, edge, fill);
+                x += rx + 4;
+            }
+            // The outline's hole goes round the other way, so that a viewer that fills it by the nonzero rule
+            // leaves it open too.
+            const std::string svg = test::bytesOf(canvas->outSVG());
+            for (const std::string& document : {svg, std::regex_replace(svg, std::regex("evenodd"), "nonzero")}) {
+                const test::Likeness likeness = test::likenessOf(*canvas, document);
+                EXPECT_EQ(likeness.blocksApart, 0) << std::hex << edge << " " << fill;
+                EXPECT_LT(likeness.meanDifference, 0.05) << std::hex << edge << " " << fill;
+            }
+
+            // A ring whose hole is as large as its outline goes round the ellipse twice, and fills nothing.
+            const auto ring = vectorCanvas(40, 40, kWhite);
+            ring->setAntiAlias(false, 0);
+            ring->ring(20, 20, 12, 12, 12, 12, edge, fill);
+            EXPECT_EQ(test::likenessOf(*ring, ring->outSVG()).blocksApart, 0) << std::hex << edge << " " << fill;
+        }
 }
 
 TEST(SvgShapes, WriteNoBoxWithoutAnInside) {

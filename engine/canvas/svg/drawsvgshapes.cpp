@@ -16,6 +16,7 @@
 #include "engine/canvas/raster/coordinates.h"
 #include "engine/canvas/raster/gouraud.h"
 #include "engine/canvas/svg/svgbrush.h"
+#include "engine/canvas/svg/svgcrispellipse.h"
 #include "engine/canvas/svg/svgdashruns.h"
 #include "engine/canvas/svg/svgdocument.h"
 #include "engine/canvas/svg/svgpolyline.h"
@@ -77,6 +78,10 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
             document_.noteExtent(edge.arc->centre, edge.arc->centre,
                                  std::max(edge.arc->rx, edge.arc->ry) + kHalfStroke);
     }
+    // Two halves go once round an ellipse; a ring's hole goes round again.
+    if (outline.crisp() && placedAsItIs && oneColor && edges.size() == 2)
+        if (const std::optional<SVGEdge::Arc> ellipse = wholeEllipseOf(edges))
+            return recordCrispEllipse(*ellipse, skipEdges ? kClear : edges.front().color, fillColor);
     SVGId id = kNoSVGId;
     if ((filled || oneColor) && !edges.empty()) {
         id = getUniqueId();
@@ -105,6 +110,39 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         writePath(path, edgeId, {&edge, 1}, false);
         record(path, edgeId, edge.color, kClear, outline.crisp());
     }
+    return id;
+}
+
+SVGId DrawSVGImpl::recordCrispEllipse(const SVGEdge::Arc& ellipse, Color edgeColor, Color fillColor) {
+    // The picture paints the inside and the outline's own pixels apart, so a translucent edge shows no fill under it.
+    // A fill that hides what lies under it may be laid over the whole outline instead, which is shorter to write.
+    // Rows begin at the left side of the outline's pixels on the middle row, or of the first pixel inside them.
+    const double outlineStart = ellipse.centre.x - 0.5 - ellipse.rx;
+    const bool filled = fillColor != kClear, outlined = edgeColor != kClear;
+    const bool underFill = filled && outlined && paints().isOpaque(fillColor);
+    SVGId id = kNoSVGId;
+    std::string shapes;
+    const auto recordOutline = [&] {
+        const SVGId ring = getUniqueId();
+        SVGBuilder path;
+        writeCrispEllipseOutline(path, ring, ellipse, underFill);
+        shadeShape(path, ring, kClear, edgeColor, outlineStart);
+        shapes += path.toString();
+        if (id == kNoSVGId) id = ring;
+    };
+    if (underFill) recordOutline();
+    if (filled) {
+        const SVGId inside = getUniqueId();
+        SVGBuilder path;
+        if (writeCrispEllipseInside(path, inside, ellipse)) {
+            shadeShape(path, inside, kClear, fillColor, outlineStart + 1);
+            shapes += path.toString();
+            if (id == kNoSVGId) id = inside;
+        }
+    }
+    if (outlined && !underFill) recordOutline();
+    // Both lie in one group, which a document of many small ellipses opens faster.
+    if (!shapes.empty()) appendShape(shapes, true);
     return id;
 }
 

@@ -109,6 +109,12 @@ public:
     virtual bool paintsInLayers() const { return false; }
     /// Copies what it still needs of the canvas's brush, which is about to be deleted.
     virtual void detach() {}
+    /// Whether it changes colour within a cross-section of a line from `from` to `to` that reaches `halfWidth` to
+    /// either side: a column where the line runs more along x than along y, else a row.
+    virtual bool changesAcross(const SVGPaints& /*paints*/, PointF /*from*/, PointF /*to*/, double /*halfWidth*/,
+                               int /*depth*/) const {
+        return false;
+    }
 
     /// The colour that a dashed line colour draws its dashes in, and its pattern.
     struct Dashes {

@@ -578,8 +578,17 @@ SVGBrush* SVGPaints::getBrush(Color color) const {
 bool SVGPaints::changesWithin(Color color, double pixels) const {
     // A change of this many levels at the edge of a stroke does not show.
     constexpr double kFewLevels = 8;
-    const auto* brush = dynamic_cast<const SVGPlainServerBrush*>(getBrush(color));
-    return brush && brush->steepness() * pixels > kFewLevels;
+    const SVGBrush* brush = getBrush(color);
+    // Dashes change as the colour that they are drawn in does.
+    if (const std::optional<SVGBrush::Dashes> dashes = brush ? brush->dashes() : std::nullopt)
+        brush = getBrush(dashes->color);
+    const auto* server = dynamic_cast<const SVGPlainServerBrush*>(brush);
+    return server && server->steepness() * pixels > kFewLevels;
+}
+
+bool SVGPaints::changesAcross(Color color, PointF from, PointF to, double halfWidth, int depth) const {
+    const SVGBrush* brush = getBrush(color);
+    return brush && depth < kMaxBrushDepth && brush->changesAcross(*this, from, to, halfWidth, depth + 1);
 }
 
 bool SVGPaints::isDashed(Color color) const {

@@ -145,9 +145,12 @@ public:
     SVGBrush* getBrush(Color color) const;
     /// Whether `color` is a plain colour dashed along whatever it paints.
     bool isDashed(Color color) const;
-    /// Whether `color`, a gradient or a tile of pixels, may change by more than a few levels within `pixels` of a
-    /// place.
+    /// Whether `color`, a gradient or a tile of pixels or dashes in one, may change by more than a few levels within
+    /// `pixels` of a place.
     bool changesWithin(Color color, double pixels) const;
+    /// Whether `color` changes within a cross-section of a line from `from` to `to` that reaches `halfWidth` to
+    /// either side, where the picture takes one colour for each cross-section.
+    bool changesAcross(Color color, PointF from, PointF to, double halfWidth, int depth = 0) const;
     /// Whether a shape filled with `color` hides all that lies under it. `depth` counts the brushes passed through.
     bool isOpaque(Color color, int depth = 0) const;
     /// The transparency that every colour painted with `color` has, when they share one that `shade` can lend a group.
