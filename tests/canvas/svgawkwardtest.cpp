@@ -1177,6 +1177,27 @@ TEST(SvgAwkward, DashesALineThatComesFromOffTheCanvasWhereThePictureDoes) {
                 }
 }
 
+TEST(SvgAwkward, GoesOnWithABoxsDashesFromSideToSideWhereThePictureDoes) {
+    // The picture's pattern runs on into a side whose first pixel touches the last one it painted: the bottom after
+    // the left side where the top and right lie off the canvas, and each side of a box one column wide.
+    const struct {
+        const char* name;
+        Rect box;
+        bool fillToo;
+    } boxes[] = {
+        {"cut by the top and right, filled in its border's colour", {20, -9, 75, 30}, true},
+        {"cut by the top and right", {20, -9, 75, 30}, false},
+        {"one column wide", {10, 5, 11, 35}, false},
+    };
+    for (const auto& c : boxes) {
+        const auto canvas = vectorCanvas(60, 40);
+        const int border = canvas->dashLineColor(kBlue, kDotDashLine);
+        const int fill = c.fillToo ? border : canvas->dashLineColor(kRed, kDotLine);
+        canvas->rect(c.box.left, c.box.top, c.box.right, c.box.bottom, border, fill);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).meanDifference, 0.05) << c.name;
+    }
+}
+
 TEST(SvgAwkward, DashesAPatternThatBeginsWithItsGapOrEndsWithoutOne) {
     // Lengths of dash, gap, dash and gap, a byte each.
     for (const int pattern : {0x00060402, 0x03050400, 0x000A0300})
