@@ -1238,6 +1238,7 @@ TEST(SvgShapes, PaintATranslucentSolidOpaqueInAGroupOfItsOpacity) {
 TEST(SvgPaints, MirrorTheBrushes) {
     static const int fading[] = {0, kRed, 128, kTransparent, 256, kBlue};
     static const int light[] = {0, 2048, 128, 1024, 256, 768};
+    static const int across[] = {0, 1536, 256, 512};
     static const int tile[] = {kRed, kBlue};
     const auto gradient = [](DrawArea& d) { return d.linearGradientColor(0, 0, 100, 0, kRed, kBlue, false); };
     // Dashes over a gradient are the shapes that the picture paints, filled with it.
@@ -1265,6 +1266,11 @@ TEST(SvgPaints, MirrorTheBrushes) {
          "<stop offset='0.5' stop-color='#ffffff' stop-opacity='0.000999'/>"
          "<stop offset='0.50001' stop-color='#000000' stop-opacity='0.001'/>"
          "<stop offset='1' stop-color='#000000' stop-opacity='0.25'/>"},
+        // From a white veil straight to a black one the picture runs the white added and the colour kept straight, so
+        // the veil greys as it thickens.
+        {[&](DrawArea& d) { d.lightingColor(kel::view(across), {}, gradient(d), 90, 2, 0, 0); },
+         "<stop offset='0' stop-color='#ffffff' stop-opacity='0.333'/>"
+         "<stop offset='0.0625' stop-color='#e8e8e8' stop-opacity='0.344'/>"},
         {[](DrawArea& d) { fillBox(d, Chart::metalColor(0x888888, 90)), d.setSize(400, 100, 0); },
          "x1='400' y1='0' x2='0' y2='0' spreadMethod='pad'"},
         {[](DrawArea& d) { d.patternColor(kel::view(tile), 1, 3, 4); },
@@ -1296,21 +1302,23 @@ TEST(SvgPaints, MirrorTheBrushes) {
          "<stop offset='0' stop-color='#ff0000'/><stop offset='0.00390234' stop-color='#ff0000'/>"
          "<stop offset='0.00390625' stop-color='#ff0000'/><stop offset='0.499996' stop-color='#ff0000'/>"
          "<stop offset='0.5' stop-color='#0000ff'/><stop offset='0.999996' stop-color='#0000ff'/>"},
+        // A plain colour is lit in one paint: a veil over it would be smoothed again along the face's edges.
         {[](DrawArea& d) { d.gouraudShading(0, 0, 2, 10, 0, 2, 0, 10, 2, kRed); },
-         "fill='#ff0000'/><path stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L0.5,10.5 Z' fill='#ffffff' "
-         "fill-opacity='0.498'/>"},
+         "<path stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L0.5,10.5 Z' fill='#ff8080'/>"},
         // A sliver gets its middle brightness in place of a gradient.
         {[](DrawArea& d) { d.gouraudShading(0, 0, 1, 0.01, 0, 3, 0, 10, 1, kRed); },
-         "fill='#ff0000'/><path stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L0.51,0.5 L0.5,10.5 Z' fill='#ffffff' "
+         "<path stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L0.51,0.5 L0.5,10.5 Z' fill='#ff8080'/>"},
+        // A brush has no one colour to light, and is veiled.
+        {[&](DrawArea& d) { d.gouraudShading(0, 0, 2, 10, 0, 2, 0, 10, 2, gradient(d)); },
+         "fill='url(#b1)'/><path stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L0.5,10.5 Z' fill='#ffffff' "
          "fill-opacity='0.498'/>"},
         {[](DrawArea& d) { d.gouraudShading(0, 0, 0.5, 64, 0, 1.5, 0, 10, 0.5, kRed); },
          "<linearGradient id='b1' xlink:href='#b0' x1='0.5' y1='0.5' x2='2048.5' y2='0.5' spreadMethod='pad' "
-         "gradientUnits='userSpaceOnUse' gradientTransform='matrix(0.25,0,-0,0.25,-32,-0)'/>"},
-        // Between whole brightnesses the veil follows 1 - 1 / brightness as the raster's does: 0.11 at 1.125 and 0.2
-        // at 1.25, not the straight line from 0 to 0.5 between 1 and 2.
+         "gradientUnits='userSpaceOnUse' gradientTransform='matrix(0.25,0,-0,1,-32,-0)'/>"},
+        // Between whole brightnesses the ramp follows 1 - 1 / brightness as the raster's does: 29 levels to white at
+        // 1.125 and 51 at 1.25, not the straight line from 0 to 128 between 1 and 2.
         {[](DrawArea& d) { d.gouraudShading(0, 0, 0.5, 64, 0, 1.5, 0, 10, 0.5, kRed); },
-         "<stop offset='0.140625' stop-color='#ffffff' stop-opacity='0.11'/>"
-         "<stop offset='0.15625' stop-color='#ffffff' stop-opacity='0.2'/>"},
+         "<stop offset='0.140625' stop-color='#ff1d1d'/><stop offset='0.15625' stop-color='#ff3333'/>"},
     };
     for (const Case& c : cases) {
         const auto canvas = vectorCanvas();

@@ -376,6 +376,10 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
         const ShadedCorners shaded = {{{p1, g1}, {p2, g2}, {p3, g3}}};
         recordEvenFace(partOfFace(shaded, *step, false), color, darkest);
         recordEvenFace(partOfFace(shaded, *step, true), color, brightest);
+    } else if (!paints().getBrush(color) && paints().isOpaque(color)) {
+        // One paint, not the colour under a veil: viewers would smooth their edges twice, as lines between faces.
+        paints().litColor(kScratchColor, paints().resolve(color), slope, atOrigin);
+        recordFace(corners, kScratchColor);
     } else {
         // A face wholly beyond the region is not recorded, and leaves nothing to shade.
         if (const SVGId triangle = recordFace(corners, color); triangle != kNoSVGId) {
@@ -390,8 +394,10 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
 
 void DrawSVGImpl::recordEvenFace(std::span<const PointF> corners, Color color, double brightness) {
     if (corners.size() < 3) return;
-    if (!paints().getBrush(color) && (brightness <= kBlackBrightness || brightness >= kWhiteBrightness)) {
-        // The veil would hide the colour, but not along the edges, where both are smoothed.
+    if (!paints().getBrush(color) &&
+        (paints().isOpaque(color) || brightness <= kBlackBrightness || brightness >= kWhiteBrightness)) {
+        // A veil would be smoothed along the edges over the colour under it, and show there as a lighter or darker
+        // line between faces.
         color = adjustBrightness(paints().resolve(color), kel::toInt(brightness * kUnitBrightness));
     } else if (brightness != 1) {
         paints().adjustBrightness(kScratchColor, color, brightness);

@@ -200,6 +200,20 @@ private:
     Color base_, overlay_;
 };
 
+/// An opaque plain colour lit across the shape that it fills. A veil over the colour would smooth the shape's edges a
+/// second time, and they would show lighter or darker than the faces beside them.
+class SVGLitBrush final : public SVGBrush {
+public:
+    /// `own` takes the canvas's pixels into `ramp`, the colour's gradient through every brightness.
+    SVGLitBrush(SVGId ramp, std::string own) : ramp_(ramp), own_(std::move(own)) {}
+    void shade(SVGShading& shading, std::string_view transform) override;
+    bool isOpaque(const SVGPaints& /*paints*/, int /*depth*/) const override { return true; }
+
+private:
+    SVGId ramp_;
+    std::string own_;
+};
+
 class SVGDashLineBrush final : public SVGBrush {
 public:
     SVGDashLineBrush(Color color, int dash) : color_(color), dash_(dash) {}

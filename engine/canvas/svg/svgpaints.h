@@ -137,6 +137,9 @@ public:
                SVGServerSpace space = {});
     /// Writes the overlay that gives a filled shape the brightness `slope.x` x + `slope.y` y + `atOrigin`.
     void shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, double atOrigin);
+    /// Makes `word` paint the opaque plain `color` at the brightness `slope.x` x + `slope.y` y + `atOrigin`, as one
+    /// paint rather than the colour under an overlay.
+    void litColor(Color word, Color color, PointF slope, double atOrigin);
 
     /// The pattern of upright stripes that fills with a dashed `color`, each row dashed from `rowStart` on.
     SVGId stripes(Color color, int dash, double rowStart);
@@ -194,6 +197,8 @@ private:
     SVGDefinitions definitions_;
     std::unordered_map<Color, std::shared_ptr<SVGBrush>> brushes_;
     SVGId brightnessRamp_ = kNoSVGId;
+    /// By colour, its ramp through every brightness.
+    std::unordered_map<Color, SVGId> litRamps_;
     using StripesKey = std::tuple<Color, int, double>;
     std::map<StripesKey, SVGId> stripes_;
     /// The words that `paintAsPixels` has made patterns of.
