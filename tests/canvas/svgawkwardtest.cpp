@@ -69,6 +69,13 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          [](DrawArea& d) { d.rect(20, 20, 180, 100, 0x000000, d.dashLineColor(kTransparent, kDashLine)); }},
         {"a dashed fill of its own pattern",
          [](DrawArea& d) { d.rect(17, 20, 180, 100, kRed, d.dashLineColor(kBlue, 0x03020104)); }},
+        // A border in its fill's dash colour is walked along each side, apart from the fill's rows.
+        {"a box bordered and filled in one dash colour",
+         [](DrawArea& d) {
+             const int dash = d.dashLineColor(kBlue, kDashLine);
+             d.rect(20, 20, 180, 100, dash, dash);
+             d.rect(-3, -5, 40, 90, dash, dash);
+         }},
         // The picture starts the dashes afresh at each run of the outline's pixels, not once round the box.
         {"a rounded box with a dashed border",
          [](DrawArea& d) {
@@ -1260,6 +1267,27 @@ TEST(SvgAwkward, DashesALineThatComesFromOffTheCanvasWhereThePictureDoes) {
                         << line.name << ", pattern " << std::hex << pattern << std::dec << ", width " << width
                         << (joined ? ", joined" : "");
                 }
+}
+
+TEST(SvgAwkward, GoesOnWithABoxsDashesFromSideToSideWhereThePictureDoes) {
+    // The picture's pattern runs on into a side whose first pixel touches the last one it painted: the bottom after
+    // the left side where the top and right lie off the canvas, and each side of a box one column wide.
+    const struct {
+        const char* name;
+        Rect box;
+        bool fillToo;
+    } boxes[] = {
+        {"cut by the top and right, filled in its border's colour", {20, -9, 75, 30}, true},
+        {"cut by the top and right", {20, -9, 75, 30}, false},
+        {"one column wide", {10, 5, 11, 35}, false},
+    };
+    for (const auto& c : boxes) {
+        const auto canvas = vectorCanvas(60, 40);
+        const int border = canvas->dashLineColor(kBlue, kDotDashLine);
+        const int fill = c.fillToo ? border : canvas->dashLineColor(kRed, kDotLine);
+        canvas->rect(c.box.left, c.box.top, c.box.right, c.box.bottom, border, fill);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).meanDifference, 0.05) << c.name;
+    }
 }
 
 TEST(SvgAwkward, DashesAPatternThatBeginsWithItsGapOrEndsWithoutOne) {

@@ -202,10 +202,11 @@ void DrawSVGImpl::drawRoundedRect(Rect box, CornerRadii radii, SideColors sides,
         if (fillColor != kClear) recordBox(box, radii, 0, kClear, fillColor);
         // The rings of a raised band far past the canvas have thousands of sides cleared there.
         recordShape(outlineOfSides(box, radii, sides), fillColor, false, false);
-    } else if (sides.left == fillColor) {
+    } else if (sides.left == fillColor && !(paints().isDashed(fillColor) && box.bottom - box.top >= 2)) {
         // Without a stroke, the fill must cover the pixels of the border itself, or stay clear of them.
         recordBox(box, radii, 0.5, kClear, fillColor);
     } else if (paints().isDashed(sides.left) && box.bottom - box.top >= 2) {
+        // The picture walks a dashed border along its sides, even in its fill's colour, and starts each fill row anew.
         // A single stroke would run its dashes on round the corners and show the fill in its gaps.
         if (fillColor != kClear) recordBox(box, radii, -0.5, kClear, fillColor);
         if (hasInvisibleDashes(sides.left)) return;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 
 #include "engine/canvas/brush/brushes.h"
 #include "engine/canvas/linegeometry.h"
@@ -69,19 +71,23 @@ std::string SVGDashRuns::pathData() {
 
 std::string dashedBorder(SVGPaints& paints, Rect box, Rect visible, Color color) {
     const Rect inside = {box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
-    const Rect top = Rect{box.left, box.top, box.right, box.top}.intersected(visible);
-    const Rect right = Rect{box.right, inside.top, box.right, inside.bottom}.intersected(visible);
-    // The right side's first pixel touches the top's last one, so the pattern goes on.
-    const bool goesOn = !top.empty() && top.right == box.right && !right.empty() && right.top == inside.top;
-    const std::pair<Rect, int> sides[] = {
-        {Rect{box.left, inside.top, box.left, inside.bottom}.intersected(visible), 0},
-        {top, 0},
-        {right, goesOn ? top.width() : 0},
-        {Rect{box.left, box.bottom, box.right, box.bottom}.intersected(visible), 0},
+    // In the order the picture paints them, each from its top or left.
+    const Rect sides[] = {
+        Rect{box.left, inside.top, box.left, inside.bottom}.intersected(visible),
+        Rect{box.left, box.top, box.right, box.top}.intersected(visible),
+        Rect{box.right, inside.top, box.right, inside.bottom}.intersected(visible),
+        Rect{box.left, box.bottom, box.right, box.bottom}.intersected(visible),
     };
     SVGBuilder elements;
-    for (const auto& [run, offset] : sides) {
+    // A side whose first pixel touches the last one painted goes on with its pattern, as the picture's dashes do.
+    std::optional<Point> last;
+    int place = 0;
+    for (const Rect& run : sides) {
         if (run.empty()) continue;
+        const bool goesOn = last && std::abs(run.left - last->x) <= 1 && std::abs(run.top - last->y) <= 1;
+        const int offset = goesOn ? place : 0;
+        place = offset + std::max(run.width(), run.height());
+        last = Point{run.right, run.bottom};
         // Each side is the area of its pixels filled with the pattern's stripes, as a wide dashed line is.
         const bool level = run.top == run.bottom;
         const PointF from = {run.left + 0.5, run.top + 0.5}, to = {run.right + 0.5, run.bottom + 0.5};
