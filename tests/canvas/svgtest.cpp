@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/canvas/codec/imagefile.h"
 #include "engine/canvas/drawareaimpl.h"
 #include "engine/canvas/recordasimage.h"
 #include "engine/canvas/svg/drawsvg.h"
@@ -1547,6 +1548,34 @@ TEST(SvgDocument, RunsThePageOutsideRoundedCornersAgainstTheirOutlineSoThatEithe
     canvas->clipRoundedCorners(10, 10, 10, 10, canvas->linearGradientColor(0, 0, 100, 0, kRed, kBlue));
     EXPECT_THAT(svgOf(*canvas), HasSubstr("fill-rule='evenodd' d='M0,0 V60 H100 V0 Z M0,50 L0,10 A10,10 0 0 1 10,0 "));
     EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2);
+}
+
+TEST(SvgDocument, ShowsAPageThatFadesInPlacesAsThePictureWithoutTransparencyShowsIt) {
+    // A page in a brush leaves the picture written without its transparency, so the page's translucent colours show
+    // opaque and its clear pixels black, with a shadow over it or without.
+    const int tile[] = {static_cast<int>(0x60FF0000), kTransparent, 0x00FF00, static_cast<int>(0xA00000FF)};
+    struct PageCase {
+        bool tiled, shadow;
+        const char* name;
+    };
+    for (const PageCase& c : {PageCase{false, false, "gradient"}, PageCase{false, true, "gradient, shadow"},
+                              PageCase{true, false, "tile"}, PageCase{true, true, "tile, shadow"}}) {
+        const auto canvas = vectorCanvas(120, 80, 0xE0E8F0);
+        canvas->line(0, 40, 119, 40, kRed, 1);
+        const int page = c.tiled ? canvas->patternColor(tile, 2, 2, 0, 0)
+                                 : canvas->linearGradientColor(0, 0, 120, 0, 0x2F6DB5, static_cast<int>(0xE0E8684A));
+        canvas->clipRoundedCorners(20, 20, 20, 20, page);
+        if (c.shadow) canvas->addDropShadow(0x808080, 4, 4, 0, page);
+        const MemBlock png = canvas->outPNG();
+        const std::optional<DecodedImage> shown =
+            readImage({png.data, static_cast<std::size_t>(png.len)}, ImageFormat::kPng);
+        ASSERT_TRUE(shown) << c.name;
+        const std::span<const Color> pixels = shown->image.view().all();
+        const std::vector<int> words(pixels.begin(), pixels.end());
+        const Owned<DrawArea> picture(DrawArea::create());
+        picture->load(IntArray{static_cast<int>(words.size()), words.data()}, shown->image.width());
+        EXPECT_LE(test::likenessOf(*picture, canvas->outSVG()).blocksApart, 0.8) << c.name;
+    }
 }
 
 TEST(SvgDocument, StaysWellFormedInAnyOrderOfCalls) {

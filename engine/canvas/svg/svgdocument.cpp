@@ -62,19 +62,19 @@ Size SVGDocument::viewport() const {
 }
 
 SVGDocument::Backdrop SVGDocument::backdropOf(Color color) const {
-    return isDynamicColor(color) ? painted({color}) : Backdrop{color};
-}
-
-void SVGDocument::setBgColor(Color color) {
-    background_ = backdropOf(color);
+    if (!isDynamicColor(color)) return {color};
+    Backdrop backdrop = painted({color});
     // Only a paint that fades out in places leaves pixels whose colour the drawing's own would lose.
     if (!paints_->getBrush(color) || paints_->sharedTransparency(color) == Color{0} || !paints_->hasEveryForm(color))
-        return;
-    background_.opaqueId = getUniqueId();
+        return backdrop;
+    backdrop.opaqueId = getUniqueId();
     SVGBuilder paint;
-    paints_->shade(paint, background_.opaqueId, kClear, color, {}, SVGColorForm::kShown);
-    background_.opaquePaint = paint.toString();
+    paints_->shade(paint, backdrop.opaqueId, kClear, color, {}, SVGColorForm::kShown);
+    backdrop.opaquePaint = paint.toString();
+    return backdrop;
 }
+
+void SVGDocument::setBgColor(Color color) { background_ = backdropOf(color); }
 
 SVGDocument::Backdrop SVGDocument::painted(const Backdrop& backdrop) const {
     if (backdrop.id != kNoSVGId) return backdrop;
@@ -348,7 +348,9 @@ void SVGDocument::outDropShadow(SVGBuilder& out) const {
 std::string SVGDocument::openingOfBody(bool opaque) const {
     SVGBuilder out;
     if ((hasShadow() || hasRoundedCorners()) && outside_.color != kClear) {
-        const Backdrop page = painted(outside_);
+        Backdrop page = painted(outside_);
+        // A picture that shows each pixel without its transparency shows the page so too.
+        if (opaque && page.opaqueId != kNoSVGId) page = {page.color, page.opaqueId, page.opaquePaint};
         // Defined, not drawn: a fill of its own would be one that the paint's "use" could not override.
         out.tag("defs");
         if (pageOnlyOutsideCorners()) {
