@@ -62,8 +62,7 @@ Size SVGDocument::viewport() const {
 }
 
 SVGDocument::Backdrop SVGDocument::backdropOf(Color color) const {
-    if (!isDynamicColor(color)) return {color};
-    Backdrop backdrop = painted({color});
+    Backdrop backdrop = isDynamicColor(color) ? painted({color}) : Backdrop{color};
     // Only a paint that fades out in places leaves pixels whose colour the drawing's own would lose.
     if (!paints_->getBrush(color) || paints_->sharedTransparency(color) == Color{0} || !paints_->hasEveryForm(color))
         return backdrop;
