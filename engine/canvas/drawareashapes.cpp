@@ -173,13 +173,22 @@ void DrawAreaImpl::polygonEx(IntArray coor, double x, double y, double angle, do
 void DrawAreaImpl::exactPolygon(DoubleArray x, DoubleArray y, int color) {
     const Color fillColor = colors_.resolve(color);
     if (fillColor == kClear) return;
-    if (recorder_) recorder_->polygon(x, y, kClear, fillColor);
-
     const auto xs = kel::elements(x), ys = kel::elements(y);
     const auto corner = [&](std::size_t i) { return ShadedVertex{{xs[i], ys[i]}}; };
-    // A point needs both of its coordinates; the longer array's surplus would be read past the shorter one's end.
-    for (std::size_t i = 2; i < std::min(xs.size(), ys.size()); ++i)
-        shadeTriangle(surface_, corner(0), corner(i - 1), corner(i), fillColor);
+    const auto paint = [&] {
+        // A point needs both of its coordinates; the longer array's surplus would be read past the shorter one's end.
+        for (std::size_t i = 2; i < std::min(xs.size(), ys.size()); ++i)
+            shadeTriangle(surface_, corner(0), corner(i - 1), corner(i), fillColor);
+    };
+    if (!recorder_ || !recorder_->paints().layersNeedMask(fillColor)) {
+        if (recorder_) recorder_->polygon(x, y, kClear, fillColor);
+        return paint();
+    }
+    // Viewers read otherwise the mask that would lend a lit face opacities that vary over it: the document holds the
+    // pixels, whose smoothed edges show only once they are committed.
+    RecordAsImage pixels(surface_, recorder_.get(), reachOf(xs, ys, surface_.bounds()));
+    paint();
+    pixels.finish(&pendingSuperPixels_);
 }
 
 void DrawAreaImpl::surface(double x1, double y1, double x2, double y2, int depthX, int depthY, int edgeColor,
@@ -194,12 +203,14 @@ void DrawAreaImpl::surfaceEx(double x1, double y1, double x2, double y2, int dep
     const PixelMap shear = shearAlongDepth({x1, y1}, {x2, y2}, {depthX, depthY}, shadeAlongDepth);
     // A dash seen through the shear still starts afresh at each row's first pixel, which no pattern of a document
     // follows: the document holds the pixels. So it does where the sheared paint could only be a pattern of the
-    // whole canvas, which would be made afresh for every face.
+    // whole canvas, which would be made afresh for every face; and viewers read otherwise the mask that would lend a
+    // lit face opacities that vary over it.
     std::optional<RecordAsImage> pixels;
     if (recorder_ && !recorder_->isPaused()) {
         const SVGPaints& paints = recorder_->paints();
         const auto asPixels = [&](Color word) {
-            return paints.isDashed(word) || (isDynamicColor(word) && paints.transformsAsPixels(word, shear.exact()));
+            return paints.isDashed(word) || paints.layersNeedMask(word) ||
+                   (isDynamicColor(word) && paints.transformsAsPixels(word, shear.exact()));
         };
         if (asPixels(edgeWord) || asPixels(fillWord))
             pixels.emplace(surface_, recorder_.get(), reachOf(xs, ys, surface_.bounds()));
@@ -253,12 +264,14 @@ void DrawAreaImpl::gouraudShading(double x1, double y1, double b1, double x2, do
                                   double y3, double b3, int color) {
     const Color base = colors_.resolve(color);
     if (base == kClear) return;
-    if (!recorder_ || !recorder_->paints().isDashed(base)) {
+    const SVGPaints* paints = recorder_ ? &recorder_->paints() : nullptr;
+    if (!paints || !(paints->isDashed(base) || paints->lendsOpacityByMask(base))) {
         if (recorder_) recorder_->gouraudShading({x1, y1}, b1, {x2, y2}, b2, {x3, y3}, b3, base);
         return shadeTriangle(surface_, {{x1, y1}, b1}, {{x2, y2}, b2}, {{x3, y3}, b3}, base);
     }
     // The dash starts afresh at each row's first pixel, so its stripes follow the triangle's left edges, which no
-    // pattern of a document does: the document holds the pixels.
+    // pattern of a document does; and viewers read otherwise the mask that would lend a lit face opacities that vary
+    // over it: the document holds the pixels.
     const double xs[] = {x1, x2, x3}, ys[] = {y1, y2, y3};
     RecordAsImage pixels(surface_, recorder_.get(), reachOf(xs, ys, surface_.bounds()));
     shadeTriangle(surface_, {{x1, y1}, b1}, {{x2, y2}, b2}, {{x3, y3}, b3}, base);

@@ -755,6 +755,32 @@ TEST(AwkwardSvg, LightsTheWiresOfASurfaceFrameInASmoothScaleAsItsPicture) {
     }
 }
 
+TEST(AwkwardSvg, EndsABackgroundThatFadesToClearWhereItsPictureDoes) {
+    // The picture shows the fading colour opaque up to the row where the ramp's last entry, the clear one, begins:
+    // along a flat edge a row's shift shows as a row of blocks.
+    const struct {
+        const char* name;
+        std::function<int(BaseChart&)> background;
+    } cases[] = {
+        {"a linear ramp",
+         [](BaseChart& c) { return c.linearGradientColor(0, 0, 0, 150, static_cast<int>(0x69E827E7), kTransparent); }},
+        {"a short linear ramp",
+         [](BaseChart& c) { return c.linearGradientColor(0, 0, 0, 22, 0xE827E7, kTransparent); }},
+        // Each column ends a fixed-point unit short of the next entry, which a viewer's rounding would carry across.
+        {"a short ramp across",
+         [](BaseChart& c) {
+             return c.linearGradientColor(10, 165, 19, 165, static_cast<int>(0x219CA1F3), kTransparent);
+         }},
+        {"a flat radial ramp",
+         [](BaseChart& c) { return c.radialGradientColor(160, -1, 900, 231, 0xEFA737, kTransparent); }},
+    };
+    for (const auto& c : cases) {
+        Owned<BaseChart> chart = surfaceOf(0, {});
+        chart->setBackground(c.background(*chart));
+        expectLooksAsItsPng(*chart, c.name);
+    }
+}
+
 TEST(AwkwardSvg, IsSoundAndLooksAsItsPicture) {
     std::vector<unsigned> seeds(150);
     std::iota(seeds.begin(), seeds.end(), 0);

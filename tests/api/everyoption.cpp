@@ -75,12 +75,14 @@
 // |                   | (addLineIndicator, addBarIndicator and their second forms) with addThreshold               |
 // | picture files     | PNG, JPEG, GIF and WBMP, for wallpapers, patterns, symbols and mark-up; also a BMP file,   |
 // |                   | which the canvas reads as GIF and so refuses: it stands for a picture that fails to load   |
+// | data              | walks, noise, waves, extreme values and a missing value; and from a stream of their own,   |
+// |                   | which leaves every other choice its value: walks in steps small against their range, many  |
+// |                   | missing values a series (single and in runs), and line, spline, step and area layers of    |
+// |                   | 4,000 to 100,000 points                                                                    |
 //
 // Not drawn: getters, image maps, JSON and metrics, which paint nothing; setters meant for the engine itself; the
 // encoded file's transparent key, lookup and format setters, `setSize` after creation and `setMainChart`; the plot
-// area's axis lengths; direct canvas drawing, which the canvas tests sweep; scripts the fonts lack. Its data never
-// walks in steps small against its range, misses at most one value a series and stops at 4,000 points, as a new draw
-// would change the chart of every seed.
+// area's axis lengths; direct canvas drawing, which the canvas tests sweep; scripts the fonts lack.
 
 #include "tests/api/everyoption.h"
 
@@ -196,12 +198,19 @@ private:
     std::map<long, long> madeOn_;
 };
 
+/// The seed of the shape stream, apart from the main stream's but made from the same seed.
+unsigned shapeSeedOf(unsigned seed) { return seed * 2654435761U ^ 0x5A17E5EDU; }
+
 /// What one chart's settings draw from, and what its arrays and borrowed objects are kept in.
 class Maker {
 public:
-    Maker(unsigned seed, const std::set<long>& off, AnyChart& made) : any(seed, off, made.taken), made_(made) {}
+    Maker(unsigned seed, const std::set<long>& off, AnyChart& made)
+        : any(seed, off, made.taken), shape(shapeSeedOf(seed), off, made.taken), made_(made) {}
 
     Dice any;
+    /// The data shapes added after the rest: a stream of their own, so that each choice `any` makes keeps its value
+    /// and a seed's chart changes only where this stream picks a new shape.
+    Dice shape;
 
     DoubleArray keep(std::vector<double> values) { return kel::view(doubles_.emplace_back(std::move(values))); }
     IntArray keep(std::vector<int> values) {
@@ -224,17 +233,22 @@ public:
     /// A series of `count` values of one of several shapes, with now and then a gap or an extreme value.
     std::vector<double> values(int count) {
         std::vector<double> out(static_cast<std::size_t>(count));
-        const int shape = any.pick(4);
+        const int form = any.pick(4);
         const double scale = any.of({1.0, 100.0, 1e-3, 1e6, any.real(-1000, 1000)});
         double walk = any.real(-50, 50);
+        const auto found = drawnOf_.find(count);
+        const int drawn = found == drawnOf_.end() ? count : found->second;
         for (int i = 0; i < count; ++i) {
-            walk += any.real(-5, 5);
-            const double v = shape == 0   ? walk
-                             : shape == 1 ? any.real(0, 100)
-                             : shape == 2 ? std::sin(i / 3.0) * 50 + 60
-                                          : any.real(-100, 100);
+            Dice& from = i < drawn ? any : shape;
+            walk += from.real(-5, 5);
+            const double v = form == 0   ? walk
+                             : form == 1 ? from.real(0, 100)
+                             : form == 2 ? std::sin(i / 3.0) * 50 + 60
+                                         : from.real(-100, 100);
             out[static_cast<std::size_t>(i)] = v * scale;
         }
+        if (shape.chance(0.04)) walkInSmallSteps(out, scale);
+        if (shape.chance(0.04)) missMany(out);
         if (any.chance(0.15) && count > 0) out[static_cast<std::size_t>(any.pick(count))] = NoValue;
         if (any.chance(0.03) && count > 0)
             out[static_cast<std::size_t>(any.pick(count))] = any.of({1e300, -1e300, 0.0});
@@ -245,6 +259,36 @@ public:
         if (any.chance(0.03)) return any.integer(1000, 4000);
         if (any.chance(0.08)) return any.pick(2);
         return any.integer(2, 40);
+    }
+    /// A walk whose steps are small against its range, so that a dense line zigzags within a pixel or so.
+    void walkInSmallSteps(std::vector<double>& out, double scale) {
+        const double step = shape.of({1e-3, 1e-2, 0.1, 1.0});
+        const double waves = shape.real(0, 4);
+        double walk = 0;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            walk += shape.real(-step, step);
+            const double along = static_cast<double>(i) / static_cast<double>(std::max<std::size_t>(out.size(), 1));
+            out[i] = (std::sin(along * waves * 6.283) * 50 + walk) * scale;
+        }
+    }
+    /// Missing values all along the series, single or in runs, which cut a line into many short pieces.
+    void missMany(std::vector<double>& out) {
+        if (out.size() < 3) return;
+        const int count = static_cast<int>(out.size());
+        const int gaps = shape.integer(2, std::max(2, count / shape.of({4, 20, 60})));
+        for (int i = 0; i < gaps; ++i) {
+            const int at = shape.integer(0, count - 1);
+            const int run = shape.chance(0.7) ? 1 : shape.integer(2, 6);
+            for (int j = at; j < std::min(count, at + run); ++j) out[static_cast<std::size_t>(j)] = NoValue;
+        }
+    }
+    /// Now and then a line's `count` stretched to thousands of points; the points past `count` take their values from
+    /// the shape stream, so that `any` draws what it drew for `count`.
+    int stretched(int count) {
+        if (count < 2 || !shape.chance(0.04)) return count;
+        const int longer = shape.chance(0.3) ? shape.integer(30000, 100000) : shape.integer(4001, 20000);
+        drawnOf_[longer] = count;
+        return longer;
     }
     DoubleArray series(int count) { return keep(values(count)); }
     DoubleArray positive(int count) {
@@ -556,6 +600,7 @@ public:
 
 private:
     AnyChart& made_;
+    std::map<int, int> drawnOf_;  ///< For each stretched length, the length that `any` draws the values of.
     std::deque<std::vector<double>> doubles_;
     std::deque<std::vector<int>> ints_;
     std::deque<std::vector<std::string>> strings_;
@@ -710,25 +755,29 @@ Layer* anyLayer(Maker& m, XYChart& chart, std::vector<LineObj*>& lines) {
     switch (any.pick(16)) {
         case 0:
         case 1: {
-            LineLayer* line = any.chance(0.7) ? chart.addLineLayer(m.series(count), colour(), name(), any.of({0, 0, 8}))
-                                              : chart.addLineLayer(any.integer(0, 4), any.of({0, 8}));
-            if (line->getDataSetCount() == 0) addDataSets(m, line, chart, count, any.integer(1, 3));
+            const int points = m.stretched(count);
+            LineLayer* line = any.chance(0.7)
+                                  ? chart.addLineLayer(m.series(points), colour(), name(), any.of({0, 0, 8}))
+                                  : chart.addLineLayer(any.integer(0, 4), any.of({0, 8}));
+            if (line->getDataSetCount() == 0) addDataSets(m, line, chart, points, any.integer(1, 3));
             if (any.chance(0.2)) line->setGapColor(m.some(chart), any.integer(-1, 4));
             if (any.chance(0.1)) line->setFastLineMode(any.chance(0.5));
-            if (any.chance(0.1)) line->setSymbolScale(m.positive(count), kPixelScale);
-            if (any.chance(0.2)) line->setXData(m.series(count));
+            if (any.chance(0.1)) line->setSymbolScale(m.positive(points), kPixelScale);
+            if (any.chance(0.2)) line->setXData(m.series(points));
             lines.push_back(line->getLine(0));
             return line;
         }
         case 2: {
-            SplineLayer* spline = chart.addSplineLayer(m.series(count), colour(), name());
+            const int points = m.stretched(count);
+            SplineLayer* spline = chart.addSplineLayer(m.series(points), colour(), name());
             if (any.chance(0.4)) spline->setTension(any.real(-1, 2));
             if (any.chance(0.3)) spline->setMonotonicity(any.integer(0, 4));
             lines.push_back(spline->getLine(0));
             return spline;
         }
         case 3: {
-            StepLineLayer* steps = chart.addStepLineLayer(m.series(count), colour(), name());
+            const int points = m.stretched(count);
+            StepLineLayer* steps = chart.addStepLineLayer(m.series(points), colour(), name());
             if (any.chance(0.4)) steps->setAlignment(any.of({kLeft, kCenter, kRight}));
             lines.push_back(steps->getLine(0));
             return steps;
@@ -738,9 +787,10 @@ Layer* anyLayer(Maker& m, XYChart& chart, std::vector<LineObj*>& lines) {
                                          static_cast<SymbolType>(m.symbol()), any.integer(1, 20), colour(), colour());
         case 5:
         case 6: {
-            AreaLayer* area = any.chance(0.6) ? chart.addAreaLayer(m.series(count), colour(), name(), any.of({0, 10}))
+            const int points = m.stretched(count);
+            AreaLayer* area = any.chance(0.6) ? chart.addAreaLayer(m.series(points), colour(), name(), any.of({0, 10}))
                                               : chart.addAreaLayer(any.integer(0, 4), any.of({0, 12}));
-            if (area->getDataSetCount() == 0) addDataSets(m, area, chart, count, any.integer(1, 4));
+            if (area->getDataSetCount() == 0) addDataSets(m, area, chart, points, any.integer(1, 4));
             if (any.chance(0.2)) area->setMinLabelSize(any.integer(-1, 20));
             if (any.chance(0.2)) area->setGapColor(m.some(chart, &chart));
             return area;

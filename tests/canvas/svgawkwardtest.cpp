@@ -783,6 +783,76 @@ TEST(SvgAwkward, DarkensATranslucentLineWhereItsCloseSegmentsOverlap) {
     }
 }
 
+TEST(SvgAwkward, DrawsLinesThatPaintOverThemselvesAsTheirPictures) {
+    // Walks of many points a pixel, now and then cut into short lines by a gap, as series with missing values draw
+    // them.
+    const struct {
+        const char* name;
+        Color color;
+        int width;
+        double step, rise;   ///< Along, and at most up or down, from one point to the next.
+        int gapEvery = 0;    ///< Points from one gap to the next, if any.
+        bool steps = false;  ///< Level, then upright, as a step line goes.
+    } cases[] = {
+        {"an opaque line zigzagging within a pixel", 0x000000, 1, 0.0066, 0.05, 40},
+        {"a translucent wide line of steep short segments", 0xE0123456, 5, 0.1, 2},
+        {"translucent steps 2 pixels wide", 0xA02F6DB5, 2, 0.5, 3, 0, true},
+        {"translucent steps 3 pixels wide", 0xA02F6DB5, 3, 0.5, 3, 0, true},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(300, 200);
+        std::mt19937 random(4);
+        std::uniform_real_distribution rise(-c.rise, c.rise);
+        double y = 100;
+        int point = 0;
+        for (double x = 10; x < 290; x += c.step) {
+            const double nextY = std::clamp(y + rise(random), 20.0, 180.0);
+            if (c.gapEvery == 0 || ++point % c.gapEvery != 0) {
+                if (c.steps) {
+                    canvas->lineTo(x, y, x + c.step, y, c.color, c.width);
+                    canvas->lineTo(x + c.step, y, x + c.step, nextY, c.color, c.width);
+                } else {
+                    canvas->lineTo(x, y, x + c.step, nextY, c.color, c.width);
+                }
+            }
+            y = nextY;
+        }
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << c.name;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
+}
+
+TEST(SvgAwkward, KeepsTheAreasOfAnOrdinaryTranslucentWideLine) {
+    // A wave of a segment every two pixels: its turns overlap in the areas as in the picture, which needs no image.
+    for (const int width : {4, 6}) {
+        const auto canvas = vectorCanvas(300, 200);
+        for (double x = 10; x < 290; x += 2)
+            canvas->lineTo(x, 100 + 60 * std::sin(x / 20), x + 2, 100 + 60 * std::sin((x + 2) / 20), 0xA02F6DB5, width);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_EQ(test::bytesOf(svg).find("<image"), std::string::npos) << width;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << width;
+    }
+}
+
+TEST(SvgAwkward, WritesADenseTranslucentWideWalkAsItsPicture) {
+    // Each segment walks a pixel or more, but far less than the line is wide, and there are many more of them than
+    // the canvas has columns: their areas would say what the image says at many times its size.
+    const auto canvas = vectorCanvas(300, 200);
+    std::mt19937 random(5);
+    std::uniform_real_distribution rise(1.0, 3.0);
+    double y = 100;
+    for (double x = 10; x < 290; x += 0.1) {
+        const double nextY = std::clamp(y + (random() % 2 == 0 ? 1 : -1) * rise(random), 20.0, 180.0);
+        canvas->lineTo(x, y, x + 0.1, nextY, 0xA02F6DB5, 6);
+        y = nextY;
+    }
+    const MemBlock svg = canvas->outSVG();
+    EXPECT_NE(test::bytesOf(svg).find("<image"), std::string::npos);
+    EXPECT_LT(svg.len, 100'000);
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
+}
+
 TEST(SvgAwkward, WritesTheShortSegmentsOfATranslucentMeshAsStrokes) {
     // A fine wire mesh: each piece is one segment under two pixels long, which paints no pixel twice.
     const auto canvas = vectorCanvas(200, 100);

@@ -559,7 +559,10 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
             canvas->rect(10, 90, 209, 149, color, color, code);
             // Thin boxes are mostly border, which their fill leaves as it is.
             for (int y = 74; y < 86; y += 4) canvas->rect(10, y, 209, y + 2, color, color, code);
-            EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << fill.name << ", " << effect;
+            // Viewers read a mask otherwise, so none lends the fill its opacity.
+            const MemBlock svg = canvas->outSVG();
+            EXPECT_EQ(test::bytesOf(svg).find("<mask"), std::string::npos) << fill.name << ", " << effect;
+            EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << fill.name << ", " << effect;
         }
         // The shaded side of a solid darkens its colour alone, as a lighting does.
         const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
@@ -568,7 +571,109 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
         const double x[] = {10, 209, 180, 30}, y[] = {10, 30, 149, 120};
         canvas->polygon(DoubleArray{4, x}, DoubleArray{4, y}, kTransparent, darker);
         canvas->rect(10, 74, 209, 86, darker, darker, 0);
-        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << fill.name << ", darker";
+        canvas->line(10, 152, 209, 157, darker, 1);
+        canvas->line(10, 4, 209, 2, darker, 3);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_EQ(test::bytesOf(svg).find("<mask"), std::string::npos) << fill.name << ", darker";
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << fill.name << ", darker";
+    }
+}
+
+TEST(SvgPaints, WriteEdgesDepthFacesAndPolylinesLitOverAColourWhoseOpacityVariesAsTheirPixels) {
+    // The edge of a shape, the sides of a box, a face seen along a depth and a polyline take a veil over such a colour
+    // as a fill does, which no mask may lend a viewer.
+    const struct {
+        const char* name;
+        std::function<void(DrawArea&, int)> draw;
+    } shapes[] = {
+        {"a polygon's edge",
+         [](DrawArea& d, int darker) {
+             const double x[] = {20, 200, 120}, y[] = {20, 40, 140};
+             d.polygon(DoubleArray{3, x}, DoubleArray{3, y}, darker, 0x6666FF);
+         }},
+        {"a box's sides", [](DrawArea& d, int darker) { d.rect(20, 20, 200, 140, darker, 0x6666FF); }},
+        {"a face along a depth", [](DrawArea& d, int darker) { d.surface(20, 120, 180, 140, 20, 90, darker, darker); }},
+        {"polylines",
+         [](DrawArea& d, int darker) {
+             for (const int width : {1, 4}) {
+                 d.initLineTo();
+                 for (int x = 20; x < 200; x += 30)
+                     d.lineTo(x, 30 + 15 * width, x + 30, 60 + 15 * width, darker, width);
+             }
+         }},
+    };
+    for (const auto& shape : shapes) {
+        const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
+        canvas->rect(0, 0, 219, 159, 0xFFFF00, 0xFFFF00);
+        shape.draw(*canvas, canvas->halfColor(canvas->linearGradientColor(0, 0, 220, 0, 0xC0308030, kTransparent)));
+        canvas->commitAllSuperPixels();
+        const std::string svg = svgOf(*canvas);
+        EXPECT_EQ(svg.find("<mask"), std::string::npos) << shape.name;
+        // A line one pixel wide moves no block past its threshold, but shows in the mean difference.
+        const test::Likeness likeness = test::likenessOf(*canvas, svg);
+        EXPECT_LE(likeness.blocksApart, 0.2) << shape.name;
+        EXPECT_LE(likeness.meanDifference, 0.1) << shape.name;
+    }
+}
+
+TEST(SvgPaints, WriteAnExactFaceLitOverAColourWhoseOpacityVariesAsItsPixels) {
+    const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
+    canvas->rect(0, 0, 219, 159, 0xFFFF00, 0xFFFF00);
+    const int darker = canvas->halfColor(canvas->linearGradientColor(0, 0, 220, 0, 0xC0308030, kTransparent));
+    const double x[] = {20, 200, 120}, y[] = {20, 40, 140};
+    canvas->exactPolygon(DoubleArray{3, x}, DoubleArray{3, y}, darker);
+    canvas->commitAllSuperPixels();
+    const std::string svg = svgOf(*canvas);
+    EXPECT_EQ(svg.find("<mask"), std::string::npos);
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2);
+}
+
+TEST(SvgPaints, LendEachSideOfATranslucentZoneItsOpacityWithoutAMask) {
+    // Viewers differ in how they read a mask, so a veil or a lighting over a zone whose sides each keep one opacity is
+    // written in a group for each side, and one over a side whose opacity varies as its pixels.
+    static constexpr double kSplit = 80, kOddSplit = 111.5;
+    const struct {
+        const char* name;
+        std::function<int(DrawArea&)> fill;
+        bool asPixels;
+    } zones[] = {
+        {"translucent over opaque",
+         [](DrawArea& d) { return d.zoneColor(new HorizontalSplit(kSplit), 0xD0E6344A, 0x6666FF); }, false},
+        {"clear over translucent",
+         [](DrawArea& d) { return d.zoneColor(new VerticalSplit(kSplit), kTransparent, 0x606666FF); }, false},
+        {"translucent on both sides of a split at an odd column",
+         [](DrawArea& d) { return d.zoneColor(new VerticalSplit(kOddSplit), 0x40E6344A, 0xA02F6DB5); }, false},
+        {"a translucent gradient over a translucent colour",
+         [](DrawArea& d) {
+             return d.zoneColor(new HorizontalSplit(kSplit), 0x40E6344A,
+                                d.linearGradientColor(0, 0, 200, 0, 0x80308030, 0x802F6DB5));
+         },
+         false},
+        {"a gradient into transparency over opaque",
+         [](DrawArea& d) {
+             return d.zoneColor(new HorizontalSplit(kSplit),
+                                d.linearGradientColor(0, 0, 200, 0, 0xC0308030, kTransparent), 0x6666FF);
+         },
+         true},
+    };
+    for (const auto& zone : zones) {
+        const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
+        canvas->rect(0, 0, 219, 159, 0xFFFF00, 0xFFFF00);
+        const int color = zone.fill(*canvas);
+        canvas->rect(10, 10, 209, 59, kTransparent, color, Chart::softLighting(kTop, 4));
+        canvas->rect(10, 64, 209, 89, color, color, Chart::glassEffect(kNormalGlare, kLeft, 5));
+        // The shaded faces of a solid, which lie in one group.
+        const int darker = canvas->halfColor(color);
+        const double x[] = {10, 110, 110, 10}, y[] = {100, 95, 150, 150};
+        const double x2[] = {110, 209, 209, 110}, y2[] = {95, 100, 150, 150};
+        canvas->polygon(DoubleArray{4, x}, DoubleArray{4, y}, kTransparent, darker);
+        canvas->polygon(DoubleArray{4, x2}, DoubleArray{4, y2}, kTransparent, darker);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << zone.name;
+        const std::string text = test::bytesOf(svg);
+        EXPECT_EQ(text.find("<mask"), std::string::npos) << zone.name;
+        EXPECT_EQ(text.find("<image") != std::string::npos, zone.asPixels) << zone.name;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << zone.name;
     }
 }
 
@@ -1221,6 +1326,56 @@ TEST(SvgPaints, FollowASmoothScaleThroughTheBendsAndTranslucencyOfItsColours) {
     const MemBlock svg = canvas->outSVG();
     EXPECT_TRUE(isSoundSvg(svg));
     EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2);
+}
+
+/// A scale whose every colour is clear, as a colour axis given clear colours is.
+struct ClearFacets : BendingFacets {
+    using BendingFacets::getColor;
+    int getColor(double /*value*/) override { return static_cast<int>(kTransparent); }
+};
+
+TEST(SvgPaints, LightNothingOfAFaceInAClearColour) {
+    // The picture lights a clear colour as clear, so neither the face nor its veil may hide what lies under it.
+    for (const bool onScale : {false, true}) {
+        const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
+        canvas->rect(0, 0, 219, 159, 0xFFFF00, 0xFFFF00);
+        const int color = onScale ? canvas->zColor(new ClearFacets) : static_cast<int>(kTransparent);
+        canvas->gouraudShading(5, 5, 0.3, 215, 5, 1.6, 5, 155, 0.8, color);
+        canvas->gouraudShading(215, 5, 1.6, 215, 155, 0.5, 5, 155, 0.8, color);
+        canvas->commitAllSuperPixels();
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << onScale;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << onScale;
+    }
+}
+
+TEST(SvgPaints, WriteLitFacesWhoseOpacityVariesOverThemAsTheirPixels) {
+    // A group could lend such faces their opacity only through a mask, which viewers read otherwise; one opacity, or
+    // one for each side of a zone, a group lends as it is.
+    static constexpr double kSplit = 100;
+    const struct {
+        const char* name;
+        std::function<int(DrawArea&)> fill;
+        bool asPixels;
+    } fills[] = {
+        {"a gradient into transparency",
+         [](DrawArea& d) { return d.linearGradientColor(0, 0, 220, 0, 0xC0308030, kTransparent); }, true},
+        {"one transparency", [](DrawArea&) { return 0x80308030; }, false},
+        {"zones, one of them translucent",
+         [](DrawArea& d) { return d.zoneColor(new VerticalSplit(kSplit), 0xD0E6344A, 0x6666FF); }, false},
+    };
+    for (const auto& fill : fills) {
+        const auto canvas = vectorCanvas(220, 160, 0xFFFFFF);
+        canvas->rect(0, 0, 219, 159, 0xFFFF00, 0xFFFF00);
+        const int color = fill.fill(*canvas);
+        canvas->gouraudShading(5, 10, 0.6, 215, 10, 1.4, 5, 155, 1, color);
+        canvas->gouraudShading(215, 10, 1.4, 215, 155, 0.7, 5, 155, 1, color);
+        canvas->commitAllSuperPixels();
+        const std::string svg = svgOf(*canvas);
+        EXPECT_EQ(svg.find("<mask"), std::string::npos) << fill.name;
+        EXPECT_EQ(svg.find("<image") != std::string::npos, fill.asPixels) << fill.name;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << fill.name;
+    }
 }
 
 TEST(SvgPaints, ZonesNestAndKeepTheirDashes) {

@@ -185,12 +185,17 @@ void BoxPainter::drawRings(Rect box, CornerRadii radii, RaisedEffect effect) {
 }
 
 void BoxPainter::drawRoundedRect(Rect box, CornerRadii radii, SideColors sides, Color fillColor) {
-    if (radii != CornerRadii{} && recorder_ && dashesAnywhere(*recorder_, sides, fillColor)) {
+    const bool dashed = radii != CornerRadii{} && recorder_ && dashesAnywhere(*recorder_, sides, fillColor);
+    const auto layered = [&](Color color) { return recorder_->paints().layersNeedMask(color); };
+    const bool lit = recorder_ && (layered(fillColor) || layered(sides.left) || layered(sides.top) ||
+                                   layered(sides.right) || layered(sides.bottom));
+    if (dashed || lit) {
         // A dash starts afresh at each run of the outline's pixels and at each row of the fill, which bend with the
-        // corners where no dash or pattern of a document follows them: the pixels hold it.
+        // corners where no dash or pattern of a document follows them; and viewers read otherwise the mask that would
+        // lend a lit fill or side opacities that vary over it: the pixels hold it.
         const Rect area = grown(box, kSmoothing);
         RecordAsImage pixels(surface_, recorder_, area);
-        paintRounded(box, radii, sides, fillColor);
+        paintBox(box, radii, sides, fillColor);
         // Many small boxes, such as the labels of a long series, share one image. One that covers much of the canvas
         // is written alone, where its wide flat runs pack many times smaller.
         if (coversMuchOf(surface_, area))
@@ -200,6 +205,10 @@ void BoxPainter::drawRoundedRect(Rect box, CornerRadii radii, SideColors sides, 
         return;
     }
     if (recorder_) recorder_->drawRoundedRect(box, radii, sides, fillColor);
+    paintBox(box, radii, sides, fillColor);
+}
+
+void BoxPainter::paintBox(Rect box, CornerRadii radii, SideColors sides, Color fillColor) {
     if (radii == CornerRadii{})
         paintSquare(box, sides, fillColor);
     else

@@ -29,6 +29,7 @@ private:
     void drawRings(Rect box, CornerRadii radii, RaisedEffect effect);
 
     void drawRoundedRect(Rect box, CornerRadii radii, SideColors sides, Color fillColor);
+    void paintBox(Rect box, CornerRadii radii, SideColors sides, Color fillColor);
     void paintSquare(Rect box, SideColors sides, Color fillColor);
     void paintRounded(Rect box, CornerRadii radii, SideColors sides, Color fillColor);
 

@@ -112,17 +112,24 @@ void LinePainter::paintInFull(PointF from, PointF to, Color color, int width) {
         recorder_->lineTo(from, to, color, width, brush ? brush->takeFirstPlace() : std::nullopt);
 
     // A thin segment has no corners at either end.
-    if (width < 2) return forgetSegment();
-    const Segment segment = asPainted(from, to, width);
-    if (previous_ && previous_->width == width && previous_->to == segment.from) fillCorner(*previous_, segment, color);
-    previous_ = segment;
+    if (width < 2) {
+        forgetSegment();
+    } else {
+        const Segment segment = asPainted(from, to, width);
+        if (previous_ && previous_->width == width && previous_->to == segment.from)
+            fillCorner(*previous_, segment, color);
+        previous_ = segment;
+    }
     if (image) image->finish();
 }
 
 bool LinePainter::isRecordedAsImage(Color color, int width) const {
+    if (!recorder_ || !isDynamicColor(color)) return false;
+    const SVGPaints& paints = recorder_->paints();
     // A thick line takes its brush's colour once across its width, at its middle, where a stroke in a document takes
-    // one at each pixel, which shows where a gradient or a tile changes quickly across half the width.
-    return width >= 2 && isDynamicColor(color) && recorder_ && recorder_->paints().changesWithin(color, width / 2.0);
+    // one at each pixel, which shows where a gradient or a tile changes quickly across half the width. Viewers read
+    // otherwise the mask that would lend a lit line opacities that vary along it.
+    return (width >= 2 && paints.changesWithin(color, width / 2.0)) || paints.layersNeedMask(color);
 }
 
 void LinePainter::resolve(LinePen& pen) const {

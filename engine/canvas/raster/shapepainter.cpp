@@ -26,7 +26,7 @@ public:
     void begin(DrawSVG& recorder, bool crisp) {
         recorder_ = &recorder;
         recorder.shape().reset(crisp);
-        dashedEdges_ = false;
+        pixelEdges_ = false;
         paintedArea_.reset();
     }
 
@@ -51,12 +51,14 @@ public:
     }
 
     void fill(Color color, FillStyle style) override {
-        if (!recorder_->paints().isDashed(color) && !(dashedEdges_ && !style.skipEdges)) {
+        const SVGPaints& paints = recorder_->paints();
+        if (!paints.isDashed(color) && !paints.layersNeedMask(color) && !(pixelEdges_ && !style.skipEdges)) {
             raster_.fill(color, style);
             return recorder_->fill(recorder_->shape(), color, style.skipEdges);
         }
         // A dash starts afresh wherever the picture goes on at a pixel that doesn't touch the one before, as at each
-        // row of a fill and each run of an edge, which no dash or pattern of a document follows: it holds the pixels.
+        // row of a fill and each run of an edge, which no dash or pattern of a document follows; and viewers read
+        // otherwise the mask that would lend a lit fill opacities that vary over it: the document holds the pixels.
         RecordAsImage pixels(surface_, recorder_, paintedArea_.value_or(Rect{}));
         raster_.fill(color, style);
         pixels.finish();
@@ -66,8 +68,13 @@ private:
     /// The pixels an edge may touch, smoothed, lie within two of its ends or of its ellipse.
     static constexpr int kSmoothing = 2;
 
+    /// A dashed edge, or one lit or veiled over a colour whose opacity varies, is held as the shape's pixels.
+    void notePixelEdge(Color color) {
+        const SVGPaints& paints = recorder_->paints();
+        pixelEdges_ = pixelEdges_ || paints.isDashed(color) || paints.layersNeedMask(color);
+    }
     void noteEdge(Color color, PointF end) {
-        dashedEdges_ = dashedEdges_ || recorder_->paints().isDashed(color);
+        notePixelEdge(color);
         const Rect canvas = surface_.bounds();
         if (std::isunordered(end.x, end.y)) return widenPaintedArea(canvas);
         const auto near = [](double v, int least, int most) {
@@ -77,7 +84,7 @@ private:
         widenPaintedArea(Rect::between(pixel, pixel));
     }
     void noteEdge(Color color, const Ellipse& ellipse) {
-        dashedEdges_ = dashedEdges_ || recorder_->paints().isDashed(color);
+        notePixelEdge(color);
         const Point radii{ellipse.rx, ellipse.ry};
         widenPaintedArea(Rect::between(ellipse.center - radii, ellipse.center + radii));
     }
@@ -89,7 +96,7 @@ private:
     EdgeShape& raster_;
     Surface& surface_;
     DrawSVG* recorder_ = nullptr;
-    bool dashedEdges_ = false;
+    bool pixelEdges_ = false;
     /// Where the outline's pixels may lie.
     std::optional<Rect> paintedArea_;
 };

@@ -69,12 +69,42 @@ void DrawSVGImpl::append(std::string_view elements) {
         document().append(elements);
 }
 
+void DrawSVGImpl::writeBodyBySides() {
+    const std::vector<SVGSide>& sides = body_->opacity.sides;
+    const auto shown = std::ranges::count_if(sides, [](const SVGSide& side) { return side.transparency < 255; });
+    // The first side draws the body, and the others use it.
+    const SVGId drawing = shown > 1 ? getUniqueId() : kNoSVGId;
+    bool drawn = false;
+    for (const SVGSide& side : sides) {
+        if (side.transparency == 255) continue;
+        SVGBuilder group;
+        group.tag("g").url("clip-path", side.clip);
+        if (side.transparency > 0) group.av("opacity", opacityOf(withTransparency(kBlack, side.transparency)), 4);
+        group.content();
+        if (drawn) {
+            group.tag("use").href(idText(drawing)).close();
+        } else if (drawing != kNoSVGId) {
+            group.tag("g", drawing).content();
+        }
+        document_.append(group.text());
+        if (!drawn) document_.append(body_->text);
+        document_.append(!drawn && drawing != kNoSVGId ? "</g></g>" : "</g>");
+        drawn = true;
+    }
+}
+
 void DrawSVGImpl::commitBody() {
     if (!body_) return;
+    if (!body_->opacity.transparency && !body_->opacity.sides.empty()) {
+        writeBodyBySides();
+        body_.reset();
+        return;
+    }
     SVGBuilder group;
-    const SVGId mask = body_->transparency ? kNoSVGId : getUniqueId();
-    if (body_->transparency)
-        group.tag("g").av("opacity", opacityOf(withTransparency(kBlack, *body_->transparency)), 4).content();
+    const std::optional<Color> transparency = body_->opacity.transparency;
+    const SVGId mask = transparency ? kNoSVGId : getUniqueId();
+    if (transparency)
+        group.tag("g").av("opacity", opacityOf(withTransparency(kBlack, *transparency)), 4).content();
     else
         group.tag("g").url("mask", idText(mask)).content();
     document_.append(group.text());
@@ -93,15 +123,15 @@ void DrawSVGImpl::commitBody() {
     body_.reset();
 }
 
-void DrawSVGImpl::joinBody(std::span<const PointF> corners, std::optional<Color> transparency) {
-    if (body_ && body_->transparency == transparency && bodyOverlaps_->add(corners)) return;
+void DrawSVGImpl::joinBody(std::span<const PointF> corners, const BodyOpacity& opacity) {
+    if (body_ && body_->opacity == opacity && bodyOverlaps_->add(corners)) return;
     document();
     // Faces of another body are seen through this one, so none may reach over their edges.
     seams_.clear();
     if (!bodyOverlaps_) bodyOverlaps_.emplace(document_.viewport());
     bodyOverlaps_->clear();
     bodyOverlaps_->add(corners);
-    body_ = TranslucentBody{transparency, {}, {}};
+    body_ = TranslucentBody{opacity, {}, {}};
 }
 
 void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp, double rowStart,
@@ -109,7 +139,7 @@ void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color f
     paints().shade(element.close(), id, lineColor, fillColor, {},
                    recordingBody_ ? SVGColorForm::kOpaque : SVGColorForm::kAsIs, rowStart, outline, space);
     appendShape(element.toString(), crisp);
-    if (recordingBody_ && !body_->transparency) {
+    if (recordingBody_ && !body_->opacity.transparency && body_->opacity.sides.empty()) {
         SVGBuilder opacity;
         SVGShading shading(paints(), opacity, id, true, true, {}, rowStart, outline);
         shading.setSpace(space);
@@ -284,8 +314,10 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
     }
     if (!joins && writesAsArea(color, width)) {
         // From so many segments on, a line goes on as a polyline, which is thinned to what viewers read.
-        const bool isLong = lastWide_ && lastWide_->to == start &&
-                            (width >= kWideFrom ? lastWide_->joined >= kThinnedFrom : isDenseDashes(*lastWide_));
+        const bool isLong =
+            lastWide_ && lastWide_->to == start &&
+            (width >= kWideFrom ? lastWide_->joined >= kThinnedFrom || crowdsItself(*lastWide_, color, width)
+                                : isDenseDashes(*lastWide_));
         if (!isLong) {
             const std::optional<double> place = dashStart ? dashPlaceAt(start, end, color, dashStart) : std::nullopt;
             return wideLineTo(start, end, walksAlongY(from, to), color, width, place);
@@ -462,6 +494,17 @@ bool DrawSVGImpl::isDenseDashes(const WideSegment& line) {
            overfills(line.walked, 1, kMostDashedAreaSteps);
 }
 
+bool DrawSVGImpl::crowdsItself(const WideSegment& line, Color color, int width) {
+    // Where a translucent line turns, the picture paints its segments over one another, as the areas do too while
+    // each segment walks a pixel or more. Denser, the areas' soft edges build up otherwise; and once segments shorter
+    // than the line is wide outnumber the document's columns, the areas of all their overlaps outweigh the image of
+    // the line's pixels. Its polyline shows either as that image. Areas of dashes or of a brush show their own colours.
+    if (line.width != width || dashesOf(color) || paints().getBrush(color) || isOpaqueColor(color)) return false;
+    const auto segments = static_cast<std::int64_t>(line.joined);
+    return outnumbersPixels(segments, line.walked) ||
+           (outnumbersPixels(segments, line.walked / width) && outnumbersPixels(segments, document_.size().width));
+}
+
 int DrawSVGImpl::limitLineWidth(int width) const {
     return paintedLineWidth(width, {canvas_.getWidth(), canvas_.getHeight()});
 }
@@ -555,9 +598,11 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
         (element << " d='" << data << "'").close();
     } else {
         std::vector<PointF>& points = line.points;
-        // A translucent line of points closer than a pixel apart darkens where its segments overlap, as no stroke does.
-        if (!line.thinned && !line.dashed && !isOpaqueColor(line.color) &&
-            showsOverlaps(line.count, lengthOf(points))) {
+        // A line whose segments outnumber the pixels it steps through paints them again and again: a translucent one
+        // darkens where its segments overlap, as no stroke does, and an opaque one's soft edges build up.
+        if (!line.thinned && !line.dashed &&
+            paintsOverItself(line.count, lengthOf(points), pixelsCrossedBy(points), line.width,
+                             isOpaqueColor(line.color))) {
             paintAlongside(line);
             if (line.image) return line.image->element();
         }

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/svg/drawsvg.h"
@@ -19,12 +20,19 @@
 
 namespace zovella {
 
-/// Translucent faces of one transparency recorded in a row, none over another. They are painted opaque in a group of
-/// that opacity, as the canvas paints them: otherwise the veil that shades each face would lie on it at full strength,
-/// and the strips by which faces reach over their neighbours' edges would show twice.
-struct TranslucentBody {
-    /// None for faces whose opacity changes over them: the group takes it from a mask of the faces in their opacity.
+/// How a translucent body is lent its opacity: the one its faces share, or one for each part of the document that
+/// their opacity changes between, or otherwise a mask of the faces in their opacity.
+struct BodyOpacity {
     std::optional<Color> transparency;
+    std::vector<SVGSide> sides;
+    bool operator==(const BodyOpacity&) const = default;
+};
+
+/// Translucent faces of one opacity recorded in a row, none over another. They are painted opaque in a group of that
+/// opacity, as the canvas paints them: otherwise the veil that shades each face would lie on it at full strength, and
+/// the strips by which faces reach over their neighbours' edges would show twice.
+struct TranslucentBody {
+    BodyOpacity opacity;
     std::string text, mask;
 };
 
@@ -175,6 +183,9 @@ private:
     std::optional<SVGBrush::Dashes> dashesOf(Color color);
     /// Whether a thin dashed `line` has become so dense that it goes on as a stroke.
     static bool isDenseDashes(const WideSegment& line);
+    /// Whether the wide `line`, going on in `color` at `width`, lies so densely on itself that it goes on as a
+    /// polyline.
+    bool crowdsItself(const WideSegment& line, Color color, int width);
     /// `width` no wider than the picture draws a line.
     int limitLineWidth(int width) const;
     /// The elements of a line, which may be empty.
@@ -199,12 +210,14 @@ private:
     /// Adds elements to the drawing, or to the translucent body while a face of it is being recorded.
     void append(std::string_view elements);
     /// Makes a translucent face part of the body being recorded, or begins another body with it.
-    void joinBody(std::span<const PointF> corners, std::optional<Color> transparency);
-    /// A shape painted in layers, as a veil or a lighting over a translucent colour, which only a body can show.
-    struct Veiled {
-        std::optional<Color> transparency;  ///< That of the whole shape; none when it varies, and a mask lends it.
-    };
-    std::optional<Veiled> veiledBody(Color lineColor, Color fillColor);
+    void joinBody(std::span<const PointF> corners, const BodyOpacity& opacity);
+    /// How a body lends its opacity to a face filled with `color`, which is translucent in part at least.
+    BodyOpacity bodyOpacity(Color color, std::optional<Color> transparency);
+    /// The opacity of a shape painted in layers, as a veil or a lighting over a translucent colour, which only a body
+    /// can show.
+    std::optional<BodyOpacity> veiledBody(Color lineColor, Color fillColor);
+    /// Writes the body once in each part of the document that its opacity changes between, clipped to it.
+    void writeBodyBySides();
     /// Forgets what is not yet in the document, for a drawing about to be replaced.
     void dropUnwritten() {
         run_.reset();

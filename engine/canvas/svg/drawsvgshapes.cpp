@@ -217,12 +217,12 @@ void DrawSVGImpl::recordBox(Rect box, CornerRadii radii, double outset, Color li
     // A dashed fill is a square box's, inside its border, and the picture's rows begin at the clip.
     const int rowStart = std::max(box.left + 1, visibleArea().left);
     // A veil over a translucent fill is lent its opacity by a group, as on a polygon.
-    const std::optional<Veiled> veiled = veiledBody(lineColor, fillColor);
+    const std::optional<BodyOpacity> veiled = veiledBody(lineColor, fillColor);
     if (veiled) {
         // The body's faces are placed on the canvas, half a pixel off the document.
         const PointF from = topLeft - PointF{0.5, 0.5}, to = bottomRight - PointF{0.5, 0.5};
         const PointF face[] = {from, {to.x, from.y}, to, {from.x, to.y}};
-        joinBody(face, veiled->transparency);
+        joinBody(face, *veiled);
         recordingBody_ = true;
     }
     record(element, id, lineColor, fillColor, crisp_, rowStart);
@@ -253,22 +253,28 @@ SVGShape DrawSVGImpl::outlineOfSides(Rect box, CornerRadii radii, SideColors sid
     return outline;
 }
 
-std::optional<DrawSVGImpl::Veiled> DrawSVGImpl::veiledBody(Color lineColor, Color fillColor) {
+BodyOpacity DrawSVGImpl::bodyOpacity(Color color, std::optional<Color> transparency) {
+    if (transparency) return {transparency, {}};
+    // Opacities that vary across the shape are lent by a mask, unless they change only between parts of the document,
+    // where a group for each can lend them: viewers differ in how they read a mask.
+    return {std::nullopt, paints().sidesOf(color)};
+}
+
+std::optional<BodyOpacity> DrawSVGImpl::veiledBody(Color lineColor, Color fillColor) {
     const SVGBrush* brush = paints().getBrush(fillColor);
     if (lineColor != kClear || !brush || !brush->paintsInLayers()) return std::nullopt;
     if (const std::optional<Color> transparency = paints().sharedTransparency(fillColor)) {
         if (*transparency == 0 || *transparency == 255) return std::nullopt;
-        return Veiled{transparency};
+        return bodyOpacity(fillColor, transparency);
     }
-    // Opacities that vary across the shape are lent by a mask.
-    if (paints().hasEveryForm(fillColor)) return Veiled{std::nullopt};
+    if (paints().hasEveryForm(fillColor)) return bodyOpacity(fillColor, std::nullopt);
     return std::nullopt;
 }
 
 void DrawSVGImpl::polygon(DoubleArray x, DoubleArray y, Color lineColor, Color fillColor) {
     if (paused_) return;
     const std::span xs = kel::elements(x), ys = kel::elements(y);
-    const std::optional<Veiled> veiled = veiledBody(lineColor, fillColor);
+    const std::optional<BodyOpacity> veiled = veiledBody(lineColor, fillColor);
     if (!veiled) {
         recordPolygon(xs, ys, lineColor, fillColor);
         return;
@@ -278,7 +284,7 @@ void DrawSVGImpl::polygon(DoubleArray x, DoubleArray y, Color lineColor, Color f
     std::vector<PointF> face, scratch;
     for (std::size_t i = 0; i < std::min(xs.size(), ys.size()); ++i) face.push_back({xs[i], ys[i]});
     clipPolygon(face, region(), scratch);
-    joinBody(face, veiled->transparency);
+    joinBody(face, *veiled);
     recordingBody_ = true;
     recordPolygon(xs, ys, kClear, fillColor);
     faceEnd_ = document_.appendCount();
@@ -312,12 +318,14 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
     // Shades beyond black or beyond white look alike.
     const bool even = darkest == brightest || brightest <= kBlackBrightness || darkest >= kWhiteBrightness || level ||
                       isSliver(brightest - darkest, slope);
-    if (const std::optional<Color> transparency = paints().sharedTransparency(color);
-        transparency ? *transparency > 0 && *transparency < 255 : paints().hasEveryForm(color)) {
+    const std::optional<Color> transparency = paints().sharedTransparency(color);
+    // The picture lights a clear colour as clear: neither the face nor its veil shows.
+    if (transparency == Color{255}) return;
+    if (transparency ? *transparency > 0 : paints().hasEveryForm(color)) {
         // Faces are compared where they are written, which also keeps the sums of far-off corners finite.
         std::vector<PointF> face(std::begin(corners), std::end(corners)), scratch;
         clipPolygon(face, region(), scratch);
-        joinBody(face, transparency);
+        joinBody(face, bodyOpacity(color, transparency));
     } else {
         commitBody();
     }

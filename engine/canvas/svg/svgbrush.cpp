@@ -3,6 +3,7 @@
 #include <zovella/constants.h>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "engine/canvas/brush/brushes.h"
 #include "engine/kel/convert.h"
@@ -57,13 +58,38 @@ bool layersNeedGroup(SVGShading& shading, Color base) {
     return shading.form() == SVGColorForm::kAsIs && !paints.isOpaque(base) && paints.hasEveryForm(base);
 }
 
+/// Paints `base` opaque with `layer` over it as written.
+void shadeOpaqueUnder(SVGShading& shading, Color base, std::string_view transform, const std::function<void()>& layer) {
+    shading.setForm(SVGColorForm::kOpaque);
+    shading.shade(base, transform);
+    shading.setForm(SVGColorForm::kAsIs);
+    layer();
+}
+
+void openOpacityGroup(SVGBuilder& out, Color transparency) {
+    out.tag("g");
+    if (transparency > 0) out.av("opacity", (255 - static_cast<int>(transparency)) / 255.0, 4);
+    out.content();
+}
+
 /// Paints `base` opaque with `layer` over it as written, in a group that lends them the base's opacity.
 void shadeLayersInGroup(SVGShading& shading, Color base, std::string_view transform,
                         const std::function<void()>& layer) {
     SVGPaints& paints = shading.paints();
     SVGBuilder& out = shading.out();
     if (const std::optional<Color> shared = paints.sharedTransparency(base)) {
-        out.tag("g").av("opacity", (255 - static_cast<int>(*shared)) / 255.0, 4).content();
+        openOpacityGroup(out, *shared);
+    } else if (const std::vector<SVGSide> sides = paints.sidesOf(base); !sides.empty()) {
+        // A group for each part of the document that the opacity changes between, as viewers differ in how they read
+        // a mask.
+        for (const SVGSide& side : sides) {
+            if (side.transparency == 255) continue;
+            out.tag("g").url("clip-path", side.clip).content();
+            openOpacityGroup(out, side.transparency);
+            shadeOpaqueUnder(shading, base, transform, layer);
+            out.close().close();
+        }
+        return;
     } else {
         // The mask lies beside the shape that it uses, so that a drawing set aside takes both with it.
         const SVGId mask = getUniqueId();
@@ -74,10 +100,7 @@ void shadeLayersInGroup(SVGShading& shading, Color base, std::string_view transf
         out.close().close();
         out.tag("g").url("mask", idText(mask)).content();
     }
-    shading.setForm(SVGColorForm::kOpaque);
-    shading.shade(base, transform);
-    shading.setForm(SVGColorForm::kAsIs);
-    layer();
+    shadeOpaqueUnder(shading, base, transform, layer);
     out.close();
 }
 

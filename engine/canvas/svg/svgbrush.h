@@ -102,6 +102,9 @@ public:
     }
     /// Whether it can paint its colours in every `SVGColorForm`.
     virtual bool hasEveryForm(const SVGPaints& /*paints*/, int /*depth*/) const { return false; }
+    /// The parts of the document that its transparency changes between, each with the one it has there, when it
+    /// changes nowhere else; none otherwise.
+    virtual std::vector<SVGSide> sides(const SVGPaints& /*paints*/, int /*depth*/) const { return {}; }
     /// Whether it paints a shape more than once, as with a veil over a colour.
     virtual bool paintsInLayers() const { return false; }
     /// Copies what it still needs of the canvas's brush, which is about to be deleted.
@@ -128,6 +131,9 @@ public:
     }
     bool hasEveryForm(const SVGPaints& paints, int depth) const override {
         return base_ && paints.hasEveryForm(*base_, depth);
+    }
+    std::vector<SVGSide> sides(const SVGPaints& paints, int depth) const override {
+        return base_ ? paints.sidesOf(*base_, depth) : std::vector<SVGSide>{};
     }
     bool paintsInLayers() const override { return base_.has_value(); }
 
@@ -179,6 +185,9 @@ public:
         return paints.sharedTransparency(base_, depth);
     }
     bool hasEveryForm(const SVGPaints& paints, int depth) const override { return paints.hasEveryForm(base_, depth); }
+    std::vector<SVGSide> sides(const SVGPaints& paints, int depth) const override {
+        return paints.sidesOf(base_, depth);
+    }
     bool paintsInLayers() const override { return overlay_ != kClear; }
 
 private:
@@ -209,6 +218,9 @@ public:
         return paints.sharedTransparency(brush_, depth);
     }
     bool hasEveryForm(const SVGPaints& paints, int depth) const override { return paints.hasEveryForm(brush_, depth); }
+    std::vector<SVGSide> sides(const SVGPaints& paints, int depth) const override {
+        return paints.sidesOf(brush_, depth);
+    }
 
     /// The SVG transform that undoes `map`; empty when that has no inverse.
     static std::string getTransform(const AffineMap& map);

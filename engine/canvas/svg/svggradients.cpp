@@ -49,25 +49,29 @@ void writeSpread(SVGBuilder& out, bool periodic) {
 
 }  // namespace
 
-void openLinearGradient(SVGBuilder& out, SVGId id, PointF from, PointF to, bool periodic) {
-    out.tag(kLinearGradient, id).coor("x1", from.x).coor("y1", from.y).coor("x2", to.x).coor("y2", to.y);
+void openLinearGradient(SVGBuilder& out, SVGId id, PointF from, PointF to, bool periodic, int digits) {
+    out.tag(kLinearGradient, id);
+    if (digits > 0)
+        out.av("x1", from.x, digits).av("y1", from.y, digits).av("x2", to.x, digits).av("y2", to.y, digits);
+    else
+        out.coor("x1", from.x).coor("y1", from.y).coor("x2", to.x).coor("y2", to.y);
     writeSpread(out, periodic);
 }
 
-void openRadialGradient(SVGBuilder& out, SVGId id, Point centre, double rx, double ry, bool periodic) {
+void openRadialGradient(SVGBuilder& out, SVGId id, Point centre, double rx, double ry, bool periodic, bool byEntries) {
     // SVG's radial gradients are circles, so an ellipse is a circle stretched along one axis. Stretched rather than
     // squeezed, the circle's plane holds no coordinate beyond the document's, past which some viewers go wrong.
     const bool wide = rx > ry;
     const double stretch = wide ? rx / ry : ry / rx;
     const auto inCircle = [&](PointF p) { return wide ? PointF{p.x / stretch, p.y} : PointF{p.x, p.y / stretch}; };
     const double radius = std::min(rx, ry);
-    if (periodic) {
-        // The picture's rings repeat every 256 table positions, one more than its radius spans, and about the middle
-        // of the centre's pixel; padded gradients keep the plain form, which shows no difference. It takes the whole
-        // positions below each pixel's distance along each axis, which moves the rings half a position away from the
-        // centre on one side and towards it on the other, as a centre half a position further along would.
-        // Thousandths would move a pixel that lies a hair past a ring's edge onto the other side, so these take the
-        // digits that tell it apart.
+    if (byEntries) {
+        // The picture's table spans 256 positions, one more than its radius, about the middle of the centre's pixel,
+        // which rings that repeat and steps between its entries show; other gradients keep the plain form, which
+        // shows no difference. It takes the whole positions below each pixel's distance along each axis, which moves
+        // the rings half a position away from the centre on one side and towards it on the other, as a centre half a
+        // position further along would. Thousandths would move a pixel that lies a hair past a ring's edge onto the
+        // other side, so these take the digits that tell it apart.
         constexpr int kRingDigits = 9;
         const auto placed = [](double value) { return std::clamp(value, -kFarthestCoordinate, kFarthestCoordinate); };
         const PointF middle = inCircle(toDocument(toPointF(centre)) + PointF{rx, ry} * (0.5 / 255));
@@ -123,6 +127,12 @@ void writeRingStops(SVGBuilder& out, std::span<const int> stops) {
     }
     writeColorStop(out, kLast + 0.5, table[kLast]);
     writeColorStop(out, kLast + 0.5, table[0]);
+}
+
+void writeEntryStops(SVGBuilder& out, std::span<const int> stops) {
+    // Each pixel takes the entry nearest its position, so a run shows from half an entry before its first.
+    for (std::size_t i = 0; i + 1 < stops.size(); i += 2)
+        writeColorStop(out, std::max(0.0, stops[i] - 0.5), static_cast<Color>(stops[i + 1]));
 }
 
 void writeColorStops(SVGBuilder& out, std::span<const int> stops) {

@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/canvas/brightness.h"
 #include "engine/canvas/brush/colorbrush.h"
@@ -70,6 +72,12 @@ public:
     }
     bool hasEveryForm(const SVGPaints& paints, int depth) const override {
         return paints.hasEveryForm(belowColor_, depth) && paints.hasEveryForm(aboveColor_, depth);
+    }
+    std::vector<SVGSide> sides(const SVGPaints& paints, int depth) const override {
+        const std::optional<Color> below = paints.sharedTransparency(belowColor_, depth);
+        const std::optional<Color> above = paints.sharedTransparency(aboveColor_, depth);
+        if (!below || !above) return {};
+        return {{idText(getId(), kAbove), *above}, {idText(getId(), kBelow), *below}};
     }
 
 private:

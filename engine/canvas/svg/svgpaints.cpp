@@ -193,14 +193,33 @@ SVGBuilder brightnessRamp(SVGId id) {
     return out;
 }
 
+/// Where the picture's ramp from `from` towards `to` reaches `position`, as its rounded positions per pixel place it;
+/// `from` where the rounding stops the ramp.
+PointF rampReach(PointF from, PointF to, double position) {
+    const auto [stepX, stepY] = linearSteps(to - from);
+    if (stepX == 0 && stepY == 0) return from;
+    const PointF steps = {static_cast<double>(stepX), static_cast<double>(stepY)};
+    return from + steps * (position * double{1 << kRampFractionBits} / dot(steps, steps));
+}
+
+/// The table positions, from a ramp's start, over which the shown form of one that runs along an axis at `step`
+/// positions per pixel, in fixed point, lays its steps: a pixel past the table's end, as its last step may lie there.
+double axisSpan(std::int64_t step) { return 256 + static_cast<double>(step) / (1 << kRampFractionBits); }
+
+/// Where a ramp that runs along an axis at `step` positions per pixel, in fixed point, steps onto `entry`, in table
+/// positions from its start: halfway between the last column or row before the entry and the first on it. A step placed
+/// by positions alone would lie a hair from a whole column or row on short ramps, which a viewer's rounding moves.
+double stepAlongAxis(std::int64_t step, int entry) {
+    constexpr std::int64_t kOne = std::int64_t{1} << kRampFractionBits;
+    const std::int64_t first = (entry * kOne + step - 1) / step;
+    return std::max(0.0, (static_cast<double>(first) - 0.5) * static_cast<double>(step) / kOne);
+}
+
 /// Where the picture's ramp from `from` reaches its last position. The picture rounds its positions per pixel, which
 /// moves the end of a long ramp; an end it moves by less than half a pixel stays as given. A ramp that the rounding
 /// stops ends where it starts.
 PointF rampEnd(PointF from, PointF to) {
-    const auto [stepX, stepY] = linearSteps(to - from);
-    if (stepX == 0 && stepY == 0) return from;
-    const PointF steps = {static_cast<double>(stepX), static_cast<double>(stepY)};
-    const PointF end = from + steps * (255 * double{1 << kRampFractionBits} / dot(steps, steps));
+    const PointF end = rampReach(from, to, 255);
     const PointF moved = end - to;
     return dot(moved, moved) < 0.25 ? to : end;
 }
@@ -221,14 +240,14 @@ std::optional<PointF> rampRadii(int rx, int ry, bool repeat) {
 
 /// A radial gradient about `centre` that reaches its rim at `radii`, as `rampRadii` gives them, with the stops that
 /// `writeStops` writes.
-void writeRadialRamp(SVGBuilder& element, SVGId id, Point centre, PointF radii, bool periodic,
+void writeRadialRamp(SVGBuilder& element, SVGId id, Point centre, PointF radii, bool periodic, bool byEntries,
                      std::span<const int> stops, void (*writeStops)(SVGBuilder&, std::span<const int>)) {
     // Radii too large to change the picture's positions leave every pixel at the centre's colour.
     if (std::isinf(radii.x)) {
-        openRadialGradient(element, id, {}, 1, 1, false);
+        openRadialGradient(element, id, {}, 1, 1, false, false);
         stops = stops.first(std::min<std::size_t>(stops.size(), 2));
     } else {
-        openRadialGradient(element, id, centre, radii.x, radii.y, periodic);
+        openRadialGradient(element, id, centre, radii.x, radii.y, periodic, byEntries);
     }
     writeStops(element, stops);
 }
@@ -376,6 +395,16 @@ void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray
                                     bool endsAtLastEntry) {
     // Ends that viewers can't place would have to be moved, which turns the gradient.
     if (!isPlaceable(toDocument(from)) || !isPlaceable(toDocument(to))) return paintAsPixels(word);
+    // The shown form steps from one entry of the picture's table to the next, each where the picture's rounded
+    // positions reach it, and the last one from the end on. Pixels' positions are whole in fixed point, so a step half
+    // a unit before its entry lies between two of them; along an axis `stepAlongAxis` gives it more room.
+    constexpr double kBetweenPixels = 0.5 / (1 << kRampFractionBits);
+    const auto [stepX, stepY] = linearSteps(to - from);
+    const std::int64_t axisStep = stepX == 0 || stepY == 0 ? std::abs(stepX + stepY) : 0;
+    const PointF entriesStart = axisStep > 0 ? from : rampReach(from, to, -kBetweenPixels),
+                 reach = rampReach(from, to, axisStep > 0 ? axisSpan(axisStep) : 256 - kBetweenPixels);
+    const std::optional<std::pair<PointF, PointF>> entries =
+        isPlaceable(toDocument(reach)) ? std::optional(std::pair(entriesStart, reach)) : std::nullopt;
     to = rampEnd(from, to);
     if (!isPlaceable(toDocument(to))) return paintAsPixels(word);
     // The picture repeats every 256 table positions, one more than lie from one end to the other.
@@ -386,8 +415,18 @@ void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, IntArray
     addPlainServer(word, kLinearGradient, sharedTransparencyOf(list), {},
                    steepnessOf(list, length(to - from), periodic),
                    [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
-                       openLinearGradient(out, id, toDocument(from), toDocument(to), periodic);
-                       writeColorStops(out, stopsInForm(stops, form, endsAtLastEntry, false));
+                       const bool stepped = form == SVGColorForm::kShown && !periodic && entries;
+                       const auto [start, end] = stepped ? *entries : std::pair(from, to);
+                       // Thousandths would move a pixel that lies a hair before a step onto the other side.
+                       constexpr int kStepDigits = 9;
+                       openLinearGradient(out, id, toDocument(start), toDocument(end), periodic,
+                                          stepped && start != end ? kStepDigits : 0);
+                       const std::vector<int> inForm = stopsInForm(stops, form, endsAtLastEntry, false);
+                       if (!stepped || axisStep == 0) return writeColorStops(out, inForm);
+                       for (std::size_t i = 0; i + 1 < inForm.size(); i += 2) {
+                           const double position = stepAlongAxis(axisStep, inForm[i]) * 256 / axisSpan(axisStep);
+                           writeColorStop(out, position, static_cast<Color>(inForm[i + 1]));
+                       }
                    });
 }
 
@@ -403,14 +442,20 @@ void SVGPaints::radialGradientColor(Color word, Point centre, int rx, int ry, In
         addServer(word, kRadialGradient);
         return;
     }
+    // The shown form steps from one entry of the picture's table to the next, which shows where the picture's rounding
+    // places them: about the radii it reaches, though they lie within half a pixel of those given.
+    const PointF reached = rampRadii(rx, ry, true).value_or(*radii);
     const std::span<const int> list = kel::elements(stops);
     addPlainServer(word, kRadialGradient, sharedTransparencyOf(list), rampSqueeze(*radii),
                    steepnessOf(list, std::min(radii->x, radii->y), periodic),
                    [=, stops = std::vector(list.begin(), list.end())](SVGBuilder& out, SVGId id, SVGColorForm form) {
                        const bool rings = periodic && !std::isinf(radii->x);
-                       writeRadialRamp(out, id, centre, *radii, periodic,
+                       const bool entries = form == SVGColorForm::kShown && !periodic;
+                       writeRadialRamp(out, id, centre, entries ? reached : *radii, periodic, rings || entries,
                                        stopsInForm(stops, form, endsAtLastEntry, rings),
-                                       rings ? writeRingStops : writeColorStops);
+                                       rings     ? writeRingStops
+                                       : entries ? writeEntryStops
+                                                 : writeColorStops);
                    });
 }
 
@@ -439,7 +484,7 @@ void SVGPaints::radialLightingColor(Color word, IntArray stops, Color base, Poin
     const SVGId id = addServer(word, kRadialGradient, base, rampSqueeze(*radii));
     if (rx < 1 || ry < 1) return;
     SVGBuilder element;
-    writeRadialRamp(element, id, centre, *radii, false, kel::elements(stops), writeLightingStops);
+    writeRadialRamp(element, id, centre, *radii, false, false, kel::elements(stops), writeLightingStops);
     definitions_.add(id, element);
 }
 
@@ -505,6 +550,20 @@ std::optional<Color> SVGPaints::sharedTransparency(Color color, int depth) const
 bool SVGPaints::hasEveryForm(Color color, int depth) const {
     if (const SVGBrush* brush = getBrush(color)) return depth < kMaxBrushDepth && brush->hasEveryForm(*this, depth + 1);
     return true;
+}
+
+std::vector<SVGSide> SVGPaints::sidesOf(Color color, int depth) const {
+    const SVGBrush* brush = getBrush(color);
+    return brush && depth < kMaxBrushDepth ? brush->sides(*this, depth + 1) : std::vector<SVGSide>{};
+}
+
+bool SVGPaints::lendsOpacityByMask(Color color) const {
+    return !sharedTransparency(color) && hasEveryForm(color) && sidesOf(color).empty();
+}
+
+bool SVGPaints::layersNeedMask(Color color) const {
+    const SVGBrush* brush = getBrush(color);
+    return brush && brush->paintsInLayers() && lendsOpacityByMask(color);
 }
 
 Color SVGPaints::resolve(Color color) const { return canvas_.getARGBColor(static_cast<int>(color)); }

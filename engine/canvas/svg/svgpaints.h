@@ -30,6 +30,13 @@ class SVGBrush;
 class SVGLiveBrush;
 class TransformableGradient;
 
+/// A part of the document, given by a clip path, over which a colour keeps one transparency.
+struct SVGSide {
+    std::string clip;
+    Color transparency;
+    bool operator==(const SVGSide&) const = default;
+};
+
 /// Where the dashes of a stroke lie. The raster counts a dash pattern in steps along a line's longer axis, so along a
 /// slanted line each step is `scale` pixels long; a stroke that goes on from another starts `offset` steps into it.
 struct DashLayout {
@@ -147,6 +154,13 @@ public:
     std::optional<Color> sharedTransparency(Color color, int depth = 0) const;
     /// Whether `shade` can write every form of `color`.
     bool hasEveryForm(Color color, int depth = 0) const;
+    /// The parts of the document that the transparency of `color` changes between, when it changes nowhere else.
+    std::vector<SVGSide> sidesOf(Color color, int depth = 0) const;
+    /// Whether the faces of a body painted with `color` could be lent their opacity only by a mask, which viewers
+    /// read otherwise.
+    bool lendsOpacityByMask(Color color) const;
+    /// Whether `color` is a veil or a lighting over colours that only a mask could lend their opacity.
+    bool layersNeedMask(Color color) const;
     /// A colour word with palette and metal colours resolved.
     Color resolve(Color color) const;
     SVGDefinitions& definitions() { return definitions_; }

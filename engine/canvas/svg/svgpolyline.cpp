@@ -10,17 +10,27 @@
 #include "engine/canvas/recordasimage.h"
 
 namespace zovella {
+namespace {
+/// Segments a pixel up to which the picture's overlapping soft edges leave a line as soft as one segment's.
+constexpr double kSoftUpTo = 6;
+}  // namespace
 
 double widthOfOverlaps(std::size_t count, double along) {
     // Where the picture's overlapping soft edges begin to widen the line, and where they have made it solid half a
     // pixel beyond its sides: below the one, the line is as wide as its stroke, and past the other no wider.
-    constexpr double kSoftUpTo = 6, kSolidFrom = 22;
+    constexpr double kSolidFrom = 22;
     const double perPixel = static_cast<double>(count) / std::max(along, 1.0);
     return std::clamp((perPixel - kSoftUpTo) / (kSolidFrom - kSoftUpTo), 0.0, 1.0);
 }
 
 bool showsOverlaps(std::size_t count, double along) {
     return count > 1 && outnumbersPixels(static_cast<std::int64_t>(count - 1), along);
+}
+
+bool paintsOverItself(std::size_t count, double along, double crossed, int width, bool opaque) {
+    // Segments shorter than the line is wide lie on their neighbours too, wherever the line turns.
+    if (!opaque) return showsOverlaps(count, along) || showsOverlaps(count, crossed / std::max(width, 1));
+    return count > 1 && static_cast<double>(count - 1) > kSoftUpTo * std::max(crossed, 1.0);
 }
 
 namespace {
@@ -107,6 +117,16 @@ double lengthOf(std::span<const PointF> points) {
     double along = 0;
     for (std::size_t i = 1; i < points.size(); ++i) along += length(points[i] - points[i - 1]);
     return along;
+}
+
+double pixelsCrossedBy(std::span<const PointF> points) {
+    double crossed = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const double across = std::abs(std::floor(points[i].x) - std::floor(points[i - 1].x));
+        const double down = std::abs(std::floor(points[i].y) - std::floor(points[i - 1].y));
+        crossed += std::max(across, down);
+    }
+    return crossed;
 }
 
 double dashScaleOf(PointF from, PointF to) {

@@ -137,8 +137,17 @@ double widthOfOverlaps(std::size_t count, double along);
 /// than its pixels. A single segment paints nothing twice, however short.
 bool showsOverlaps(std::size_t count, double along);
 
+/// Whether a line of `count` points and `width`, `along` pixels long and stepping through `crossed` pixels, paints
+/// them over so often that no stroke shows what the picture does: a translucent one darkens wherever its segments lie
+/// on one another, and an opaque one's soft edges build up where more segments than widen it lie on each pixel.
+bool paintsOverItself(std::size_t count, double along, double crossed, int width, bool opaque);
+
 /// How far a polyline runs through its points.
 double lengthOf(std::span<const PointF> points);
+
+/// How many pixels a polyline steps through from one to the next, along the axis it moves along the more: the length
+/// of a line whose wanders within a pixel paint that pixel again and again.
+double pixelsCrossedBy(std::span<const PointF> points);
 
 /// The raster lays a dash pattern out pixel by pixel along the longer axis, not along the line itself.
 double dashScaleOf(PointF from, PointF to);
