@@ -348,8 +348,10 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
     SVGBuilder out;
     if ((hasShadow() || hasRoundedCorners()) && outside_.color != kClear) {
         Backdrop page = painted(outside_);
-        // A picture that shows each pixel without its transparency shows the page so too.
-        if (opaque && page.opaqueId != kNoSVGId) page = {page.color, page.opaqueId, page.opaquePaint};
+        // A picture that shows each pixel without its transparency shows the page so too, and black where the page
+        // leaves gaps, as between dashes.
+        const bool shown = opaque && page.opaqueId != kNoSVGId;
+        if (shown) page = {page.color, page.opaqueId, page.opaquePaint};
         // Defined, not drawn: a fill of its own would be one that the paint's "use" could not override.
         out.tag("defs");
         if (pageOnlyOutsideCorners()) {
@@ -364,6 +366,7 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
             out.tag("rect", page.id) << " x='0%' y='0%' width='100%' height='100%'";
         }
         out.close().close();
+        if (shown) out.tag("use").href(idText(page.id)).paint("fill", kBlack).close();
         out << page.paint;
     }
     if (hasShadow()) {
