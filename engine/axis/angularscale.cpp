@@ -24,6 +24,19 @@ double sweep(const AngularScale& scale, double from, double to) {
 
 }  // namespace
 
+void AngularScale::toRadians(std::span<const double> values, std::span<double> out) const {
+    const double range = maxValue - minValue;
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = (values[i] - minValue) / range * 360;
+    if (reverse)
+        for (double& each : out) each = startAngle - each;
+    else
+        for (double& each : out) each = startAngle + each;
+    // Nearly every angle lies within the turn, where it is its own remainder.
+    for (double& each : out)
+        if (!(each > 0 && each < 360)) each = kel::normalizeDegrees(each);
+    for (double& each : out) each = kel::toRadians(each);
+}
+
 std::vector<PointF> walkPolygonGrid(const AngularScale& scale, std::span<const double> spokes, double startValue,
                                     double endValue) {
     // Indices count on past the last spoke, so that a whole turn differs from none.

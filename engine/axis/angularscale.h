@@ -19,6 +19,9 @@ struct AngularScale {
         const double turn = (v - minValue) / (maxValue - minValue) * 360;
         return kel::normalizeDegrees(reverse ? startAngle - turn : startAngle + turn);
     }
+    /// `kel::toRadians(angleOf(v))` for each of `values`, into `out`, which is as long: the same bits, each step in a
+    /// loop of its own over all of them.
+    void toRadians(std::span<const double> values, std::span<double> out) const;
     double valueAt(double angle) const {
         const double turn = kel::normalizeDegrees(reverse ? startAngle - angle : angle - startAngle);
         return turn / 360 * (maxValue - minValue) + minValue;

@@ -23,14 +23,13 @@ public:
     double alongCircle(double a, double radius) const { return kel::toRadians(angular_.angleOf(a)) * radius; }
 
     /// `at` for each of the points of `radii` and `angles`, which are as many as `out`. The arithmetic of all of them
-    /// is done before any sine, so that it stays in registers rather than around each call.
+    /// is done before any sine, a step at a time over the whole block.
     void place(std::span<const double> radii, std::span<const double> angles, std::span<PointF> out) const {
         std::array<double, kMostAtOnce> pixels, radians;
         const std::size_t count = std::min(out.size(), kMostAtOnce);
-        for (std::size_t i = 0; i < count; ++i) {
-            pixels[i] = radial_.exactCoor(radii[i]);
-            radians[i] = kel::toRadians(angular_.angleOf(angles[i]));
-        }
+        std::copy_n(radii.begin(), count, pixels.begin());
+        radial_.toExactCoors(std::span(pixels).first(count));
+        angular_.toRadians(angles.first(count), std::span(radians).first(count));
         const PointF center = toPointF(center_);
         for (std::size_t i = 0; i < count; ++i)
             out[i] = center + PointF{std::sin(radians[i]), -std::cos(radians[i])} * pixels[i];

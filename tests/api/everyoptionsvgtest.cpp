@@ -13,6 +13,7 @@
 #include <zovella/drawarea.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -42,10 +43,7 @@ struct SeedApart {
     unsigned seed;
     const char* cause;
 };
-constexpr SeedApart kSeedsStillApart[] = {
-    {14, "texts in fonts that the viewer sets otherwise"},
-    {89, "texts in fonts that the viewer sets otherwise"},
-};
+constexpr std::array<SeedApart, 0> kSeedsStillApart{};
 
 /// What makes `seed` differ, for the messages of a sweep that draws it; empty when nothing is known.
 std::string knownCauseOf(unsigned seed) {

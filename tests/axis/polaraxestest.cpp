@@ -3,7 +3,12 @@
 #include <zovella/mark.h>
 #include <zovella/multichart.h>
 
+#include <bit>
 #include <climits>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
 
 #include "engine/axis/angularscale.h"
 #include "tests/axis/paintfixture.h"
@@ -157,6 +162,33 @@ TEST(AngularScale, ZonesFollowTheEdgesOfAPolygonGrid) {
         ASSERT_EQ(way.size(), c.expected.size()) << c.start << " to " << c.end;
         for (std::size_t i = 0; i < way.size(); ++i)
             EXPECT_LT(std::hypot(way[i].x - c.expected[i].x, way[i].y - c.expected[i].y), 1e-9) << c.start << ' ' << i;
+    }
+}
+
+TEST(AngularScale, TurnsABlockOfValuesIntoTheRadiansOfEachAngle) {
+    // Scales of every direction and start, and values on the turn's ends, beyond it, far beyond it and of no number.
+    const AngularScale scales[] = {{},
+                                   {0, 360, 0, true},
+                                   {-50, 50, 90, false},
+                                   {10, -10, -720, true},
+                                   {0, 1e-300, 359.75, false},
+                                   {5, 5, 45, false},
+                                   {0, 360, -0.0, false},
+                                   {-1e300, 1e300, 1e9, true}};
+    std::vector<double> values{0,     -0.0,   360,      -360,      720,          1e-320, -1e-320, 359.99999999999994,
+                               1e300, -1e300, HUGE_VAL, -HUGE_VAL, std::nan(""), 5,      -50,     50,
+                               10,    -10};
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 2000; ++i)
+        values.push_back(std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random), int(random() % 80) - 40));
+    for (const AngularScale& scale : scales) {
+        std::vector<double> radians(values.size());
+        scale.toRadians(values, radians);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(radians[i]),
+                      std::bit_cast<std::uint64_t>(kel::toRadians(scale.angleOf(values[i]))))
+                << values[i] << " from " << scale.minValue << " to " << scale.maxValue << " at " << scale.startAngle
+                << (scale.reverse ? " reversed" : "");
     }
 }
 

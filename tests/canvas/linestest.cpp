@@ -253,6 +253,36 @@ TEST(SmoothLine, PaintsDenseLinesOverTheirOwnColourAsEachPixelAlone) {
         }
 }
 
+TEST(SmoothLine, PaintsTheOnePixelOfEachColumnThatLacksItsColour) {
+    // A line over its own colour but for one pixel, at each place across the column nearest its middle: the top, the
+    // middle or the bottom of a column three pixels across (steeper than about a quarter), or of one two across. Short
+    // alone, long in a run, which remembers it.
+    const struct {
+        const char* name;
+        double slope;
+        int across;
+    } cases[] = {{"three across, bottom", 0.5, 1},
+                 {"three across, middle", 0.5, 0},
+                 {"three across, top", 0.5, -1},
+                 {"two across, bottom", 0.1, 1},
+                 {"two across, top", 0.1, 0}};
+    for (const auto& c : cases)
+        for (const double length : {3.0, 40.0}) {
+            const auto draw = [&](bool plain) {
+                const auto canvas = makeCanvas(60, 60, 0x336699);
+                const int ink = plain ? 0x336699 : everyPixel(*canvas, 0x336699);
+                // Through (30, 35.05), which the top pixel of a steep column lies just within.
+                const double x = 30 - length / 2, y = 35.05 - c.slope * length / 2;
+                canvas->pixel(30, 35 + c.across, 0xFFCC00);
+                const LineRun run(DrawAreaImpl::of(*canvas).lines(), length > 4 ? 4 * 60 * 60 : 0);
+                canvas->initLineTo();
+                canvas->lineTo(x, y, x + length, y + c.slope * length, ink, 1);
+                return pixelsOf(*canvas);
+            };
+            EXPECT_EQ(draw(true), draw(false)) << c.name << " " << length;
+        }
+}
+
 /// Columns stretched from column 2 on, so that each becomes `by`.
 struct Stretch {
     double by;
@@ -282,6 +312,13 @@ TEST(Polyline, RunRepaintsASegmentThatReachesPastTheLineFoundOverItsColour) {
          {9, 5.1},
          {-1, -1},
          [](DrawArea& d, const Stretch& x) { d.lineTo(2, 4.6, x.at(9), 5, int(kInk), 1); }},
+        // The line found lies closest to row 6 at its first column, the one that the second comes closer to.
+        {"beside one closest at its first column",
+         9,
+         {2, 5.033},
+         {9, 4.633},
+         {-1, -1},
+         [](DrawArea& d, const Stretch& x) { d.lineTo(2, 5, x.at(9), 4.6, int(kInk), 1); }},
         {"longer", 8, {2, 5}, {10.4, 5}, {10, 5}, [](DrawArea&, const Stretch&) {}},
         {"clip widened",
          13.4,

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <optional>
 #include <random>
 #include <regex>
@@ -381,6 +382,49 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              }
              d.commitAllSuperPixels();
          }},
+        // A viewer smooths each face's edges by itself, so a veil that lights or darkens a face's colour would show
+        // its edges as lines across the side of a lit cone.
+        {"the lit side of a cone in narrow faces",
+         [](DrawArea& d) {
+             constexpr int kFaces = 60;
+             const auto xAt = [](int k, double radius) {
+                 return 100 - radius * std::cos(std::numbers::pi * k / kFaces);
+             };
+             const auto lightAt = [](int k) { return 0.1 + 0.8 * std::sin(std::numbers::pi * k / kFaces); };
+             for (int k = 0; k < kFaces; ++k) {
+                 const double left = lightAt(k), right = lightAt(k + 1);
+                 d.gouraudShading(xAt(k, 40), 15, left, xAt(k + 1, 40), 15, right, xAt(k + 1, 90), 115, right,
+                                  0x20A020);
+                 d.gouraudShading(xAt(k, 40), 15, left, xAt(k + 1, 90), 115, right, xAt(k, 90), 115, left, 0x20A020);
+             }
+         }},
+        // Each face closes the seam to the one before by a share of its own width, not by a fixed overhang that
+        // would paint every sliver of a cone narrower than a pixel as wide as the whole cone.
+        {"the faces of a cone narrower than a pixel",
+         [](DrawArea& d) {
+             constexpr int kFaces = 60;
+             const auto xAt = [](int k) { return 100.4 - 0.2 * std::cos(std::numbers::pi * k / kFaces); };
+             for (int k = 0; k < kFaces; ++k) {
+                 const double light = 0.2 + std::sin(std::numbers::pi * (k + 0.5) / kFaces);
+                 d.gouraudShading(xAt(k), 5, light, xAt(k + 1), 5, light, xAt(k + 1), 115, light, 0xD02020);
+                 d.gouraudShading(xAt(k), 5, light, xAt(k + 1), 115, light, xAt(k), 115, light, 0xD02020);
+             }
+         }},
+        // A veil fades its hue and its opacity apart, so from dark to light it passes through clear, not grey.
+        {"a lighting of a gradient from dark to light",
+         [](DrawArea& d) {
+             static const int stops[] = {0, 200, 256, 1536};
+             const int gradient = d.linearGradientColor(0, 0, 200, 0, 0xE040F0, 0x4080E0, false);
+             d.rect(10, 10, 190, 110, kTransparent,
+                    d.linearLightingColor(kel::view(stops), {}, gradient, 10, 0, 190, 0));
+         }},
+        // A face that barely rises places its ramp's origin far off, and one viewer refuses a document that takes the
+        // canvas as far across the ramp.
+        {"a lit face that barely rises",
+         [](DrawArea& d) {
+             d.gouraudShading(55.97419, 28.34883, 0.88768777174, 55.49995, 29.37256, 0.88768777327, 14.12883, 10.20744,
+                              0.88768777327, 0xE06060);
+         }},
         {"a shaded triangle far beyond the canvas",
          [](DrawArea& d) { d.gouraudShading(5000, 10, 0.2, 5100, 10, 1, 5050, 80, 0.6, kRed); }},
         // Thick lines are cut square to the axis that the picture walks, and as thick as their width along the other.
@@ -433,6 +477,54 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
         EXPECT_TRUE(isSoundSvg(svg)) << c.name;
         EXPECT_TRUE(holdsOnlyPlaceableNumbers(test::bytesOf(svg))) << c.name;
         EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
+}
+
+// One viewer paints nothing of a steep shade where the canvas's far corner lies too far along or across it.
+TEST(SvgAwkward, ShadesTheSteepNarrowFacesOfATallTube) {
+    const auto canvas = vectorCanvas(342, 900);
+    constexpr int kFaces = 60;
+    const auto xAt = [](int k) { return 171 - 20.6 * std::cos(std::numbers::pi * k / kFaces); };
+    // A sharp highlight down the middle, as a shiny tube has.
+    const auto lightAt = [](int k) { return 0.3 + 1.5 * std::pow(std::sin(std::numbers::pi * k / kFaces), 40); };
+    for (int k = 0; k < kFaces; ++k) {
+        const double left = lightAt(k), right = lightAt(k + 1);
+        canvas->gouraudShading(xAt(k), 416, left, xAt(k + 1), 416, right, xAt(k + 1), 890, right, 0x20A020);
+        canvas->gouraudShading(xAt(k), 416, left, xAt(k + 1), 890, right, xAt(k), 890, left, 0x20A020);
+    }
+    canvas->commitAllSuperPixels();
+    EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart);
+}
+
+// Strips of lit faces as solids are drawn of them: of any width down to a fraction of a pixel, at any turn, lit from
+// nearly level to a sharp highlight, in an opaque plain colour. Brushes and translucent colours are veiled, as
+// MirrorTheBrushes holds.
+TEST(SvgAwkward, LightsStripsOfFacesOfAnyWidthAndTurnAsThePictureDoes) {
+    for (unsigned seed = 41; seed <= 56; ++seed) {
+        std::mt19937 random(seed);
+        const auto u = [&](double from, double to) { return std::uniform_real_distribution(from, to)(random); };
+        const auto canvas = vectorCanvas(static_cast<int>(u(100, 600)), static_cast<int>(u(100, 900)));
+        const int faces = static_cast<int>(u(4, 124));
+        const double radius = std::pow(10, u(-1, 2)), turn = u(0, 2 * std::numbers::pi);
+        const double length = u(20, canvas->getHeight());
+        const double dark = u(0, 1.2), rise = u(0, 2.5), sharpness = std::pow(2, u(0, 6));
+        const int color = static_cast<int>(u(0, 0xFFFFFF));
+        const PointF middle = {canvas->getWidth() / 2.0, canvas->getHeight() / 2.0};
+        const auto at = [&](int k, double along) {
+            const PointF p = {-radius * std::cos(std::numbers::pi * k / faces), (along - 0.5) * length};
+            return middle +
+                   PointF{p.x * std::cos(turn) - p.y * std::sin(turn), p.x * std::sin(turn) + p.y * std::cos(turn)};
+        };
+        const auto lightAt = [&](int k) {
+            return dark + rise * std::pow(std::sin(std::numbers::pi * k / faces), sharpness);
+        };
+        for (int k = 0; k < faces; ++k) {
+            const PointF a = at(k, 0), b = at(k + 1, 0), c = at(k + 1, 1), d = at(k, 1);
+            canvas->gouraudShading(a.x, a.y, lightAt(k), b.x, b.y, lightAt(k + 1), c.x, c.y, lightAt(k + 1), color);
+            canvas->gouraudShading(a.x, a.y, lightAt(k), c.x, c.y, lightAt(k + 1), d.x, d.y, lightAt(k), color);
+        }
+        canvas->commitAllSuperPixels();
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart) << seed;
     }
 }
 
@@ -1290,7 +1382,8 @@ TEST(SvgAwkward, PaintsAPassBackAsHeavyHoweverLongTheLineStoodStillBeforeIt) {
 }
 
 TEST(SvgAwkward, WritesAPolylineWiderThanTheCanvasAsWideAsThePicturePaintsIt) {
-    // The picture paints no line wider than the canvas's longer side; a pattern's dashes are written as a stroke.
+    // The picture paints no line wider than the canvas's longer side. A pattern's dashes are held as their pixels, for
+    // the picture takes the tile's colour once across the width.
     const int tile[] = {0xFF0000, 0x00FF00, 0x0000FF, 0x000000};
     for (const int width : {60, 200}) {
         const auto canvas = vectorCanvas(50, 40);
@@ -1298,10 +1391,9 @@ TEST(SvgAwkward, WritesAPolylineWiderThanTheCanvasAsWideAsThePicturePaintsIt) {
         canvas->initLineTo();
         canvas->lineTo(5, 5, 45, 8, color, width);
         canvas->lineTo(45, 8, 30, 30, color, width);
-        const std::string svg = test::bytesOf(canvas->outSVG());
-        std::smatch widths;
-        ASSERT_TRUE(std::regex_search(svg, widths, std::regex("stroke-width='([0-9.]+)'"))) << width;
-        EXPECT_EQ(widths[1], "50") << width;
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_NE(test::bytesOf(svg).find("<image"), std::string::npos) << width;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << width;
     }
 }
 

@@ -901,6 +901,51 @@ TEST(SvgPaints, StrokeAThickLineInAGradientUnlessItsColourChangesAcrossTheWidth)
     }
 }
 
+TEST(SvgPaints, ColourAThickLineInAZoneOnceAcrossItsWidthWhereThePictureDoes) {
+    // The picture takes a zone's colour at the middle of each cross-section of a thick line: a column of one that runs
+    // along x, a row of one that runs along y. Only a split across those cross-sections needs the line's pixels.
+    static constexpr double kSplit = 75.4, kFarSplit = 148;
+    const auto onRow = [](DrawArea& d) { return d.zoneColor(new HorizontalSplit(kSplit), 0x8EB817, 0x25D0E7); };
+    const auto onColumn = [](DrawArea& d) { return d.zoneColor(new VerticalSplit(kSplit), 0x8EB817, 0x25D0E7); };
+    const struct {
+        const char* name;
+        std::function<int(DrawArea&)> color;
+        std::vector<PointF> points;
+        bool asPixels;
+    } cases[] = {
+        {"a flat line across a row's split", onRow, {{10, 70}, {100, 78}, {190, 73}}, true},
+        {"a line along a row's split", onRow, {{10, 75}, {190, 76}}, true},
+        {"an upright line across a column's split", onColumn, {{70, 10}, {78, 80}, {73, 140}}, true},
+        {"an upright line across the split of a zone within a zone",
+         [&](DrawArea& d) { return d.zoneColor(new HorizontalSplit(kFarSplit), kRed, onColumn(d)); },
+         {{70, 10}, {78, 80}, {73, 140}},
+         true},
+        {"a steep line across a row's split", onRow, {{40, 10}, {60, 140}}, false},
+        {"a flat line across a column's split", onColumn, {{10, 60}, {190, 90}}, false},
+        {"a flat line clear of a row's split", onRow, {{10, 20}, {190, 30}}, false},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(200, 150);
+        const int color = c.color(*canvas);
+        canvas->initLineTo();
+        for (std::size_t i = 0; i + 1 < c.points.size(); ++i)
+            canvas->lineTo(c.points[i].x, c.points[i].y, c.points[i + 1].x, c.points[i + 1].y, color, 5);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << c.name;
+        EXPECT_EQ(test::bytesOf(svg).find("<image") != std::string::npos, c.asPixels) << c.name;
+    }
+}
+
+TEST(SvgPaints, DashAThickLineInATileAsThePictureColoursItOnceAcrossItsWidth) {
+    const int tile[] = {kRed, kBlue, 0x00A000, 0x202020};
+    for (const int width : {2, 3, 4}) {
+        const auto canvas = vectorCanvas(200, 60, kWhite);
+        const int dashes = canvas->dashLineColor(canvas->patternColor(tile, 2, 2, 0, 0), kDotDashLine);
+        canvas->line(10, 20, 190, 40, dashes, width);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << width;
+    }
+}
+
 TEST(SvgBuilder, WritesNumbersAlikeInEveryLocale) {
     const CommaLocale locale;
     const std::pair<double, const char*> cases[] = {
@@ -963,9 +1008,12 @@ TEST(SvgShapes, AreWrittenOncePaintedInPlaceOrByReference) {
              d.setAntiAlias(false, kAutoAntiAlias);
              d.circle(20, 20, 5, 5, kRed, kBlue), d.hline(0, 9, 0, kRed);
          },
-         "<g shape-rendering='crispEdges'><path stroke-linecap='butt' d='M20.5,15.5 A5,5 0 0 1 20.5,25.5 A5,5 "
-         "0 0 1 20.5,15.5 Z' fill='#0000ff' stroke='#ff0000'/></g><rect x='0' y='0' width='10' height='1' "
-         "fill='#ff0000'/>"},
+         // Without anti-aliasing, a circle covers the pixels that the picture traces for it; an opaque fill is laid
+         // over the whole outline.
+         "<g shape-rendering='crispEdges'><path "
+         "d='M18,15h5v1h1v1h1v1h1v5h-1v1h-1v1h-1v1h-5v-1h-1v-1h-1v-1h-1v-5h1v-1h1v-1h1z' "
+         "fill='#ff0000'/><path d='M18,16h5v1h1v1h1v5h-1v1h-1v1h-5v-1h-1v-1h-1v-5h1v-1h1z' fill='#0000ff'/></g><rect "
+         "x='0' y='0' width='10' height='1' fill='#ff0000'/>"},
     };
     for (const Case& c : cases) {
         const auto canvas = vectorCanvas();
@@ -995,6 +1043,38 @@ TEST(SvgShapes, RunARingsHoleTheOtherWaySoThatEitherFillRuleLeavesItOpen) {
     EXPECT_THAT(drawing, HasSubstr("M150.5,40.5 A20,10 0 0 0 150.5,60.5 A20,10 0 0 0 150.5,40.5 Z'"));
     EXPECT_THAT(drawing, testing::Not(HasSubstr("fill-rule='nonzero'")));
     EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2);
+}
+
+TEST(SvgShapes, CoverThePixelsOfAnEllipseWithoutAntiAliasingThatThePictureTraces) {
+    // The picture fills only between the pixels that it traces for the outline, and paints those in the edge's colour
+    // alone, which a faint edge shows.
+    const struct {
+        int rx, ry;
+    } sizes[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {6, 6}, {13, 13}, {5, 2}, {2, 6}, {1, 4}};
+    for (const int edge : {int(kTransparent), int(0xF0FF0000), int(0x80FF0000), int(kRed)})
+        for (const int fill : {int(kBlue), int(0x600000FF)}) {
+            const auto canvas = vectorCanvas(240, 40, kWhite);
+            canvas->setAntiAlias(false, 0);
+            for (int x = 6; const auto [rx, ry] : sizes) {
+                x += rx;
+                canvas->circle(x, 20, rx, ry, edge, fill);
+                x += rx + 4;
+            }
+            // The outline's hole goes round the other way, so that a viewer that fills it by the nonzero rule
+            // leaves it open too.
+            const std::string svg = test::bytesOf(canvas->outSVG());
+            for (const std::string& document : {svg, std::regex_replace(svg, std::regex("evenodd"), "nonzero")}) {
+                const test::Likeness likeness = test::likenessOf(*canvas, document);
+                EXPECT_EQ(likeness.blocksApart, 0) << std::hex << edge << " " << fill;
+                EXPECT_LT(likeness.meanDifference, 0.05) << std::hex << edge << " " << fill;
+            }
+
+            // A ring whose hole is as large as its outline goes round the ellipse twice, and fills nothing.
+            const auto ring = vectorCanvas(40, 40, kWhite);
+            ring->setAntiAlias(false, 0);
+            ring->ring(20, 20, 12, 12, 12, 12, edge, fill);
+            EXPECT_EQ(test::likenessOf(*ring, ring->outSVG()).blocksApart, 0) << std::hex << edge << " " << fill;
+        }
 }
 
 TEST(SvgShapes, WriteNoBoxWithoutAnInside) {
@@ -1159,6 +1239,7 @@ TEST(SvgShapes, PaintATranslucentSolidOpaqueInAGroupOfItsOpacity) {
 TEST(SvgPaints, MirrorTheBrushes) {
     static const int fading[] = {0, kRed, 128, kTransparent, 256, kBlue};
     static const int light[] = {0, 2048, 128, 1024, 256, 768};
+    static const int across[] = {0, 1536, 256, 512};
     static const int tile[] = {kRed, kBlue};
     const auto gradient = [](DrawArea& d) { return d.linearGradientColor(0, 0, 100, 0, kRed, kBlue, false); };
     // Dashes over a gradient are the shapes that the picture paints, filled with it.
@@ -1186,6 +1267,11 @@ TEST(SvgPaints, MirrorTheBrushes) {
          "<stop offset='0.5' stop-color='#ffffff' stop-opacity='0.000999'/>"
          "<stop offset='0.50001' stop-color='#000000' stop-opacity='0.001'/>"
          "<stop offset='1' stop-color='#000000' stop-opacity='0.25'/>"},
+        // From a white veil straight to a black one the picture runs the white added and the colour kept straight, so
+        // the veil greys as it thickens.
+        {[&](DrawArea& d) { d.lightingColor(kel::view(across), {}, gradient(d), 90, 2, 0, 0); },
+         "<stop offset='0' stop-color='#ffffff' stop-opacity='0.333'/>"
+         "<stop offset='0.0625' stop-color='#e8e8e8' stop-opacity='0.344'/>"},
         {[](DrawArea& d) { fillBox(d, Chart::metalColor(0x888888, 90)), d.setSize(400, 100, 0); },
          "x1='400' y1='0' x2='0' y2='0' spreadMethod='pad'"},
         {[](DrawArea& d) { d.patternColor(kel::view(tile), 1, 3, 4); },
@@ -1217,21 +1303,23 @@ TEST(SvgPaints, MirrorTheBrushes) {
          "<stop offset='0' stop-color='#ff0000'/><stop offset='0.00390234' stop-color='#ff0000'/>"
          "<stop offset='0.00390625' stop-color='#ff0000'/><stop offset='0.499996' stop-color='#ff0000'/>"
          "<stop offset='0.5' stop-color='#0000ff'/><stop offset='0.999996' stop-color='#0000ff'/>"},
+        // A plain colour is lit in one paint: a veil over it would be smoothed again along the face's edges.
         {[](DrawArea& d) { d.gouraudShading(0, 0, 2, 10, 0, 2, 0, 10, 2, kRed); },
-         "fill='#ff0000'/><path stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L0.5,10.5 Z' fill='#ffffff' "
-         "fill-opacity='0.498'/>"},
+         "<path stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L0.5,10.5 Z' fill='#ff8080'/>"},
         // A sliver gets its middle brightness in place of a gradient.
         {[](DrawArea& d) { d.gouraudShading(0, 0, 1, 0.01, 0, 3, 0, 10, 1, kRed); },
-         "fill='#ff0000'/><path stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L0.51,0.5 L0.5,10.5 Z' fill='#ffffff' "
+         "<path stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L0.51,0.5 L0.5,10.5 Z' fill='#ff8080'/>"},
+        // A brush has no one colour to light, and is veiled.
+        {[&](DrawArea& d) { d.gouraudShading(0, 0, 2, 10, 0, 2, 0, 10, 2, gradient(d)); },
+         "fill='url(#b1)'/><path stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L0.5,10.5 Z' fill='#ffffff' "
          "fill-opacity='0.498'/>"},
         {[](DrawArea& d) { d.gouraudShading(0, 0, 0.5, 64, 0, 1.5, 0, 10, 0.5, kRed); },
          "<linearGradient id='b1' xlink:href='#b0' x1='0.5' y1='0.5' x2='2048.5' y2='0.5' spreadMethod='pad' "
-         "gradientUnits='userSpaceOnUse' gradientTransform='matrix(0.25,0,-0,0.25,-32,-0)'/>"},
-        // Between whole brightnesses the veil follows 1 - 1 / brightness as the raster's does: 0.11 at 1.125 and 0.2
-        // at 1.25, not the straight line from 0 to 0.5 between 1 and 2.
+         "gradientUnits='userSpaceOnUse' gradientTransform='matrix(0.25,0,-0,1,-32,-0)'/>"},
+        // Between whole brightnesses the ramp follows 1 - 1 / brightness as the raster's does: 29 levels to white at
+        // 1.125 and 51 at 1.25, not the straight line from 0 to 128 between 1 and 2.
         {[](DrawArea& d) { d.gouraudShading(0, 0, 0.5, 64, 0, 1.5, 0, 10, 0.5, kRed); },
-         "<stop offset='0.140625' stop-color='#ffffff' stop-opacity='0.11'/>"
-         "<stop offset='0.15625' stop-color='#ffffff' stop-opacity='0.2'/>"},
+         "<stop offset='0.140625' stop-color='#ff1d1d'/><stop offset='0.15625' stop-color='#ff3333'/>"},
     };
     for (const Case& c : cases) {
         const auto canvas = vectorCanvas();

@@ -70,7 +70,7 @@ void LinePainter::line(PointF from, PointF to, Color color, int width) {
     // What a run knows holds only under the thin lines of its colour that it paints itself.
     unchanged_.forget();
     std::optional<RecordAsImage> image;
-    if (isRecordedAsImage(color, width))
+    if (isRecordedAsImage(from, to, color, width))
         image.emplace(surface_, recorder_.get(), imageAreaOf(surface_, from, to, width));
     ColorBrush* const brush = recorder_ ? surface_.colors().brushOf(color) : nullptr;
     if (brush) brush->takeFirstPlace();
@@ -98,7 +98,7 @@ void LinePainter::paintInFull(PointF from, PointF to, Color color, int width) {
     // What a run knows holds only under thin lines of its colour.
     if (run_) unchanged_.forget();
     std::optional<RecordAsImage> image;
-    if (isRecordedAsImage(color, width))
+    if (isRecordedAsImage(from, to, color, width))
         image.emplace(surface_, recorder_.get(), imageAreaOf(surface_, from, to, width));
     // A dashed line's pattern goes on from pixel to pixel only while they touch, so the corners of a thick line and
     // ends that its walk leaves a pixel apart start it afresh or move it on; the recorder follows where it stood.
@@ -123,13 +123,17 @@ void LinePainter::paintInFull(PointF from, PointF to, Color color, int width) {
     if (image) image->finish();
 }
 
-bool LinePainter::isRecordedAsImage(Color color, int width) const {
+bool LinePainter::isRecordedAsImage(PointF from, PointF to, Color color, int width) const {
     if (!recorder_ || !isDynamicColor(color)) return false;
     const SVGPaints& paints = recorder_->paints();
     // A thick line takes its brush's colour once across its width, at its middle, where a stroke in a document takes
-    // one at each pixel, which shows where a gradient or a tile changes quickly across half the width. Viewers read
-    // otherwise the mask that would lend a lit line opacities that vary along it.
-    return (width >= 2 && paints.changesWithin(color, width / 2.0)) || paints.layersNeedMask(color);
+    // one at each pixel, which shows where a gradient or a tile changes quickly across half the width, or where a
+    // zone's split crosses the line. Viewers read otherwise the mask that would lend a lit line opacities that vary
+    // along it.
+    const double half = width / 2.0;
+    const bool changesAcrossWidth =
+        width >= 2 && (paints.changesWithin(color, half) || paints.changesAcross(color, from, to, half));
+    return changesAcrossWidth || paints.layersNeedMask(color);
 }
 
 void LinePainter::resolve(LinePen& pen) const {

@@ -91,7 +91,7 @@ private:
     [[gnu::noinline]] void paintInFull(PointF from, PointF to, Color color, int width);
     Segment asPainted(PointF from, PointF to, int width) const;
     /// Whether a line of `color` and `width` is recorded as the image of its pixels.
-    bool isRecordedAsImage(Color color, int width) const;
+    bool isRecordedAsImage(PointF from, PointF to, Color color, int width) const;
     /// Whether the raster paints any of a line.
     bool isPainted(PointF from, PointF to, int width) const;
     /// Whether a line that the raster doesn't paint would show in the document. Asked only of a line with an end off

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/canvas/raster/coordinates.h"
 #include "engine/canvas/raster/lineframe.h"
 
 // A part of the painting of lines, local to each file that includes it: how the painter is inlined depends on it.
@@ -58,6 +59,8 @@ public:
     }
 
     int uStep() const { return uStep_; }
+    /// What a step that changes v adds to it.
+    int vStep() const { return vStep_; }
     /// What a step that keeps v adds to the decision value.
     Number straightIncrement() const { return increments_[0]; }
 
@@ -83,8 +86,8 @@ public:
     Number decision;
 
 private:
-    /// Clipped coordinates are not large.
-    static int toPixel(double coordinate) { return static_cast<int>(std::floor(coordinate + 0.5)); }
+    /// Clipped coordinates are not large, which spares the rounding the branches of the general one.
+    static int toPixel(double coordinate) { return roundCoordinate(coordinate); }
 
     int uStep_, vStep_;
     bool reversed_;

@@ -18,12 +18,6 @@
 namespace zovella {
 namespace {
 
-/// Whether the three pixels of a thin line's cross-section about `centre`, `vStride` apart, all hold `rgb`, which no
-/// coat of the line's colour changes. Asked at once, as in dense data most cross-sections lie where they do.
-[[gnu::always_inline]] inline bool crossSectionInColor(const Color* centre, std::ptrdiff_t vStride, Color rgb) {
-    return (centre[-vStride] == rgb) & (centre[0] == rgb) & (centre[vStride] == rgb);
-}
-
 /// What the walk of a thin line in a plain colour needs, held apart from the pixels that it paints.
 struct ThinLine {
     double offset, scale, pitch;
@@ -158,19 +152,35 @@ private:
 
     /// Paints each cross-section alone, as `paintStraight` paints one, with its pixels found from that of its centre.
     [[gnu::always_inline]] void paintEachCrossSection() {
-        for (const std::uint8_t* coats = l_.coats->ends.data();;) {
-            const std::ptrdiff_t at = walk_.u * l_.uStride + walk_.v * l_.vStride;
-            const bool inColor = kInside && walk_.v > l_.clip.top && walk_.v < l_.clip.bottom &&
-                                 crossSectionInColor(pixels_ + at, l_.vStride, l_.rgb);
-            if (!inColor && (kInside || (walk_.u >= l_.clip.left && walk_.u <= l_.clip.right))) {
-                const double d = distance();
-                paintUnlessInColor(at - l_.vStride, walk_.v - 1, coats, d + l_.pitch);
-                paintUnlessInColor(at + l_.vStride, walk_.v + 1, coats, l_.pitch - d);
-                paintUnlessInColor(at, walk_.v, coats, d);
+        // The walk and what it reads are held in locals, which the pixels painted cannot be taken to change, so that
+        // they stay in registers rather than being read again after each pixel.
+        LineWalk<double> walk = walk_;
+        const Color rgb = l_.rgb;
+        const std::ptrdiff_t across = l_.vStride, along = walk.uStep() * l_.uStride, aside = walk.vStep() * across;
+        const int top = l_.clip.top, bottom = l_.clip.bottom, left = l_.clip.left, right = l_.clip.right;
+        const double offset = l_.offset, scale = l_.scale, pitch = l_.pitch;
+        const std::uint8_t *body = l_.coats->body.data(), *ends = l_.coats->ends.data();
+        std::ptrdiff_t at = walk.u * l_.uStride + walk.v * across;
+        for (const std::uint8_t* coats = ends;;) {
+            if (kInside && walk.v > top && walk.v < bottom) {
+                // All three pixels lie within the clip, and those that hold the colour already are passed over.
+                const Color* centre = pixels_ + at;
+                const bool lowInColor = centre[-across] == rgb, highInColor = centre[across] == rgb;
+                if (!(lowInColor & (centre[0] == rgb) & highInColor)) {
+                    const double d = (offset + walk.decision) * scale;
+                    if (!lowInColor) paintAt(at - across, walk.v - 1, coats[intensityAt(d + pitch)]);
+                    if (!highInColor) paintAt(at + across, walk.v + 1, coats[intensityAt(pitch - d)]);
+                    if (pixels_[at] != rgb) paintAt(at, walk.v, coats[intensityAt(d)]);
+                }
+            } else if (kInside || (walk.u >= left && walk.u <= right)) {
+                const double d = (offset + walk.decision) * scale;
+                paintUnlessInColor(at - across, walk.v - 1, coats, d + pitch);
+                paintUnlessInColor(at + across, walk.v + 1, coats, pitch - d);
+                paintUnlessInColor(at, walk.v, coats, d);
             }
-            if (walk_.stepsLeft <= 0) return;
-            walk_.step();
-            coats = walk_.stepsLeft == 0 ? l_.coats->ends.data() : l_.coats->body.data();
+            if (walk.stepsLeft <= 0) return;
+            at += along + (aside & -std::ptrdiff_t{walk.step()});
+            coats = walk.stepsLeft == 0 ? ends : body;
         }
     }
 

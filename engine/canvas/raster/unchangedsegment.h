@@ -25,7 +25,7 @@
 //   coat of its colour, and those that it may cover wholly under an opaque one.
 // - As it is walked, cross-section by cross-section: in a batch, the stretches that stay as they are
 //   (`UnchangedStretches`); otherwise the three pixels of a cross-section that all hold its colour
-//   (`crossSectionInColor`), and then each pixel before its coat is found.
+//   (`ThinLinePainter::paintEachCrossSection`), and then each pixel before its coat is found.
 // Batches and runs begin only for `LineBatch::kWorthwhile` lines or more, and a run only for several lines to each
 // pixel (`LinePainter::beginRun`), which on a canvas of more than 250 pixels is the stricter of the two.
 
@@ -67,13 +67,20 @@ inline bool liesOverItsColor(const Surface& surface, PointF from, PointF to, Col
     const Rect clip = steep ? Rect{r.top, r.left, r.bottom, r.right} : r;
     const Color* pixels = view.pixels;
     const std::ptrdiff_t uStride = steep ? surface.width() : 1, vStride = steep ? 1 : surface.width();
+    // A column's bounds hold at most three pixels, which are looked at at once rather than in a loop whose length
+    // changes from column to column.
+    static_assert(2 * kPaintedWithin * secantAtMost(1) + 2e-6 < 3);
     double give = 1;
     for (int u = std::max(uLow, clip.left); u <= std::min(uHigh, clip.right); ++u) {
         const double at = vA + (u - uA) * slope;
         const int first = C::ceil(at - across), last = C::floor(at + across);
         if constexpr (kTells) give = std::min(give, std::min(at - across - (first - 1), last + 1 - (at + across)));
-        for (int v = std::max(first, clip.top); v <= std::min(last, clip.bottom); ++v)
-            if (pixels[u * uStride + v * vStride] != rgb) return false;
+        const int low = std::max(first, clip.top), high = std::min(last, clip.bottom);
+        if (low > high) continue;
+        const Color* column = pixels + u * uStride;
+        if ((column[low * vStride] != rgb) | (column[std::min(low + 1, high) * vStride] != rgb) |
+            (column[high * vStride] != rgb))
+            return false;
     }
     if constexpr (kTells) found->remember(rgb, steep, vA - uA * slope, slope, across, uLow, uHigh, give, r);
     return true;

@@ -136,9 +136,14 @@ void DrawSVGImpl::joinBody(std::span<const PointF> corners, const BodyOpacity& o
 
 void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp, double rowStart,
                          std::span<const SVGEdge> outline, SVGServerSpace space) {
+    shadeShape(element, id, lineColor, fillColor, rowStart, outline, space);
+    appendShape(element.toString(), crisp);
+}
+
+void DrawSVGImpl::shadeShape(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, double rowStart,
+                             std::span<const SVGEdge> outline, SVGServerSpace space) {
     paints().shade(element.close(), id, lineColor, fillColor, {},
                    recordingBody_ ? SVGColorForm::kOpaque : SVGColorForm::kAsIs, rowStart, outline, space);
-    appendShape(element.toString(), crisp);
     if (recordingBody_ && !body_->opacity.transparency && body_->opacity.sides.empty()) {
         SVGBuilder opacity;
         SVGShading shading(paints(), opacity, id, true, true, {}, rowStart, outline);

@@ -238,10 +238,15 @@ private:
     /// picture's brushes do.
     void record(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp = false,
                 double rowStart = 0, std::span<const SVGEdge> outline = {}, SVGServerSpace space = {});
+    /// Paints the shape in `element` as `record` does, and leaves adding it to the drawing to the caller.
+    void shadeShape(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, double rowStart = 0,
+                    std::span<const SVGEdge> outline = {}, SVGServerSpace space = {});
     void appendShape(std::string_view elements, bool crisp);
     /// These give the id of the path, if there is one. Without `keepClearEdges`, an edge that has no colour, and so
     /// paints nothing, is not written as a path of its own.
     SVGId recordShape(const SVGShape& outline, Color fillColor, bool skipEdges, bool keepClearEdges = true);
+    /// Records an ellipse without anti-aliasing over the pixels that the picture paints of it.
+    SVGId recordCrispEllipse(const SVGEdge::Arc& ellipse, Color edgeColor, Color fillColor);
     /// Paints the passes of an outline in one plain colour back over its own edges as the picture does.
     void recordPassesBack(std::span<const SVGEdge> edges, bool closed);
     SVGId recordPolygon(std::span<const double> x, std::span<const double> y, Color lineColor, Color fillColor);

@@ -16,6 +16,7 @@
 #include "engine/canvas/raster/coordinates.h"
 #include "engine/canvas/raster/gouraud.h"
 #include "engine/canvas/svg/svgbrush.h"
+#include "engine/canvas/svg/svgcrispellipse.h"
 #include "engine/canvas/svg/svgdashruns.h"
 #include "engine/canvas/svg/svgdocument.h"
 #include "engine/canvas/svg/svgpolyline.h"
@@ -77,6 +78,10 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
             document_.noteExtent(edge.arc->centre, edge.arc->centre,
                                  std::max(edge.arc->rx, edge.arc->ry) + kHalfStroke);
     }
+    // Two halves go once round an ellipse; a ring's hole goes round again.
+    if (outline.crisp() && placedAsItIs && oneColor && edges.size() == 2)
+        if (const std::optional<SVGEdge::Arc> ellipse = wholeEllipseOf(edges))
+            return recordCrispEllipse(*ellipse, skipEdges ? kClear : edges.front().color, fillColor);
     SVGId id = kNoSVGId;
     if ((filled || oneColor) && !edges.empty()) {
         id = getUniqueId();
@@ -105,6 +110,39 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         writePath(path, edgeId, {&edge, 1}, false);
         record(path, edgeId, edge.color, kClear, outline.crisp());
     }
+    return id;
+}
+
+SVGId DrawSVGImpl::recordCrispEllipse(const SVGEdge::Arc& ellipse, Color edgeColor, Color fillColor) {
+    // The picture paints the inside and the outline's own pixels apart, so a translucent edge shows no fill under it.
+    // A fill that hides what lies under it may be laid over the whole outline instead, which is shorter to write.
+    // Rows begin at the left side of the outline's pixels on the middle row, or of the first pixel inside them.
+    const double outlineStart = ellipse.centre.x - 0.5 - ellipse.rx;
+    const bool filled = fillColor != kClear, outlined = edgeColor != kClear;
+    const bool underFill = filled && outlined && paints().isOpaque(fillColor);
+    SVGId id = kNoSVGId;
+    std::string shapes;
+    const auto recordOutline = [&] {
+        const SVGId ring = getUniqueId();
+        SVGBuilder path;
+        writeCrispEllipseOutline(path, ring, ellipse, underFill);
+        shadeShape(path, ring, kClear, edgeColor, outlineStart);
+        shapes += path.toString();
+        if (id == kNoSVGId) id = ring;
+    };
+    if (underFill) recordOutline();
+    if (filled) {
+        const SVGId inside = getUniqueId();
+        SVGBuilder path;
+        if (writeCrispEllipseInside(path, inside, ellipse)) {
+            shadeShape(path, inside, kClear, fillColor, outlineStart + 1);
+            shapes += path.toString();
+            if (id == kNoSVGId) id = inside;
+        }
+    }
+    if (outlined && !underFill) recordOutline();
+    // Both lie in one group, which a document of many small ellipses opens faster.
+    if (!shapes.empty()) appendShape(shapes, true);
     return id;
 }
 
@@ -337,6 +375,10 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
         const ShadedCorners shaded = {{{p1, g1}, {p2, g2}, {p3, g3}}};
         recordEvenFace(partOfFace(shaded, *step, false), color, darkest);
         recordEvenFace(partOfFace(shaded, *step, true), color, brightest);
+    } else if (!paints().getBrush(color) && paints().isOpaque(color)) {
+        // One paint, not the colour under a veil: viewers would smooth their edges twice, as lines between faces.
+        paints().litColor(kScratchColor, paints().resolve(color), slope, atOrigin);
+        recordFace(corners, kScratchColor);
     } else {
         // A face wholly beyond the region is not recorded, and leaves nothing to shade.
         if (const SVGId triangle = recordFace(corners, color); triangle != kNoSVGId) {
@@ -351,8 +393,10 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
 
 void DrawSVGImpl::recordEvenFace(std::span<const PointF> corners, Color color, double brightness) {
     if (corners.size() < 3) return;
-    if (!paints().getBrush(color) && (brightness <= kBlackBrightness || brightness >= kWhiteBrightness)) {
-        // The veil would hide the colour, but not along the edges, where both are smoothed.
+    if (!paints().getBrush(color) &&
+        (paints().isOpaque(color) || brightness <= kBlackBrightness || brightness >= kWhiteBrightness)) {
+        // A veil would be smoothed along the edges over the colour under it, and show there as a lighter or darker
+        // line between faces.
         color = adjustBrightness(paints().resolve(color), kel::toInt(brightness * kUnitBrightness));
     } else if (brightness != 1) {
         paints().adjustBrightness(kScratchColor, color, brightness);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/canvas/brush/brushes.h"
+#include "engine/canvas/svg/svggradients.h"
 #include "engine/kel/convert.h"
 
 namespace zovella {
@@ -201,6 +202,10 @@ void SVGBrightnessAdjustmentBrush::shade(SVGShading& shading, std::string_view t
     const SVGColorForm form = shading.setForm(SVGColorForm::kAsIs);
     veil();
     shading.setForm(form);
+}
+
+void SVGLitBrush::shade(SVGShading& shading, std::string_view transform) {
+    shading.shadeRef(kLinearGradient, ramp_, transform.empty() ? own_ : SVGTransformedBrush::compose(transform, own_));
 }
 
 void SVGDashLineBrush::shade(SVGShading& shading, std::string_view transform) {

@@ -109,6 +109,12 @@ public:
     virtual bool paintsInLayers() const { return false; }
     /// Copies what it still needs of the canvas's brush, which is about to be deleted.
     virtual void detach() {}
+    /// Whether it changes colour within a cross-section of a line from `from` to `to` that reaches `halfWidth` to
+    /// either side: a column where the line runs more along x than along y, else a row.
+    virtual bool changesAcross(const SVGPaints& /*paints*/, PointF /*from*/, PointF /*to*/, double /*halfWidth*/,
+                               int /*depth*/) const {
+        return false;
+    }
 
     /// The colour that a dashed line colour draws its dashes in, and its pattern.
     struct Dashes {
@@ -192,6 +198,20 @@ public:
 
 private:
     Color base_, overlay_;
+};
+
+/// An opaque plain colour lit across the shape that it fills. A veil over the colour would smooth the shape's edges a
+/// second time, and they would show lighter or darker than the faces beside them.
+class SVGLitBrush final : public SVGBrush {
+public:
+    /// `own` takes the canvas's pixels into `ramp`, the colour's gradient through every brightness.
+    SVGLitBrush(SVGId ramp, std::string own) : ramp_(ramp), own_(std::move(own)) {}
+    void shade(SVGShading& shading, std::string_view transform) override;
+    bool isOpaque(const SVGPaints& /*paints*/, int /*depth*/) const override { return true; }
+
+private:
+    SVGId ramp_;
+    std::string own_;
 };
 
 class SVGDashLineBrush final : public SVGBrush {

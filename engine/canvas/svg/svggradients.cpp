@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "engine/canvas/brightness.h"
 #include "engine/canvas/brush/shadetables.h"
 #include "engine/canvas/svg/svgshape.h"
+#include "engine/kel/convert.h"
 
 namespace zovella {
 namespace {
@@ -24,22 +26,51 @@ void writeVeilStop(SVGBuilder& out, double offset, double brightness) {
     writeStop(out, offset, brightness > 1 ? kWhite : kBlack, brightness >= 1 ? 1 - 1 / brightness : 1 - brightness);
 }
 
+/// The picture runs the light itself straight from one stop to the next: its share of the colour kept and the white
+/// added. A viewer runs a veil's hue and opacity straight apart, which matches while the hue stays, but from a black
+/// veil to a white one it would add white too soon and show grey. The stops between follow the picture's light.
+void writeVeilTurn(SVGBuilder& out, std::pair<int, int> from, std::pair<int, int> to) {
+    const auto darkens = [](int brightness) { return brightness < kUnitBrightness; };
+    if (from.second == kUnitBrightness || to.second == kUnitBrightness || darkens(from.second) == darkens(to.second))
+        return;
+    struct Light {
+        double kept, added;
+    };
+    const auto lightOf = [](int brightness) {
+        const double factor = static_cast<double>(brightness) / kUnitBrightness;
+        return factor <= 1 ? Light{factor, 0} : Light{1 / factor, 255 * (1 - 1 / factor)};
+    };
+    constexpr int kPieces = 16;
+    const Light first = lightOf(from.second), last = lightOf(to.second);
+    for (int k = 1; k < kPieces; ++k) {
+        const double share = static_cast<double>(k) / kPieces;
+        const double kept = first.kept + (last.kept - first.kept) * share;
+        const double added = first.added + (last.added - first.added) * share;
+        const double opacity = std::clamp(1 - kept, 0.0, 1.0);
+        const int grey = opacity > 0 ? std::clamp(kel::roundToInt(added / opacity), 0, 255) : 0;
+        const double position = from.first + (to.first - from.first) * share;
+        writeStop(out, offsetAt(position), makeColor(0, grey, grey, grey), opacity);
+    }
+}
+
 /// SVG blends hue and opacity apart, so a stop without a hue of its own would drag its neighbours through black. Such a
 /// `blank` stop is therefore split in two, and `writeFaded` gives each half the hue of the neighbour on its side. One
-/// between blanks is left to `writeAmongBlanks`.
-template <class Write, class WriteFaded, class WriteAmongBlanks>
+/// between blanks is left to `writeAmongBlanks`. `writeBetween` may add stops between each stop and the next, as the
+/// (position, value) pairs of both.
+template <class Write, class WriteFaded, class WriteAmongBlanks, class WriteBetween>
 void writeStops(std::span<const int> stops, int blank, Write write, WriteFaded writeFaded,
-                WriteAmongBlanks writeAmongBlanks) {
+                WriteAmongBlanks writeAmongBlanks, WriteBetween writeBetween) {
     for (std::size_t i = 0; i + 1 < stops.size(); i += 2) {
         const int position = stops[i], value = stops[i + 1];
         if (value != blank) {
             write(offsetAt(position), value);
-            continue;
+        } else {
+            const bool before = i > 0 && stops[i - 1] != blank, after = i + 3 < stops.size() && stops[i + 3] != blank;
+            if (before) writeFaded(offsetAt(position), stops[i - 1]);
+            if (after) writeFaded(offsetJustAfter(position), stops[i + 3]);
+            if (!before && !after) writeAmongBlanks(offsetAt(position));
         }
-        const bool before = i > 0 && stops[i - 1] != blank, after = i + 3 < stops.size() && stops[i + 3] != blank;
-        if (before) writeFaded(offsetAt(position), stops[i - 1]);
-        if (after) writeFaded(offsetJustAfter(position), stops[i + 3]);
-        if (!before && !after) writeAmongBlanks(offsetAt(position));
+        if (i + 3 < stops.size()) writeBetween(std::pair{position, value}, std::pair{stops[i + 2], stops[i + 3]});
     }
 }
 
@@ -141,7 +172,7 @@ void writeColorStops(SVGBuilder& out, std::span<const int> stops) {
         [&](double offset, Color color) { writeStop(out, offset, color, opacityOf(color)); },
         [&](double offset, Color neighbour) { writeStop(out, offset, neighbour, 0); },
         // Some viewers paint the clear end of a repeating gradient in colour unless a stop of its own marks it.
-        [&](double offset) { writeStop(out, offset, kBlack, 0); });
+        [&](double offset) { writeStop(out, offset, kBlack, 0); }, [](auto /*from*/, auto /*to*/) {});
 }
 
 void writeLightingStops(SVGBuilder& out, std::span<const int> stops) {
@@ -149,7 +180,8 @@ void writeLightingStops(SVGBuilder& out, std::span<const int> stops) {
         stops, kUnitBrightness,
         [&](double offset, double brightness) { writeVeilStop(out, offset, brightness / kUnitBrightness); },
         [&](double offset, int neighbour) { writeVeilStop(out, offset, neighbour > kUnitBrightness ? 1.001 : 0.999); },
-        [](double /*offset*/) {});
+        [](double /*offset*/) {},
+        [&](std::pair<int, int> from, std::pair<int, int> to) { writeVeilTurn(out, from, to); });
 }
 
 }  // namespace zovella

@@ -73,6 +73,11 @@ public:
     bool hasEveryForm(const SVGPaints& paints, int depth) const override {
         return paints.hasEveryForm(belowColor_, depth) && paints.hasEveryForm(aboveColor_, depth);
     }
+    bool changesAcross(const SVGPaints& paints, PointF from, PointF to, double halfWidth, int depth) const override {
+        return (belowColor_ != aboveColor_ && isSplitAcross(from, to, halfWidth)) ||
+               paints.changesAcross(belowColor_, from, to, halfWidth, depth) ||
+               paints.changesAcross(aboveColor_, from, to, halfWidth, depth);
+    }
     std::vector<SVGSide> sides(const SVGPaints& paints, int depth) const override {
         const std::optional<Color> below = paints.sharedTransparency(belowColor_, depth);
         const std::optional<Color> above = paints.sharedTransparency(aboveColor_, depth);
@@ -82,6 +87,20 @@ public:
 
 private:
     static constexpr const char *kBelow = "lcp", *kAbove = "ucp";
+
+    bool isSplitAcross(PointF from, PointF to, double halfWidth) const {
+        const bool vertical = line_.isVertical();
+        // A cross-section along the split's own axis changes where each pixel does, as the clipped copies do.
+        const double along = vertical ? std::abs(to.y - from.y) : std::abs(to.x - from.x);
+        const double across = vertical ? std::abs(to.x - from.x) : std::abs(to.y - from.y);
+        if (along > across) return false;
+        // A pixel more on each side for the smoothed edges.
+        const double reach = halfWidth + 1;
+        const double low = vertical ? std::min(from.y, to.y) : std::min(from.x, to.x);
+        const double high = vertical ? std::max(from.y, to.y) : std::max(from.x, to.x);
+        const double split = kel::floorToInt(line_.getCoor());
+        return low - reach <= split && high + reach >= split + 1;
+    }
 
     void shadeZone(SVGShading& shading, const char* zone, Color color, std::string_view transform) const {
         shading.out().tag("g").url("clip-path", idText(getId(), zone));

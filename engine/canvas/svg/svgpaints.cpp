@@ -161,36 +161,41 @@ SVGSizedDefinition relativeGradient(SVGId id, IntArray stops, PointF direction, 
     };
 }
 
-/// Position 32 k stands for brightness k: black at 0, clear at 1, then ever more white.
-SVGBuilder brightnessRamp(SVGId id) {
-    static constexpr int wholeStops[] = {
-        0,   0x00000000,
-        32,  static_cast<int>(kClear),
-        64,  static_cast<int>(0x80FFFFFF),
-        96,  0x55FFFFFF,
-        128, 0x40FFFFFF,
-        160, 0x33FFFFFF,
-        192, 0x2AFFFFFF,
-        224, 0x24FFFFFF,
-        256, 0x20FFFFFF,
-    };
-    // The raster lightens by 1 - 1 / brightness, which bends most below 4: with stops at whole brightnesses only, lit
-    // faces would come out up to 18 levels darker than in the picture.
+/// The position after `position` at which a ramp through the brightnesses has a stop: every whole brightness, and
+/// closer where 1 - 1 / brightness bends most.
+int nextRampStop(int position) {
+    if (position < 32 || position >= 128) return position + 32;
+    return position + (position < 64 ? 4 : 8);
+}
+
+/// A ramp through the brightnesses from 0 to 8, of the colour that `colorAt` gives at each stop's position.
+template <class ColorAt>
+SVGBuilder rampThroughBrightness(SVGId id, ColorAt colorAt) {
     std::vector<int> stops;
-    for (std::size_t i = 0; i < std::size(wholeStops); i += 2) {
-        const int position = wholeStops[i];
-        stops.insert(stops.end(), {position, wholeStops[i + 1]});
-        if (position < 32 || position >= 128) continue;
-        const int step = position < 64 ? 4 : 8;
-        for (int between = position + step; between < wholeStops[i + 2]; between += step) {
-            const auto veil = static_cast<Color>(kel::roundToInt(255.0 * 32 / between));
-            stops.insert(stops.end(), {between, static_cast<int>(withTransparency(kWhite, veil))});
-        }
-    }
+    for (int position = 0; position <= 256; position = nextRampStop(position))
+        stops.insert(stops.end(), {position, static_cast<int>(colorAt(position))});
     SVGBuilder out;
     openLinearGradient(out, id, toDocument({0, 0}), toDocument({8 * kUnitsPerBrightness, 0}), false);
     writeColorStops(out, stops);
     return out;
+}
+
+/// Position 32 k stands for brightness k: black at 0, clear at 1, then ever more white.
+SVGBuilder brightnessRamp(SVGId id) {
+    static constexpr Color wholeStops[] = {0x00000000, kClear,     0x80FFFFFF, 0x55FFFFFF, 0x40FFFFFF,
+                                           0x33FFFFFF, 0x2AFFFFFF, 0x24FFFFFF, 0x20FFFFFF};
+    // The raster lightens by 1 - 1 / brightness, which bends most below 4: with stops at whole brightnesses only, lit
+    // faces would come out up to 18 levels darker than in the picture.
+    return rampThroughBrightness(id, [](int position) {
+        if (position % 32 == 0) return wholeStops[position / 32];
+        return withTransparency(kWhite, static_cast<Color>(kel::roundToInt(255.0 * 32 / position)));
+    });
+}
+
+/// `color` through every brightness, laid out as `brightnessRamp` is.
+SVGBuilder litRamp(SVGId id, Color color) {
+    return rampThroughBrightness(
+        id, [=](int position) { return adjustBrightness(color, position * kUnitBrightness / 32); });
 }
 
 /// Where the picture's ramp from `from` towards `to` reaches `position`, as its rounded positions per pixel place it;
@@ -578,8 +583,17 @@ SVGBrush* SVGPaints::getBrush(Color color) const {
 bool SVGPaints::changesWithin(Color color, double pixels) const {
     // A change of this many levels at the edge of a stroke does not show.
     constexpr double kFewLevels = 8;
-    const auto* brush = dynamic_cast<const SVGPlainServerBrush*>(getBrush(color));
-    return brush && brush->steepness() * pixels > kFewLevels;
+    const SVGBrush* brush = getBrush(color);
+    // Dashes change as the colour that they are drawn in does.
+    if (const std::optional<SVGBrush::Dashes> dashes = brush ? brush->dashes() : std::nullopt)
+        brush = getBrush(dashes->color);
+    const auto* server = dynamic_cast<const SVGPlainServerBrush*>(brush);
+    return server && server->steepness() * pixels > kFewLevels;
+}
+
+bool SVGPaints::changesAcross(Color color, PointF from, PointF to, double halfWidth, int depth) const {
+    const SVGBrush* brush = getBrush(color);
+    return brush && depth < kMaxBrushDepth && brush->changesAcross(*this, from, to, halfWidth, depth + 1);
 }
 
 bool SVGPaints::isDashed(Color color) const {
@@ -647,6 +661,22 @@ void SVGPaints::shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, doub
     SVGShading(*this, out, shape, true, false)
         .shadeRef(kLinearGradient, brightnessRamp_,
                   SVGTransformedBrush::getTransform({a, b, atOrigin * kUnitsPerBrightness, -b, a, 0}));
+}
+
+void SVGPaints::litColor(Color word, Color color, PointF slope, double atOrigin) {
+    const auto [ramp, added] = litRamps_.try_emplace(color, kNoSVGId);
+    if (added) {
+        ramp->second = getUniqueId();
+        SVGBuilder element = litRamp(ramp->second, color);
+        definitions_.add(ramp->second, element);
+    }
+    const auto [a, b] = slope * kUnitsPerBrightness;
+    // Across a steep ramp the map keeps the canvas's own scale: one viewer paints nothing where the canvas's far points
+    // would lie there past the range of its fixed-point numbers. A gentle ramp is scaled alike both ways, as the few
+    // digits of a far-off origin would otherwise take the canvas as far across it, and that viewer refuses it.
+    const double across = std::max(std::hypot(a, b), 1.0);
+    const AffineMap map = {a, b, atOrigin * kUnitsPerBrightness, -b / across, a / across, 0};
+    addBrush(word, std::make_shared<SVGLitBrush>(ramp->second, SVGTransformedBrush::getTransform(map)));
 }
 
 }  // namespace zovella

@@ -137,6 +137,9 @@ public:
                SVGServerSpace space = {});
     /// Writes the overlay that gives a filled shape the brightness `slope.x` x + `slope.y` y + `atOrigin`.
     void shadeBrightness(SVGBuilder& out, SVGId shape, PointF slope, double atOrigin);
+    /// Makes `word` paint the opaque plain `color` at the brightness `slope.x` x + `slope.y` y + `atOrigin`, as one
+    /// paint rather than the colour under an overlay.
+    void litColor(Color word, Color color, PointF slope, double atOrigin);
 
     /// The pattern of upright stripes that fills with a dashed `color`, each row dashed from `rowStart` on.
     SVGId stripes(Color color, int dash, double rowStart);
@@ -145,9 +148,12 @@ public:
     SVGBrush* getBrush(Color color) const;
     /// Whether `color` is a plain colour dashed along whatever it paints.
     bool isDashed(Color color) const;
-    /// Whether `color`, a gradient or a tile of pixels, may change by more than a few levels within `pixels` of a
-    /// place.
+    /// Whether `color`, a gradient or a tile of pixels or dashes in one, may change by more than a few levels within
+    /// `pixels` of a place.
     bool changesWithin(Color color, double pixels) const;
+    /// Whether `color` changes within a cross-section of a line from `from` to `to` that reaches `halfWidth` to
+    /// either side, where the picture takes one colour for each cross-section.
+    bool changesAcross(Color color, PointF from, PointF to, double halfWidth, int depth = 0) const;
     /// Whether a shape filled with `color` hides all that lies under it. `depth` counts the brushes passed through.
     bool isOpaque(Color color, int depth = 0) const;
     /// The transparency that every colour painted with `color` has, when they share one that `shade` can lend a group.
@@ -191,6 +197,8 @@ private:
     SVGDefinitions definitions_;
     std::unordered_map<Color, std::shared_ptr<SVGBrush>> brushes_;
     SVGId brightnessRamp_ = kNoSVGId;
+    /// By colour, its ramp through every brightness.
+    std::unordered_map<Color, SVGId> litRamps_;
     using StripesKey = std::tuple<Color, int, double>;
     std::map<StripesKey, SVGId> stripes_;
     /// The words that `paintAsPixels` has made patterns of.

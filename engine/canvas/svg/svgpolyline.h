@@ -145,8 +145,8 @@ bool paintsOverItself(std::size_t count, double along, double crossed, int width
 /// How far a polyline runs through its points.
 double lengthOf(std::span<const PointF> points);
 
-/// How many pixels a polyline steps through from one to the next, along the axis it moves along the more: the length
-/// of a line whose wanders within a pixel paint that pixel again and again.
+/// How many pixels a polyline steps through, counting each segment along the axis it moves along the more: a line that
+/// wanders within one pixel adds nothing, however often it paints that pixel again.
 double pixelsCrossedBy(std::span<const PointF> points);
 
 /// The raster lays a dash pattern out pixel by pixel along the longer axis, not along the line itself.

@@ -16,6 +16,11 @@ constexpr double kGrid = 1.0 / 4096;
 /// Where two edges are nearly parallel their moved lines meet far off; a corner that would move farther is cut off.
 constexpr double kLongestMove = 1.5 * SVGSeams::kOverhang;
 
+/// A face narrower than its overhang overhangs by this share of its width at most. The seam that the overhang closes
+/// loses no more than such a face covers, while many slivers in one pixel, such as the faces of a narrow cone, would
+/// each cover a whole overhang there, and the pixel would come out far darker than the picture's.
+constexpr double kSliverShare = 1;
+
 /// The outward unit normal of the edge from `from` to `to` of a face whose corners turn by `turn` (its area's sign).
 PointF outwardNormal(PointF from, PointF to, double turn) {
     const PointF along = to - from;
@@ -38,6 +43,13 @@ void moveCorner(std::vector<PointF>& out, PointF corner, PointF normalBefore, do
     }
     out.push_back(corner + normalBefore * before);
     if (normalAfter * after != normalBefore * before) out.push_back(corner + normalAfter * after);
+}
+
+/// How far the face of `corners` reaches inwards from the edge through `from` whose outward unit normal is `normal`.
+double widthFrom(std::span<const PointF> corners, PointF from, PointF normal) {
+    double width = 0;
+    for (const PointF corner : corners) width = std::max(width, -dot(corner - from, normal));
+    return width;
 }
 
 }  // namespace
@@ -77,7 +89,7 @@ std::vector<PointF> SVGSeams::overhangingCorners(std::span<const PointF> corners
         edges_.erase(remembered);
         if (opaque && area != 0) {
             normals[i] = outwardNormal(from, to, area > 0 ? 1 : -1);
-            overhang[i] = kOverhang;
+            overhang[i] = std::min(kOverhang, kSliverShare * widthFrom(corners, from, normals[i]));
         }
     }
     std::vector<PointF> moved;

@@ -80,9 +80,6 @@ void writePath(SVGBuilder& out, SVGId id, std::span<const SVGEdge> edges, bool c
     (out << "'").close();
 }
 
-namespace {
-
-/// The ellipse that the closed run `run` goes round, if it is made of arcs of one ellipse that all turn one way.
 std::optional<SVGEdge::Arc> wholeEllipseOf(std::span<const SVGEdge> run) {
     if (run.size() < 2 || !joins(run.back().to, run.front().from) || !run.front().arc) return std::nullopt;
     const SVGEdge::Arc& first = *run.front().arc;
@@ -92,6 +89,8 @@ std::optional<SVGEdge::Arc> wholeEllipseOf(std::span<const SVGEdge> run) {
     });
     return alike ? std::optional(first) : std::nullopt;
 }
+
+namespace {
 
 void turn(std::span<SVGEdge> run) {
     std::ranges::reverse(run);

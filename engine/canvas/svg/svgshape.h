@@ -63,6 +63,9 @@ private:
 /// Writes a "path" element along `edges`.
 void writePath(SVGBuilder& out, SVGId id, std::span<const SVGEdge> edges, bool closed);
 
+/// The ellipse that the closed run `run` goes round, if it is made of arcs of one ellipse that all turn one way.
+std::optional<SVGEdge::Arc> wholeEllipseOf(std::span<const SVGEdge> run);
+
 /// `edges`, with each run that goes round a whole ellipse within the ellipse of the run before it, as a ring's hole
 /// does, turned to go the other way: some viewers fill a shape of some paints as if its fill rule were "nonzero".
 std::vector<SVGEdge> withRingHolesTurned(std::span<const SVGEdge> edges);
