@@ -1,7 +1,9 @@
 // Child canvases: drawn on apart, with their parent's colours, and then painted on the parent at any angle.
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/canvas/drawareaimpl.h"
 #include "engine/canvas/recordasimage.h"
@@ -28,6 +30,59 @@ std::optional<QuarterTurn> asQuarterTurn(double degrees, Point corner, Size size
     if (near(270)) return QuarterTurn{corner + Point{size.height, 0}, {0, 1}, {-1, 0}};
     return std::nullopt;
 }
+
+/// Counts, along each row of the part of a picture that a merge can read, the pixels that are not clear, so that a
+/// sampler's window can be passed over when it would read nothing but clear pixels.
+class InkRows {
+public:
+    InkRows(PixelView image, Rect reach) : reach_(reach.intersected(image.bounds())) {
+        if (reach_.empty()) return;
+        const auto width = static_cast<std::size_t>(reach_.width());
+        counts_.reserve((width + 1) * static_cast<std::size_t>(reach_.height()));
+        for (int y = reach_.top; y <= reach_.bottom; ++y) {
+            int count = 0;
+            counts_.push_back(0);
+            for (const Color color : image.row(y).subspan(static_cast<std::size_t>(reach_.left), width))
+                counts_.push_back(count += color != kClear ? 1 : 0);
+        }
+    }
+
+    /// Whether any pixel of columns `left`-`right` and rows `top`-`bottom` is not clear; the box may overhang the
+    /// reach, beyond which no ink is counted.
+    bool anyIn(int left, int top, int right, int bottom) const {
+        left = std::max(left, reach_.left), right = std::min(right, reach_.right);
+        top = std::max(top, reach_.top), bottom = std::min(bottom, reach_.bottom);
+        if (left > right) return false;
+        const auto stride = static_cast<std::size_t>(reach_.width()) + 1;
+        const auto from = static_cast<std::size_t>(left - reach_.left),
+                   to = static_cast<std::size_t>(right - reach_.left);
+        for (int y = top; y <= bottom; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y - reach_.top) * stride;
+            if (counts_[row + to + 1] != counts_[row + from]) return true;
+        }
+        return false;
+    }
+
+private:
+    Rect reach_;
+    std::vector<int> counts_;
+};
+
+/// The columns of a row that a slanted picture may reach.
+struct ColumnSpan {
+    int first, last;
+
+    /// Keeps the columns where `slope * (column - originX) + offset` may lie in `low`-`high`, with a pixel to spare
+    /// each way, so that the exact test of each pixel still decides. A long picture at a slight slant reaches beyond
+    /// `int`, so the spare pixel is added before the bound saturates.
+    void narrow(double slope, double offset, double low, double high, double originX) {
+        if (std::abs(slope) < 1e-6) return;
+        double from = (low - offset) / slope, to = (high - offset) / slope;
+        if (from > to) std::swap(from, to);
+        first = std::max(first, kel::floorToInt(originX + from - 1));
+        last = std::min(last, kel::ceilToInt(originX + to + 1));
+    }
+};
 
 class SubDrawArea final : public DrawAreaImpl {
 public:
@@ -81,19 +136,43 @@ private:
         const Rect box{corner.x, corner.y, corner.x + kel::ceilToInt(std::abs(w * cos) + std::abs(h * sin)),
                        corner.y + kel::ceilToInt(std::abs(h * cos) + std::abs(w * sin))};
 
-        SubPixelSampler sampler(raster().view(), Filter::of(kLinearFilter));
         Surface& target = parent_.raster();
         const Rect area = box.intersected(target.clip());
+        if (area.empty()) return origin;
+        SubPixelSampler sampler(raster().view(), Filter::of(kLinearFilter));
+        const InkRows ink(raster().view(), sourceReach(area, origin, cos, sin));
         for (int row = area.top; row <= area.bottom; ++row) {
-            for (int column = area.left; column <= area.right; ++column) {
-                const double dx = column - origin.x, dy = row - origin.y;
+            const double dy = row - origin.y;
+            ColumnSpan span{area.left, area.right};
+            span.narrow(cos, -sin * dy, -1, w, origin.x);
+            span.narrow(sin, cos * dy, -1, h, origin.x);
+            for (int column = span.first; column <= span.last; ++column) {
+                const double dx = column - origin.x;
                 const PointF source{cos * dx - sin * dy, sin * dx + cos * dy};
                 // Most of the box around a slanted picture is beyond the filter's reach.
                 if (source.x < -1 || source.x > w || source.y < -1 || source.y > h) continue;
+                // A linear filter of unit blur reads no pixel beyond the next one each way, and clear ones give clear.
+                const int sourceX = kel::floorToInt(source.x), sourceY = kel::floorToInt(source.y);
+                if (!ink.anyIn(sourceX - 1, sourceY - 1, sourceX + 1, sourceY + 1)) continue;
                 if (const Color color = sampler.at(source, 1, 1); color != kClear) target.pixel(column, row, color);
             }
         }
         return origin;
+    }
+
+    /// The child's pixels within the filter's reach of the points that `area` reads, its corners being the extremes.
+    static Rect sourceReach(Rect area, PointF origin, double cos, double sin) {
+        double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+        for (const int column : {area.left, area.right})
+            for (const int row : {area.top, area.bottom}) {
+                const double dx = column - origin.x, dy = row - origin.y;
+                const double x = cos * dx - sin * dy, y = sin * dx + cos * dy;
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
+            }
+        // Two pixels to spare each way: one that the filter reads, one for rounding.
+        return {kel::floorToInt(left - 2), kel::floorToInt(top - 2), kel::ceilToInt(right + 2),
+                kel::ceilToInt(bottom + 2)};
     }
 
     DrawAreaImpl& parent_;

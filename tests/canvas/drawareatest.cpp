@@ -8,7 +8,11 @@
 #include <string>
 
 #include "engine/canvas/color.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/shape.h"
+#include "engine/canvas/transform/subpixelsampler.h"
+#include "engine/kel/angle.h"
+#include "engine/kel/convert.h"
 #include "engine/kel/geometry.h"
 #include "engine/kel/views.h"
 #include "tests/support/picture.h"
@@ -135,6 +139,83 @@ TEST(ChildCanvas, TurnsCounterClockwiseInsideItsBoxAtAnyAngle) {
         EXPECT_EQ(canvas->getPixel(50 - mark.x, 39 - mark.y), 0x0000FF) << angle;
         EXPECT_EQ(canvas->getPixel(10 + mark.x, 39 - mark.y), 0xFFFFFF) << angle;
     }
+}
+
+TEST(ChildCanvas, SlantedKeepsEveryPixelItsFilterReaches) {
+    // Ink on the child's edges and corners only: a merge that passes over too much of its box loses some of it.
+    const std::pair<Size, double> cases[] = {{{1, 1}, 30},    {{2, 7}, 1},     {{31, 3}, 45}, {{9, 9}, 89.5},
+                                             {{5, 40}, 63.3}, {{40, 5}, 17.5}, {{3, 3}, 0.3}};
+    for (const auto& [size, degrees] : cases) {
+        const Owned<DrawArea> merged = blank(60, 60, kWhite), expected = blank(60, 60, kWhite);
+        const Owned<DrawArea> child(merged->subDrawArea(size.width, size.height));
+        Image ink(size.width, size.height, kClear);
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x)
+                if (x == 0 || y == 0 || x == size.width - 1 || y == size.height - 1) {
+                    child->pixel(x, y, (x * 37 + y * 11) % 200 << 24 | 0x2060A0);
+                    ink.at(x, y) = static_cast<Color>(child->getPixel(x, y));
+                }
+        child->mergeParent(10, 10, degrees);
+
+        // Every pixel of the turned box read from the child as the merge reads it, its top-left corner at the far side.
+        const double cos = std::cos(kel::toRadians(degrees)), sin = std::sin(kel::toRadians(degrees));
+        const int right = 10 + kel::ceilToInt(size.width * cos + size.height * sin);
+        const int bottom = 10 + kel::ceilToInt(size.height * cos + size.width * sin);
+        SubPixelSampler sampler(ink.view(), Filter::of(kLinearFilter));
+        for (int row = 10; row <= bottom; ++row)
+            for (int column = 10; column <= right; ++column) {
+                const double dx = column - 10.0, dy = row - (10 + size.width * sin);
+                const Color color = sampler.at({cos * dx - sin * dy, sin * dx + cos * dy}, 1, 1);
+                if (color != kClear) expected->pixel(column, row, static_cast<int>(color));
+            }
+        for (int row = 0; row < 60; ++row)
+            for (int column = 0; column < 60; ++column)
+                ASSERT_EQ(merged->getPixel(column, row), expected->getPixel(column, row))
+                    << size.width << " x " << size.height << " at " << column << ", " << row;
+    }
+}
+
+TEST(ChildCanvas, SlantedUnderAClipPaintsWhatItPaintsUnclippedThere) {
+    // Lone ink pixels on a child much larger than the clip: the merge reads only the part of the child near the clip,
+    // and must read all of it.
+    const struct {
+        double degrees;
+        Rect clip;
+    } cases[] = {{30, {25, 25, 34, 34}}, {137.2, {0, 40, 12, 59}}, {251, {44, 3, 59, 9}}, {315.5, {30, 0, 30, 59}}};
+    for (const auto& [degrees, clip] : cases) {
+        const auto paint = [&](bool clipped) {
+            Owned<DrawArea> canvas = blank(60, 60, kWhite);
+            if (clipped) canvas->setClipRect(clip.left, clip.top, clip.right, clip.bottom);
+            const Owned<DrawArea> child(canvas->subDrawArea(50, 50));
+            for (int y = 0; y < 50; ++y)
+                for (int x = 0; x < 50; ++x)
+                    if (x % 3 == 0 && y % 3 == 0) child->pixel(x, y, (x * 37 + y * 11) % 200 << 24 | 0x2060A0);
+            child->mergeParent(5, 5, degrees);
+            return canvas;
+        };
+        const Owned<DrawArea> clipped = paint(true), whole = paint(false);
+        for (int row = 0; row < 60; ++row)
+            for (int column = 0; column < 60; ++column)
+                ASSERT_EQ(clipped->getPixel(column, row),
+                          clip.contains(column, row) ? whole->getPixel(column, row) : static_cast<int>(kWhite))
+                    << degrees << " degrees at " << column << ", " << row;
+    }
+}
+
+TEST(ChildCanvas, SlightlySlantedLongChildPaintsAsItsShortTwin) {
+    // At a slight slant the far end of a long child lies more columns away than an int holds.
+    const auto paint = [](int height) {
+        Owned<DrawArea> canvas = blank(40, 40, kWhite);
+        const Owned<DrawArea> child(canvas->subDrawArea(1, height));
+        for (int y = 0; y < 40; ++y) child->pixel(0, y, 0x2060A0);
+        child->mergeParent(10, 0, 0.15);
+        return canvas;
+    };
+    const Owned<DrawArea> shortTwin = paint(40), longChild = paint(6'000'000);
+    for (int row = 0; row < 40; ++row)
+        for (int column = 0; column < 40; ++column)
+            ASSERT_EQ(longChild->getPixel(column, row), shortTwin->getPixel(column, row)) << column << ", " << row;
+    EXPECT_NE(shortTwin->getPixel(10, 20), static_cast<int>(kWhite));
 }
 
 TEST(ChildCanvas, UsesItsParentsColorsAndShapes) {
