@@ -648,7 +648,7 @@ TEST(SvgPaints, LendEachSideOfATranslucentZoneItsOpacityWithoutAMask) {
              return d.zoneColor(new HorizontalSplit(kSplit), 0x40E6344A,
                                 d.linearGradientColor(0, 0, 200, 0, 0x80308030, 0x802F6DB5));
          },
-         true},
+         false},
         {"a gradient into transparency over opaque",
          [](DrawArea& d) {
              return d.zoneColor(new HorizontalSplit(kSplit),
@@ -875,9 +875,9 @@ TEST(SvgPaints, StrokeAThickLineInAGradientUnlessItsColourChangesAcrossTheWidth)
         bool asPixels;
     } cases[] = {
         {"a long linear gradient", [](DrawArea& d) { return d.linearGradientColor(0, 0, 0, 150, kRed, kBlue); }, 5,
-         true},
+         false},
         {"a wide radial gradient", [](DrawArea& d) { return d.radialGradientColor(100, 75, 120, 90, kRed, kBlue); }, 3,
-         true},
+         false},
         {"a long gradient with a sudden stop",
          [](DrawArea& d) {
              const int stops[] = {0, kRed, 128, kRed, 130, kBlue, 255, kBlue};
