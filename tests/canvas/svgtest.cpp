@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/canvas/codec/imagefile.h"
 #include "engine/canvas/drawareaimpl.h"
 #include "engine/canvas/recordasimage.h"
 #include "engine/canvas/svg/drawsvg.h"
@@ -1863,6 +1864,49 @@ TEST(SvgDocument, RunsThePageOutsideRoundedCornersAgainstTheirOutlineSoThatEithe
     canvas->clipRoundedCorners(10, 10, 10, 10, canvas->linearGradientColor(0, 0, 100, 0, kRed, kBlue));
     EXPECT_THAT(svgOf(*canvas), HasSubstr("fill-rule='evenodd' d='M0,0 V60 H100 V0 Z M0,50 L0,10 A10,10 0 0 1 10,0 "));
     EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2);
+}
+
+TEST(SvgDocument, ShowsAPageThatFadesInPlacesAsThePictureWithoutTransparencyShowsIt) {
+    // A page in a brush leaves the picture written without its transparency, so the page's translucent colours show
+    // opaque and its clear pixels and gaps black, with a shadow over it or without, and whether or not its brush is
+    // freed before the picture is written.
+    static const int tile[] = {static_cast<int>(0x60FF0000), kTransparent, 0x00FF00, static_cast<int>(0xA00000FF)};
+    struct PageCase {
+        const char* name;
+        std::function<int(DrawArea&)> page;
+        bool freed = false;
+        int radius = 20;
+        int shade = 0x808080;
+    };
+    const PageCase pages[] = {
+        {"gradient", [](DrawArea& d) { return d.linearGradientColor(0, 0, 120, 0, 0x2F6DB5, int(0xE0E8684A)); }},
+        {"tile", [](DrawArea& d) { return d.patternColor(tile, 2, 2, 0, 0); }},
+        // Square corners, as a viewer's corner edge over the black of a gap never quite shows as the picture's does,
+        // and a shadow that shows nothing, so that the page shows in all of the margins.
+        {"dashes", [](DrawArea& d) { return d.dashLineColor(int(0x8000A0FF), 0x0F0F); }, false, 0, kTransparent},
+        {"freed gradient", [](DrawArea& d) { return d.linearGradientColor(0, 0, 120, 0, 0x2F6DB5, int(0xE0E8684A)); },
+         true},
+    };
+    for (const PageCase& c : pages) {
+        for (const bool shadow : {false, true}) {
+            const auto canvas = vectorCanvas(120, 80, 0xE0E8F0);
+            canvas->line(0, 40, 119, 40, kRed, 1);
+            const int page = c.page(*canvas);
+            canvas->clipRoundedCorners(c.radius, c.radius, c.radius, c.radius, page);
+            if (shadow) canvas->addDropShadow(c.shade, 4, 4, 0, page);
+            if (c.freed) canvas->freeColor(page);
+            const MemBlock png = canvas->outPNG();
+            const std::optional<DecodedImage> shown =
+                readImage({png.data, static_cast<std::size_t>(png.len)}, ImageFormat::kPng);
+            ASSERT_TRUE(shown) << c.name;
+            const std::span<const Color> pixels = shown->image.view().all();
+            const std::vector<int> words(pixels.begin(), pixels.end());
+            const Owned<DrawArea> picture(DrawArea::create());
+            picture->load(IntArray{static_cast<int>(words.size()), words.data()}, shown->image.width());
+            EXPECT_LE(test::likenessOf(*picture, canvas->outSVG()).blocksApart, 0.8)
+                << c.name << (shadow ? ", shadow" : "");
+        }
+    }
 }
 
 TEST(SvgDocument, StaysWellFormedInAnyOrderOfCalls) {

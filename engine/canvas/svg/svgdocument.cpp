@@ -62,19 +62,18 @@ Size SVGDocument::viewport() const {
 }
 
 SVGDocument::Backdrop SVGDocument::backdropOf(Color color) const {
-    return isDynamicColor(color) ? painted({color}) : Backdrop{color};
-}
-
-void SVGDocument::setBgColor(Color color) {
-    background_ = backdropOf(color);
+    Backdrop backdrop = isDynamicColor(color) ? painted({color}) : Backdrop{color};
     // Only a paint that fades out in places leaves pixels whose colour the drawing's own would lose.
     if (!paints_->getBrush(color) || paints_->sharedTransparency(color) == Color{0} || !paints_->hasEveryForm(color))
-        return;
-    background_.opaqueId = getUniqueId();
+        return backdrop;
+    backdrop.opaqueId = getUniqueId();
     SVGBuilder paint;
-    paints_->shade(paint, background_.opaqueId, kClear, color, {}, SVGColorForm::kShown);
-    background_.opaquePaint = paint.toString();
+    paints_->shade(paint, backdrop.opaqueId, kClear, color, {}, SVGColorForm::kShown);
+    backdrop.opaquePaint = paint.toString();
+    return backdrop;
 }
+
+void SVGDocument::setBgColor(Color color) { background_ = backdropOf(color); }
 
 SVGDocument::Backdrop SVGDocument::painted(const Backdrop& backdrop) const {
     if (backdrop.id != kNoSVGId) return backdrop;
@@ -348,7 +347,11 @@ void SVGDocument::outDropShadow(SVGBuilder& out) const {
 std::string SVGDocument::openingOfBody(bool opaque) const {
     SVGBuilder out;
     if ((hasShadow() || hasRoundedCorners()) && outside_.color != kClear) {
-        const Backdrop page = painted(outside_);
+        Backdrop page = painted(outside_);
+        // A picture that shows each pixel without its transparency shows the page so too, and black where the page
+        // leaves gaps, as between dashes.
+        const bool shown = opaque && page.opaqueId != kNoSVGId;
+        if (shown) page = {page.color, page.opaqueId, page.opaquePaint};
         // Defined, not drawn: a fill of its own would be one that the paint's "use" could not override.
         out.tag("defs");
         if (pageOnlyOutsideCorners()) {
@@ -363,6 +366,7 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
             out.tag("rect", page.id) << " x='0%' y='0%' width='100%' height='100%'";
         }
         out.close().close();
+        if (shown) out.tag("use").href(idText(page.id)).paint("fill", kBlack).close();
         out << page.paint;
     }
     if (hasShadow()) {
