@@ -499,6 +499,19 @@ TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
          [](DrawArea& d) {
              d.rect(10, 10, 190, 140, kTransparent, d.zoneColor(new VerticalSplit(columnOfSplit), kRed, kBlue));
          }},
+        // The split leans with the face, as the colour behind it does.
+        {"a zone split on a column, on a floor swept along its depth",
+         [](DrawArea& d) {
+             d.surface(20, 130, 150, 130, 40, 80, kTransparent,
+                       d.zoneColor(new VerticalSplit(columnOfSplit), kRed, kBlue));
+         }},
+        {"quadrants on a side wall swept along its depth",
+         [](DrawArea& d) {
+             const int below = d.zoneColor(new VerticalSplit(30), kRed, kBlue);
+             const int above = d.zoneColor(new VerticalSplit(30), 0x30A030, 0xE0C020);
+             d.surface(20, 140, 20, 50, 60, 40, kTransparent,
+                       d.zoneColor(new HorizontalSplit(rowOfSplit), below, above));
+         }},
         // Dashes start each row at the first pixel that they paint.
         {"dashes past a zone's split on a column",
          [](DrawArea& d) {
