@@ -168,6 +168,7 @@ void DrawSVGImpl::commitPixels() {
             SVGBuilder element;
             makeImageTag(element, {0, 0}, {raster_->width(), raster_->height()}, png.block());
             document_.append(element.toString());
+            pixelsOnlyAt_ = document_.appendCount();
         }
         raster_.reset();
         if (clip_) document_.setClipRect(*clip_);
@@ -384,6 +385,7 @@ void DrawSVGImpl::load(MemBlock image) {
     SVGBuilder element;
     makeImageTag(element, {0, 0}, size, image);
     document().append(element.toString());
+    pixelsOnlyAt_ = document_.appendCount();
 }
 
 std::unique_ptr<DrawSVG> DrawSVG::create(DrawArea* canvas) {
