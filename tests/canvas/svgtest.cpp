@@ -592,6 +592,40 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
     }
 }
 
+TEST(SvgShapes, ShowShapesShrunkToAPointAsThePictureDoes) {
+    // The picture paints the one pixel of such a shape, and a glass box's glare beside it; a path of no length shows
+    // in no viewer.
+    const struct {
+        const char* name;
+        std::function<void(DrawArea&, int, int)> draw;
+    } cases[] = {
+        {"a circle of no radius", [](DrawArea& d, int x, int y) { d.circle(x, y, 0, 0, 0x6666FF, 0xE1AE45); }},
+        {"a translucent ring of no radius",
+         [](DrawArea& d, int x, int y) { d.ringEx(x, y, 0, 0, 0, 0, 0x60FFFFFF, 0x60FFFFFF, 1, 0x60FFFFFF, true); }},
+        {"a polygon of one corner",
+         [](DrawArea& d, int x, int y) {
+             const int xs[] = {x, x, x}, ys[] = {y, y, y};
+             d.polygon(IntArray{3, xs}, IntArray{3, ys}, 0x6666FF, 0xE1AE45);
+         }},
+        {"a box of one pixel", [](DrawArea& d, int x, int y) { d.rect(x, y, x, y, 0x6666FF, 0xE1AE45, 0); }},
+        {"a softly lit box of one pixel",
+         [](DrawArea& d, int x, int y) { d.rect(x, y, x, y, 0x6666FF, 0xE1AE45, Chart::softLighting(kTop, 4)); }},
+        {"a glass box of one pixel",
+         [](DrawArea& d, int x, int y) {
+             d.rect(x, y, x, y, 0x6666FF, 0xE1AE45, Chart::glassEffect(kNormalGlare, kTop, 5));
+         }},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(120, 40, 0xB53B9E);
+        // Many together, as the bars or symbols of a long series are.
+        for (int y = 8; y < 30; y += 2)
+            for (int x = 8; x < 112; ++x) c.draw(*canvas, x, y);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << c.name;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << c.name;
+    }
+}
+
 TEST(SvgPaints, WriteEdgesDepthFacesAndPolylinesLitOverAColourWhoseOpacityVariesAsTheirPixels) {
     // The edge of a shape, the sides of a box, a face seen along a depth and a polyline take a veil over such a colour
     // as a fill does, which no mask may lend a viewer.
