@@ -456,7 +456,7 @@ TEST(SvgPaints, StretchALightingAcrossTheCanvasAsThePictureDoes) {
 }
 
 TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
-    static const double rowOfSplit = 60, columnOfSplit = 90;
+    static const double rowOfSplit = 60, columnOfSplit = 90, columnOnWall = 30;
     static const int lighting[] = {0, 2048, 256, 512};
     const auto farGradient = [](DrawArea& d, int from) {
         return d.linearGradientColor(-9'000'000, 0, 0, 0, from, kBlue);
@@ -507,8 +507,8 @@ TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
          }},
         {"quadrants on a side wall swept along its depth",
          [](DrawArea& d) {
-             const int below = d.zoneColor(new VerticalSplit(30), kRed, kBlue);
-             const int above = d.zoneColor(new VerticalSplit(30), 0x30A030, 0xE0C020);
+             const int below = d.zoneColor(new VerticalSplit(columnOnWall), kRed, kBlue);
+             const int above = d.zoneColor(new VerticalSplit(columnOnWall), 0x30A030, 0xE0C020);
              d.surface(20, 140, 20, 50, 60, 40, kTransparent,
                        d.zoneColor(new HorizontalSplit(rowOfSplit), below, above));
          }},
