@@ -602,6 +602,8 @@ TEST(SvgShapes, ShowShapesShrunkToAPointAsThePictureDoes) {
         {"a circle of no radius", [](DrawArea& d, int x, int y) { d.circle(x, y, 0, 0, 0x6666FF, 0xE1AE45); }},
         {"a translucent ring of no radius",
          [](DrawArea& d, int x, int y) { d.ringEx(x, y, 0, 0, 0, 0, 0x60FFFFFF, 0x60FFFFFF, 1, 0x60FFFFFF, true); }},
+        // A row out to the ends of the ellipse, which the document's arcs between its centre and itself miss.
+        {"an ellipse of no height", [](DrawArea& d, int x, int y) { d.circle(x, y, 3, 0, 0x6666FF, 0xE1AE45); }},
         {"a polygon of one corner",
          [](DrawArea& d, int x, int y) {
              const int xs[] = {x, x, x}, ys[] = {y, y, y};

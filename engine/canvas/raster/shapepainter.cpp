@@ -33,6 +33,7 @@ public:
         paintedArea_.reset();
         point_.reset();
         collapsed_ = true;
+        flat_ = false;
     }
 
     void lineEdge(PointF from, PointF to, Color color, bool exact) override {
@@ -49,6 +50,7 @@ public:
         recorder_->shape().arcEdge(toPointF(ellipse.center), ellipse.rx, ellipse.ry, from, to, color);
         noteEdge(color, ellipse);
         noteCorners(ellipse);
+        flat_ = flat_ || (from == to && ellipse.rx > 0);
     }
 
     void arcEdge(const Arc& arc, Color color, bool reverse) override {
@@ -62,8 +64,9 @@ public:
     void fill(Color color, FillStyle style) override {
         const SVGPaints& paints = recorder_->paints();
         // An outline that has shrunk to a point paints that point's pixel, which a path of no length shows in no
-        // viewer.
-        const bool point = collapsed_ && point_ && !style.skipEdges;
+        // viewer; a half of an ellipse of no height paints a row out to the ellipse's end, where a document's arc
+        // that starts where it ends is left out.
+        const bool point = ((collapsed_ && point_) || flat_) && !style.skipEdges;
         if (point && paintsPointAsPixels(color, style)) return;
         if (!paints.isDashed(color) && !paints.layersNeedMask(color) && !((pixelEdges_ || point) && !style.skipEdges)) {
             raster_.fill(color, style);
@@ -101,10 +104,10 @@ private:
         const Point radii{ellipse.rx, ellipse.ry};
         widenPaintedArea(Rect::between(ellipse.center - radii, ellipse.center + radii));
     }
-    /// Paints an outline shrunk to a whole pixel, and records the pixels that it changed as they now are: it may paint
-    /// them more than once, in a colour that varies over them.
+    /// Paints an outline of no area that starts at a whole pixel, and records the pixels that it changed as they now
+    /// are: it may paint them more than once, in a colour that varies over them.
     bool paintsPointAsPixels(Color color, FillStyle style) {
-        if (point_->x != std::floor(point_->x) || point_->y != std::floor(point_->y)) return false;
+        if (!point_ || point_->x != std::floor(point_->x) || point_->y != std::floor(point_->y)) return false;
         const Rect area = paintedArea_->intersected(surface_.clip());
         if (area.empty()) {
             raster_.fill(color, style);
@@ -146,6 +149,8 @@ private:
     /// The first corner of the outline, and whether every edge lies there.
     std::optional<PointF> point_;
     bool collapsed_ = true;
+    /// Whether a half of an ellipse starts where it ends, as on an ellipse of no height.
+    bool flat_ = false;
 };
 
 void addEllipse(EdgeShape& shape, const Ellipse& ellipse, Color color) {
