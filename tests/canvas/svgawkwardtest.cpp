@@ -1562,5 +1562,25 @@ TEST(SvgAwkward, ShowsAnEnlargedDrawingOfPixelsAloneAsTheCanvasSmoothsIt) {
     std::remove(file.c_str());
 }
 
+TEST(SvgAwkward, KeepsADrawingAsADrawingOnceALayerOfItsPixelsHasGone) {
+    // While a dynamic layer reworks the whole canvas, the drawing is only pixels; once the layer has gone, what is
+    // drawn over the drawing that came back keeps it a drawing, however much that is.
+    const auto symbol = vectorCanvas(12, 10);
+    symbol->line(0, 0, 11, 9, 0x30A030, 1);
+    symbol->initDynamicLayer();
+    symbol->hFlip();
+    const auto enlarged = [&] {
+        const auto canvas = vectorCanvas(200, 150);
+        symbol->clone(canvas.get(), 20, 15, kTopLeft, 106, 106, kLinearFilter);
+        return test::bytesOf(canvas->outSVG());
+    };
+    EXPECT_EQ(enlarged().find("<use"), std::string::npos);
+    symbol->removeDynamicLayer();
+    for (int y = 1; y < 8; ++y) {
+        symbol->line(0, y, 11, y, 0xE8684A, 1);
+        EXPECT_NE(enlarged().find("<use"), std::string::npos) << y << " lines over it";
+    }
+}
+
 }  // namespace
 }  // namespace zovella

@@ -203,7 +203,7 @@ bool DrawSVGImpl::extend(Size size, Color bgColor) {
 
 void DrawSVGImpl::keepDrawing() {
     document();
-    kept_ = Kept{document_, raster_, seams_, faceEnd_};
+    kept_ = Kept{document_, raster_, seams_, faceEnd_, pixelsOnlyAt_};
 }
 
 void DrawSVGImpl::returnToKeptDrawing(PixelView pixels, bool forget) {
@@ -213,6 +213,7 @@ void DrawSVGImpl::returnToKeptDrawing(PixelView pixels, bool forget) {
     raster_ = kept_->raster;
     seams_ = kept_->seams;
     faceEnd_ = kept_->faceEnd;
+    pixelsOnlyAt_ = kept_->pixelsOnlyAt;
     if (forget) kept_.reset();
 }
 

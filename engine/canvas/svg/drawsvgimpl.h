@@ -294,6 +294,7 @@ private:
         std::optional<Image> raster;
         SVGSeams seams;
         std::size_t faceEnd;
+        std::optional<std::size_t> pixelsOnlyAt;
     };
     std::optional<Kept> kept_;
 };
