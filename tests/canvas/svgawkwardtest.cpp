@@ -26,6 +26,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/svgcheck.h"
 #include "tests/support/svgpaint.h"
+#include "tests/support/tempfile.h"
 
 namespace zovella {
 namespace {
@@ -1524,7 +1525,7 @@ TEST(SvgAwkward, ShowsAnEnlargedDrawingOfPixelsAloneAsTheCanvasSmoothsIt) {
     // their own way once enlarged.
     std::vector<int> words;
     for (int i = 0; i < 12 * 10; ++i) words.push_back(i % 7 == 0 ? 0x2F6DB5 : (i % 5 == 0 ? 0xE8684A : 0xF2B134));
-    const std::string file = testing::TempDir() + "enlarged-symbol.png";
+    const std::string file = test::tempPath("enlarged-symbol.png");
     {
         const Owned<DrawArea> plain(DrawArea::create());
         plain->load(IntArray{static_cast<int>(words.size()), words.data()}, 12);
