@@ -176,6 +176,9 @@ private:
     bool isAreaPaint(Color color);
     /// Whether a line of `width` in `color` is written as the area that the picture paints.
     bool writesAsArea(Color color, int width);
+    /// Records a slanting line one pixel wide drawn without anti-aliasing as the pixels that the picture paints for it,
+    /// and tells whether it did.
+    bool recordCrispLine(PointF from, PointF to, Color color);
     /// Whether `color` is dashed in an invisible colour. Its dashes paint nothing, while an area that says no fill is
     /// filled black.
     bool hasInvisibleDashes(Color color);
@@ -247,6 +250,11 @@ private:
     SVGId recordShape(const SVGShape& outline, Color fillColor, bool skipEdges, bool keepClearEdges = true);
     /// Records an ellipse without anti-aliasing over the pixels that the picture paints of it.
     SVGId recordCrispEllipse(const SVGEdge::Arc& ellipse, Color edgeColor, Color fillColor);
+    /// Whether an outline of straight sides, one of them slanting, drawn without anti-aliasing in `edgeColor` is
+    /// written as the pixels that the picture paints for it.
+    bool tracesInPixels(std::span<const SVGEdge> edges, Color edgeColor, bool filled);
+    /// Records the pixels of the sides `edges` in `edgeColor`, and gives the id of their path, if they have any.
+    SVGId recordTracedOutline(std::span<const SVGEdge> edges, Color edgeColor);
     /// Paints the passes of an outline in one plain colour back over its own edges as the picture does.
     void recordPassesBack(std::span<const SVGEdge> edges, bool closed);
     SVGId recordPolygon(std::span<const double> x, std::span<const double> y, Color lineColor, Color fillColor);

@@ -15,10 +15,12 @@
 #include "engine/canvas/codec/pngcodec.h"
 #include "engine/canvas/compositing.h"
 #include "engine/canvas/linegeometry.h"
+#include "engine/canvas/raster/coordinates.h"
 #include "engine/canvas/raster/linesurface.h"
 #include "engine/canvas/recordasimage.h"
 #include "engine/canvas/svg/svgbands.h"
 #include "engine/canvas/svg/svgbrush.h"
+#include "engine/canvas/svg/svgcrispline.h"
 #include "engine/canvas/svg/svgdashruns.h"
 #include "engine/canvas/svg/svgdocument.h"
 #include "engine/canvas/svg/svgimage.h"
@@ -81,6 +83,7 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
                     false, line);
         return;
     }
+    if (crisp_ && width == 1 && recordCrispLine(from, to, color)) return;
     if (const PointF across = offCentre(from, to, width); across != PointF{}) {
         start = start + across;
         end = end + across;
@@ -102,6 +105,21 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
     paints().shade(element.close(), id, color, kClear,
                    {dashScaleOf(start, end), static_cast<double>(place.value_or(0))}, SVGColorForm::kAsIs, 0, line);
     appendShape(element.toString(), crisp_);
+}
+
+bool DrawSVGImpl::recordCrispLine(PointF from, PointF to, Color color) {
+    // A level or upright line covers the same pixels as a stroke, which is shorter to write; dashes need the stroke.
+    const Point a = nearestPixel(from), b = nearestPixel(to);
+    if (a.x == b.x || a.y == b.y || paints().isDashed(color)) return false;
+    if (const Rect region = this->region(); !isWithin(toDocument(from), region) || !isWithin(toDocument(to), region))
+        return false;
+    const SVGId id = getUniqueId();
+    SVGBuilder element;
+    const CrispLine line[] = {{a, b}};
+    writeCrispLines(element, id, line);
+    document_.noteExtent(toDocument(from), toDocument(to), 1);
+    record(element, id, kClear, color, true);
+    return true;
 }
 
 void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const std::optional<CountedPixel>& dashStart) {

@@ -17,6 +17,7 @@
 #include "engine/canvas/raster/gouraud.h"
 #include "engine/canvas/svg/svgbrush.h"
 #include "engine/canvas/svg/svgcrispellipse.h"
+#include "engine/canvas/svg/svgcrispline.h"
 #include "engine/canvas/svg/svgdashruns.h"
 #include "engine/canvas/svg/svgdocument.h"
 #include "engine/canvas/svg/svgpolyline.h"
@@ -82,8 +83,10 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
     if (outline.crisp() && placedAsItIs && oneColor && edges.size() == 2)
         if (const std::optional<SVGEdge::Arc> ellipse = wholeEllipseOf(edges))
             return recordCrispEllipse(*ellipse, skipEdges ? kClear : edges.front().color, fillColor);
+    const Color edgeColor = oneColor && !skipEdges && !edges.empty() ? edges.front().color : kClear;
+    const bool inPixels = outline.crisp() && placedAsItIs && tracesInPixels(edges, edgeColor, filled);
     SVGId id = kNoSVGId;
-    if ((filled || oneColor) && !edges.empty()) {
+    if ((filled || (oneColor && !inPixels)) && !edges.empty()) {
         id = getUniqueId();
         SVGBuilder path;
         if (filled)
@@ -93,9 +96,12 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         // A row begins with the first pixel that lies wholly inside the shape, wherever the shape is cut.
         const auto leftmost = std::ranges::min(outline.edges(), {}, [](const SVGEdge& edge) { return edge.from.x; });
         const double rowStart = std::max(leftmost.from.x, static_cast<double>(recordedRegion(document_.size()).left));
-        record(path, id, oneColor && !skipEdges ? edges.front().color : kClear, fillColor, outline.crisp(),
-               std::floor(rowStart + 0.5), edges);
+        record(path, id, inPixels ? kClear : edgeColor, fillColor, outline.crisp(), std::floor(rowStart + 0.5), edges);
         if (oneColor && !skipEdges && !outline.crisp()) recordPassesBack(edges, closed);
+    }
+    if (inPixels) {
+        const SVGId traced = recordTracedOutline(edges, edgeColor);
+        if (id == kNoSVGId) id = traced;
     }
     if (oneColor || skipEdges) return id;
 
@@ -110,6 +116,27 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         writePath(path, edgeId, {&edge, 1}, false);
         record(path, edgeId, edge.color, kClear, outline.crisp());
     }
+    return id;
+}
+
+bool DrawSVGImpl::tracesInPixels(std::span<const SVGEdge> edges, Color edgeColor, bool filled) {
+    // The picture paints a translucent outline beside its fill, never over it.
+    if (edgeColor == kClear || paints().isDashed(edgeColor) || (filled && !isOpaqueColor(edgeColor))) return false;
+    if (std::ranges::any_of(edges, [](const SVGEdge& edge) { return edge.arc.has_value(); })) return false;
+    return std::ranges::any_of(edges, [](const SVGEdge& edge) {
+        const Point from = pixelAt(edge.from), to = pixelAt(edge.to);
+        return from.x != to.x && from.y != to.y;
+    });
+}
+
+SVGId DrawSVGImpl::recordTracedOutline(std::span<const SVGEdge> edges, Color edgeColor) {
+    std::vector<CrispLine> lines;
+    // Each side leaves the pixel on which the next one starts to it, so that a translucent outline has no dark corners.
+    for (const SVGEdge& edge : edges) lines.push_back({pixelAt(edge.from), pixelAt(edge.to), false});
+    const SVGId id = getUniqueId();
+    SVGBuilder path;
+    if (!writeCrispLines(path, id, lines)) return kNoSVGId;
+    record(path, id, kClear, edgeColor, true);
     return id;
 }
 
