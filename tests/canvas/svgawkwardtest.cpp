@@ -441,6 +441,25 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              d.setAntiAlias(false);
              d.line(15.4, 100.6, 185.2, 30.3, kBlue, 10);
          }},
+        // Slanting lines and outlines one pixel wide take one pixel a row or column, and leave gaps between lines that
+        // lie closer than a pixel.
+        {"crisp slanting lines side by side, closer than a pixel",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             for (int i = 0; i < 60; ++i) d.line(60.3 + 0.64 * i, 115.4 - 0.5 * i, 20.8 + 0.64 * i, 5.2 - 0.5 * i, 0, 1);
+             for (int i = 0; i < 40; ++i) d.line(110 + 0.7 * i, 100, 190 + 0.7 * i, 60.5, 0x50B4134, 1);
+         }},
+        {"crisp outlined diamonds and triangles",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             for (int k = 0; k < 12; ++k) {
+                 const double cx = 14 + 15.3 * k, cy = 30.4, r = 4 + 0.6 * k;
+                 const double x[] = {cx, cx + r, cx, cx - r}, y[] = {cy - r, cy, cy + r, cy};
+                 d.polygon(DoubleArray{4, x}, DoubleArray{4, y}, 0x000000, 0x6070FF);
+                 const double tx[] = {cx - r, cx + r, cx + 0.3}, ty[] = {80.6 + r, 80.6 + r, 80.6 - r};
+                 d.polygon(DoubleArray{3, tx}, DoubleArray{3, ty}, k % 2 ? 0x80C00000 : 0x000000, kTransparent);
+             }
+         }},
         {"a thick dashed line at a slant",
          [](DrawArea& d) { d.line(20.3, 30.6, 170.2, 95.1, d.dashLineColor(kBlue, kDashLine), 12); }},
         {"a thick dashed line from off the canvas",
