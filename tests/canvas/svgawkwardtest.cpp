@@ -658,6 +658,23 @@ TEST(SvgAwkward, GivesStretchedLabelsThatShareABrushOneGradient) {
     EXPECT_EQ(std::distance(std::sregex_iterator(text.begin(), text.end(), gradient), std::sregex_iterator()), 2);
 }
 
+// Written as their pixels, sides that each cross most of the canvas would take a block of pixels a row.
+TEST(SvgAwkward, KeepsACrispOutlineOfManyLongSlantingSidesShort) {
+    const auto canvas = vectorCanvas(400, 300);
+    canvas->setAntiAlias(false);
+    std::vector<double> x, y;
+    for (int i = 0; i < 20'000; ++i) {
+        x.push_back(i % 3 == 0 ? 5.3 : i % 3 == 1 ? 394.7 : 200.2);
+        y.push_back(i % 2 ? 295.3 : 4.6);
+    }
+    canvas->polygon(DoubleArray{static_cast<int>(x.size()), x.data()}, DoubleArray{static_cast<int>(y.size()), y.data()},
+                    0x000000, kTransparent);
+    for (int i = 0; i < 2'000; ++i) canvas->line(0.3, 2.4 + 0.1 * i, 399.6, 297.1 - 0.1 * i, kRed, 1);
+    const MemBlock svg = canvas->outSVG();
+    EXPECT_LT(svg.len, 8'000'000);
+    EXPECT_TRUE(isSoundSvg(svg));
+}
+
 TEST(SvgAwkward, ThinsALongLineToWhatItsPictureShows) {
     const auto canvas = vectorCanvas(800, 600);
     drawWalk(*canvas, 1'000'000);

@@ -20,7 +20,6 @@
 #include "engine/canvas/recordasimage.h"
 #include "engine/canvas/svg/svgbands.h"
 #include "engine/canvas/svg/svgbrush.h"
-#include "engine/canvas/svg/svgcrispline.h"
 #include "engine/canvas/svg/svgdashruns.h"
 #include "engine/canvas/svg/svgdocument.h"
 #include "engine/canvas/svg/svgimage.h"
@@ -113,12 +112,23 @@ bool DrawSVGImpl::recordCrispLine(PointF from, PointF to, Color color) {
     if (a.x == b.x || a.y == b.y || paints().isDashed(color)) return false;
     if (const Rect region = this->region(); !isWithin(toDocument(from), region) || !isWithin(toDocument(to), region))
         return false;
+    const CrispLine line[] = {{a, b}};
+    if (!tracesCrispLines(line)) return false;
     const SVGId id = getUniqueId();
     SVGBuilder element;
-    const CrispLine line[] = {{a, b}};
     writeCrispLines(element, id, line);
     document_.noteExtent(toDocument(from), toDocument(to), 1);
     record(element, id, kClear, color, true);
+    return true;
+}
+
+bool DrawSVGImpl::tracesCrispLines(std::span<const CrispLine> lines) {
+    // A block takes about as many bytes as a side of a path; a document's share is about 6 MB.
+    constexpr std::int64_t kBlocksASide = 16, kBlocksAShape = 2048, kBlocksADocument = 500'000;
+    const std::int64_t blocks = pixelBlocksOf(lines);
+    if (blocks > kBlocksAShape + kBlocksASide * static_cast<std::int64_t>(lines.size())) return false;
+    if (crispBlocks_ + blocks > kBlocksADocument) return false;
+    crispBlocks_ += blocks;
     return true;
 }
 

@@ -17,7 +17,6 @@
 #include "engine/canvas/raster/gouraud.h"
 #include "engine/canvas/svg/svgbrush.h"
 #include "engine/canvas/svg/svgcrispellipse.h"
-#include "engine/canvas/svg/svgcrispline.h"
 #include "engine/canvas/svg/svgdashruns.h"
 #include "engine/canvas/svg/svgdocument.h"
 #include "engine/canvas/svg/svgpolyline.h"
@@ -84,7 +83,9 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         if (const std::optional<SVGEdge::Arc> ellipse = wholeEllipseOf(edges))
             return recordCrispEllipse(*ellipse, skipEdges ? kClear : edges.front().color, fillColor);
     const Color edgeColor = oneColor && !skipEdges && !edges.empty() ? edges.front().color : kClear;
-    const bool inPixels = outline.crisp() && placedAsItIs && tracesInPixels(edges, edgeColor, filled);
+    const std::vector<CrispLine> traced =
+        outline.crisp() && placedAsItIs ? tracedSides(edges, edgeColor, filled) : std::vector<CrispLine>{};
+    const bool inPixels = !traced.empty();
     SVGId id = kNoSVGId;
     if ((filled || (oneColor && !inPixels)) && !edges.empty()) {
         id = getUniqueId();
@@ -100,8 +101,8 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         if (oneColor && !skipEdges && !outline.crisp()) recordPassesBack(edges, closed);
     }
     if (inPixels) {
-        const SVGId traced = recordTracedOutline(edges, edgeColor);
-        if (id == kNoSVGId) id = traced;
+        const SVGId sides = recordTracedOutline(traced, edgeColor);
+        if (id == kNoSVGId) id = sides;
     }
     if (oneColor || skipEdges) return id;
 
@@ -119,20 +120,19 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
     return id;
 }
 
-bool DrawSVGImpl::tracesInPixels(std::span<const SVGEdge> edges, Color edgeColor, bool filled) {
+std::vector<CrispLine> DrawSVGImpl::tracedSides(std::span<const SVGEdge> edges, Color edgeColor, bool filled) {
     // The picture paints a translucent outline beside its fill, never over it.
-    if (edgeColor == kClear || paints().isDashed(edgeColor) || (filled && !isOpaqueColor(edgeColor))) return false;
-    if (std::ranges::any_of(edges, [](const SVGEdge& edge) { return edge.arc.has_value(); })) return false;
-    return std::ranges::any_of(edges, [](const SVGEdge& edge) {
-        const Point from = pixelAt(edge.from), to = pixelAt(edge.to);
-        return from.x != to.x && from.y != to.y;
-    });
-}
-
-SVGId DrawSVGImpl::recordTracedOutline(std::span<const SVGEdge> edges, Color edgeColor) {
+    if (edgeColor == kClear || paints().isDashed(edgeColor) || (filled && !isOpaqueColor(edgeColor))) return {};
+    if (std::ranges::any_of(edges, [](const SVGEdge& edge) { return edge.arc.has_value(); })) return {};
     std::vector<CrispLine> lines;
     // Each side leaves the pixel on which the next one starts to it, so that a translucent outline has no dark corners.
     for (const SVGEdge& edge : edges) lines.push_back({pixelAt(edge.from), pixelAt(edge.to), false});
+    const bool slants = std::ranges::any_of(lines, [](CrispLine l) { return l.from.x != l.to.x && l.from.y != l.to.y; });
+    if (!slants || !tracesCrispLines(lines)) return {};
+    return lines;
+}
+
+SVGId DrawSVGImpl::recordTracedOutline(std::span<const CrispLine> lines, Color edgeColor) {
     const SVGId id = getUniqueId();
     SVGBuilder path;
     if (!writeCrispLines(path, id, lines)) return kNoSVGId;

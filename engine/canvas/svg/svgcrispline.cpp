@@ -1,6 +1,7 @@
 #include "engine/canvas/svg/svgcrispline.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,16 @@ void addBlocks(std::vector<PixelBlock>& blocks, const CrispLine& line) {
 }  // namespace
 
 Point pixelAt(PointF p) { return nearestPixel(p - PointF{0.5, 0.5}); }
+
+std::int64_t pixelBlocksOf(std::span<const CrispLine> lines) {
+    std::int64_t blocks = 0;
+    for (const CrispLine& line : lines) {
+        const std::int64_t dx = std::abs(std::int64_t{line.to.x} - line.from.x);
+        const std::int64_t dy = std::abs(std::int64_t{line.to.y} - line.from.y);
+        blocks += std::min(dx, dy) + 1;
+    }
+    return blocks;
+}
 
 bool writeCrispLines(SVGBuilder& out, SVGId id, std::span<const CrispLine> lines) {
     std::vector<PixelBlock> blocks;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "engine/canvas/svg/svgbuilder.h"
@@ -22,6 +23,9 @@ struct CrispLine {
 
 /// The pixel of the canvas on which the picture puts the corner `p` of an outline, given in document coordinates.
 Point pixelAt(PointF p);
+
+/// How many blocks of whole pixels the path of `lines` holds: one for each row or column that a line moves on to.
+std::int64_t pixelBlocksOf(std::span<const CrispLine> lines);
 
 /// Writes a "path" element over the pixels that `lines` cover; none, returning false, if they cover none.
 bool writeCrispLines(SVGBuilder& out, SVGId id, std::span<const CrispLine> lines);
