@@ -460,6 +460,23 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
                  d.polygon(DoubleArray{3, tx}, DoubleArray{3, ty}, k % 2 ? 0x80C00000 : 0x000000, kTransparent);
              }
          }},
+        // Where the sides cross or run side by side they share pixels, which the picture paints once.
+        {"crisp outlined symbols whose sides cross",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             static constexpr double kX[] = {12.3, 4.8, 0, 7.5, 12.3, 10.8, 5};
+             static constexpr double kY[] = {12.4, 13.2, 10.8, 0, 5.4, 12.5, 11};
+             for (int row = 0; row < 6; ++row) {
+                 for (int k = 0; k < 12; ++k) {
+                     double x[7], y[7];
+                     for (int i = 0; i < 7; ++i) {
+                         x[i] = 8.7 + 15.1 * k + (1 + row % 2) * kX[i];
+                         y[i] = 5.3 + 19.2 * row + (1 + row % 2) * kY[i] * 0.7;
+                     }
+                     d.polygon(DoubleArray{7, x}, DoubleArray{7, y}, 0x000000, 0x6666FF);
+                 }
+             }
+         }},
         {"a thick dashed line at a slant",
          [](DrawArea& d) { d.line(20.3, 30.6, 170.2, 95.1, d.dashLineColor(kBlue, kDashLine), 12); }},
         {"a thick dashed line from off the canvas",

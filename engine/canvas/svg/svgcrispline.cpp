@@ -57,7 +57,8 @@ bool writeCrispLines(SVGBuilder& out, SVGId id, std::span<const CrispLine> lines
     std::vector<PixelBlock> blocks;
     for (const CrispLine& line : lines) addBlocks(blocks, line);
     if (blocks.empty()) return false;
-    out.tag("path", id) << " d='";
+    // Where lines cross, their blocks overlap, and every block goes round the same way.
+    out.tag("path", id).av("fill-rule", "nonzero") << " d='";
     // Each block starts where the one before it did, which is where closing it leaves the pen.
     Point at{};
     for (const PixelBlock& block : blocks) {
