@@ -477,6 +477,22 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
                  }
              }
          }},
+        // Without anti-aliasing, lit faces take the pixels the middles of whose right sides they cover.
+        {"lit faces of a cone without anti-aliasing",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             const int colors[] = {0xE02C2C, d.linearGradientColor(0, 0, 200, 0, kRed, kBlue), 0x3070C0};
+             for (int band = 0; band < 3; ++band) {
+                 const double top = 6 + 37 * band, bottom = top + 34;
+                 for (int k = 0; k < 24; ++k) {
+                     const auto xAt = [&](int i, double half) { return 100 + half * (i / 12.0 - 1); };
+                     const double light = 0.4 + 0.05 * k, next = light + 0.05;
+                     const double a = xAt(k, 36), b = xAt(k + 1, 36), c = xAt(k, 72), e = xAt(k + 1, 72);
+                     d.gouraudShading(a, top, light, b, top, next, e, bottom, next, colors[band]);
+                     d.gouraudShading(a, top, light, e, bottom, next, c, bottom, light, colors[band]);
+                 }
+             }
+         }},
         {"a thick dashed line at a slant",
          [](DrawArea& d) { d.line(20.3, 30.6, 170.2, 95.1, d.dashLineColor(kBlue, kDashLine), 12); }},
         {"a thick dashed line from off the canvas",

@@ -201,24 +201,30 @@ void DrawSVGImpl::recordPassesBack(std::span<const SVGEdge> edges, bool closed) 
 }
 
 SVGId DrawSVGImpl::recordPolygon(std::span<const double> x, std::span<const double> y, Color lineColor,
-                                 Color fillColor) {
+                                 Color fillColor, bool crisp) {
     const std::size_t count = std::min(x.size(), y.size());
     SVGShape outline;
+    outline.reset(crisp);
+    // Without anti-aliasing, the picture fills the pixels the middles of whose right sides lie within the polygon.
+    const double shift = crisp ? -0.5 : 0;
     for (std::size_t i = 0, previous = count - 1; i < count; previous = i++) {
-        outline.lineEdge({x[previous], y[previous]}, {x[i], y[i]}, lineColor);
+        outline.lineEdge({x[previous] + shift, y[previous]}, {x[i] + shift, y[i]}, lineColor);
     }
     return recordShape(outline, fillColor, false);
 }
 
 SVGId DrawSVGImpl::recordFace(std::span<const PointF> corners, Color fillColor) {
     if (!recordingBody_ && document().appendCount() != faceEnd_) seams_.clear();
-    const std::vector<PointF> face = seams_.overhangingCorners(corners, recordingBody_ || paints().isOpaque(fillColor));
+    // Without anti-aliasing, the picture paints each pixel whose middle lies within the face, and faces meet seamlessly.
+    const std::vector<PointF> face =
+        crisp_ ? std::vector<PointF>(corners.begin(), corners.end())
+               : seams_.overhangingCorners(corners, recordingBody_ || paints().isOpaque(fillColor));
     std::vector<double> x, y;
     for (const PointF corner : face) {
         x.push_back(corner.x);
         y.push_back(corner.y);
     }
-    const SVGId id = recordPolygon(x, y, kClear, fillColor);
+    const SVGId id = recordPolygon(x, y, kClear, fillColor, crisp_);
     faceEnd_ = document_.appendCount();
     return id;
 }
@@ -342,7 +348,7 @@ void DrawSVGImpl::polygon(DoubleArray x, DoubleArray y, Color lineColor, Color f
     const std::span xs = kel::elements(x), ys = kel::elements(y);
     const std::optional<BodyOpacity> veiled = veiledBody(lineColor, fillColor);
     if (!veiled) {
-        recordPolygon(xs, ys, lineColor, fillColor);
+        recordPolygon(xs, ys, lineColor, fillColor, crisp_);
         return;
     }
     // A veil over a translucent colour would shade what lies under the face as well, unless the group lends the
@@ -352,7 +358,7 @@ void DrawSVGImpl::polygon(DoubleArray x, DoubleArray y, Color lineColor, Color f
     clipPolygon(face, region(), scratch);
     joinBody(face, *veiled);
     recordingBody_ = true;
-    recordPolygon(xs, ys, kClear, fillColor);
+    recordPolygon(xs, ys, kClear, fillColor, crisp_);
     faceEnd_ = document_.appendCount();
     recordingBody_ = false;
 }
@@ -412,7 +418,7 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
         if (const SVGId triangle = recordFace(corners, color); triangle != kNoSVGId) {
             SVGBuilder overlay;
             paints().shadeBrightness(overlay, triangle, slope, atOrigin);
-            append(overlay.toString());
+            appendShape(overlay.toString(), crisp_);
             faceEnd_ = document_.appendCount();
         }
     }
