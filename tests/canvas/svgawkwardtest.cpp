@@ -446,7 +446,8 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
         {"crisp slanting lines side by side, closer than a pixel",
          [](DrawArea& d) {
              d.setAntiAlias(false);
-             for (int i = 0; i < 60; ++i) d.line(60.3 + 0.64 * i, 115.4 - 0.5 * i, 20.8 + 0.64 * i, 5.2 - 0.5 * i, 0, 1);
+             for (int i = 0; i < 60; ++i)
+                 d.line(60.3 + 0.64 * i, 115.4 - 0.5 * i, 20.8 + 0.64 * i, 5.2 - 0.5 * i, 0, 1);
              for (int i = 0; i < 40; ++i) d.line(110 + 0.7 * i, 100, 190 + 0.7 * i, 60.5, 0x50B4134, 1);
          }},
         {"crisp outlined diamonds and triangles",
@@ -700,8 +701,8 @@ TEST(SvgAwkward, KeepsACrispOutlineOfManyLongSlantingSidesShort) {
         x.push_back(i % 3 == 0 ? 5.3 : i % 3 == 1 ? 394.7 : 200.2);
         y.push_back(i % 2 ? 295.3 : 4.6);
     }
-    canvas->polygon(DoubleArray{static_cast<int>(x.size()), x.data()}, DoubleArray{static_cast<int>(y.size()), y.data()},
-                    0x000000, kTransparent);
+    canvas->polygon(DoubleArray{static_cast<int>(x.size()), x.data()},
+                    DoubleArray{static_cast<int>(y.size()), y.data()}, 0x000000, kTransparent);
     for (int i = 0; i < 2'000; ++i) canvas->line(0.3, 2.4 + 0.1 * i, 399.6, 297.1 - 0.1 * i, kRed, 1);
     const MemBlock svg = canvas->outSVG();
     EXPECT_LT(svg.len, 8'000'000);

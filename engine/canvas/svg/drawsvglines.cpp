@@ -82,6 +82,7 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
                     false, line);
         return;
     }
+    // A crisp slanting stroke would look bolder than the picture's one pixel a row, so its pixels are written instead.
     if (crisp_ && width == 1 && recordCrispLine(from, to, color)) return;
     if (const PointF across = offCentre(from, to, width); across != PointF{}) {
         start = start + across;
@@ -123,7 +124,7 @@ bool DrawSVGImpl::recordCrispLine(PointF from, PointF to, Color color) {
 }
 
 bool DrawSVGImpl::tracesCrispLines(std::span<const CrispLine> lines) {
-    // A block takes about as many bytes as a side of a path; a document's share is about 6 MB.
+    // A block takes about as many bytes as a side of a path; a document's share is about 6 MB of them.
     constexpr std::int64_t kBlocksASide = 16, kBlocksAShape = 2048, kBlocksADocument = 500'000;
     const std::int64_t blocks = pixelBlocksOf(lines);
     if (blocks > kBlocksAShape + kBlocksASide * static_cast<std::int64_t>(lines.size())) return false;

@@ -83,6 +83,7 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         if (const std::optional<SVGEdge::Arc> ellipse = wholeEllipseOf(edges))
             return recordCrispEllipse(*ellipse, skipEdges ? kClear : edges.front().color, fillColor);
     const Color edgeColor = oneColor && !skipEdges && !edges.empty() ? edges.front().color : kClear;
+    // Crisp slanting sides would be stroked bolder than the picture's one pixel a row, so their pixels are written.
     const std::vector<CrispLine> traced =
         outline.crisp() && placedAsItIs ? tracedSides(edges, edgeColor, filled) : std::vector<CrispLine>{};
     const bool inPixels = !traced.empty();
@@ -127,7 +128,8 @@ std::vector<CrispLine> DrawSVGImpl::tracedSides(std::span<const SVGEdge> edges, 
     std::vector<CrispLine> lines;
     // Each side leaves the pixel on which the next one starts to it, so that a translucent outline has no dark corners.
     for (const SVGEdge& edge : edges) lines.push_back({pixelAt(edge.from), pixelAt(edge.to), false});
-    const bool slants = std::ranges::any_of(lines, [](CrispLine l) { return l.from.x != l.to.x && l.from.y != l.to.y; });
+    const bool slants =
+        std::ranges::any_of(lines, [](CrispLine l) { return l.from.x != l.to.x && l.from.y != l.to.y; });
     if (!slants || !tracesCrispLines(lines)) return {};
     return lines;
 }
@@ -200,8 +202,8 @@ void DrawSVGImpl::recordPassesBack(std::span<const SVGEdge> edges, bool closed) 
     if (!passes.elements().empty()) append(passes.elements());
 }
 
-SVGId DrawSVGImpl::recordPolygon(std::span<const double> x, std::span<const double> y, Color lineColor,
-                                 Color fillColor, bool crisp) {
+SVGId DrawSVGImpl::recordPolygon(std::span<const double> x, std::span<const double> y, Color lineColor, Color fillColor,
+                                 bool crisp) {
     const std::size_t count = std::min(x.size(), y.size());
     SVGShape outline;
     outline.reset(crisp);
@@ -215,7 +217,7 @@ SVGId DrawSVGImpl::recordPolygon(std::span<const double> x, std::span<const doub
 
 SVGId DrawSVGImpl::recordFace(std::span<const PointF> corners, Color fillColor) {
     if (!recordingBody_ && document().appendCount() != faceEnd_) seams_.clear();
-    // Without anti-aliasing, the picture paints each pixel whose middle lies within the face, and faces meet seamlessly.
+    // Without anti-aliasing, the picture fills whole pixels, and neighbouring faces leave no seam to close.
     const std::vector<PointF> face =
         crisp_ ? std::vector<PointF>(corners.begin(), corners.end())
                : seams_.overhangingCorners(corners, recordingBody_ || paints().isOpaque(fillColor));
