@@ -461,6 +461,19 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
                  d.polygon(DoubleArray{3, tx}, DoubleArray{3, ty}, k % 2 ? 0x80C00000 : 0x000000, kTransparent);
              }
          }},
+        // An outline in a gradient of opaque colours hides the fill under it, as a plain opaque one does.
+        {"crisp diamonds outlined in a gradient over their fill",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             const int edge = d.linearGradientColor(0, 0, 200, 120, 0x000000, 0x2040A0);
+             for (int row = 0; row < 5; ++row) {
+                 for (int k = 0; k < 12; ++k) {
+                     const double cx = 10 + 15.3 * k + 3 * (row % 2), cy = 12.4 + 23 * row, r = 4 + 0.5 * k;
+                     const double x[] = {cx, cx + r, cx, cx - r}, y[] = {cy - r, cy, cy + r, cy};
+                     d.polygon(DoubleArray{4, x}, DoubleArray{4, y}, edge, 0xF0E060);
+                 }
+             }
+         }},
         // Where the sides cross or run side by side they share pixels, which the picture paints once.
         {"crisp outlined symbols whose sides cross",
          [](DrawArea& d) {

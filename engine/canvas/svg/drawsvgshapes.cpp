@@ -122,8 +122,10 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
 }
 
 std::vector<CrispLine> DrawSVGImpl::tracedSides(std::span<const SVGEdge> edges, Color edgeColor, bool filled) {
-    // The picture paints a translucent outline beside its fill, never over it.
-    if (edgeColor == kClear || paints().isDashed(edgeColor) || (filled && !isOpaqueColor(edgeColor))) return {};
+    // The picture paints a translucent outline beside its fill, never over it. A gradient or pattern whose colours
+    // are all opaque hides the fill as a plain colour does.
+    const bool hidesFill = paints().isOpaque(edgeColor) || paints().sharedTransparency(edgeColor) == Color{0};
+    if (edgeColor == kClear || paints().isDashed(edgeColor) || (filled && !hidesFill)) return {};
     if (std::ranges::any_of(edges, [](const SVGEdge& edge) { return edge.arc.has_value(); })) return {};
     std::vector<CrispLine> lines;
     // Each side leaves the pixel on which the next one starts to it, so that a translucent outline has no dark corners.
