@@ -262,7 +262,8 @@ private:
     SVGId recordTracedOutline(std::span<const CrispLine> lines, Color edgeColor);
     /// Paints the passes of an outline in one plain colour back over its own edges as the picture does.
     void recordPassesBack(std::span<const SVGEdge> edges, bool closed);
-    /// With `crisp`, the polygon's edges stay sharp.
+    /// With `crisp`, the polygon keeps sharp edges, on the pixels that the picture fills for a face drawn without
+    /// anti-aliasing.
     SVGId recordPolygon(std::span<const double> x, std::span<const double> y, Color lineColor, Color fillColor,
                         bool crisp = false);
     /// Records a triangle of a shaded solid, closing the seams between it and those recorded just before it. Flat faces
