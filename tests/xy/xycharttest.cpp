@@ -589,5 +589,27 @@ TEST(XYChart, WritesLayersOfMoreItemsThanPixelsAsOneImage) {
     }
 }
 
+TEST(XYChart, WritesTheTicksLabelsAndGridOfMoreValuesThanItsAxisHasPixelsAsTheirImage) {
+    // 20,000 labelled values along an axis 40 pixels long: as elements, each would be a label, a tick and a line.
+    Values values(20'000);
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = 1e9 + 86'400.0 * static_cast<double>(i);
+    const struct {
+        const char* name;
+        int gridColor;
+        int labelColor;
+    } cases[] = {{"ticks and labels", kTransparent, kTextColor}, {"grid lines", kBlue, kTransparent}};
+    for (const auto& c : cases) {
+        const Owned<XYChart> chart(XYChart::create(90, 120));
+        chart->setPlotArea(30, 10, 40, 70)->setGridColor(kTransparent, c.gridColor);
+        chart->enableVectorOutput();
+        chart->xAxis()->setLabels(kel::view(values))->setFontColor(c.labelColor);
+        const MemBlock svg = chart->makeChart(kSVG);
+        EXPECT_TRUE(isSoundSvg(svg)) << c.name;
+        const std::string text(svg.data, static_cast<std::size_t>(svg.len));
+        EXPECT_LT(std::ranges::count(text, '<'), 300) << c.name;
+        EXPECT_LE(test::likenessOf(*chart->makeChart(), svg).blocksApart, 0.8) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace zovella
