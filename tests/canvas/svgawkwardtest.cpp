@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -25,6 +26,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/svgcheck.h"
 #include "tests/support/svgpaint.h"
+#include "tests/support/tempfile.h"
 
 namespace zovella {
 namespace {
@@ -1516,6 +1518,24 @@ TEST(SvgAwkward, ShowsAnEnlargedPictureAsTheCanvasSmoothsIt) {
     picture->clone(large.get(), 0, 0, kTopLeft, 1'100, 1'000, kLinearFilter);
     EXPECT_NE(test::bytesOf(large->outSVG()).find("width='1100' height='1000' preserveAspectRatio='none'"),
               std::string::npos);
+}
+
+TEST(SvgAwkward, ShowsAnImageFileScaledAsTheCanvasSmoothsIt) {
+    // A picture symbol is an image file loaded onto a child of the chart's canvas, which records it, and is scaled to
+    // its data's size: bands of a few pixels, enlarged far, show where each viewer samples them.
+    Owned<DrawArea> bands(DrawArea::create());
+    bands->setSize(12, 10, 0xF2B134);
+    for (int x = 0; x < 12; x += 3) bands->rect(x, 0, x + 1, 9, 0x2F6DB5, 0x2F6DB5);
+    const std::string file = test::tempPath("bands.png");
+    ASSERT_TRUE(bands->outPNG(file.c_str()));
+    const auto canvas = vectorCanvas(340, 170);
+    Owned<DrawArea> symbol(canvas->subDrawArea(1, 1));
+    ASSERT_TRUE(symbol->load(file.c_str()));
+    std::remove(file.c_str());
+    symbol->clone(canvas.get(), 10, 10, kTopLeft, 12, 10, kLinearFilter);
+    symbol->clone(canvas.get(), 120, 60, kCenter, 269, 269, kLinearFilter);
+    symbol->clone(canvas.get(), 170, 85, kCenter, 808, 808, kLinearFilter);
+    EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart);
 }
 
 }  // namespace

@@ -384,6 +384,7 @@ void DrawSVGImpl::load(MemBlock image) {
     SVGBuilder element;
     makeImageTag(element, {0, 0}, size, image);
     document().append(element.toString());
+    loadedImageEnd_ = document_.appendCount();
 }
 
 std::unique_ptr<DrawSVG> DrawSVG::create(DrawArea* canvas) {

@@ -3,6 +3,7 @@
 #include <zovella/drawarea.h>
 
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -133,6 +134,7 @@ public:
         return overlay_ ? std::optional<Rect>{overlay_->painted} : std::nullopt;
     }
     void load(MemBlock image) override;
+    bool isLoadedImage() override { return loadedImageEnd_ == document().appendCount(); }
     void replaceByPixels(PixelView pixels) override;
     void keepDrawing() override;
     void returnToKeptDrawing(PixelView pixels, bool forget) override;
@@ -281,6 +283,8 @@ private:
     bool crisp_ = false;
     SVGSeams seams_;
     std::size_t faceEnd_ = 0;  ///< What the document's append count was after the last face.
+    /// What the document's append count was after the last image that `load` placed, if any.
+    std::size_t loadedImageEnd_ = std::numeric_limits<std::size_t>::max();
     std::optional<TranslucentBody> body_;
     std::optional<SVGOverlaps> bodyOverlaps_;
     bool recordingBody_ = false;
