@@ -543,6 +543,7 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
          }},
         {"zones, one of them translucent",
          [](DrawArea& d) { return d.zoneColor(new HorizontalSplit(kZoneSplit), 0xD0E6344A, 0x6666FF); }},
+        {"a metal of a translucent colour", [](DrawArea&) { return Chart::metalColor(static_cast<int>(0xBBDD5577)); }},
     };
     const std::pair<const char*, int> effects[] = {
         {"soft lighting", Chart::softLighting(kTop, 4)},
