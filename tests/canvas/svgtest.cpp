@@ -1910,6 +1910,24 @@ TEST(SvgDocument, ShowsAPageThatFadesInPlacesAsThePictureWithoutTransparencyShow
     }
 }
 
+TEST(SvgDocument, ColoursAPageInABrushWhereThePictureLayBeforeItsShadowGrewIt) {
+    // A shadow up and to the left grows the canvas there, and the page's brush moves with the picture.
+    const std::pair<const char*, std::function<int(DrawArea&)>> pages[] = {
+        {"gradient", [](DrawArea& d) { return d.linearGradientColor(0, 0, 30, 20, 0x006622, 0xE0F0E0, true); }},
+        {"metal", [](DrawArea&) { return Chart::metalColor(0x006622, 45); }},
+    };
+    for (const auto& [name, makePage] : pages) {
+        for (const Point offset : {Point{-10, -4}, Point{6, 6}}) {
+            const auto canvas = vectorCanvas(170, 210, 0xE0E8F0);
+            canvas->line(0, 40, 169, 40, kRed, 1);
+            const int page = makePage(*canvas);
+            canvas->clipRoundedCorners(20, 20, 20, 20, page);
+            canvas->addDropShadow(0x808080, offset.x, offset.y, 12, page);
+            EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.8) << name << ", " << offset.x;
+        }
+    }
+}
+
 TEST(SvgDocument, StaysWellFormedInAnyOrderOfCalls) {
     const std::function<void(DrawArea&)> calls[] = {
         [](DrawArea& d) { d.setClipRect(1, 1, 5, 5); },

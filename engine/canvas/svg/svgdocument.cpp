@@ -195,6 +195,12 @@ void SVGDocument::clipRoundedCorners(CornerRadii radii, Color outerColor) {
 
 bool SVGDocument::hasRoundedCorners() const { return corners_ != CornerRadii{}; }
 
+Point SVGDocument::pageCorner() const {
+    if (!hasShadow() || (outside_.id == kNoSVGId && !paints_->getBrush(outside_.color))) return {};
+    const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
+    return {-margins.left, -margins.top};
+}
+
 void SVGDocument::addDropShadow(Color color, Point offset, int radius, Color outerColor, std::optional<CornerRadii> rim,
                                 bool brush, PixelView pixels) {
     shadow_ = {true, color, limitPoint(offset.x, offset.y), std::clamp(radius, 0, kel::kMaxPixels), rim};
@@ -362,12 +368,20 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
                 << " d='M0,0 V" << size_.height << " H" << size_.width << " V0 Z ";
             roundedRectOutline(out, {0, 0}, toPointF({size_.width, size_.height}), corners_);
             out << "'";
+        } else if (const Point corner = pageCorner(); corner != Point{}) {
+            const Size viewport = this->viewport();
+            out.tag("rect", page.id).xywh(corner.x, corner.y, viewport.width, viewport.height);
         } else {
             out.tag("rect", page.id) << " x='0%' y='0%' width='100%' height='100%'";
         }
         out.close().close();
+        // A brush colours the page where the picture lay before the shadow grew it.
+        const Point corner = pageCorner();
+        if (corner != Point{}) out.tag("g") << " transform='translate(" << -corner.x << "," << -corner.y << ")'";
+        if (corner != Point{}) out.content();
         if (shown) out.tag("use").href(idText(page.id)).paint("fill", kBlack).close();
         out << page.paint;
+        if (corner != Point{}) out.close();
     }
     if (hasShadow()) {
         if (shadow_.pixels.empty()) {

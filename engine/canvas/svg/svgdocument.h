@@ -113,6 +113,9 @@ private:
     void liftClip();
     bool hasShadow() const { return shadow_.on; }
     bool hasRoundedCorners() const;
+    /// Where the page's corner lies from the picture's: a page in a brush is coloured where the picture lay before a
+    /// shadow grew it.
+    Point pageCorner() const;
 
     /// Everything up to and including the background. It leaves groups open for `outContent`.
     std::string openingOfBody(bool opaque = false) const;
