@@ -1928,6 +1928,28 @@ TEST(SvgDocument, ColoursAPageInABrushWhereThePictureLayBeforeItsShadowGrewIt) {
     }
 }
 
+TEST(SvgDocument, DashesAPageUnderAShadowAfreshAfterEachPixelThatThePictureCovers) {
+    // A picture of lines alone lets the page through between them, and each row of the page's dashes starts again past
+    // a line; a translucent shadow or none lies over them.
+    for (const int shade : {static_cast<int>(0x6D0EF999), kTransparent}) {
+        const auto canvas = vectorCanvas(300, 80, kTransparent);
+        canvas->line(0, 40, 299, 40, kRed, 1);
+        canvas->line(30, 0, 30, 79, 0x0000FF, 1);
+        canvas->line(75, 10, 200, 70, 0x0000FF, 2);
+        const int page = canvas->dashLineColor(0x8CF14B, 0x0F0F);
+        canvas->addDropShadow(shade, -5, 12, 3, page);
+        const MemBlock png = canvas->outPNG();
+        const std::optional<DecodedImage> shown =
+            readImage({png.data, static_cast<std::size_t>(png.len)}, ImageFormat::kPng);
+        ASSERT_TRUE(shown);
+        const std::span<const Color> pixels = shown->image.view().all();
+        const std::vector<int> words(pixels.begin(), pixels.end());
+        const Owned<DrawArea> picture(DrawArea::create());
+        picture->load(IntArray{static_cast<int>(words.size()), words.data()}, shown->image.width());
+        EXPECT_LE(test::likenessOf(*picture, canvas->outSVG()).blocksApart, 0.8) << std::hex << shade;
+    }
+}
+
 TEST(SvgDocument, StaysWellFormedInAnyOrderOfCalls) {
     const std::function<void(DrawArea&)> calls[] = {
         [](DrawArea& d) { d.setClipRect(1, 1, 5, 5); },

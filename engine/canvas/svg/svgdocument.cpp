@@ -202,15 +202,25 @@ Point SVGDocument::pageCorner() const {
 }
 
 void SVGDocument::addDropShadow(Color color, Point offset, int radius, Color outerColor, std::optional<CornerRadii> rim,
-                                bool brush, PixelView pixels) {
+                                bool brush, PixelView pixels, bool withPage) {
     shadow_ = {true, color, limitPoint(offset.x, offset.y), std::clamp(radius, 0, kel::kMaxPixels), rim};
     outside_ = backdropOf(outerColor);
-    if (!showsShadowAsPixels(brush, shadow_.radius, rim)) return;
+    if (!withPage && !showsShadowAsPixels(brush, shadow_.radius, rim)) return;
+    shadow_.pixels = imageOf(pixels);
+    if (!withPage || shadow_.pixels.empty()) return;
+    shadow_.withPage = true;
+    // A picture that shows each pixel without its transparency shows the page's clear pixels black.
+    Image shown(pixels);
+    for (Color& pixel : shown.all()) pixel = withTransparency(pixel, 0);
+    shadow_.shownPixels = imageOf(shown.view());
+}
+
+std::string SVGDocument::imageOf(PixelView pixels) {
     kel::ostrstream png;
-    if (!encodePNG(png, pixels, PngEffort::kQuick)) return;
+    if (!encodePNG(png, pixels, PngEffort::kQuick)) return {};
     SVGBuilder image;
     makeImageTag(image, {0, 0}, {pixels.width, pixels.height}, png.block());
-    shadow_.pixels = image.close().toString();
+    return image.close().toString();
 }
 
 bool SVGDocument::hasRegions() const {
@@ -319,7 +329,7 @@ void SVGDocument::outOpaqueBackground(SVGBuilder& out) const {
 }
 
 void SVGDocument::outDropShadow(SVGBuilder& out) const {
-    const auto& [on, color, offset, radius, rim, pixels] = shadow_;
+    const auto& [on, color, offset, radius, rim, pixels, withPage, shownPixels] = shadow_;
     const Margins margins = shadowMargins(offset, radius);
     const Point picture = {margins.left, margins.top};
     const Point silhouette = picture + offset;
@@ -352,7 +362,8 @@ void SVGDocument::outDropShadow(SVGBuilder& out) const {
 
 std::string SVGDocument::openingOfBody(bool opaque) const {
     SVGBuilder out;
-    if ((hasShadow() || hasRoundedCorners()) && outside_.color != kClear) {
+    // A page that the shadow's pixels hold is drawn with them.
+    if ((hasShadow() || hasRoundedCorners()) && outside_.color != kClear && !shadow_.withPage) {
         Backdrop page = painted(outside_);
         // A picture that shows each pixel without its transparency shows the page so too, and black where the page
         // leaves gaps, as between dashes.
@@ -389,7 +400,7 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
             out.tag("g").url("filter", idText(id_, kShadowPrefix));
         } else {
             const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
-            out << shadow_.pixels;
+            out << (opaque && shadow_.withPage ? shadow_.shownPixels : shadow_.pixels);
             out.tag("g") << " transform='translate(" << margins.left << "," << margins.top << ")'";
         }
         if (clipsToEdge()) {

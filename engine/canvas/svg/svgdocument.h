@@ -34,9 +34,9 @@ public:
     void clipRoundedCorners(CornerRadii radii, Color outerColor);
     /// `color` is that of the blurred shadow; `rim` holds the corners of a picture whose shadow is blurred only along
     /// its rim. `pixels` is the canvas's own shadow, shown as it stands where the filter would not draw it alike:
-    /// that of a `brush`, and mirrored corners.
+    /// that of a `brush`, and mirrored corners; `withPage`, they lie over the page, as a dashed one is shown.
     void addDropShadow(Color color, Point offset, int radius, Color outerColor, std::optional<CornerRadii> rim,
-                       bool brush, PixelView pixels);
+                       bool brush, PixelView pixels, bool withPage = false);
     /// Whether a shadow is shown as its `pixels` rather than by the filter, which blurs in one colour and blurs each
     /// corner for itself: that of a `brush`, and one whose corners show the first of their radius mirrored over a
     /// translucent picture.
@@ -101,9 +101,14 @@ private:
         std::optional<CornerRadii> rim = {};
         /// The shadow as an image, where the filter does not draw it.
         std::string pixels = {};
+        /// Whether `pixels` hold the page under the shadow too, and those pixels shown without their transparency.
+        bool withPage = false;
+        std::string shownPixels = {};
     };
 
     Backdrop backdropOf(Color color) const;
+    /// An image element of `pixels`; empty when they can't be encoded.
+    static std::string imageOf(PixelView pixels);
     /// `backdrop` with an id and a paint.
     Backdrop painted(const Backdrop& backdrop) const;
 
