@@ -1867,6 +1867,20 @@ TEST(SvgDocument, RunsThePageOutsideRoundedCornersAgainstTheirOutlineSoThatEithe
     EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2);
 }
 
+/// The canvas's picture as its PNG file holds it, which may show each pixel without its transparency.
+Owned<DrawArea> writtenPicture(DrawArea& canvas) {
+    const MemBlock png = canvas.outPNG();
+    const std::optional<DecodedImage> shown =
+        readImage({png.data, static_cast<std::size_t>(png.len)}, ImageFormat::kPng);
+    Owned<DrawArea> picture(DrawArea::create());
+    EXPECT_TRUE(shown);
+    if (!shown) return picture;
+    const std::span<const Color> pixels = shown->image.view().all();
+    const std::vector<int> words(pixels.begin(), pixels.end());
+    picture->load(IntArray{static_cast<int>(words.size()), words.data()}, shown->image.width());
+    return picture;
+}
+
 TEST(SvgDocument, ShowsAPageThatFadesInPlacesAsThePictureWithoutTransparencyShowsIt) {
     // A page in a brush leaves the picture written without its transparency, so the page's translucent colours show
     // opaque and its clear pixels and gaps black, with a shadow over it or without, and whether or not its brush is
@@ -1896,14 +1910,7 @@ TEST(SvgDocument, ShowsAPageThatFadesInPlacesAsThePictureWithoutTransparencyShow
             canvas->clipRoundedCorners(c.radius, c.radius, c.radius, c.radius, page);
             if (shadow) canvas->addDropShadow(c.shade, 4, 4, 0, page);
             if (c.freed) canvas->freeColor(page);
-            const MemBlock png = canvas->outPNG();
-            const std::optional<DecodedImage> shown =
-                readImage({png.data, static_cast<std::size_t>(png.len)}, ImageFormat::kPng);
-            ASSERT_TRUE(shown) << c.name;
-            const std::span<const Color> pixels = shown->image.view().all();
-            const std::vector<int> words(pixels.begin(), pixels.end());
-            const Owned<DrawArea> picture(DrawArea::create());
-            picture->load(IntArray{static_cast<int>(words.size()), words.data()}, shown->image.width());
+            const Owned<DrawArea> picture = writtenPicture(*canvas);
             EXPECT_LE(test::likenessOf(*picture, canvas->outSVG()).blocksApart, 0.8)
                 << c.name << (shadow ? ", shadow" : "");
         }
@@ -1938,14 +1945,7 @@ TEST(SvgDocument, DashesAPageUnderAShadowAfreshAfterEachPixelThatThePictureCover
         canvas->line(75, 10, 200, 70, 0x0000FF, 2);
         const int page = canvas->dashLineColor(0x8CF14B, 0x0F0F);
         canvas->addDropShadow(shade, -5, 12, 3, page);
-        const MemBlock png = canvas->outPNG();
-        const std::optional<DecodedImage> shown =
-            readImage({png.data, static_cast<std::size_t>(png.len)}, ImageFormat::kPng);
-        ASSERT_TRUE(shown);
-        const std::span<const Color> pixels = shown->image.view().all();
-        const std::vector<int> words(pixels.begin(), pixels.end());
-        const Owned<DrawArea> picture(DrawArea::create());
-        picture->load(IntArray{static_cast<int>(words.size()), words.data()}, shown->image.width());
+        const Owned<DrawArea> picture = writtenPicture(*canvas);
         EXPECT_LE(test::likenessOf(*picture, canvas->outSVG()).blocksApart, 0.8) << std::hex << shade;
     }
 }

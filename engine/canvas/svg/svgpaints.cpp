@@ -360,7 +360,7 @@ void SVGPaints::gradientColor(Color word, PointF from, PointF to, Color fromColo
 void SVGPaints::gradientColorR(Color word, IntArray stops, double angle, double scale, double offset) {
     // Written in every form, so that a lighting over a translucent one, as a metal colour is, can be lent its opacity.
     const SVGSizedServerWriter write = [=, list = kel::toVector(stops)](SVGBuilder& out, SVGId id, SVGColorForm form,
-                                                                         Size document) {
+                                                                        Size document) {
         const std::vector<int> inForm = stopsInForm(list, form, false, false);
         relativeGradient(id, kel::view(inForm), gradientDirection(angle), scale, offset, false)(out, document);
     };

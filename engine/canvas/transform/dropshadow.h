@@ -24,7 +24,8 @@ Margins shadowMargins(Point offset, int blurRadius);
 
 /// `picture` over its shadow over the outer colour, with margins for the shadow; nothing when that would be too large.
 /// `shadowAlone`, where given, receives the shadow alone at the result's size (over the outer colour, as the shadow
-/// asks): as it lies under the picture's pixels that are not opaque, and near it under those that hide it. It stays empty when there is no room for it.
+/// asks): as it lies under the picture's pixels that are not opaque, and near it under those that hide it. It stays
+/// empty when there is no room for it.
 std::optional<Image> withDropShadow(PixelView picture, const DropShadow& shadow, Image* shadowAlone = nullptr);
 
 }  // namespace zovella
