@@ -1937,9 +1937,11 @@ TEST(SvgDocument, ColoursAPageInABrushWhereThePictureLayBeforeItsShadowGrewIt) {
 
 TEST(SvgDocument, DashesAPageUnderAShadowAfreshAfterEachPixelThatThePictureCovers) {
     // A picture of lines alone lets the page through between them, and each row of the page's dashes starts again past
-    // a line; a translucent shadow or none lies over them.
+    // a line; a translucent shadow or none lies over them. A translucent box blends with what lies under it before the
+    // picture is written without its transparency.
     for (const int shade : {static_cast<int>(0x6D0EF999), kTransparent}) {
         const auto canvas = vectorCanvas(300, 80, kTransparent);
+        canvas->rect(150, 5, 290, 75, kTransparent, static_cast<int>(0xC81D31D4));
         canvas->line(0, 40, 299, 40, kRed, 1);
         canvas->line(30, 0, 30, 79, 0x0000FF, 1);
         canvas->line(75, 10, 200, 70, 0x0000FF, 2);

@@ -91,6 +91,8 @@ bool SVGDocument::pageOnlyOutsideCorners() const {
 
 bool SVGDocument::clipsToEdge() const { return hasShadow() && mayOverflow(); }
 
+bool SVGDocument::showsPageOpaque(bool opaque) const { return opaque && shadow_.withPage; }
+
 bool SVGDocument::showsOpaque(bool opaque) const {
     // A canvas laid over a shadow has been composited over it, translucent pixels and all.
     return opaque && !hasShadow() && background_.color != kClear &&
@@ -206,21 +208,12 @@ void SVGDocument::addDropShadow(Color color, Point offset, int radius, Color out
     shadow_ = {true, color, limitPoint(offset.x, offset.y), std::clamp(radius, 0, kel::kMaxPixels), rim};
     outside_ = backdropOf(outerColor);
     if (!withPage && !showsShadowAsPixels(brush, shadow_.radius, rim)) return;
-    shadow_.pixels = imageOf(pixels);
-    if (!withPage || shadow_.pixels.empty()) return;
-    shadow_.withPage = true;
-    // A picture that shows each pixel without its transparency shows the page's clear pixels black.
-    Image shown(pixels);
-    for (Color& pixel : shown.all()) pixel = withTransparency(pixel, 0);
-    shadow_.shownPixels = imageOf(shown.view());
-}
-
-std::string SVGDocument::imageOf(PixelView pixels) {
     kel::ostrstream png;
-    if (!encodePNG(png, pixels, PngEffort::kQuick)) return {};
+    if (!encodePNG(png, pixels, PngEffort::kQuick)) return;
     SVGBuilder image;
     makeImageTag(image, {0, 0}, {pixels.width, pixels.height}, png.block());
-    return image.close().toString();
+    shadow_.pixels = image.close().toString();
+    shadow_.withPage = withPage;
 }
 
 bool SVGDocument::hasRegions() const {
@@ -316,6 +309,17 @@ void SVGDocument::clear(Size size) {
     most_ = {-kNothingYet, -kNothingYet};
 }
 
+void SVGDocument::outOpaquePage(SVGBuilder& out) const {
+    // The picture is laid over the page and the shadow before it drops its transparency, so they are made opaque
+    // together, over the black of the pixels that all of them leave clear.
+    const Size viewport = this->viewport();
+    out.tag("rect").xywh(0, 0, viewport.width, viewport.height).paint("fill", kBlack).close();
+    out.tag("filter", idText(id_, kOpaquePrefix)).av("filterUnits", "userSpaceOnUse");
+    out.xywh(0, 0, viewport.width, viewport.height).av("color-interpolation-filters", "sRGB");
+    writeCoverage(out.tag("feComponentTransfer")).close();
+    out.close().tag("g").url("filter", idText(id_, kOpaquePrefix)).content();
+}
+
 void SVGDocument::outOpaqueBackground(SVGBuilder& out) const {
     // A pixel that nothing covers shows the black of a clear pixel, or the colour that a background fading out
     // leaves there; within rounded corners only, as the page shows outside them.
@@ -329,7 +333,7 @@ void SVGDocument::outOpaqueBackground(SVGBuilder& out) const {
 }
 
 void SVGDocument::outDropShadow(SVGBuilder& out) const {
-    const auto& [on, color, offset, radius, rim, pixels, withPage, shownPixels] = shadow_;
+    const auto& [on, color, offset, radius, rim, pixels, withPage] = shadow_;
     const Margins margins = shadowMargins(offset, radius);
     const Point picture = {margins.left, margins.top};
     const Point silhouette = picture + offset;
@@ -400,7 +404,8 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
             out.tag("g").url("filter", idText(id_, kShadowPrefix));
         } else {
             const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
-            out << (opaque && shadow_.withPage ? shadow_.shownPixels : shadow_.pixels);
+            if (showsPageOpaque(opaque)) outOpaquePage(out);
+            out << shadow_.pixels;
             out.tag("g") << " transform='translate(" << margins.left << "," << margins.top << ")'";
         }
         if (clipsToEdge()) {
@@ -443,6 +448,7 @@ void SVGDocument::outContent(Write write, bool opaque) const {
     if (clip_ != kNoSVGId) write("</g>", kNoSVGId);
     write(hasShadow() || showsOpaque(opaque) ? "</g></g>" : "</g>", kNoSVGId);
     if (clipsToEdge()) write("</g>", kNoSVGId);
+    if (showsPageOpaque(opaque)) write("</g>", kNoSVGId);
 }
 
 std::string SVGDocument::defineSymbol(const SVGDocument& source) {

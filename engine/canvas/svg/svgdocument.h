@@ -101,14 +101,11 @@ private:
         std::optional<CornerRadii> rim = {};
         /// The shadow as an image, where the filter does not draw it.
         std::string pixels = {};
-        /// Whether `pixels` hold the page under the shadow too, and those pixels shown without their transparency.
+        /// Whether `pixels` hold the page under the shadow too.
         bool withPage = false;
-        std::string shownPixels = {};
     };
 
     Backdrop backdropOf(Color color) const;
-    /// An image element of `pixels`; empty when they can't be encoded.
-    static std::string imageOf(PixelView pixels);
     /// `backdrop` with an id and a paint.
     Backdrop painted(const Backdrop& backdrop) const;
 
@@ -133,6 +130,9 @@ private:
     bool pageOnlyOutsideCorners() const;
     /// Whether a picture that shows each pixel without its transparency has translucent pixels to show so.
     bool showsOpaque(bool opaque) const;
+    /// Whether a picture shown without its transparency is made so together with the page in the shadow's pixels.
+    bool showsPageOpaque(bool opaque) const;
+    void outOpaquePage(SVGBuilder& out) const;
     /// Lays under a drawing shown without its transparency what its clear pixels show: black, and the colours that a
     /// background fading out in places leaves there.
     void outOpaqueBackground(SVGBuilder& out) const;
