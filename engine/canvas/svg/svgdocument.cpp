@@ -373,6 +373,8 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
         // leaves gaps, as between dashes.
         const bool shown = opaque && page.opaqueId != kNoSVGId;
         if (shown) page = {page.color, page.opaqueId, page.opaquePaint};
+        // A brush colours the page where the picture lay before the shadow grew it.
+        const Point corner = pageCorner();
         // Defined, not drawn: a fill of its own would be one that the paint's "use" could not override.
         out.tag("defs");
         if (pageOnlyOutsideCorners()) {
@@ -383,17 +385,15 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
                 << " d='M0,0 V" << size_.height << " H" << size_.width << " V0 Z ";
             roundedRectOutline(out, {0, 0}, toPointF({size_.width, size_.height}), corners_);
             out << "'";
-        } else if (const Point corner = pageCorner(); corner != Point{}) {
+        } else if (corner != Point{}) {
             const Size viewport = this->viewport();
             out.tag("rect", page.id).xywh(corner.x, corner.y, viewport.width, viewport.height);
         } else {
             out.tag("rect", page.id) << " x='0%' y='0%' width='100%' height='100%'";
         }
         out.close().close();
-        // A brush colours the page where the picture lay before the shadow grew it.
-        const Point corner = pageCorner();
-        if (corner != Point{}) out.tag("g") << " transform='translate(" << -corner.x << "," << -corner.y << ")'";
-        if (corner != Point{}) out.content();
+        if (corner != Point{})
+            (out.tag("g") << " transform='translate(" << -corner.x << "," << -corner.y << ")'").content();
         if (shown) out.tag("use").href(idText(page.id)).paint("fill", kBlack).close();
         out << page.paint;
         if (corner != Point{}) out.close();
