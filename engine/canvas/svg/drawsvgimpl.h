@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -136,7 +135,7 @@ public:
         return overlay_ ? std::optional<Rect>{overlay_->painted} : std::nullopt;
     }
     void load(MemBlock image) override;
-    bool isLoadedImage() override { return loadedImageEnd_ == document().appendCount(); }
+    bool holdsOnlyPixels() override { return pixelsOnlyAt_ == document().appendCount(); }
     void replaceByPixels(PixelView pixels) override;
     void keepDrawing() override;
     void returnToKeptDrawing(PixelView pixels, bool forget) override;
@@ -301,12 +300,11 @@ private:
     std::int64_t crispBlocks_ = 0;
     SVGSeams seams_;
     std::size_t faceEnd_ = 0;  ///< What the document's append count was after the last face.
-    /// What the document's append count was after the last image that `load` placed, if any.
-    std::size_t loadedImageEnd_ = std::numeric_limits<std::size_t>::max();
     std::optional<TranslucentBody> body_;
     std::optional<SVGOverlaps> bodyOverlaps_;
     bool recordingBody_ = false;
     bool paused_ = false;
+    std::optional<std::size_t> pixelsOnlyAt_;  ///< How many appends the document had when it became an image.
 
     /// The drawing as it was when a dynamic layer began.
     struct Kept {
@@ -314,6 +312,7 @@ private:
         std::optional<Image> raster;
         SVGSeams seams;
         std::size_t faceEnd;
+        std::optional<std::size_t> pixelsOnlyAt;
     };
     std::optional<Kept> kept_;
 };
