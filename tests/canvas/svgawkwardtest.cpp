@@ -582,6 +582,24 @@ TEST(SvgAwkward, WritesOnlyPositionsThatEveryViewerPlacesExactly) {
     EXPECT_EQ(svg.find("<polyline"), std::string::npos);
 }
 
+TEST(SvgAwkward, PutsMarksThroughLettersWhereThePictureCentresThem) {
+    // Strokes and slashes through letters, as text pasted from chat programs strikes words out, and an accent over
+    // one: none has a composed form, and a font that can't place one of them over a given letter leaves it beside.
+    const std::string marks = "s\u0336t\u0336r\u0336i\u0336k\u0336e\u0336 a\u0338b\u0338 c\u0335d\u0335\u0301x";
+    for (const char* font : {"arial.ttf", "timesbi.ttf"}) {
+        const auto canvas = vectorCanvas(260, 40);
+        canvas->text(marks.c_str(), font, 0, 16, 0, 0, false, 10, 8, 0x000000, kTopLeft);
+        const std::string svg = test::bytesOf(canvas->outSVG());
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << font;
+        std::string shown;
+        for (const std::string& text : textsOf(svg)) shown += text;
+        std::erase(shown, ' ');
+        std::string written = marks;
+        std::erase(written, ' ');
+        EXPECT_EQ(shown, written) << font;
+    }
+}
+
 TEST(SvgAwkward, TurnsTextOntoThePixelsOfThePicture) {
     for (const double angle : {90, 180, 270, 30}) {
         const auto canvas = vectorCanvas(200, 200);
