@@ -179,7 +179,8 @@ SVGTextSpan makeSpan(std::span<const Glyph> records, Point origin, int color) {
     if (em.width > 0 && em.height > 0) span.stretch = static_cast<double>(em.height) / em.width;
     span.bold = face.isBold();
     span.italic = face.isItalic();
-    span.baseline = records.front().penAt(origin).y;
+    // A mark that opens the span may be raised or lowered over its letter; the span keeps its letters' baseline.
+    span.baseline = ownPenOf(records.front(), origin).y;
     span.color = color;
     span.spaceAdvance = face.spaceAdvance;
     // What the picture shows, so that a viewer need not mirror or join anything: records are in display order. A mark
@@ -202,11 +203,13 @@ SVGTextSpan makeSpan(std::span<const Glyph> records, Point origin, int color) {
         }
         if (!isMark(record)) letterHasMovedMark = false;
         // Viewers place a mark above or below a letter near enough to the picture, and the text keeps its characters
-        // together; one that crosses its letter a viewer may leave beside it. Once one mark of a letter is written
-        // apart, so are those after it, which a viewer would stack on that one.
-        letterHasMovedMark = letterHasMovedMark || (record.overPrevious && record.overPrevious->crossesLetter &&
-                                                    record.penAt(origin) != ownPenOf(record, origin));
-        if (letterHasMovedMark && !span.x.empty() && span.spaceAdvance > 0)
+        // together; one that crosses its letter a viewer may leave beside it, and one that opens its span, as over a
+        // missing-glyph box or in a colour of its own, it draws on a dotted circle. Once one mark of a letter is
+        // written apart, so are those after it, which a viewer would stack on that one.
+        letterHasMovedMark = letterHasMovedMark || (isMark(record) && span.x.empty()) ||
+                             (record.overPrevious && record.overPrevious->crossesLetter &&
+                              record.penAt(origin) != ownPenOf(record, origin));
+        if (letterHasMovedMark && span.spaceAdvance > 0)
             span.movedMarks.push_back({span.characters.size(), record.penAt(origin)});
         add(shown, isMark(record) && !span.x.empty() ? span.x.back() : x);
         for (const auto& mark : std::views::reverse(marksBefore)) add(mark.first, x);

@@ -101,8 +101,8 @@ void writeFamily(SVGBuilder& out, std::u32string_view family) {
     out << "\", ";
 }
 
-/// Writes a mark that the picture moves over its letter as one that a space carries, a space before the mark's pen: a
-/// viewer places a mark by its letter as the font would, and draws one that follows no letter with a dotted circle.
+/// Writes a mark as one that a space carries, the space before the picture's pen for the mark: a viewer places a mark
+/// by its letter as the font would, and draws one that follows no letter on a dotted circle.
 /// True when the character was written.
 bool movedMark(SVGBuilder& out, char32_t mark, Point pen, const SVGTextSpan& span) {
     SVGBuilder character;
