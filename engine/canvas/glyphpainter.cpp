@@ -206,7 +206,7 @@ SVGTextSpan makeSpan(std::span<const Glyph> records, Point origin, int color) {
         // together; one that crosses its letter a viewer may leave beside it, and one that opens its span, as over a
         // missing-glyph box or in a colour of its own, it draws on a dotted circle. Once one mark of a letter is
         // written apart, so are those after it, which a viewer would stack on that one.
-        letterHasMovedMark = letterHasMovedMark || (isMark(record) && span.x.empty()) ||
+        letterHasMovedMark = letterHasMovedMark || (record.overPrevious && span.x.empty()) ||
                              (record.overPrevious && record.overPrevious->crossesLetter &&
                               record.penAt(origin) != ownPenOf(record, origin));
         if (letterHasMovedMark && span.spaceAdvance > 0)

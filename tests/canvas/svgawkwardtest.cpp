@@ -608,6 +608,10 @@ TEST(SvgAwkward, PutsMarksThroughLettersWhereThePictureCentresThem) {
             // A mark may be carried by a space of its own; every other character is kept, in order.
             EXPECT_EQ(textsLessMarkCarriersOf(svg), std::vector{c.written});
         }
+    // At a size of one pixel a space has no advance but a pixel of width, as a mark would.
+    const auto canvas = vectorCanvas(40, 20);
+    canvas->text(" Best", "arial.ttf", 0, 0.75, 0, 0, false, 10, 8, 0x000000, kTopLeft);
+    EXPECT_EQ(textsOf(canvas->outSVG()), std::vector<std::string>{" Best"});
 }
 
 TEST(SvgAwkward, TurnsTextOntoThePixelsOfThePicture) {
