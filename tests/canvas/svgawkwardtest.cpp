@@ -650,6 +650,38 @@ TEST(SvgAwkward, WritesOnlyPositionsThatEveryViewerPlacesExactly) {
     EXPECT_EQ(svg.find("<polyline"), std::string::npos);
 }
 
+TEST(SvgAwkward, PutsMarksThroughLettersWhereThePictureCentresThem) {
+    struct Case {
+        std::string drawn, written;  // The text, and what of it the document holds as text.
+    };
+    const Case cases[] = {
+        // Strokes and slashes through letters, as text pasted from chat programs strikes words out, and an accent
+        // over one: none has a composed form, and a font that can't place one of them over a given letter leaves it
+        // beside.
+        {"s\u0336t\u0336r\u0336i\u0336k\u0336e\u0336 a\u0338b\u0338 c\u0335d\u0335\u0301x",
+         "s\u0336t\u0336r\u0336i\u0336k\u0336e\u0336 a\u0338b\u0338 c\u0335d\u0335\u0301x"},
+        // Struck and accented letters that the font lacks, whose boxes are shapes, so their marks follow no letter of
+        // the text.
+        {"\u65E5\u0336\u672C\u0338\u0301 x", "\u0336\u0338\u0301 x"},
+        // Accents in a colour of their own over an accented letter, raised over its accent, and a letter after them.
+        {"xo\u0301<*color=C00000*>\u0301\u0308 y", "x\u00F3\u0301\u0308 y"},
+    };
+    for (const Case& c : cases)
+        for (const char* font : {"arial.ttf", "timesbi.ttf"}) {
+            SCOPED_TRACE(testing::Message() << font << " " << c.drawn);
+            const auto canvas = vectorCanvas(260, 40);
+            canvas->text(c.drawn.c_str(), font, 0, 16, 0, 0, false, 10, 8, 0x000000, kTopLeft);
+            const std::string svg = test::bytesOf(canvas->outSVG());
+            EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
+            // A mark may be carried by a space of its own; every other character is kept, in order.
+            EXPECT_EQ(textsLessMarkCarriersOf(svg), std::vector{c.written});
+        }
+    // At a size of one pixel a space has no advance but a pixel of width, as a mark would.
+    const auto canvas = vectorCanvas(40, 20);
+    canvas->text(" Best", "arial.ttf", 0, 0.75, 0, 0, false, 10, 8, 0x000000, kTopLeft);
+    EXPECT_EQ(textsOf(canvas->outSVG()), std::vector<std::string>{" Best"});
+}
+
 TEST(SvgAwkward, TurnsTextOntoThePixelsOfThePicture) {
     for (const double angle : {90, 180, 270, 30}) {
         const auto canvas = vectorCanvas(200, 200);
