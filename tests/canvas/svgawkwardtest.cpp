@@ -922,6 +922,44 @@ TEST(SvgAwkward, DrawsLinesThatPaintOverThemselvesAsTheirPictures) {
     }
 }
 
+TEST(SvgAwkward, DrawsALineRunningUpAndDownEachColumnAsItsPicture) {
+    // A series of many more points than columns, whose values jump about: each column holds a run of segments up and
+    // down over one another, and every pass up covers the other side of the pass down before it, or the soft edges of
+    // a slanted one lie on those of the passes before.
+    const struct {
+        const char* name;
+        int width;
+        bool smooth;
+        int perColumn, rows;  ///< Points in each column, and the rows they jump over.
+        Color color = 0x38DC0F;
+        bool slanted = false;  ///< Each segment moves on a share of a column, rather than the last one a whole column.
+    } cases[] = {
+        {"a smoothed 2 px line over tall runs", 2, true, 19, 80},
+        {"a crisp 2 px line over three rows", 2, false, 100, 2},
+        {"a translucent 3 px line over tall runs", 3, true, 19, 80, 0x6038DC0F},
+        {"a smoothed 1 px line slanting over tall runs", 1, true, 12, 80, 0x2F6DB5, true},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(160, 120);
+        // Under the line, and seen wherever its picture leaves a pixel of it alone.
+        canvas->rect(10, 25, 150, 115, kRed, kRed);
+        canvas->setAntiAlias(c.smooth);
+        std::mt19937 random(6);
+        std::uniform_int_distribution jump(0, c.rows);
+        double x = 20, y = 34;
+        for (int i = 1; i <= 120 * c.perColumn; ++i) {
+            const double nextX = 20 + (c.slanted ? static_cast<double>(i) / c.perColumn : i / c.perColumn);
+            const double nextY = 34.0 + jump(random);
+            canvas->lineTo(x, y, nextX, nextY, c.color, c.width);
+            x = nextX;
+            y = nextY;
+        }
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << c.name;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
+}
+
 TEST(SvgAwkward, KeepsTheAreasOfAnOrdinaryTranslucentWideLine) {
     // A wave of a segment every two pixels: its turns overlap in the areas as in the picture, which needs no image.
     for (const int width : {4, 6}) {

@@ -422,10 +422,11 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
     } else {
         std::vector<PointF>& points = line.points;
         // A line whose segments outnumber the pixels it steps through paints them again and again: a translucent one
-        // darkens where its segments overlap, as no stroke does, and an opaque one's soft edges build up.
+        // darkens where its segments overlap, as no stroke does, and an opaque one's soft edges build up. So does one
+        // that runs back over itself more often than strokes show it.
         if (!line.thinned && !line.dashed &&
-            paintsOverItself(line.count, lengthOf(points), pixelsCrossedBy(points), line.width,
-                             isOpaqueColor(line.color))) {
+            (line.passesBack.outrunsStrokes() || paintsOverItself(line.count, lengthOf(points), pixelsCrossedBy(points),
+                                                                  line.width, isOpaqueColor(line.color)))) {
             paintAlongside(line);
             if (line.image) return line.image->element();
         }
@@ -433,7 +434,8 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
             points = line.thinned->points();
             const double along = lengthOf(points);
             // A translucent line darkens wherever its segments overlap, which a stroke never does.
-            if (line.image && (!isOpaqueColor(line.color) || showsOverlaps(line.count, along)))
+            if (line.image &&
+                (!isOpaqueColor(line.color) || line.passesBack.outrunsStrokes() || showsOverlaps(line.count, along)))
                 return line.image->element();
             width += widthOfOverlaps(line.count, along);
         }
