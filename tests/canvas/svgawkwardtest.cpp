@@ -960,6 +960,34 @@ TEST(SvgAwkward, DrawsALineRunningUpAndDownEachColumnAsItsPicture) {
     }
 }
 
+TEST(SvgAwkward, DrawsADenseCrispWideLineAsItsPicture) {
+    // Many more segments than pixels, each rounded to whole pixels: within each pixel the line turns from walking
+    // along one axis to the other, and its runs across cover pixels that no area of a segment does.
+    const struct {
+        const char* name;
+        Color color;
+        int width;
+        std::function<double(int)> height;
+    } cases[] = {
+        {"an opaque wave 4 px wide", 0x2F6DB5, 4, [](int i) { return 100 + 70 * std::sin(i / 550.0); }},
+        {"a translucent zigzag within a pixel, 5 px wide", 0x802F6DB5, 5,
+         [](int i) { return 100 + (i % 2 == 0 ? 0.4 : -0.4); }},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(320, 200);
+        canvas->rect(100, 40, 220, 160, kRed, kRed);
+        canvas->setAntiAlias(false);
+        constexpr int kCount = 8'000;
+        for (int i = 1; i < kCount; ++i)
+            canvas->lineTo(10 + (i - 1) * 300.0 / kCount, c.height(i - 1), 10 + i * 300.0 / kCount, c.height(i),
+                           c.color, c.width);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << c.name;
+        EXPECT_LT(svg.len, 50'000) << c.name;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
+}
+
 TEST(SvgAwkward, KeepsTheAreasOfAnOrdinaryTranslucentWideLine) {
     // A wave of a segment every two pixels: its turns overlap in the areas as in the picture, which needs no image.
     for (const int width : {4, 6}) {

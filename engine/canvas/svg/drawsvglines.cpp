@@ -137,8 +137,9 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
     }
     if (!joins && writesAsArea(color, width)) {
         // From so many segments on, a line goes on as a polyline, which is thinned to what viewers read.
+        // A crisp run has gone on from where the picture rounded its last end to.
         const bool isLong =
-            lastWide_ && lastWide_->to == start &&
+            lastWide_ && lastWide_->to == (crisp_ ? onPixel(start) : start) &&
             (width >= kWideFrom ? lastWide_->joined >= kThinnedFrom || crowdsItself(*lastWide_, color, width)
                                 : isDenseDashes(*lastWide_));
         if (!isLong) {
@@ -322,8 +323,11 @@ bool DrawSVGImpl::crowdsItself(const WideSegment& line, Color color, int width) 
     // each segment walks a pixel or more. Denser, the areas' soft edges build up otherwise; and once segments shorter
     // than the line is wide outnumber the document's columns, the areas of all their overlaps outweigh the image of
     // the line's pixels. Its polyline shows either as that image. Areas of dashes or of a brush show their own colours.
-    if (line.width != width || dashesOf(color) || paints().getBrush(color) || isOpaqueColor(color)) return false;
+    if (line.width != width || dashesOf(color) || paints().getBrush(color)) return false;
     const auto segments = static_cast<std::int64_t>(line.joined);
+    // A crisp opaque line rounds each segment to whole pixels, and more segments than pixels turn across the axis that
+    // its walk follows within each pixel: the picture covers pixels there that none of the areas does.
+    if (isOpaqueColor(color)) return crisp_ && outnumbersPixels(segments, line.walked);
     return outnumbersPixels(segments, line.walked) ||
            (outnumbersPixels(segments, line.walked / width) && outnumbersPixels(segments, document_.size().width));
 }
@@ -423,10 +427,13 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
         std::vector<PointF>& points = line.points;
         // A line whose segments outnumber the pixels it steps through paints them again and again: a translucent one
         // darkens where its segments overlap, as no stroke does, and an opaque one's soft edges build up. So does one
-        // that runs back over itself more often than strokes show it.
+        // that runs back over itself more often than strokes show it. A crisp wide line becomes a polyline only once
+        // its run of areas has grown long or crowded, and no wide stroke covers the whole pixels the picture gives it.
+        const bool crispWide = line.crisp && line.width >= kWideFrom;
         if (!line.thinned && !line.dashed &&
-            (line.passesBack.outrunsStrokes() || paintsOverItself(line.count, lengthOf(points), pixelsCrossedBy(points),
-                                                                  line.width, isOpaqueColor(line.color)))) {
+            (crispWide || line.passesBack.outrunsStrokes() ||
+             paintsOverItself(line.count, lengthOf(points), pixelsCrossedBy(points), line.width,
+                              isOpaqueColor(line.color)))) {
             paintAlongside(line);
             if (line.image) return line.image->element();
         }
@@ -434,8 +441,8 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
             points = line.thinned->points();
             const double along = lengthOf(points);
             // A translucent line darkens wherever its segments overlap, which a stroke never does.
-            if (line.image &&
-                (!isOpaqueColor(line.color) || line.passesBack.outrunsStrokes() || showsOverlaps(line.count, along)))
+            if (line.image && (crispWide || !isOpaqueColor(line.color) || line.passesBack.outrunsStrokes() ||
+                               showsOverlaps(line.count, along)))
                 return line.image->element();
             width += widthOfOverlaps(line.count, along);
         }
