@@ -57,6 +57,9 @@ PointF offCentre(PointF from, PointF to, int width) {
     return steep ? PointF{across, 0} : PointF{0, across};
 }
 
+/// How many times over the areas of one wide line may cover the canvas before it goes on as its image.
+constexpr double kHeapedCovers = 4;
+
 /// The canvas paints a segment between the pixels' corners, where the document has their middles.
 constexpr PointF kToCanvas = {-0.5, -0.5};
 
@@ -138,14 +141,20 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
     if (!joins && writesAsArea(color, width)) {
         // From so many segments on, a line goes on as a polyline, which is thinned to what viewers read.
         // A crisp run has gone on from where the picture rounded its last end to.
+        const bool goesOn = lastWide_ && lastWide_->to == (crisp_ ? onPixel(start) : start);
+        const bool heaped = goesOn && width >= kWideFrom && heapsUp(*lastWide_, color, width);
         const bool isLong =
-            lastWide_ && lastWide_->to == (crisp_ ? onPixel(start) : start) &&
-            (width >= kWideFrom ? lastWide_->joined >= kThinnedFrom || crowdsItself(*lastWide_, color, width)
-                                : isDenseDashes(*lastWide_));
+            goesOn && (width >= kWideFrom ? heaped || lastWide_->joined >= kThinnedFrom ||
+                                                crowdsItself(*lastWide_, color, width)
+                                          : isDenseDashes(*lastWide_));
         if (!isLong) {
             const std::optional<double> place = dashStart ? dashPlaceAt(start, end, color, dashStart) : std::nullopt;
             return wideLineTo(start, end, walksAlongY(from, to), color, width, place);
         }
+        lastWide_.reset();
+        addSegment(start, end, color, width, dashStart, false);
+        pending_->pictured = heaped;
+        return;
     }
     // The picture turns only between segments of one width.
     lastWide_.reset();
@@ -332,6 +341,15 @@ bool DrawSVGImpl::crowdsItself(const WideSegment& line, Color color, int width) 
            (outnumbersPixels(segments, line.walked / width) && outnumbersPixels(segments, document_.size().width));
 }
 
+bool DrawSVGImpl::heapsUp(const WideSegment& line, Color color, int width) {
+    // Areas that cover the canvas several times over cross one another wherever the line wanders, and a viewer sorts
+    // out every crossing within one path, which takes it far longer than a stroke of the same points would. The image
+    // of the line's pixels holds no more than the canvas does. Areas of dashes or of a brush show their own colours.
+    if (line.width != width || dashesOf(color) || paints().getBrush(color)) return false;
+    const Size size = document_.size();
+    return overfills(line.walked, width, kHeapedCovers * static_cast<double>(size.width) * size.height);
+}
+
 int DrawSVGImpl::limitLineWidth(int width) const {
     return paintedLineWidth(width, {canvas_.getWidth(), canvas_.getHeight()});
 }
@@ -428,8 +446,9 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
         // A line whose segments outnumber the pixels it steps through paints them again and again: a translucent one
         // darkens where its segments overlap, as no stroke does, and an opaque one's soft edges build up. So does one
         // that runs back over itself more often than strokes show it. A crisp wide line becomes a polyline only once
-        // its run of areas has grown long or crowded, and no wide stroke covers the whole pixels the picture gives it.
-        const bool crispWide = line.crisp && line.width >= kWideFrom;
+        // its run of areas has grown long or crowded, and no wide stroke covers the whole pixels the picture gives it;
+        // one that heaped up its areas shows as its image at any width.
+        const bool crispWide = line.pictured || (line.crisp && line.width >= kWideFrom);
         if (!line.thinned && !line.dashed &&
             (crispWide || line.passesBack.outrunsStrokes() ||
              paintsOverItself(line.count, lengthOf(points), pixelsCrossedBy(points), line.width,

@@ -113,6 +113,8 @@ struct SVGPolyline {
     /// Where the last segment that went anywhere began: a segment that runs back over the line runs back over that one,
     /// however long the line has stood still at its end.
     std::optional<PointF> movedFrom = {};
+    /// Shown as the image of its pixels, where its colour is a plain one.
+    bool pictured = false;
 
     void add(PointF point) {
         ++count;
