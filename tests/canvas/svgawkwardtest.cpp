@@ -1071,6 +1071,27 @@ TEST(SvgAwkward, DrawsADenseCrispWideLineAsItsPicture) {
     }
 }
 
+TEST(SvgAwkward, PutsTheWiderHalfOfALoneEvenSegmentWhereThePictureDoes) {
+    // Segments of a series whose values jump far off the canvas each go on alone; down and back up a hair apart, the
+    // picture puts the extra pixel of an even width on the left of one and the right of the other.
+    for (const bool upright : {true, false}) {
+        const auto canvas = vectorCanvas(200, 160);
+        canvas->rect(20, 20, 180, 140, kRed, kRed);
+        for (int i = 0; i < 30; ++i) {
+            const double at = 25.3 + i * 5.1;
+            for (const double shift : {0.0, 0.06}) {
+                const double from = shift == 0 ? -900 : 1100, to = shift == 0 ? 1100 : -900, a = at + shift;
+                if (upright)
+                    canvas->lineTo(a, from, a, to, 0x2F6DB5, 2);
+                else
+                    canvas->lineTo(from, a * 0.8, to, a * 0.8, 0x2F6DB5, 2);
+            }
+        }
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << upright;
+    }
+}
+
 TEST(SvgAwkward, OpensAWideLineWanderingAllOverTheCanvasQuickly) {
     // Segments from anywhere to anywhere cross each other all over the canvas, as do spokes through one point: a
     // viewer sorts out every crossing of the areas within one path, and the image of the line's pixels has none.

@@ -494,6 +494,11 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
                 return line.image->element();
             width += widthOfOverlaps(line.count, along);
         }
+        if (points.size() == 2) {
+            // A lone segment lies where the picture puts a line of its own, an even width's larger half on one side.
+            const PointF across = offCentre(points[0], points[1], line.width);
+            points = {points[0] + across, points[1] + across};
+        }
         const bool closed = points.back() == points.front();
         if (closed) points.pop_back();
 
