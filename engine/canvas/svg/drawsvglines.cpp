@@ -172,10 +172,9 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
         // A crisp run has gone on from where the picture rounded its last end to.
         const bool goesOn = lastWide_ && lastWide_->to == (crisp_ ? onPixel(start) : start);
         const bool heaped = goesOn && width >= kWideFrom && heapsUp(*lastWide_, color, width);
-        const bool isLong =
-            goesOn && (width >= kWideFrom ? heaped || lastWide_->joined >= kThinnedFrom ||
-                                                crowdsItself(*lastWide_, color, width)
-                                          : isDenseDashes(*lastWide_));
+        const bool isLong = goesOn && (width >= kWideFrom ? heaped || lastWide_->joined >= kThinnedFrom ||
+                                                                crowdsItself(*lastWide_, color, width)
+                                                          : isDenseDashes(*lastWide_));
         if (!isLong) {
             const std::optional<double> place = dashStart ? dashPlaceAt(start, end, color, dashStart) : std::nullopt;
             return wideLineTo(start, end, walksAlongY(from, to), color, width, place);
