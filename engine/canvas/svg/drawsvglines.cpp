@@ -475,10 +475,10 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
         // darkens where its segments overlap, as no stroke does, and an opaque one's soft edges build up. So does one
         // that runs back over itself more often than strokes show it. A crisp wide line becomes a polyline only once
         // its run of areas has grown long or crowded, and no wide stroke covers the whole pixels the picture gives it;
-        // one that heaped up its areas shows as its image at any width.
-        const bool crispWide = line.pictured || (line.crisp && line.width >= kWideFrom);
+        // nor, smoothed or not, does a stroke open soon where the areas heaped up over the canvas.
+        const bool pictured = line.pictured || (line.crisp && line.width >= kWideFrom);
         if (!line.thinned && !line.dashed &&
-            (crispWide || line.passesBack.outrunsStrokes() ||
+            (pictured || line.passesBack.outrunsStrokes() ||
              paintsOverItself(line.count, lengthOf(points), pixelsCrossedBy(points), line.width,
                               isOpaqueColor(line.color)))) {
             paintAlongside(line);
@@ -488,7 +488,7 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
             points = line.thinned->points();
             const double along = lengthOf(points);
             // A translucent line darkens wherever its segments overlap, which a stroke never does.
-            if (line.image && (crispWide || !isOpaqueColor(line.color) || line.passesBack.outrunsStrokes() ||
+            if (line.image && (pictured || !isOpaqueColor(line.color) || line.passesBack.outrunsStrokes() ||
                                showsOverlaps(line.count, along)))
                 return line.image->element();
             width += widthOfOverlaps(line.count, along);
