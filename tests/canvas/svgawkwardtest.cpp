@@ -1728,6 +1728,24 @@ TEST(SvgAwkward, ShowsAnEnlargedPictureAsTheCanvasSmoothsIt) {
               std::string::npos);
 }
 
+TEST(SvgAwkward, ShowsAnImageFileScaledAsTheCanvasSmoothsIt) {
+    // A picture symbol is an image file loaded onto a child of the chart's canvas, which records it, and is scaled to
+    // its data's size: bands of a few pixels, enlarged far, show where each viewer samples them.
+    Owned<DrawArea> bands(DrawArea::create());
+    bands->setSize(12, 10, 0xF2B134);
+    for (int x = 0; x < 12; x += 3) bands->rect(x, 0, x + 1, 9, 0x2F6DB5, 0x2F6DB5);
+    const std::string file = test::tempPath("bands.png");
+    ASSERT_TRUE(bands->outPNG(file.c_str()));
+    const auto canvas = vectorCanvas(340, 170);
+    Owned<DrawArea> symbol(canvas->subDrawArea(1, 1));
+    ASSERT_TRUE(symbol->load(file.c_str()));
+    std::remove(file.c_str());
+    symbol->clone(canvas.get(), 10, 10, kTopLeft, 12, 10, kLinearFilter);
+    symbol->clone(canvas.get(), 120, 60, kCenter, 269, 269, kLinearFilter);
+    symbol->clone(canvas.get(), 170, 85, kCenter, 808, 808, kLinearFilter);
+    EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart);
+}
+
 TEST(SvgAwkward, ShowsAnEnlargedDrawingOfPixelsAloneAsTheCanvasSmoothsIt) {
     // A symbol's picture read from a file, or set pixel by pixel, is drawn only as pixels, which viewers smooth in
     // their own way once enlarged.
