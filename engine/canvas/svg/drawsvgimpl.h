@@ -125,7 +125,7 @@ public:
                Color flaggedColor2, int positionOffset, int valueOffset, int count, int limit) override;
     void text(std::span<const SVGTextSpan> spans, Color color) override;
 
-    void merge(DrawSVG* source, Point topLeft, Size size, int transparency) override;
+    void merge(DrawSVG* source, PixelView picture, Point topLeft, Size size, int transparency) override;
     void merge(DrawSVG* source, PointF origin, double angle) override;
     void merge(PixelView pixels, Point topLeft, Size size, PngEffort effort) override;
     void overlay(PixelView pixels, Point topLeft) override;

@@ -41,6 +41,11 @@ public:
     /// corner for itself: that of a `brush`, and one whose corners show the first of their radius mirrored over a
     /// translucent picture.
     bool showsShadowAsPixels(bool brush, int radius, std::optional<CornerRadii> rim) const;
+    /// This drawing under an id of its own, its shadow shown as the canvas's `picture` with the shadow where the
+    /// picture leaves that uncovered, in place of the filter; for a drawing placed partly past the edge of another,
+    /// where some viewers blur and move only what lies within that edge. None where the drawing shows its shadow as
+    /// pixels already, or is translucent anywhere, where the picture's pixels would show twice.
+    std::optional<SVGDocument> withShadowFrom(PixelView picture) const;
     /// Forgets the drawing and leaves a transparent document of the given size.
     void clear(Size size);
     /// Forgets the drawing with its shadow and rounded corners, which pixels that take its place already show.
