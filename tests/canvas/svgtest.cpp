@@ -1647,6 +1647,40 @@ TEST(SvgMerging, DefinesEachDrawingOnceAndLeavesItWhole) {
     EXPECT_FALSE(isSoundSvg("<svg xmlns='http://www.w3.org/2000/svg'><g id='g1'/><g><g id='g1'/></g></svg>"));
 }
 
+TEST(SvgMerging, ShowsTheShadowOfADrawingPastTheEdgeAsThePictureDoes) {
+    // Placed past an edge of its parent, a shadowed drawing loses in some viewers what its filter finds past it.
+    struct Placing {
+        const char* name;
+        int x, y, page;
+        bool filtered;
+    };
+    const Placing placings[] = {
+        {"within", 40, 20, 0xFFFFFF, true},
+        {"past the top", 40, -11, 0xFFFFFF, false},
+        {"past the left", -15, 20, 0xFFFFFF, false},
+        {"past the right and bottom", 110, 60, 0xFFFFFF, false},
+        {"over a translucent page", 40, -11, static_cast<int>(0x80FFFFFF), false},
+    };
+    for (const Placing& p : placings) {
+        const auto source = vectorCanvas(120, 80, 0xFFFFFF);
+        source->rect(10, 10, 60, 40, 0x000000, 0x80C0FF, 0);
+        source->circle(90, 50, 20, 20, 0x008000, 0xFFC000);
+        source->addDropShadow(0x667700, 4, -8, 7, p.page);
+        const auto target = vectorCanvas(200, 120, 0xE07060);
+        target->merge(source.get(), p.x, p.y, kTopLeft, 0);
+        const std::string svg = test::bytesOf(target->outSVG());
+        EXPECT_TRUE(isSoundSvg(svg)) << p.name;
+        EXPECT_EQ(svg.find("<feGaussianBlur") != std::string::npos, p.filtered) << p.name;
+        EXPECT_LE(test::likenessOf(*target, svg).blocksApart, 0.2) << p.name;
+    }
+    // A translucent drawing would show the pixels under it twice, so it keeps the filter.
+    const auto translucent = vectorCanvas(120, 80, static_cast<int>(0x80FFFFFF));
+    translucent->addDropShadow(0x667700, 4, -8, 0, 0xFFFFFF);
+    const auto target = vectorCanvas(200, 120, 0xE07060);
+    target->merge(translucent.get(), 40, -11, kTopLeft, 0);
+    EXPECT_THAT(svgOf(*target), HasSubstr("<feOffset result='ofA' in='SourceAlpha' dx='4' dy='0'/>"));
+}
+
 TEST(SvgMerging, EmbedsAPictureWithoutVectorOutputAsItsPixels) {
     const Owned<DrawArea> icon(DrawArea::create());
     icon->setSize(16, 8, kBlue);
