@@ -864,6 +864,24 @@ TEST(SvgPaints, KeepAPlainPolylineInOneStroke) {
     EXPECT_EQ(countOf(drawingOf(*plain), "<polyline"), 1);
 }
 
+TEST(SvgPaints, StrokeEachStretchOfACrispLineBetweenTheTurnsWhereItRunsBack) {
+    // Down one column and up the next, over a wave: some viewers fill between the sides of each turn back where
+    // they lie within a pixel or so of each other, as no stroke of a stretch between turns does.
+    const auto canvas = vectorCanvas(160, 100, 0x707070);
+    canvas->setAntiAlias(false, kAutoAntiAlias);
+    double lastX = 5, lastY = 50;
+    for (int i = 1; i < 900; ++i) {
+        const double x = 5 + i / 6, y = 50 + 42 * std::sin(i * 0.55);
+        canvas->lineTo(lastX, lastY, x, y, 0xB01FE2, 1);
+        lastX = x, lastY = y;
+    }
+    // A turn by less than a right angle leaves the line in one stroke.
+    canvas->lineTo(10, 95, 80, 90, kRed, 1), canvas->lineTo(80, 90, 150, 95, kRed, 1);
+    const std::string svg = svgOf(*canvas);
+    EXPECT_THAT(svg, HasSubstr("<polyline points='10.5 95.5 80.5 90.5 150.5 95.5' stroke='#ff0000'/>"));
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2);
+}
+
 TEST(SvgPaints, StrokeAThickLineInAGradientUnlessItsColourChangesAcrossTheWidth) {
     // The picture takes a thick line's colour once across its width; where the brush changes little across it, the
     // line keeps its stroke.

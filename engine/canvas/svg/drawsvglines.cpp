@@ -406,6 +406,32 @@ void DrawSVGImpl::addDashed(SVGPolyline& line, PointF from, PointF to, std::opti
     }
 }
 
+namespace {
+
+SVGBuilder& writePoints(SVGBuilder& element, std::span<const PointF> points) {
+    const char* separator = " points='";
+    for (PointF point : points) {
+        ((element << separator).coor(point.x) << " ").coor(point.y);
+        separator = " ";
+    }
+    return element << "'";
+}
+
+/// The points at which a polyline turns by more than a right angle.
+std::vector<std::size_t> turnsBack(std::span<const PointF> points) {
+    std::vector<std::size_t> turns;
+    std::optional<PointF> last;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const PointF step = points[i] - points[i - 1];
+        if (step == PointF{}) continue;
+        if (last && dot(*last, step) < 0) turns.push_back(i - 1);
+        last = step;
+    }
+    return turns;
+}
+
+}  // namespace
+
 std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
     if (line.image && line.plainDashes && !line.dashRuns) return line.image->element();
     SVGBuilder element;
@@ -439,18 +465,27 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
         }
         const bool closed = points.back() == points.front();
         if (closed) points.pop_back();
+        // Some viewers fill a crisp stroke between the sides of a turn that runs back, as far as they lie within a
+        // pixel or so of each other, which no stroke of each stretch alone does.
+        const std::vector<std::size_t> turns =
+            line.crisp && !closed && !line.dashed ? turnsBack(points) : std::vector<std::size_t>{};
 
-        element.tag(closed ? "polygon" : "polyline", line.id);
+        element.tag(!turns.empty() ? "g" : closed ? "polygon" : "polyline", line.id);
         // The picture gives a thin line no corners and bevels a thick one's, while the miters that viewers draw at the
         // sharp turns of a dense line would reach pixels beyond it.
         if (line.thinned) element.av("stroke-linejoin", "bevel");
         if (width != 1) element.av("stroke-width", width, 4);
-        const char* separator = " points='";
-        for (PointF point : points) {
-            ((element << separator).coor(point.x) << " ").coor(point.y);
-            separator = " ";
+        if (turns.empty()) {
+            writePoints(element, points);
+        } else {
+            std::size_t from = 0;
+            for (const std::size_t turn : turns) {
+                writePoints(element.tag("polyline"), std::span(points).subspan(from, turn + 1 - from)).close();
+                from = turn;
+            }
+            writePoints(element.tag("polyline"), std::span(points).subspan(from)).close();
         }
-        (element << "'").close();
+        element.close();
     }
     element << line.paint.toString() << line.passesBack.elements();
     // The property reaches the shape through the group and the "use" that paints it alike.
