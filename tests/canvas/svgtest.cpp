@@ -1040,6 +1040,19 @@ TEST(SvgShapes, AreWrittenOncePaintedInPlaceOrByReference) {
     }
 }
 
+TEST(SvgShapes, DrawALineOfNoLengthAsTheCrossSectionThroughItsPixel) {
+    // Some viewers draw no cap on a line of no length, where the picture paints a cross-section of its width.
+    for (const bool crisp : {false, true}) {
+        const auto canvas = vectorCanvas(120, 60, 0xFFFFFF);
+        canvas->setAntiAlias(!crisp, kAutoAntiAlias);
+        for (int width = 1; width <= 3; ++width)
+            for (int x = 4; x < 116; x += 4) canvas->line(x, 10 + 15 * width, x, 10 + 15 * width, 0x000000, width);
+        const std::string svg = svgOf(*canvas);
+        EXPECT_EQ(countOf(svg, "<rect x="), 3 * 28 + 1) << crisp;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << crisp;
+    }
+}
+
 TEST(SvgShapes, StrokeEachSideInItsColourAndBlendTheCorners) {
     const auto canvas = vectorCanvas();
     recorderOf(*canvas).drawRoundedRect({0, 0, 20, 20}, {0, 4, 0, 0}, {kRed, kRed, kBlue, kBlue}, kClear);

@@ -95,6 +95,14 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
     document_.noteExtent(start, end, capMargin(start, end, width));
     const SVGId id = getUniqueId();
     SVGBuilder element;
+    if (start == end && !paints().isDashed(color)) {
+        // Some viewers draw no cap on a line of no length, which the picture paints as the cross-section through its
+        // pixel.
+        element.tag("rect", id).coor("x", start.x - 0.5).coor("y", start.y - width / 2.0);
+        element.integer("width", 1).integer("height", width);
+        paints().shade(element.close(), id, kClear, color);
+        return appendShape(element.toString(), crisp_);
+    }
     element.tag("line", id).coor("x1", start.x).coor("y1", start.y).coor("x2", end.x).coor("y2", end.y);
     writeStrokeWidth(element, width);
     const std::optional<double> place = dashPlaceAt(start, end, color, dashStart);
