@@ -1053,6 +1053,21 @@ TEST(SvgShapes, DrawALineOfNoLengthAsTheCrossSectionThroughItsPixel) {
     }
 }
 
+TEST(SvgShapes, DrawAThinDiagonalThroughThePixelCentresAsWholePixels) {
+    // A hatch of both diagonals over black, drawn again and again as a grid is for each layer: each stroke of it that
+    // some viewers spread over the pixels beside it adds to the last.
+    const auto canvas = vectorCanvas(120, 80, 0x000000);
+    for (int again = 0; again < 4; ++again) {
+        for (int x = -54; x < 120; x += 6) canvas->line(x, 70, x + 60, 10, 0xC0C0C0, 1);
+        for (int x = 0; x < 120; x += 10) canvas->line(x, 0, x + 30, 30, 0xC0C0C0, 1);
+    }
+    // Off the centres, or at another slope, a line keeps its soft edges.
+    canvas->line(0, 75.5, 119, 75.5, 0xC0C0C0, 1), canvas->line(0, 79, 119, 40, 0xC0C0C0, 1);
+    const std::string svg = svgOf(*canvas);
+    EXPECT_EQ(countOf(svg, "<g shape-rendering='crispEdges'>"), 4 * (29 + 12));
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2);
+}
+
 TEST(SvgShapes, StrokeEachSideInItsColourAndBlendTheCorners) {
     const auto canvas = vectorCanvas();
     recorderOf(*canvas).drawRoundedRect({0, 0, 20, 20}, {0, 4, 0, 0}, {kRed, kRed, kBlue, kBlue}, kClear);

@@ -3,6 +3,7 @@
 #include <zovella/drawarea.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -57,6 +58,15 @@ PointF offCentre(PointF from, PointF to, int width) {
     return steep ? PointF{across, 0} : PointF{0, across};
 }
 
+/// Whether a line from `from` to `to` runs at 45 degrees between two pixel centres, through every centre between them.
+bool isDiagonalOnCentres(PointF from, PointF to) {
+    const auto offCentre = [](double v) { return std::abs(v - (std::floor(v) + 0.5)); };
+    const PointF along = to - from;
+    return std::abs(std::abs(along.x) - std::abs(along.y)) < kWholeWithin && along.x != 0 &&
+           std::ranges::all_of(std::array{from.x, from.y, to.x, to.y},
+                               [&](double v) { return offCentre(v) < kWholeWithin; });
+}
+
 /// The canvas paints a segment between the pixels' corners, where the document has their middles.
 constexpr PointF kToCanvas = {-0.5, -0.5};
 
@@ -107,9 +117,12 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
     writeStrokeWidth(element, width);
     const std::optional<double> place = dashPlaceAt(start, end, color, dashStart);
     const SVGEdge line[] = {{start, end, kClear, std::nullopt}};
-    paints().shade(element.close(), id, color, kClear,
-                   {dashScaleOf(start, end), static_cast<double>(place.value_or(0))}, SVGColorForm::kAsIs, 0, line);
-    appendShape(element.toString(), crisp_);
+    const bool dashed =
+        paints().shade(element.close(), id, color, kClear,
+                       {dashScaleOf(start, end), static_cast<double>(place.value_or(0))}, SVGColorForm::kAsIs, 0, line);
+    // The picture paints a thin diagonal through the pixel centres as whole pixels, which a crisp stroke covers
+    // exactly, where some viewers spread a soft one over the pixels beside them.
+    appendShape(element.toString(), crisp_ || (width == 1 && !dashed && isDiagonalOnCentres(start, end)));
 }
 
 void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const std::optional<CountedPixel>& dashStart) {
