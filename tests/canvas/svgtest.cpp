@@ -1068,6 +1068,21 @@ TEST(SvgShapes, DrawAThinDiagonalThroughThePixelCentresAsWholePixels) {
     EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2);
 }
 
+TEST(SvgShapes, OutlineTheSideOfABoxSeenEdgeOnAlongADiagonalAsWholePixels) {
+    // The sides of a row of boxes in depth, each a face with no width: its outline runs along the diagonal and back.
+    const auto canvas = vectorCanvas(120, 60, 0x000000);
+    for (int x = 10; x < 110; x += 2) {
+        const double xs[] = {x + 8.0, double(x), x + 8.0}, ys[] = {20, 28, 20};
+        canvas->polygon(kel::view(xs), kel::view(ys), 0xC0C0C0, 0x2F1D61);
+    }
+    // A face that encloses something keeps its soft edges.
+    const double xs[] = {60, 70, 60, 50}, ys[] = {35, 45, 55, 45};
+    canvas->polygon(kel::view(xs), kel::view(ys), 0xC0C0C0, 0x2F1D61);
+    const std::string svg = svgOf(*canvas);
+    EXPECT_EQ(countOf(svg, "<g shape-rendering='crispEdges'>"), 50);
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2);
+}
+
 TEST(SvgShapes, StrokeEachSideInItsColourAndBlendTheCorners) {
     const auto canvas = vectorCanvas();
     recorderOf(*canvas).drawRoundedRect({0, 0, 20, 20}, {0, 4, 0, 0}, {kRed, kRed, kBlue, kBlue}, kClear);

@@ -3,7 +3,6 @@
 #include <zovella/drawarea.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -56,15 +55,6 @@ PointF offCentre(PointF from, PointF to, int width) {
     const auto [before, after] = splitOfWidth(width, steep, reversed);
     const double across = (after - before) / 2.0;
     return steep ? PointF{across, 0} : PointF{0, across};
-}
-
-/// Whether a line from `from` to `to` runs at 45 degrees between two pixel centres, through every centre between them.
-bool isDiagonalOnCentres(PointF from, PointF to) {
-    const auto offCentre = [](double v) { return std::abs(v - (std::floor(v) + 0.5)); };
-    const PointF along = to - from;
-    return std::abs(std::abs(along.x) - std::abs(along.y)) < kWholeWithin && along.x != 0 &&
-           std::ranges::all_of(std::array{from.x, from.y, to.x, to.y},
-                               [&](double v) { return offCentre(v) < kWholeWithin; });
 }
 
 /// The canvas paints a segment between the pixels' corners, where the document has their middles.

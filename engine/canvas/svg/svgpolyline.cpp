@@ -1,6 +1,7 @@
 #include "engine/canvas/svg/svgpolyline.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <tuple>
@@ -111,6 +112,14 @@ std::optional<PassesBack::Stroke> PassesBack::note(PointF lastFrom, PointF start
     if (inset == 0 || back <= 2 * inset + 1) return Stroke{start, to, stroke, coats};
     const PointF step = (end - start) * (inset / along);
     return Stroke{start + step, to - step, stroke, coats};
+}
+
+bool isDiagonalOnCentres(PointF from, PointF to) {
+    const auto offCentre = [](double v) { return std::abs(v - (std::floor(v) + 0.5)); };
+    const PointF along = to - from;
+    return std::abs(std::abs(along.x) - std::abs(along.y)) < kWholeWithin && along.x != 0 &&
+           std::ranges::all_of(std::array{from.x, from.y, to.x, to.y},
+                               [&](double v) { return offCentre(v) < kWholeWithin; });
 }
 
 double lengthOf(std::span<const PointF> points) {
