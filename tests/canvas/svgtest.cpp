@@ -1734,6 +1734,18 @@ TEST(SvgMerging, ShowsTheShadowOfADrawingPastTheEdgeAsThePictureDoes) {
         EXPECT_EQ(svg.find("<feGaussianBlur") != std::string::npos, p.filtered) << p.name;
         EXPECT_LE(test::likenessOf(*target, svg).blocksApart, 0.2) << p.name;
     }
+    // Placed again, within and past the edges, the drawing is defined once, in the form that it took first.
+    const auto source = vectorCanvas(120, 80, 0xFFFFFF);
+    source->addDropShadow(0x667700, 4, -8, 7, 0xFFFFFF);
+    for (const bool pastFirst : {true, false}) {
+        const auto tiled = vectorCanvas(200, 120, 0xE07060);
+        tiled->merge(source.get(), pastFirst ? -15 : 40, 20, kTopLeft, 0);
+        tiled->tile(source.get(), 0);
+        const std::string svg = test::bytesOf(tiled->outSVG());
+        EXPECT_TRUE(isSoundSvg(svg)) << pastFirst;
+        EXPECT_EQ(countOf(svg, "<symbol"), 1) << pastFirst;
+        EXPECT_EQ(svg.find("<feGaussianBlur") == std::string::npos, pastFirst) << pastFirst;
+    }
     // A translucent drawing would show the pixels under it twice, so it keeps the filter.
     const auto translucent = vectorCanvas(120, 80, static_cast<int>(0x80FFFFFF));
     translucent->addDropShadow(0x667700, 4, -8, 0, 0xFFFFFF);

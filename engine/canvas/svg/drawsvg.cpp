@@ -276,7 +276,8 @@ void DrawSVGImpl::merge(DrawSVG* source, PixelView picture, Point topLeft, Size 
     const Size canvas = document_.size();
     const bool within = topLeft.x >= 0 && topLeft.y >= 0 && std::int64_t{topLeft.x} + size.width <= canvas.width &&
                         std::int64_t{topLeft.y} + size.height <= canvas.height;
-    const std::optional<SVGDocument> shown = within ? std::nullopt : drawing.withShadowFrom(picture);
+    const std::optional<SVGDocument> shown =
+        within || document().definesSymbolOf(drawing) ? std::nullopt : drawing.withShadowFrom(picture);
     const std::string symbol = document().defineSymbol(shown ? *shown : drawing);
     document_.noteExtent(toPointF(topLeft), toPointF(topLeft) + toPointF({size.width, size.height}), 0);
     SVGBuilder use;

@@ -225,7 +225,6 @@ std::optional<SVGDocument> SVGDocument::withShadowFrom(PixelView picture) const 
     kel::ostrstream png;
     if (!encodePNG(png, pixels.view(), PngEffort::kQuick)) return std::nullopt;
     SVGDocument copy = *this;
-    copy.id_ = getUniqueId();
     SVGBuilder image;
     makeImageTag(image, {0, 0}, grown, png.block());
     copy.shadow_.pixels = image.close().toString();
