@@ -1068,19 +1068,27 @@ TEST(SvgShapes, DrawAThinDiagonalThroughThePixelCentresAsWholePixels) {
     EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2);
 }
 
-TEST(SvgShapes, OutlineTheSideOfABoxSeenEdgeOnAlongADiagonalAsWholePixels) {
+TEST(SvgShapes, OutlineTheEdgesAlongADiagonalAsWholePixels) {
     // The sides of a row of boxes in depth, each a face with no width: its outline runs along the diagonal and back.
-    const auto canvas = vectorCanvas(120, 60, 0x000000);
+    const auto canvas = vectorCanvas(120, 80, 0x000000);
     for (int x = 10; x < 110; x += 2) {
         const double xs[] = {x + 8.0, double(x), x + 8.0}, ys[] = {20, 28, 20};
         canvas->polygon(kel::view(xs), kel::view(ys), 0xC0C0C0, 0x2F1D61);
     }
-    // A face that encloses something keeps its soft edges.
-    const double xs[] = {60, 70, 60, 50}, ys[] = {35, 45, 55, 45};
+    // Diamonds, open and filled, outlined again as a grid is for each layer: the picture paints every such edge as
+    // whole pixels, whatever the outline encloses.
+    for (int again = 0; again < 6; ++again)
+        for (int x = 6; x < 110; x += 10) {
+            const double xs[] = {x + 4.0, x + 8.0, x + 4.0, double(x)}, ys[] = {36, 40, 44, 40};
+            canvas->polygon(kel::view(xs), kel::view(ys), 0xC0C0C0, x % 20 ? 0x2F1D61 : kTransparent);
+        }
+    // An outline with an edge at another slope keeps its soft edges.
+    const double xs[] = {60, 70, 52}, ys[] = {55, 65, 72};
     canvas->polygon(kel::view(xs), kel::view(ys), 0xC0C0C0, 0x2F1D61);
     const std::string svg = svgOf(*canvas);
-    EXPECT_EQ(countOf(svg, "<g shape-rendering='crispEdges'>"), 50);
-    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2);
+    EXPECT_EQ(countOf(svg, "<g shape-rendering='crispEdges'>"), 50 + 6 * 11);
+    const test::Likeness likeness = test::likenessOf(*canvas, svg);
+    EXPECT_LE(likeness.blocksApart, 0.2) << likeness;
 }
 
 TEST(SvgShapes, StrokeEachSideInItsColourAndBlendTheCorners) {

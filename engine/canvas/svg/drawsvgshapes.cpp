@@ -54,18 +54,17 @@ double planeAtOrigin(std::span<const PointF, 3> corners, std::array<double, 3> h
     return heights[anchor] - slope.x * corners[anchor].x - slope.y * corners[anchor].y;
 }
 
-/// Whether `edges` enclose nothing and run along 45 degree diagonals between pixel centres, as the side of a box seen
-/// edge on: the picture paints their outline as whole pixels, which a crisp stroke covers exactly.
-bool isDiagonalSliver(std::span<const SVGEdge> edges) {
-    double area = 0;
+/// Whether `edges` run only along 45 degree diagonals between pixel centres, as the side of a box seen edge on or a
+/// diamond: the picture paints each such edge of an outline as whole pixels, whatever it encloses, which a crisp
+/// stroke covers exactly.
+bool runsAlongDiagonals(std::span<const SVGEdge> edges) {
     bool runs = false;
     for (const SVGEdge& edge : edges) {
         if (edge.from == edge.to) continue;
         if (edge.arc || !isDiagonalOnCentres(edge.from, edge.to)) return false;
-        area += cross(edge.from, edge.to);
         runs = true;
     }
-    return runs && std::abs(area) < kWholeWithin;
+    return runs;
 }
 
 }  // namespace
@@ -108,7 +107,7 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         const auto leftmost = std::ranges::min(outline.edges(), {}, [](const SVGEdge& edge) { return edge.from.x; });
         const double rowStart = std::max(leftmost.from.x, static_cast<double>(recordedRegion(document_.size()).left));
         const bool outlined = oneColor && !skipEdges;
-        const bool crisp = outline.crisp() || (outlined && isDiagonalSliver(edges));
+        const bool crisp = outline.crisp() || (outlined && runsAlongDiagonals(edges));
         record(path, id, outlined ? edges.front().color : kClear, fillColor, crisp, std::floor(rowStart + 0.5), edges);
         if (outlined && !crisp) recordPassesBack(edges, closed);
     }
