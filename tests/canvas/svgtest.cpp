@@ -866,20 +866,30 @@ TEST(SvgPaints, KeepAPlainPolylineInOneStroke) {
 
 TEST(SvgPaints, StrokeEachStretchOfACrispLineBetweenTheTurnsWhereItRunsBack) {
     // Down one column and up the next, over a wave: some viewers fill between the sides of each turn back where
-    // they lie within a pixel or so of each other, as no stroke of a stretch between turns does.
-    const auto canvas = vectorCanvas(160, 100, 0x707070);
-    canvas->setAntiAlias(false, kAutoAntiAlias);
-    double lastX = 5, lastY = 50;
-    for (int i = 1; i < 900; ++i) {
-        const double x = 5 + i / 6, y = 50 + 42 * std::sin(i * 0.55);
-        canvas->lineTo(lastX, lastY, x, y, 0xB01FE2, 1);
-        lastX = x, lastY = y;
+    // they lie within a pixel or so of each other, as no stroke of a stretch between turns does. A translucent line
+    // darkens where it runs back over itself.
+    for (const auto& [color, width] : {std::pair{0xB01FE2, 1},
+                                       {static_cast<int>(0x80B01FE2), 1},
+                                       {0xB01FE2, 2},
+                                       {static_cast<int>(0x80B01FE2), 2}}) {
+        const auto canvas = vectorCanvas(160, 100, 0x707070);
+        canvas->setAntiAlias(false, kAutoAntiAlias);
+        double lastX = 5, lastY = 50;
+        for (int i = 1; i < 900; ++i) {
+            const double x = 5 + i / 6, y = 50 + 42 * std::sin(i * 0.55);
+            canvas->lineTo(lastX, lastY, x, y, color, width);
+            lastX = x, lastY = y;
+        }
+        // A turn by no more than a right angle leaves the stroke in one piece.
+        canvas->initLineTo();
+        canvas->lineTo(10, 95, 80, 95, kRed, width), canvas->lineTo(80, 95, 80, 60, kRed, width);
+        const std::string svg = svgOf(*canvas);
+        EXPECT_EQ(countOf(svg, "points='10.5 95.5 80.5 95.5 80.5 60.5' stroke='#ff0000'/>"), 1) << width;
+        // One pixel wide, the line is written as its pixels, as a crisp line of its own is.
+        EXPECT_EQ(countOf(svg, "<polyline") == 1, width == 1) << width;
+        const test::Likeness likeness = test::likenessOf(*canvas, svg);
+        EXPECT_LE(likeness.blocksApart, 0.2) << std::hex << color << " " << width << " " << likeness;
     }
-    // A turn by less than a right angle leaves the line in one stroke.
-    canvas->lineTo(10, 95, 80, 90, kRed, 1), canvas->lineTo(80, 90, 150, 95, kRed, 1);
-    const std::string svg = svgOf(*canvas);
-    EXPECT_THAT(svg, HasSubstr("<polyline points='10.5 95.5 80.5 90.5 150.5 95.5' stroke='#ff0000'/>"));
-    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2);
 }
 
 TEST(SvgPaints, StrokeAThickLineInAGradientUnlessItsColourChangesAcrossTheWidth) {

@@ -472,8 +472,41 @@ std::vector<std::size_t> turnsBack(std::span<const PointF> points) {
 
 }  // namespace
 
+std::optional<std::string> DrawSVGImpl::crispPixelsOf(const SVGPolyline& line) {
+    // The colour is asked only now, when a dynamic one may have been freed.
+    if (!line.crisp || line.width != 1 || line.dashed || line.thinned || isDynamicColor(line.color)) return {};
+    // A segment cut at the edge walks other pixels than the picture's whole one.
+    const Rect region = this->region();
+    if (!std::ranges::all_of(line.points, [&](PointF p) { return isWithin(p, region); })) return {};
+    std::vector<CrispLine> lines;
+    for (std::size_t i = 1; i < line.points.size(); ++i)
+        lines.push_back({pixelAt(line.points[i - 1]), pixelAt(line.points[i])});
+    const bool slants =
+        std::ranges::any_of(lines, [](CrispLine l) { return l.from.x != l.to.x && l.from.y != l.to.y; });
+    if (!slants || !tracesCrispLines(lines)) return {};
+    // The picture paints a translucent line again where it runs back over itself, as a path paints none of its pixels
+    // twice, so each stretch between its turns back has a path of its own.
+    const std::vector<std::size_t> turns = turnsBack(line.points);
+    SVGBuilder element;
+    if (turns.empty()) {
+        writeCrispLines(element, line.id, lines);
+    } else {
+        element.tag("g", line.id);
+        std::size_t from = 0;
+        for (const std::size_t turn : turns) {
+            writeCrispLines(element, kNoSVGId, std::span(lines).subspan(from, turn - from));
+            from = turn;
+        }
+        writeCrispLines(element, kNoSVGId, std::span(lines).subspan(from));
+        element.close();
+    }
+    paints().shade(element, line.id, kClear, line.color);
+    return "<g shape-rendering='crispEdges'>" + element.toString() + "</g>";
+}
+
 std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
     if (line.image && line.plainDashes && !line.dashRuns) return line.image->element();
+    if (std::optional<std::string> pixels = crispPixelsOf(line)) return *std::move(pixels);
     SVGBuilder element;
     double width = line.width;
     if (line.dashRuns) {
