@@ -473,7 +473,7 @@ std::vector<std::size_t> turnsBack(std::span<const PointF> points) {
 }  // namespace
 
 std::optional<std::string> DrawSVGImpl::crispPixelsOf(const SVGPolyline& line) {
-    // The colour is asked only now, when a dynamic one may have been freed.
+    // Only a plain colour can be asked for now: a dynamic one may have been freed since the line began.
     if (!line.crisp || line.width != 1 || line.dashed || line.thinned || isDynamicColor(line.color)) return {};
     // A segment cut at the edge walks other pixels than the picture's whole one.
     const Rect region = this->region();
