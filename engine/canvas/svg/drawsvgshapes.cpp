@@ -225,8 +225,7 @@ SVGId DrawSVGImpl::recordFace(std::span<const PointF> corners, Color fillColor) 
         return id;
     }
     if (!recordingBody_ && document().appendCount() != faceEnd_) seams_.clear();
-    const std::vector<PointF> face =
-        seams_.overhangingCorners(corners, recordingBody_ || paints().isOpaque(fillColor));
+    const std::vector<PointF> face = seams_.overhangingCorners(corners, recordingBody_ || paints().isOpaque(fillColor));
     std::vector<double> x, y;
     for (const PointF corner : face) {
         x.push_back(corner.x);
