@@ -238,18 +238,16 @@ SVGId DrawSVGImpl::recordFace(std::span<const PointF> corners, Color fillColor) 
 
 SVGId DrawSVGImpl::recordCrispFace(std::span<const PointF> corners, Color fillColor) {
     const Size size = document_.size();
-    const std::vector<PixelBlock> blocks = crispFaceBlocks(corners, {0, 0, size.width - 1, size.height - 1});
-    if (blocks.empty()) return kNoSVGId;
+    const SVGId id = getUniqueId();
+    SVGBuilder path;
+    if (!writeCrispFace(path, id, corners, {0, 0, size.width - 1, size.height - 1})) return kNoSVGId;
     SVGShape outline;
     outline.reset(true);
     // The picture fills the pixels the middles of whose right sides lie within the face.
     for (std::size_t i = 0, previous = corners.size() - 1; i < corners.size(); previous = i++)
         outline.lineEdge(corners[previous] - PointF{0.5, 0}, corners[i] - PointF{0.5, 0}, kClear);
-    const int rowStart = std::ranges::min(blocks, {}, &PixelBlock::left).left;
-    const SVGId id = getUniqueId();
-    SVGBuilder path;
-    writePixelBlocks(path, id, blocks);
-    record(path, id, kClear, fillColor, true, rowStart, outline.edges());
+    const auto leftmost = std::ranges::min(corners, {}, &PointF::x);
+    record(path, id, kClear, fillColor, true, std::max(std::floor(leftmost.x), 0.0), outline.edges());
     return id;
 }
 

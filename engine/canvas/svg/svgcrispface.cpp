@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 #include "engine/canvas/brightness.h"
 #include "engine/canvas/raster/trianglerows.h"
@@ -10,27 +11,13 @@
 namespace zovella {
 namespace {
 
-/// The runs of one row: they may overlap where two triangles of a face meet.
+/// The pixels from `first` to `last` on row `y`.
 struct RowRun {
     int y, first, last;
 };
 
-/// Runs that overlap or touch on a row become one.
-std::vector<RowRun> joinedOnRows(std::vector<RowRun> runs) {
-    std::ranges::sort(runs, {}, [](const RowRun& r) { return std::tuple(r.y, r.first); });
-    std::vector<RowRun> joined;
-    for (const RowRun& run : runs) {
-        if (!joined.empty() && joined.back().y == run.y && run.first <= joined.back().last + 1)
-            joined.back().last = std::max(joined.back().last, run.last);
-        else
-            joined.push_back(run);
-    }
-    return joined;
-}
-
-}  // namespace
-
-std::vector<PixelBlock> crispFaceBlocks(std::span<const PointF> corners, Rect canvas) {
+/// The runs of the face from top to bottom, those of its triangles that overlap or touch on a row taken as one.
+std::vector<RowRun> faceRows(std::span<const PointF> corners, Rect canvas) {
     std::vector<RowRun> runs;
     for (std::size_t i = 2; i < corners.size(); ++i) {
         const PointF a = corners[0], b = corners[i - 1], c = corners[i];
@@ -42,17 +29,65 @@ std::vector<PixelBlock> crispFaceBlocks(std::span<const PointF> corners, Rect ca
             if (first <= last) runs.push_back({y, first, last});
         });
     }
-    std::vector<RowRun> rows = joinedOnRows(std::move(runs));
-    std::ranges::sort(rows, {}, [](const RowRun& r) { return std::tuple(r.first, r.last, r.y); });
-    std::vector<PixelBlock> blocks;
-    for (const RowRun& row : rows) {
-        PixelBlock* open = blocks.empty() ? nullptr : &blocks.back();
-        if (open && open->left == row.first && open->right == row.last && open->bottom + 1 == row.y)
-            open->bottom = row.y;
+    std::ranges::sort(runs, {}, [](const RowRun& r) { return std::tuple(r.y, r.first); });
+    std::vector<RowRun> joined;
+    for (const RowRun& run : runs) {
+        if (!joined.empty() && joined.back().y == run.y && run.first <= joined.back().last + 1)
+            joined.back().last = std::max(joined.back().last, run.last);
         else
-            blocks.push_back({row.first, row.last, row.y, row.y});
+            joined.push_back(run);
     }
-    return blocks;
+    return joined;
+}
+
+/// Whether `below` goes on the outline of `above`: the next row, sharing a column with it.
+bool continues(const RowRun& above, const RowRun& below) {
+    return below.y == above.y + 1 && std::max(above.first, below.first) <= std::min(above.last, below.last);
+}
+
+/// Goes round the rows of `rows` as one outline of whole pixels: down its right side and up its left side, each
+/// straight stretch as one step. The pen starts at `at` and is left at the outline's start.
+void writeOutline(SVGBuilder& out, std::span<const RowRun> rows, Point& at, bool first) {
+    const RowRun& top = rows.front();
+    out << (first ? "M" : " m") << top.first - at.x << "," << top.y - at.y << "h" << top.last + 1 - top.first;
+    int down = 1;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (rows[i].last == rows[i - 1].last) {
+            ++down;
+            continue;
+        }
+        out << "v" << down << "h" << rows[i].last - rows[i - 1].last;
+        down = 1;
+    }
+    out << "v" << down << "h" << rows.back().first - rows.back().last - 1;
+    int up = 1;
+    for (std::size_t i = rows.size() - 1; i > 0; --i) {
+        if (rows[i - 1].first == rows[i].first) {
+            ++up;
+            continue;
+        }
+        out << "v" << -up << "h" << rows[i - 1].first - rows[i].first;
+        up = 1;
+    }
+    out << "z";
+    at = {top.first, top.y};
+}
+
+}  // namespace
+
+bool writeCrispFace(SVGBuilder& out, SVGId id, std::span<const PointF> corners, Rect canvas) {
+    const std::vector<RowRun> rows = faceRows(corners, canvas);
+    if (rows.empty()) return false;
+    // Where outlines of one face touch, they go round the same way.
+    out.tag("path", id).av("fill-rule", "nonzero") << " d='";
+    Point at{};
+    for (std::size_t start = 0, end = 0; start < rows.size(); start = end) {
+        // Rows that share no column with the one above, or a second run on a row, begin an outline of their own.
+        for (end = start + 1; end < rows.size() && continues(rows[end - 1], rows[end]);) ++end;
+        writeOutline(out, std::span(rows).subspan(start, end - start), at, start == 0);
+    }
+    (out << "'").close();
+    return true;
 }
 
 }  // namespace zovella

@@ -11,6 +11,11 @@
 namespace zovella {
 namespace {
 
+/// Pixels from `left` to `right` on each of the rows from `top` to `bottom`.
+struct PixelBlock {
+    int left, right, top, bottom;
+};
+
 /// The pixels of one line, with the rows on which it keeps its column or row of pixels taken together.
 void addBlocks(std::vector<PixelBlock>& blocks, const CrispLine& line) {
     const int left = std::min(line.from.x, line.to.x), right = std::max(line.from.x, line.to.x);
@@ -51,12 +56,8 @@ std::int64_t pixelBlocksOf(std::span<const CrispLine> lines) {
 bool writeCrispLines(SVGBuilder& out, SVGId id, std::span<const CrispLine> lines) {
     std::vector<PixelBlock> blocks;
     for (const CrispLine& line : lines) addBlocks(blocks, line);
-    return writePixelBlocks(out, id, blocks);
-}
-
-bool writePixelBlocks(SVGBuilder& out, SVGId id, std::span<const PixelBlock> blocks) {
     if (blocks.empty()) return false;
-    // Where blocks overlap, every block goes round the same way.
+    // Where lines cross, their blocks overlap, and every block goes round the same way.
     out.tag("path", id).av("fill-rule", "nonzero") << " d='";
     // Each block starts where the one before it did, which is where closing it leaves the pen.
     Point at{};

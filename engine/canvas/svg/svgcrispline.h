@@ -21,14 +21,6 @@ struct CrispLine {
     bool withLast = true;
 };
 
-/// Pixels from `left` to `right` on each of the rows from `top` to `bottom`.
-struct PixelBlock {
-    int left, right, top, bottom;
-};
-
-/// Writes a "path" element over `blocks`, which may overlap; none, returning false, if there are none.
-bool writePixelBlocks(SVGBuilder& out, SVGId id, std::span<const PixelBlock> blocks);
-
 /// The pixel of the canvas on which the picture puts the corner `p` of an outline, given in document coordinates.
 Point pixelAt(PointF p);
 
