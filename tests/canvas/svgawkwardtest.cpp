@@ -509,6 +509,12 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
          }},
         // Without anti-aliasing, lit faces take the pixels the middles of whose right sides they cover.
         {"lit faces of a cone without anti-aliasing", drawCrispCone},
+        {"lit faces without anti-aliasing reaching far past the canvas",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             d.gouraudShading(20.3, 10.6, 0.5, 1e300, 60.2, 1.2, 30.1, 110.7, 0.9, 0x3070C0);
+             d.gouraudShading(180.3, 10.6, 0.5, 150, 1e12, 1.2, -1e9, 110.7, 0.9, 0xE02C2C);
+         }},
         {"a thick dashed line at a slant",
          [](DrawArea& d) { d.line(20.3, 30.6, 170.2, 95.1, d.dashLineColor(kBlue, kDashLine), 12); }},
         {"a thick dashed line from off the canvas",
