@@ -10,6 +10,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <numbers>
 #include <optional>
@@ -25,6 +26,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/svgcheck.h"
 #include "tests/support/svgpaint.h"
+#include "tests/support/tempfile.h"
 
 namespace zovella {
 namespace {
@@ -1618,6 +1620,69 @@ TEST(SvgAwkward, ShowsAnEnlargedPictureAsTheCanvasSmoothsIt) {
     picture->clone(large.get(), 0, 0, kTopLeft, 1'100, 1'000, kLinearFilter);
     EXPECT_NE(test::bytesOf(large->outSVG()).find("width='1100' height='1000' preserveAspectRatio='none'"),
               std::string::npos);
+}
+
+TEST(SvgAwkward, ShowsAnEnlargedDrawingOfPixelsAloneAsTheCanvasSmoothsIt) {
+    // A symbol's picture read from a file, or set pixel by pixel, is drawn only as pixels, which viewers smooth in
+    // their own way once enlarged.
+    std::vector<int> words;
+    for (int i = 0; i < 12 * 10; ++i) words.push_back(i % 7 == 0 ? 0x2F6DB5 : (i % 5 == 0 ? 0xE8684A : 0xF2B134));
+    const std::string file = test::tempPath("enlarged-symbol.png");
+    {
+        const Owned<DrawArea> plain(DrawArea::create());
+        plain->load(IntArray{static_cast<int>(words.size()), words.data()}, 12);
+        ASSERT_TRUE(plain->out(file.c_str()));
+    }
+    const struct {
+        const char* name;
+        std::function<void(DrawArea&)> fill;
+        bool staysDrawing;
+    } cases[] = {
+        {"read from a file", [&](DrawArea& d) { d.load(file.c_str()); }, false},
+        {"set pixel by pixel",
+         [&](DrawArea& d) {
+             d.load(IntArray{static_cast<int>(words.size()), words.data()}, 12);
+         },
+         false},
+        {"drawn over once read",
+         [&](DrawArea& d) {
+             d.load(file.c_str());
+             d.line(0, 0, 11, 9, 0x30A030, 1);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(300, 200);
+        const Owned<DrawArea> symbol(canvas->subDrawArea(1, 1));
+        c.fill(*symbol);
+        symbol->clone(canvas.get(), 20, 15, kTopLeft, 106, 106, kLinearFilter);
+        symbol->clone(canvas.get(), 200, 100, kCenter, 61, 83, kLinearFilter);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_EQ(test::bytesOf(svg).find("<use") != std::string::npos, c.staysDrawing) << c.name;
+        if (c.staysDrawing) continue;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
+    std::remove(file.c_str());
+}
+
+TEST(SvgAwkward, KeepsADrawingAsADrawingOnceALayerOfItsPixelsHasGone) {
+    // While a dynamic layer reworks the whole canvas, the drawing is only pixels; once the layer has gone, what is
+    // drawn over the drawing that came back keeps it a drawing, however much that is.
+    const auto symbol = vectorCanvas(12, 10);
+    symbol->line(0, 0, 11, 9, 0x30A030, 1);
+    symbol->initDynamicLayer();
+    symbol->hFlip();
+    const auto enlarged = [&] {
+        const auto canvas = vectorCanvas(200, 150);
+        symbol->clone(canvas.get(), 20, 15, kTopLeft, 106, 106, kLinearFilter);
+        return test::bytesOf(canvas->outSVG());
+    };
+    EXPECT_EQ(enlarged().find("<use"), std::string::npos);
+    symbol->removeDynamicLayer();
+    for (int y = 1; y < 8; ++y) {
+        symbol->line(0, y, 11, y, 0xE8684A, 1);
+        EXPECT_NE(enlarged().find("<use"), std::string::npos) << y << " lines over it";
+    }
 }
 
 }  // namespace
