@@ -221,9 +221,12 @@ void DrawAreaImpl::addDropShadow(int color, int offsetX, int offsetY, int blurRa
     const bool rimOnly =
         shadow.outline && blurRadius >= 1 && cornersFit(*shadow.outline, blurRadius, {getWidth(), getHeight()});
     const std::optional<CornerRadii> rim = rimOnly ? shadow.outline : std::nullopt;
-    // The shadow alone is as large as the grown picture, so it is made only for a document that shows it.
+    // The shadow alone is as large as the grown picture, so it is made only for a document that shows it. Dashes
+    // start again after each pixel that the picture covers, so a dashed page shows only as pixels too.
     Image shadowAlone;
-    const bool keepsShadow = recorder_ && recorder_->showsShadowAsPixels(color, blurRadius, rim);
+    shadow.alongWithPage = recorder_ && recorder_->paints().isDashed(static_cast<Color>(outerColor));
+    const bool keepsShadow =
+        recorder_ && (shadow.alongWithPage || recorder_->showsShadowAsPixels(color, blurRadius, rim));
     std::optional<Image> grown = withDropShadow(surface_.view(), shadow, keepsShadow ? &shadowAlone : nullptr);
     if (!grown) return;
 

@@ -669,6 +669,38 @@ TEST(SvgAwkward, WritesOnlyPositionsThatEveryViewerPlacesExactly) {
     EXPECT_EQ(svg.find("<polyline"), std::string::npos);
 }
 
+TEST(SvgAwkward, PutsMarksThroughLettersWhereThePictureCentresThem) {
+    struct Case {
+        std::string drawn, written;  // The text, and what of it the document holds as text.
+    };
+    const Case cases[] = {
+        // Strokes and slashes through letters, as text pasted from chat programs strikes words out, and an accent
+        // over one: none has a composed form, and a font that can't place one of them over a given letter leaves it
+        // beside.
+        {"s\u0336t\u0336r\u0336i\u0336k\u0336e\u0336 a\u0338b\u0338 c\u0335d\u0335\u0301x",
+         "s\u0336t\u0336r\u0336i\u0336k\u0336e\u0336 a\u0338b\u0338 c\u0335d\u0335\u0301x"},
+        // Struck and accented letters that the font lacks, whose boxes are shapes, so their marks follow no letter of
+        // the text.
+        {"\u65E5\u0336\u672C\u0338\u0301 x", "\u0336\u0338\u0301 x"},
+        // Accents in a colour of their own over an accented letter, raised over its accent, and a letter after them.
+        {"xo\u0301<*color=C00000*>\u0301\u0308 y", "x\u00F3\u0301\u0308 y"},
+    };
+    for (const Case& c : cases)
+        for (const char* font : {"arial.ttf", "timesbi.ttf"}) {
+            SCOPED_TRACE(testing::Message() << font << " " << c.drawn);
+            const auto canvas = vectorCanvas(260, 40);
+            canvas->text(c.drawn.c_str(), font, 0, 16, 0, 0, false, 10, 8, 0x000000, kTopLeft);
+            const std::string svg = test::bytesOf(canvas->outSVG());
+            EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
+            // A mark may be carried by a space of its own; every other character is kept, in order.
+            EXPECT_EQ(textsLessMarkCarriersOf(svg), std::vector{c.written});
+        }
+    // At a size of one pixel a space has no advance but a pixel of width, as a mark would.
+    const auto canvas = vectorCanvas(40, 20);
+    canvas->text(" Best", "arial.ttf", 0, 0.75, 0, 0, false, 10, 8, 0x000000, kTopLeft);
+    EXPECT_EQ(textsOf(canvas->outSVG()), std::vector<std::string>{" Best"});
+}
+
 TEST(SvgAwkward, TurnsTextOntoThePixelsOfThePicture) {
     for (const double angle : {90, 180, 270, 30}) {
         const auto canvas = vectorCanvas(200, 200);
@@ -1620,6 +1652,24 @@ TEST(SvgAwkward, ShowsAnEnlargedPictureAsTheCanvasSmoothsIt) {
     picture->clone(large.get(), 0, 0, kTopLeft, 1'100, 1'000, kLinearFilter);
     EXPECT_NE(test::bytesOf(large->outSVG()).find("width='1100' height='1000' preserveAspectRatio='none'"),
               std::string::npos);
+}
+
+TEST(SvgAwkward, ShowsAnImageFileScaledAsTheCanvasSmoothsIt) {
+    // A picture symbol is an image file loaded onto a child of the chart's canvas, which records it, and is scaled to
+    // its data's size: bands of a few pixels, enlarged far, show where each viewer samples them.
+    Owned<DrawArea> bands(DrawArea::create());
+    bands->setSize(12, 10, 0xF2B134);
+    for (int x = 0; x < 12; x += 3) bands->rect(x, 0, x + 1, 9, 0x2F6DB5, 0x2F6DB5);
+    const std::string file = test::tempPath("bands.png");
+    ASSERT_TRUE(bands->outPNG(file.c_str()));
+    const auto canvas = vectorCanvas(340, 170);
+    Owned<DrawArea> symbol(canvas->subDrawArea(1, 1));
+    ASSERT_TRUE(symbol->load(file.c_str()));
+    std::remove(file.c_str());
+    symbol->clone(canvas.get(), 10, 10, kTopLeft, 12, 10, kLinearFilter);
+    symbol->clone(canvas.get(), 120, 60, kCenter, 269, 269, kLinearFilter);
+    symbol->clone(canvas.get(), 170, 85, kCenter, 808, 808, kLinearFilter);
+    EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart);
 }
 
 TEST(SvgAwkward, ShowsAnEnlargedDrawingOfPixelsAloneAsTheCanvasSmoothsIt) {

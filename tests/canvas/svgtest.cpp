@@ -556,6 +556,7 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
          }},
         {"zones, one of them translucent",
          [](DrawArea& d) { return d.zoneColor(new HorizontalSplit(kZoneSplit), 0xD0E6344A, 0x6666FF); }},
+        {"a metal of a translucent colour", [](DrawArea&) { return Chart::metalColor(static_cast<int>(0xBBDD5577)); }},
     };
     const std::pair<const char*, int> effects[] = {
         {"soft lighting", Chart::softLighting(kTop, 4)},
@@ -1915,6 +1916,20 @@ TEST(SvgDocument, RunsThePageOutsideRoundedCornersAgainstTheirOutlineSoThatEithe
     EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2);
 }
 
+/// The canvas's picture as its PNG file holds it, which may show each pixel without its transparency.
+Owned<DrawArea> writtenPicture(DrawArea& canvas) {
+    const MemBlock png = canvas.outPNG();
+    const std::optional<DecodedImage> shown =
+        readImage({png.data, static_cast<std::size_t>(png.len)}, ImageFormat::kPng);
+    Owned<DrawArea> picture(DrawArea::create());
+    EXPECT_TRUE(shown);
+    if (!shown) return picture;
+    const std::span<const Color> pixels = shown->image.view().all();
+    const std::vector<int> words(pixels.begin(), pixels.end());
+    picture->load(IntArray{static_cast<int>(words.size()), words.data()}, shown->image.width());
+    return picture;
+}
+
 TEST(SvgDocument, ShowsAPageThatFadesInPlacesAsThePictureWithoutTransparencyShowsIt) {
     // A page in a brush leaves the picture written without its transparency, so the page's translucent colours show
     // opaque and its clear pixels and gaps black, with a shadow over it or without, and whether or not its brush is
@@ -1944,17 +1959,45 @@ TEST(SvgDocument, ShowsAPageThatFadesInPlacesAsThePictureWithoutTransparencyShow
             canvas->clipRoundedCorners(c.radius, c.radius, c.radius, c.radius, page);
             if (shadow) canvas->addDropShadow(c.shade, 4, 4, 0, page);
             if (c.freed) canvas->freeColor(page);
-            const MemBlock png = canvas->outPNG();
-            const std::optional<DecodedImage> shown =
-                readImage({png.data, static_cast<std::size_t>(png.len)}, ImageFormat::kPng);
-            ASSERT_TRUE(shown) << c.name;
-            const std::span<const Color> pixels = shown->image.view().all();
-            const std::vector<int> words(pixels.begin(), pixels.end());
-            const Owned<DrawArea> picture(DrawArea::create());
-            picture->load(IntArray{static_cast<int>(words.size()), words.data()}, shown->image.width());
+            const Owned<DrawArea> picture = writtenPicture(*canvas);
             EXPECT_LE(test::likenessOf(*picture, canvas->outSVG()).blocksApart, 0.8)
                 << c.name << (shadow ? ", shadow" : "");
         }
+    }
+}
+
+TEST(SvgDocument, ColoursAPageInABrushWhereThePictureLayBeforeItsShadowGrewIt) {
+    // A shadow up and to the left grows the canvas there, and the page's brush moves with the picture.
+    const std::pair<const char*, std::function<int(DrawArea&)>> pages[] = {
+        {"gradient", [](DrawArea& d) { return d.linearGradientColor(0, 0, 30, 20, 0x006622, 0xE0F0E0, true); }},
+        {"metal", [](DrawArea&) { return Chart::metalColor(0x006622, 45); }},
+    };
+    for (const auto& [name, makePage] : pages) {
+        for (const Point offset : {Point{-10, -4}, Point{6, 6}}) {
+            const auto canvas = vectorCanvas(170, 210, 0xE0E8F0);
+            canvas->line(0, 40, 169, 40, kRed, 1);
+            const int page = makePage(*canvas);
+            canvas->clipRoundedCorners(20, 20, 20, 20, page);
+            canvas->addDropShadow(0x808080, offset.x, offset.y, 12, page);
+            EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.8) << name << ", " << offset.x;
+        }
+    }
+}
+
+TEST(SvgDocument, DashesAPageUnderAShadowAfreshAfterEachPixelThatThePictureCovers) {
+    // A picture of lines alone lets the page through between them, and each row of the page's dashes starts again past
+    // a line; a translucent shadow or none lies over them. A translucent box blends with what lies under it before the
+    // picture is written without its transparency.
+    for (const int shade : {static_cast<int>(0x6D0EF999), kTransparent}) {
+        const auto canvas = vectorCanvas(300, 80, kTransparent);
+        canvas->rect(150, 5, 290, 75, kTransparent, static_cast<int>(0xC81D31D4));
+        canvas->line(0, 40, 299, 40, kRed, 1);
+        canvas->line(30, 0, 30, 79, 0x0000FF, 1);
+        canvas->line(75, 10, 200, 70, 0x0000FF, 2);
+        const int page = canvas->dashLineColor(0x8CF14B, 0x0F0F);
+        canvas->addDropShadow(shade, -5, 12, 3, page);
+        const Owned<DrawArea> picture = writtenPicture(*canvas);
+        EXPECT_LE(test::likenessOf(*picture, canvas->outSVG()).blocksApart, 0.8) << std::hex << shade;
     }
 }
 

@@ -137,8 +137,8 @@ void DrawSVGImpl::addDropShadow(Color color, int dx, int dy, int radius, Color o
     // The picture blurs the shadow of a brush in the colour that the brush has at the grown canvas's corner.
     const Margins margins = shadowMargins(limitPoint(dx, dy), std::clamp(radius, 0, kel::kMaxPixels));
     const auto blurred = static_cast<Color>(canvas_.getARGBColor(static_cast<int>(color), -margins.left, -margins.top));
-    document_.addDropShadow(blurred, {dx, dy}, radius, outerColor, rim, isDynamicColor(paints().resolve(color)),
-                            shadow);
+    document_.addDropShadow(blurred, {dx, dy}, radius, outerColor, rim, isDynamicColor(paints().resolve(color)), shadow,
+                            paints().isDashed(outerColor));
 }
 
 bool DrawSVGImpl::showsShadowAsPixels(Color color, int radius, std::optional<CornerRadii> rim) {
