@@ -517,6 +517,12 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              d.gouraudShading(20.3, 10.6, 0.5, 1e300, 60.2, 1.2, 30.1, 110.7, 0.9, 0x3070C0);
              d.gouraudShading(180.3, 10.6, 0.5, 150, 1e12, 1.2, -1e9, 110.7, 0.9, 0xE02C2C);
          }},
+        {"a lit face without anti-aliasing whose far corners leave an edge nearly level",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             d.gouraudShading(-56530816464.914803, 65.71771368443009, 1, 3391969037718.3433, -124.94079757189022, 1,
+                              23.583747197130599, -48.579325994961152, 1, 0x85C7F05F);
+         }},
         {"a thick dashed line at a slant",
          [](DrawArea& d) { d.line(20.3, 30.6, 170.2, 95.1, d.dashLineColor(kBlue, kDashLine), 12); }},
         {"a thick dashed line from off the canvas",

@@ -114,13 +114,7 @@ void shadeSamples(Surface& surface, const TriangleCorners& corners, Shader& shad
     }
 }
 
-/// Whether scan conversion follows edges from `v` precisely.
-bool isNear(const ShadedVertex& v) {
-    return std::abs(v.position.x) <= kMaxCoordinate && std::abs(v.position.y) <= kMaxCoordinate;
-}
-
-/// Edges followed from a corner far beyond the canvas lose all their precision, so such a triangle is first cut to
-/// where scan conversion works, and each piece is shaded on the same plane.
+/// A triangle with a corner far beyond the canvas is shaded as its pieces within reach, each on the same plane.
 void shadeCutToReach(Surface& surface, const ShadedVertex& v1, const ShadedVertex& v2, const ShadedVertex& v3,
                      Color color) {
     const PointF to2 = v2.position - v1.position, to3 = v3.position - v1.position;
@@ -137,11 +131,9 @@ void shadeCutToReach(Surface& surface, const ShadedVertex& v1, const ShadedVerte
         const PointF offset = p - anchor.position;
         return ShadedVertex{p, flat ? least : anchor.brightness + slope.x * offset.x + slope.y * offset.y};
     };
-    constexpr Rect kReach = {-kMaxCoordinate, -kMaxCoordinate, kMaxCoordinate, kMaxCoordinate};
-    std::vector<PointF> piece = {v1.position, v2.position, v3.position}, scratch;
-    clipPolygon(piece, kReach, scratch);
-    for (std::size_t i = 2; i < piece.size(); ++i)
-        shadeTriangle(surface, vertexAt(piece[0]), vertexAt(piece[i - 1]), vertexAt(piece[i]), color);
+    visitPiecesWithinReach(v1.position, v2.position, v3.position, [&](PointF a, PointF b, PointF c) {
+        shadeTriangle(surface, vertexAt(a), vertexAt(b), vertexAt(c), color);
+    });
 }
 
 }  // namespace
@@ -155,7 +147,8 @@ void shadeTriangle(Surface& surface, const ShadedVertex& v1, const ShadedVertex&
     const double area = cross(to2, to3) / kUnitBrightness;
     if (ink.isClear() || !std::isfinite(area) || std::abs(area) < (surface.antiAlias() ? 1e-10 : 1e-5)) return;
 
-    if (!isNear(v1) || !isNear(v2) || !isNear(v3)) return shadeCutToReach(surface, v1, v2, v3, color);
+    if (!isWithinReach(v1.position) || !isWithinReach(v2.position) || !isWithinReach(v3.position))
+        return shadeCutToReach(surface, v1, v2, v3, color);
 
     Shader shader(ink, v1, v2, v3, area);
     const TriangleCorners corners(v1.position, v2.position, v3.position);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/canvas/raster/coordinates.h"
+#include "engine/kel/clipping.h"
 #include "engine/kel/geometry.h"
 
 namespace zovella {
@@ -48,6 +50,19 @@ struct TriangleSide {
 
     double x, slope;
 };
+
+/// Whether edges followed from `p` keep their precision.
+inline bool isWithinReach(PointF p) { return std::abs(p.x) <= kMaxCoordinate && std::abs(p.y) <= kMaxCoordinate; }
+
+/// Edges followed from a corner far beyond the canvas lose all their precision, so a triangle with such a corner is
+/// cut to where they keep it: calls `visit(a, b, c)` for each piece, fanned from the first corner of the cut.
+template <class Visit>
+void visitPiecesWithinReach(PointF a, PointF b, PointF c, Visit&& visit) {
+    constexpr Rect kReach = {-kMaxCoordinate, -kMaxCoordinate, kMaxCoordinate, kMaxCoordinate};
+    std::vector<PointF> piece = {a, b, c}, scratch;
+    clipPolygon(piece, kReach, scratch);
+    for (std::size_t i = 2; i < piece.size(); ++i) visit(piece[0], piece[i - 1], piece[i]);
+}
 
 /// Calls `visit(y, first, last)` for each row `y` from `top` to `bottom` that a triangle drawn without anti-aliasing
 /// crosses, with the columns of the whole pixels it fills there; `first` exceeds `last` where it fills none. The SVG

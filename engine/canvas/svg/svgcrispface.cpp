@@ -16,19 +16,26 @@ struct RowRun {
     int y, first, last;
 };
 
+/// Adds the runs of a triangle's rows to `runs`, as the picture fills them.
+void addTriangleRows(PointF a, PointF b, PointF c, Rect canvas, std::vector<RowRun>& runs) {
+    // The picture leaves out a triangle too thin to fill a pixel.
+    const double area = cross(b - a, c - a) / kUnitBrightness;
+    if (!std::isfinite(area) || std::abs(area) < 1e-5) return;
+    if (!isWithinReach(a) || !isWithinReach(b) || !isWithinReach(c))
+        return visitPiecesWithinReach(a, b, c,
+                                      [&](PointF p, PointF q, PointF r) { addTriangleRows(p, q, r, canvas, runs); });
+    visitWholePixelRows(TriangleCorners(a, b, c), canvas.top, canvas.bottom, [&](int y, int first, int last) {
+        first = std::max(first, canvas.left);
+        last = std::min(last, canvas.right);
+        if (first <= last) runs.push_back({y, first, last});
+    });
+}
+
 /// The runs of the face from top to bottom, those of its triangles that overlap or touch on a row taken as one.
 std::vector<RowRun> faceRows(std::span<const PointF> corners, Rect canvas) {
     std::vector<RowRun> runs;
-    for (std::size_t i = 2; i < corners.size(); ++i) {
-        const PointF a = corners[0], b = corners[i - 1], c = corners[i];
-        // The picture leaves out a triangle too thin to fill a pixel.
-        if (std::abs(cross(b - a, c - a)) < 1e-5 * kUnitBrightness) continue;
-        visitWholePixelRows(TriangleCorners(a, b, c), canvas.top, canvas.bottom, [&](int y, int first, int last) {
-            first = std::max(first, canvas.left);
-            last = std::min(last, canvas.right);
-            if (first <= last) runs.push_back({y, first, last});
-        });
-    }
+    for (std::size_t i = 2; i < corners.size(); ++i)
+        addTriangleRows(corners[0], corners[i - 1], corners[i], canvas, runs);
     std::ranges::sort(runs, {}, [](const RowRun& r) { return std::tuple(r.y, r.first); });
     std::vector<RowRun> joined;
     for (const RowRun& run : runs) {
