@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
-#include <vector>
 
 #include "engine/canvas/brightness.h"
 #include "engine/canvas/raster/coordinates.h"
 #include "engine/canvas/raster/ink.h"
 #include "engine/canvas/raster/surface.h"
 #include "engine/canvas/raster/trianglerows.h"
-#include "engine/kel/clipping.h"
 #include "engine/kel/convert.h"
 
 namespace zovella {

@@ -3,7 +3,6 @@
 #include <span>
 
 #include "engine/canvas/svg/svgbuilder.h"
-#include "engine/canvas/svg/svgshape.h"
 #include "engine/kel/geometry.h"
 
 // A lit face drawn without anti-aliasing fills whole pixels. Viewers that smooth every edge, whatever rendering the
