@@ -190,6 +190,11 @@ public:
     }
     int rgb() { return static_cast<int>(random_() & 0xFFFFFF); }
     const char* picture() { return pictureFiles()[static_cast<std::size_t>(pick(5))].c_str(); }
+    /// Trades streams with `other`, each keeping its own count of the choices made on a line.
+    void trade(Dice& other) {
+        std::swap(random_, other.random_);
+        std::swap(madeOn_, other.madeOn_);
+    }
 
 private:
     std::mt19937 random_;
@@ -200,17 +205,38 @@ private:
 
 /// The seed of the shape stream, apart from the main stream's but made from the same seed.
 unsigned shapeSeedOf(unsigned seed) { return seed * 2654435761U ^ 0x5A17E5EDU; }
+/// The seed of the reach stream, apart from both.
+unsigned reachSeedOf(unsigned seed) { return seed * 2246822519U ^ 0x3C6EF372U; }
 
 /// What one chart's settings draw from, and what its arrays and borrowed objects are kept in.
 class Maker {
 public:
     Maker(unsigned seed, const std::set<long>& off, AnyChart& made)
-        : any(seed, off, made.taken), shape(shapeSeedOf(seed), off, made.taken), made_(made) {}
+        : any(seed, off, made.taken),
+          shape(shapeSeedOf(seed), off, made.taken),
+          reach(reachSeedOf(seed), off, made.taken),
+          made_(made) {}
 
     Dice any;
     /// The data shapes added after the rest: a stream of their own, so that each choice `any` makes keeps its value
     /// and a seed's chart changes only where this stream picks a new shape.
     Dice shape;
+    /// The settings, texts and long series added after the shapes, from a third stream for the same reason: neither
+    /// `any` nor `shape` draws otherwise for them.
+    Dice reach;
+
+    /// While it lives, `any` draws from the reach stream, so that the helpers that draw from `any` can make the
+    /// arguments of a reach setting.
+    class Reaching {
+    public:
+        explicit Reaching(Maker& m) : m_(m) { m_.any.trade(m_.reach); }
+        ~Reaching() { m_.any.trade(m_.reach); }
+        Reaching(const Reaching&) = delete;
+        Reaching& operator=(const Reaching&) = delete;
+
+    private:
+        Maker& m_;
+    };
 
     DoubleArray keep(std::vector<double> values) { return kel::view(doubles_.emplace_back(std::move(values))); }
     IntArray keep(std::vector<int> values) {
@@ -252,8 +278,41 @@ public:
         if (any.chance(0.15) && count > 0) out[static_cast<std::size_t>(any.pick(count))] = NoValue;
         if (any.chance(0.03) && count > 0)
             out[static_cast<std::size_t>(any.pick(count))] = any.of({1e300, -1e300, 0.0});
+        if (count == longFor_ && longLength_ > count) return longValues(longLength_);
         return out;
     }
+    /// A series of `count` values from the reach stream, to stand in for a short one that `any` drew.
+    std::vector<double> longValues(int count) {
+        std::vector<double> out(static_cast<std::size_t>(count));
+        const int form = reach.pick(3);
+        const double scale = reach.of({1.0, 100.0, 1e-3});
+        double walk = reach.real(-50, 50);
+        for (int i = 0; i < count; ++i) {
+            walk += reach.real(-5, 5);
+            const double v = form == 0 ? walk : form == 1 ? reach.real(0, 100) : std::sin(i / 300.0) * 50 + 60;
+            out[static_cast<std::size_t>(i)] = v * scale;
+        }
+        if (reach.chance(0.2)) out[static_cast<std::size_t>(reach.pick(count))] = NoValue;
+        return out;
+    }
+    /// While it lives, now and then, each series of the `count` values that a layer draws is replaced by one of 4,001
+    /// to 100,000 values from the reach stream, once `any` has drawn the short one as before.
+    class Lengthening {
+    public:
+        Lengthening(Maker& m, int count) : m_(m) {
+            if (count < 2 || !m.reach.chance(0.04)) return;
+            m.longFor_ = count;
+            m.longLength_ = m.reach.chance(0.3) ? m.reach.integer(30000, 100000) : m.reach.integer(4001, 20000);
+        }
+        ~Lengthening() { m_.longFor_ = -1, m_.longLength_ = 0; }
+        Lengthening(const Lengthening&) = delete;
+        Lengthening& operator=(const Lengthening&) = delete;
+
+    private:
+        Maker& m_;
+    };
+    /// How many items a series of `count` values has, once a `Lengthening` has had its say.
+    int lengthOf(int count) const { return count == longFor_ && longLength_ > count ? longLength_ : count; }
     /// Mostly a handful of points, sometimes none, one, or many.
     int length() {
         if (any.chance(0.03)) return any.integer(1000, 4000);
@@ -326,7 +385,53 @@ public:
         };
         std::string chosen = kTexts[any.pick(static_cast<int>(std::size(kTexts)))];
         if (any.chance(0.05)) chosen = "<*img=" + std::string(any.picture()) + "*> " + chosen;
+        if (reach.chance(0.05)) chosen = pasted(chosen);
         return chosen;
+    }
+    /// `text` with letters that the fonts lack, or with what text pasted from pages and chat programs carries: odd
+    /// spaces, joiners, marks, tabs and line ends. A piece goes at either end, at a space outside mark-up, or in
+    /// place of every such space.
+    std::string pasted(std::string text) {
+        static constexpr const char* kPieces[] = {
+            "\u0645\u0628\u064A\u0639\u0627\u062A",  // Arabic
+            "\u58F2\u4E0A\u9AD8",                    // Japanese
+            "\u092C\u093F\u0915\u094D\u0930\u0940",  // Devanagari
+            "\U0001F4C8 \U0001F44D\U0001F3FD",       // emoji, one with a skin tone
+            "\u2764\uFE0F",                          // a variation selector
+            "\u00A0",
+            "\u200B",
+            "\u200D",
+            "\u200C",
+            "\u2060",
+            "\uFEFF",
+            "\u00AD",
+            "\u200E",
+            "\u200F",
+            "\u202Bx\u202C",  // bidi marks and an embedding
+            "e\u0301",
+            "a\u0308\u0323",  // combining marks
+            "\t",
+            "\r\n",
+            "\n",
+            "\u3000",
+        };
+        const std::string piece = kPieces[reach.pick(static_cast<int>(std::size(kPieces)))];
+        std::vector<std::size_t> spaces;
+        for (std::size_t i = 0, depth = 0; i < text.size(); ++i) {
+            if (text.compare(i, 2, "<*") == 0) ++depth;
+            if (text.compare(i, 2, "*>") == 0 && depth > 0) --depth;
+            if (text[i] == ' ' && depth == 0) spaces.push_back(i);
+        }
+        switch (spaces.empty() ? reach.pick(2) : reach.pick(4)) {
+            case 0: return piece + text;
+            case 1: return text + piece;
+            case 2:
+                return text.replace(spaces[static_cast<std::size_t>(reach.pick(static_cast<int>(spaces.size())))], 1,
+                                    piece);
+            default:
+                for (auto at = spaces.rbegin(); at != spaces.rend(); ++at) text.replace(*at, 1, piece);
+                return text;
+        }
     }
     const char* font() {
         return any.of<const char*>({nullptr, "", "normal", "bold", "italic", "boldItalic", "Arial", "Arial Bold",
@@ -463,6 +568,16 @@ public:
         if (any.chance(0.05)) box->setMaxWidth(any.integer(20, 200));
         if (any.chance(0.05)) box->setTruncate(any.integer(20, 200), any.integer(1, 3));
         if (any.chance(0.1)) box->setAlignment(any.integer(1, 9));
+        if (reach.chance(0.03)) reachBox(box, chart);
+    }
+    /// The box setters that the reach stream draws.
+    void reachBox(TextBox* box, BaseChart& chart) {
+        const Reaching reaching(*this);
+        if (any.chance(0.4)) box->setText(anyText());
+        if (any.chance(0.3)) box->setPos(any.integer(-20, chart.getWidth()), any.integer(-20, chart.getHeight()));
+        if (any.chance(0.3)) box->setSize(any.integer(0, 200), any.integer(0, 80));
+        if (any.chance(0.3))
+            box->setMargin(any.integer(0, 10), any.integer(0, 10), any.integer(0, 10), any.integer(0, 10));
     }
     void styleAxis(Axis* axis, BaseChart& chart, bool dates = false) {
         if (!axis) return;
@@ -489,6 +604,61 @@ public:
         if (any.chance(0.15)) mark(axis, chart);
         if (any.chance(0.15)) axis->addZone(any.real(-50, 50), any.real(0, 150), some(chart));
         if (any.chance(0.02)) axis->setVisible(false);
+        if (reach.chance(0.06)) reachAxis(axis, chart, dates);
+    }
+    /// The axis setters that the reach stream draws: the length of the axes around a plot area, which the chart sets
+    /// itself, the formats by label, the label table and the scales' other forms.
+    void reachAxis(Axis* axis, BaseChart& chart, bool dates) {
+        const Reaching reaching(*this);
+        if (any.chance(0.2)) axis->setLength(any.of({-5, 0, any.integer(1, 600)}));
+        if (any.chance(0.2)) axis->setTopMargin(any.integer(0, 30));
+        if (any.chance(0.2)) axis->setTickLength(any.integer(-8, 12));
+        if (any.chance(0.2)) axis->setMinTickInc(any.of({0.5, 1.0, 10.0, 86400.0}));
+        if (any.chance(0.3))
+            axis->setFormatCondition(any.of<const char*>({"align", ">=", "<", "true", "else"}),
+                                     any.of({0.0, 1.0, 100.0}));
+        if (any.chance(0.3))
+            any.chance(0.5) ? axis->setMultiFormat(any.integer(0, 0x7FFF), labelFormat(), any.integer(1, 3))
+                            : axis->setMultiFormat(any.integer(0, 0x7FFF), labelFormat(), any.integer(0, 0x7FFF),
+                                                   dateFormat(), any.integer(1, 3), any.chance(0.5));
+        switch (any.pick(dates ? 8 : 5)) {
+            case 0: {
+                std::vector<double> at;
+                for (int n = any.integer(1, 12); n > 0; --n)
+                    at.push_back(any.of({NoValue, MinorTickOnly, any.real(-50, 150)}));
+                styleBox(axis->setLabels(keep(std::move(at)), any.of<const char*>({nullptr, "{value|1}", "{value|w}"})),
+                         chart);
+                break;
+            }
+            case 1: axis->setLinearScale(any.of<const char*>({nullptr, "", "{value|2}"})); break;
+            case 2: axis->setLogScale(any.of<const char*>({nullptr, "{value|E}"})); break;
+            case 3:
+                axis->setLogScale(any.real(0.1, 10), any.real(100, 1e6), keep(labelTexts(any.integer(1, 6))));
+                break;
+            case 5: axis->setDateScale(dateFormat()); break;
+            case 6:
+                axis->setDateScale(abc::Chart::chartTime(2020, 1, 1),
+                                   abc::Chart::chartTime(2020, any.integer(1, 12), 1),
+                                   keep(labelTexts(any.integer(1, 6))));
+                break;
+            case 7:
+                axis->setDateScale(abc::Chart::chartTime(2020, 1, 1),
+                                   abc::Chart::chartTime(2020, 1, any.integer(2, 28)),
+                                   any.of({0.0, 3600.0, 86400.0, 7 * 86400.0}), any.of({0.0, 3600.0}));
+                break;
+            default: break;
+        }
+        if (any.chance(0.2))
+            axis->setLabelStep(any.integer(1, 4), any.integer(0, 2), any.integer(0, 3), any.integer(0, 3));
+        if (any.chance(0.2)) {
+            ZVMLTable* table = axis->makeLabelTable();
+            if (table && any.chance(0.5)) styleBox(table->appendRow(), chart);
+        }
+    }
+    /// A date format, with the weekday and the halves of the day whose names a chart can set.
+    const char* dateFormat() {
+        return any.of<const char*>(
+            {"{value|mmm dd}", "{value|w hh:nn a}", "{value|yyyy-mm-dd}", "{value|mmmm}", "{value|w}", "{value|h a}"});
     }
     void scale(Axis* axis, bool dates) {
         switch (any.pick(dates ? 10 : 9)) {
@@ -515,6 +685,7 @@ public:
         if (any.chance(0.3)) m->setDrawOnTop(any.chance(0.5));
         if (any.chance(0.3)) m->setAlignment(any.integer(1, 9));
         if (any.chance(0.2)) m->setBackground(some(chart), kAutoColor, effect());
+        if (reach.chance(0.05)) m->setValue(reach.real(-20, 120));
     }
     void styleLegend(LegendBox* legend, BaseChart& chart) {
         styleBox(legend, chart);
@@ -526,6 +697,11 @@ public:
         if (any.chance(0.2)) legend->setKeyBorder(some(chart), effect());
         for (int n = any.chance(0.2) ? any.integer(1, 3) : 0; n > 0; --n)
             legend->addKey(anyText(), some(chart), any.of({-1, 1, 3}));
+        if (reach.chance(0.04)) {
+            const Reaching reaching(*this);
+            legend->addKey(any.integer(-1, 4), anyText(), some(chart), any.of({-1, 1, 3}),
+                           any.chance(0.5) ? symbolCanvas() : nullptr);
+        }
     }
 
     /// The settings that every chart has: frame, background, shadow, palette, fonts, titles, texts, lines, tables and
@@ -583,6 +759,32 @@ public:
                                                                    any.of({0, 1, 2, 3, kAutoGrid}), font(), fontSize());
             styleLegend(legend, chart);
         }
+        if (reach.chance(0.12)) reachFrame(chart);
+    }
+    /// The settings of every chart that the reach stream draws: the encoded file's transparent key and palette, the
+    /// folders that image files are looked up in, the names of dates and the other forms of the palette setters.
+    void reachFrame(BaseChart& chart) {
+        const Reaching reaching(*this);
+        if (any.chance(0.25)) chart.setTransparentColor(any.of({0xFFFFFF, 0x000000, -1, kTransparent, plain()}));
+        if (any.chance(0.25)) {
+            const std::string& file = pictureFiles()[static_cast<std::size_t>(any.pick(5))];
+            const std::size_t slash = file.rfind('/');
+            chart.setSearchPath(any.chance(0.5) ? file.substr(0, slash).c_str() : "/no/such/folder;.");
+            chart.setBgImage(keepText(file.substr(slash + 1)), any.integer(0, 10));
+        }
+        if (any.chance(0.25))
+            chart.setWeekDayNames(keep(std::vector<std::string>{"Dom", "Lun", "Mar", "Mié", "Jue", "Vie", "Sáb"}));
+        if (any.chance(0.25)) chart.setAMPM(any.of<const char*>({"vorm.", "", nullptr}), "nachm.");
+        if (any.chance(0.2)) {
+            static constexpr int kEntries[] = {0xF2B134, 0x2F6DB5, 0xE8684A, -1};
+            any.chance(0.5) ? chart.setColors(kDataColor + any.integer(0, 3), kEntries) : chart.setColors(kEntries);
+        }
+        if (any.chance(0.2)) {
+            DrawArea& canvas = *chart.getDrawArea();
+            canvas.setPaletteMode(any.of({kTryPalette, kForcePalette, kNoPalette}));
+            if (any.chance(0.5)) canvas.setDitherMethod(any.of({kQuantize, kOrderedDither, kErrorDiffusion}));
+            if (any.chance(0.5)) canvas.setInterlace(any.chance(0.5));
+        }
     }
     void table(BaseChart& chart) {
         const int cols = any.integer(1, 4), rows = any.integer(1, 4);
@@ -596,11 +798,19 @@ public:
         styleBox(t->getRowStyle(any.pick(rows)), chart);
         if (any.chance(0.2)) styleBox(t->appendCol(), chart);
         if (any.chance(0.2)) styleBox(t->appendRow(), chart);
+        if (reach.chance(0.2)) {
+            const Reaching reaching(*this);
+            if (any.chance(0.4)) styleBox(t->insertCol(any.integer(-1, cols + 1)), chart);
+            if (any.chance(0.4)) styleBox(t->insertRow(any.integer(-1, rows + 1)), chart);
+            if (any.chance(0.4))
+                t->setPos(any.integer(0, chart.getWidth()), any.integer(0, chart.getHeight()), any.integer(1, 9));
+        }
     }
 
 private:
     AnyChart& made_;
-    std::map<int, int> drawnOf_;  ///< For each stretched length, the length that `any` draws the values of.
+    int longFor_ = -1, longLength_ = 0;  ///< The count of the series that a `Lengthening` replaces, and its length.
+    std::map<int, int> drawnOf_;         ///< For each stretched length, the length that `any` draws the values of.
     std::deque<std::vector<double>> doubles_;
     std::deque<std::vector<int>> ints_;
     std::deque<std::vector<std::string>> strings_;
@@ -629,6 +839,7 @@ void styleDataSet(Maker& m, DataSet* set, XYChart& chart) {
     if (any.chance(0.1)) set->setDataLabelFormat(m.labelFormat());
     if (any.chance(0.1)) m.styleBox(set->setDataLabelStyle(m.font(), m.fontSize(), m.some(chart), m.angle()), chart);
     if (any.chance(0.05)) set->setUseYAxis2();
+    if (m.reach.chance(0.03)) set->setDataName(m.reach.chance(0.5) ? nullptr : m.keepText(m.pasted("Renamed set")));
 }
 
 void styleLayer(Maker& m, Layer* layer, XYChart& chart) {
@@ -688,17 +899,25 @@ void boxOptions(Maker& m, BaseBoxLayer* layer) {
     if (m.any.chance(0.1)) layer->setDataWidth(m.any.integer(1, 30));
 }
 
-/// Prices of `count` days: high, low, open and close.
-std::array<DoubleArray, 4> prices(Maker& m, int count) {
+/// Prices of `count` days drawn from `from`: high, low, open and close.
+std::array<std::vector<double>, 4> pricesFrom(Dice& from, int count) {
     std::vector<double> high, low, open, close;
-    double price = m.any.real(10, 200);
+    double price = from.real(10, 200);
     for (int i = 0; i < count; ++i) {
         open.push_back(price);
-        price += m.any.real(-5, 5);
-        close.push_back(m.any.chance(0.1) ? open.back() : price);
-        high.push_back(std::max(open.back(), close.back()) + m.any.real(0, 4));
-        low.push_back(std::min(open.back(), close.back()) - m.any.real(0, 4));
+        price += from.real(-5, 5);
+        close.push_back(from.chance(0.1) ? open.back() : price);
+        high.push_back(std::max(open.back(), close.back()) + from.real(0, 4));
+        low.push_back(std::min(open.back(), close.back()) - from.real(0, 4));
     }
+    return {high, low, open, close};
+}
+
+/// Prices of `count` days, or of as many more as a `Lengthening` asks for.
+std::array<DoubleArray, 4> prices(Maker& m, int count) {
+    auto drawn = pricesFrom(m.any, count);
+    if (m.lengthOf(count) > count) drawn = pricesFrom(m.reach, m.lengthOf(count));
+    auto& [high, low, open, close] = drawn;
     return {m.keep(high), m.keep(low), m.keep(open), m.keep(close)};
 }
 
@@ -720,6 +939,9 @@ void styleColorAxis(Maker& m, ColorAxis* axis, BaseChart& chart) {
     m.styleAxis(axis, chart);
     // The colour bar's length is its own to set, where a chart lays out the axes of a plot area.
     if (any.chance(0.2)) axis->setLength(any.of({-5, 0, any.integer(1, 400)}));
+    if (m.reach.chance(0.05))
+        axis->setAxisPos(m.reach.integer(0, chart.getWidth()), m.reach.integer(0, chart.getHeight()),
+                         m.reach.integer(1, 9));
 }
 
 /// A contour layer over a grid of heights or scattered points.
@@ -782,9 +1004,11 @@ Layer* anyLayer(Maker& m, XYChart& chart, std::vector<LineObj*>& lines) {
             lines.push_back(steps->getLine(0));
             return steps;
         }
-        case 4:
+        case 4: {
+            const Maker::Lengthening longer(m, count);
             return chart.addScatterLayer(any.chance(0.7) ? m.series(count) : DoubleArray{}, m.series(count), name(),
                                          static_cast<SymbolType>(m.symbol()), any.integer(1, 20), colour(), colour());
+        }
         case 5:
         case 6: {
             const int points = m.stretched(count);
@@ -816,6 +1040,7 @@ Layer* anyLayer(Maker& m, XYChart& chart, std::vector<LineObj*>& lines) {
             return bars;
         }
         case 9: {
+            const Maker::Lengthening longer(m, count);
             const auto [high, low, open, close] = prices(m, count);
             HLOCLayer* hloc = any.chance(0.5) ? chart.addHLOCLayer(high, low, open, close, colour())
                                               : chart.addHLOCLayer(high, low, open, close, m.some(chart), m.some(chart),
@@ -825,6 +1050,7 @@ Layer* anyLayer(Maker& m, XYChart& chart, std::vector<LineObj*>& lines) {
             return hloc;
         }
         case 10: {
+            const Maker::Lengthening longer(m, count);
             const auto [high, low, open, close] = prices(m, count);
             CandleStickLayer* candles = chart.addCandleStickLayer(high, low, open, close, colour(), m.some(chart),
                                                                   any.of({kLineColor, m.plain()}));
@@ -832,6 +1058,7 @@ Layer* anyLayer(Maker& m, XYChart& chart, std::vector<LineObj*>& lines) {
             return candles;
         }
         case 11: {
+            const Maker::Lengthening longer(m, count);
             const auto [high, low, open, close] = prices(m, count);
             BoxWhiskerLayer* boxes = nullptr;
             switch (any.pick(3)) {
@@ -868,6 +1095,7 @@ Layer* anyLayer(Maker& m, XYChart& chart, std::vector<LineObj*>& lines) {
             return trend;
         }
         case 13: {
+            const Maker::Lengthening longer(m, count);
             VectorLayer* vectors = chart.addVectorLayer(m.series(count), m.series(count), m.positive(count),
                                                         m.series(count), any.integer(0, 3), colour(), name());
             if (any.chance(0.3)) vectors->setArrowHead(any.integer(0, 20), any.integer(0, 20));
@@ -885,6 +1113,44 @@ Layer* anyLayer(Maker& m, XYChart& chart, std::vector<LineObj*>& lines) {
             if (any.chance(0.3)) between->setGapColor(m.some(chart), any.of({kAutoColor, kTransparent, m.plain()}));
             return between;
         }
+    }
+}
+
+/// The settings of an XY chart that the reach stream draws: a layer made apart and handed over, the layers' other y
+/// axes, order and x ranges, the axes that the grid follows, and a plot area packed into a box.
+void reachXY(Maker& m, XYChart& chart, Axis* added) {
+    const Maker::Reaching reaching(m);
+    Dice& any = m.any;
+    if (any.chance(0.3)) {
+        Layer* layer = nullptr;
+        switch (any.pick(4)) {
+            case 0: layer = chart.addLayer(LineLayer::create()); break;
+            case 1: layer = chart.addLayer(SplineLayer::create()); break;
+            case 2: layer = chart.addLayer(StepLineLayer::create()); break;
+            default: layer = chart.addLayer(BarLayer::create()); break;
+        }
+        if (layer) {
+            addDataSets(m, layer, chart, m.length(), any.integer(1, 3));
+            styleLayer(m, layer, chart);
+        }
+    }
+    const std::array<const Axis*, 4> yAxes{chart.yAxis(), chart.yAxis2(), added, nullptr};
+    for (int i = 0; i < chart.getLayerCount(); ++i) {
+        Layer* layer = chart.getLayer(i);
+        if (any.chance(0.15)) layer->setUseYAxis(yAxes[static_cast<std::size_t>(any.pick(4))]);
+        if (any.chance(0.1) && layer->getDataSetCount() > 0)
+            layer->getDataSet(0)->setUseYAxis(yAxes[static_cast<std::size_t>(any.pick(4))]);
+        if (any.chance(0.1)) layer->setXData(any.real(-50, 50), any.real(-50, 100));
+        if (any.chance(0.1))
+            layer->moveBack(any.chance(0.5) ? nullptr : chart.getLayer(any.pick(chart.getLayerCount())));
+    }
+    if (any.chance(0.2))
+        chart.getPlotArea()->setGridAxis(any.of<const Axis*>({nullptr, chart.xAxis2(), added}),
+                                         any.of<const Axis*>({nullptr, chart.yAxis2(), added}));
+    if (any.chance(0.2)) {
+        const int w = chart.getWidth(), h = chart.getHeight();
+        chart.packPlotArea(any.integer(0, w / 4), any.integer(0, h / 4), any.integer(w / 2, w), any.integer(h / 2, h),
+                           any.of({0, any.integer(10, w)}), any.of({0, any.integer(10, h)}));
     }
 }
 
@@ -927,7 +1193,9 @@ Owned<BaseChart> xyChart(Maker& m, int width, int height) {
     const bool dates = any.chance(0.15);
     for (Axis* axis : {chart.xAxis(), chart.yAxis(), chart.xAxis2(), chart.yAxis2()})
         if (any.chance(0.5)) m.styleAxis(axis, chart, dates && axis == chart.xAxis());
-    if (any.chance(0.05)) m.styleAxis(chart.addAxis(any.of({kLeft, kRight, kTop, kBottom}), any.integer(0, 40)), chart);
+    Axis* added =
+        any.chance(0.05) ? chart.addAxis(any.of({kLeft, kRight, kTop, kBottom}), any.integer(0, 40)) : nullptr;
+    if (added) m.styleAxis(added, chart);
     if (any.chance(0.05)) chart.yAxis2()->syncAxis(chart.yAxis(), any.of({1.0, any.real(-3, 3)}), any.real(-50, 50));
     if (any.chance(0.05)) chart.xAxis2()->copyAxis(chart.xAxis());
     std::vector<LineObj*> lines;
@@ -936,6 +1204,7 @@ Owned<BaseChart> xyChart(Maker& m, int width, int height) {
     if (any.chance(0.05) && chart.getLayerCount() > 1)
         chart.getLayer(chart.getLayerCount() - 1)->alignLayer(chart.getLayer(0), any.integer(-1, 3));
     if (any.chance(0.05) && chart.getLayerCount() > 0) chart.getPlotArea()->moveGridBefore(chart.getLayer(0));
+    if (m.reach.chance(0.12)) reachXY(m, chart, added);
     return owner;
 }
 
@@ -1036,6 +1305,7 @@ Owned<BaseChart> polarChart(Maker& m, int width, int height) {
     m.styleAxis(chart.radialAxis(), chart);
     for (int n = any.integer(1, 3); n > 0; --n) {
         const int count = m.length();
+        const Maker::Lengthening longer(m, count);
         PolarLayer* layer = nullptr;
         switch (any.pick(5)) {
             case 0: layer = chart.addAreaLayer(m.positive(count), m.some(chart), m.anyText()); break;
@@ -1095,6 +1365,14 @@ void styleMeter(Maker& m, BaseMeter& meter) {
                               any.of({NoValue, any.real(0.05, 1)}));
         else if (any.chance(0.1))
             pointer->setShape(m.polygon());
+        if (m.reach.chance(0.05)) pointer->setPos(m.reach.real(-20, 120));
+    }
+    if (m.reach.chance(0.04)) {
+        const Maker::Reaching reaching(m);
+        std::vector<double> at;
+        for (int n = any.integer(1, 8); n > 0; --n) at.push_back(any.of({NoValue, any.real(-20, 120)}));
+        meter.setScale(any.real(-100, 0), any.real(10, 200), m.keep(std::move(at)),
+                       any.of<const char*>({nullptr, "{value|1}", "<*font=bold*>{value}"}));
     }
 }
 
@@ -1257,6 +1535,7 @@ Owned<BaseChart> scatterChart(Maker& m, int width, int height) {
     styleThreeD(m, chart, width, height);
     for (int n = any.integer(1, 3); n > 0; --n) {
         const int count = m.length();
+        const Maker::Lengthening longer(m, count);
         ThreeDScatterGroup* group = chart.addScatterGroup(
             m.series(count), m.series(count), m.series(count), any.chance(0.6) ? m.anyText() : nullptr, m.symbol(),
             any.integer(1, 20), any.of({-1, kSameAsMainColor, m.plain()}), any.of({-1, m.plain()}));
@@ -1289,6 +1568,11 @@ Owned<BaseChart> multiChart(Maker& m, AnyChart& made, int width, int height) {
         Owned<BaseChart>& part = made.parts.emplace_back(anyOneChart(m, any.pick(9), w, h));
         chart.addChart(any.integer(-20, width - w / 2), any.integer(-20, height - h / 2), part.get());
     }
+    if (m.reach.chance(0.1))
+        chart.setMainChart(
+            m.reach.chance(0.7)
+                ? made.parts[static_cast<std::size_t>(m.reach.pick(static_cast<int>(made.parts.size())))].get()
+                : &chart);
     return owner;
 }
 
@@ -1297,9 +1581,10 @@ std::shared_ptr<abc::FinanceChart> financeChart(Maker& m, int width) {
     Dice& any = m.any;
     auto chart = std::make_shared<abc::FinanceChart>(width);
     const int count = any.chance(0.05) ? any.integer(300, 2000) : any.integer(0, 80);
+    const Maker::Lengthening longer(m, count);
     const auto [high, low, open, close] = prices(m, count);
     std::vector<double> times;
-    for (int i = 0; i < count; ++i) times.push_back(abc::Chart::chartTime(2021, 1, 1) + 86400.0 * i);
+    for (int i = 0; i < m.lengthOf(count); ++i) times.push_back(abc::Chart::chartTime(2021, 1, 1) + 86400.0 * i);
     chart->enableVectorOutput();
     if (any.chance(0.3)) chart->setBackground(m.plain(), m.plain(), m.effect());
     if (any.chance(0.2))
@@ -1428,6 +1713,11 @@ AnyChart anyChart(unsigned seed, const std::set<long>& off) {
         made.chart = multiChart(m, made, width, height);
     else
         made.chart = anyOneChart(m, kind, width, height);
+    if (made.chart && m.reach.chance(0.03)) {
+        const Maker::Reaching reaching(m);
+        made.chart->setSize(m.any.chance(0.1) ? m.any.of({60, 1200}) : m.any.integer(200, 640),
+                            m.any.chance(0.1) ? m.any.of({50, 900}) : m.any.integer(150, 480));
+    }
     return made;
 }
 
