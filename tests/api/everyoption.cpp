@@ -559,6 +559,7 @@ public:
         if (any.chance(0.3)) box->setBackground(some(chart), any.chance(0.5) ? plain() : kAutoColor, effect());
         if (any.chance(0.15)) box->setRoundedCorners(any.integer(0, 20), any.of({-1, any.integer(0, 20)}));
         if (any.chance(0.2)) box->setFontStyle(font());
+        if (reach.chance(0.02)) box->setFontStyle(font(), reach.integer(0, 5));
         if (any.chance(0.2)) box->setFontSize(fontSize(), any.chance(0.8) ? 0 : fontSize());
         if (any.chance(0.15)) box->setFontAngle(angle(), any.chance(0.1));
         if (any.chance(0.3)) box->setFontColor(some(chart));
@@ -750,6 +751,9 @@ public:
                                        any.integer(-20, h + 20), some(chart), any.integer(0, 8));
             if (any.chance(0.2)) line->setColor(some(chart));
             if (any.chance(0.2)) line->setWidth(any.integer(-1, 12));
+            if (reach.chance(0.05))
+                line->setPos(reach.integer(-20, w + 20), reach.integer(-20, h + 20), reach.integer(-20, w + 20),
+                             reach.integer(-20, h + 20));
         }
         if (any.chance(0.1)) table(chart);
         if (any.chance(0.6)) {
@@ -935,6 +939,9 @@ void styleColorAxis(Maker& m, ColorAxis* axis, BaseChart& chart) {
     if (any.chance(0.2)) axis->setAxisBorder(m.plain(), m.effect());
     if (any.chance(0.2)) axis->setBoundingBox(m.some(chart), m.plain(), m.effect());
     if (any.chance(0.1)) axis->setBoxMargin(any.integer(0, 10));
+    if (m.reach.chance(0.05))
+        axis->setBoxMargin(m.reach.integer(0, 10), m.reach.integer(0, 10), m.reach.integer(0, 10),
+                           m.reach.integer(0, 10));
     if (any.chance(0.1)) axis->setRoundedCorners(any.integer(0, 15));
     m.styleAxis(axis, chart);
     // The colour bar's length is its own to set, where a chart lays out the axes of a plot area.
@@ -985,6 +992,11 @@ Layer* anyLayer(Maker& m, XYChart& chart, std::vector<LineObj*>& lines) {
             if (any.chance(0.2)) line->setGapColor(m.some(chart), any.integer(-1, 4));
             if (any.chance(0.1)) line->setFastLineMode(any.chance(0.5));
             if (any.chance(0.1)) line->setSymbolScale(m.positive(points), kPixelScale);
+            if (m.reach.chance(0.03)) {
+                const Maker::Reaching reaching(m);
+                line->setSymbolScale(m.positive(points), any.of({kPixelScale, kXAxisScale, kYAxisScale}),
+                                     m.positive(points), any.of({kPixelScale, kXAxisScale, kYAxisScale}));
+            }
             if (any.chance(0.2)) line->setXData(m.series(points));
             lines.push_back(line->getLine(0));
             return line;
@@ -1046,6 +1058,10 @@ Layer* anyLayer(Maker& m, XYChart& chart, std::vector<LineObj*>& lines) {
                                               : chart.addHLOCLayer(high, low, open, close, m.some(chart), m.some(chart),
                                                                    any.integer(-1, 2));
             if (any.chance(0.2)) hloc->setColorMethod(any.integer(0, 2), m.some(chart), m.some(chart));
+            if (m.reach.chance(0.05)) {
+                const Maker::Reaching reaching(m);
+                hloc->setColorMethod(any.integer(0, 2), m.some(chart), m.some(chart), any.real(0, 200));
+            }
             boxOptions(m, hloc);
             return hloc;
         }
@@ -1078,6 +1094,12 @@ Layer* anyLayer(Maker& m, XYChart& chart, std::vector<LineObj*>& lines) {
             }
             if (any.chance(0.1)) boxes->setBoxColor(any.pick(count + 1), m.some(chart, &chart));
             if (any.chance(0.1)) boxes->setWhiskerBrightness(any.real(0, 2));
+            if (m.reach.chance(0.05)) {
+                const Maker::Reaching reaching(m);
+                std::vector<int> colours;
+                for (int i = any.integer(0, count + 2); i > 0; --i) colours.push_back(m.some(chart, &chart));
+                boxes->setBoxColors(m.keep(std::move(colours)), m.keep(m.labelTexts(any.integer(0, count))));
+            }
             boxOptions(m, boxes);
             return boxes;
         }
@@ -1103,6 +1125,11 @@ Layer* anyLayer(Maker& m, XYChart& chart, std::vector<LineObj*>& lines) {
             if (any.chance(0.1)) vectors->setArrowStem(m.polygon());
             if (any.chance(0.3)) vectors->setArrowAlignment(any.of({kBottom, kCenter, kTop}));
             if (any.chance(0.2)) vectors->setVectorMargin(any.real(0, 10), any.of({NoValue, any.real(0, 10)}));
+            if (m.reach.chance(0.05)) {
+                const Maker::Reaching reaching(m);
+                if (any.chance(0.5)) vectors->setVector(m.positive(count), m.series(count), any.integer(0, 3));
+                if (any.chance(0.5)) vectors->setIconSize(any.integer(-1, 20), any.integer(0, 20));
+            }
             return vectors;
         }
         case 14: return contourLayer(m, chart);
@@ -1298,6 +1325,19 @@ Owned<BaseChart> polarChart(Maker& m, int width, int height) {
         m.styleBox(angular->setLabels(m.keep(m.labelTexts(any.integer(1, 12)))), chart);
     else if (any.chance(0.3))
         angular->setLinearScale(0, 360, any.of({30.0, 45.0, 90.0}));
+    if (m.reach.chance(0.1)) {
+        const Maker::Reaching reaching(m);
+        std::vector<double> at;
+        for (int n = any.integer(1, 12); n > 0; --n) at.push_back(any.of({NoValue, any.real(0, 360)}));
+        switch (any.pick(3)) {
+            case 0:
+                m.styleBox(angular->setLabels(m.keep(std::move(at)), any.of<const char*>({nullptr, "{value}°"})),
+                           chart);
+                break;
+            case 1: angular->setLinearScale(0, any.real(90, 360), m.keep(m.labelTexts(any.integer(1, 8)))); break;
+            default: angular->addLabel(any.real(0, 360), m.anyText()); break;
+        }
+    }
     if (any.chance(0.2)) angular->addZone(any.real(0, 180), any.real(180, 360), m.some(chart), m.plain());
     if (any.chance(0.1))
         angular->addZone(any.real(0, 90), any.real(90, 360), any.real(0, 50), any.real(50, 100), m.some(chart),
@@ -1335,6 +1375,10 @@ Owned<BaseChart> polarChart(Maker& m, int width, int height) {
                 if (any.chance(0.1)) vectors->setArrowStem(m.polygon());
                 if (any.chance(0.3)) vectors->setArrowAlignment(any.of({kBottom, kCenter, kTop}));
                 if (any.chance(0.2)) vectors->setVectorMargin(any.real(0, 10));
+                if (m.reach.chance(0.05)) {
+                    const Maker::Reaching reaching(m);
+                    vectors->setVector(m.positive(count), m.series(count), any.integer(0, 2));
+                }
                 layer = vectors;
                 break;
             }
