@@ -788,6 +788,7 @@ public:
             canvas.setPaletteMode(any.of({kTryPalette, kForcePalette, kNoPalette}));
             if (any.chance(0.5)) canvas.setDitherMethod(any.of({kQuantize, kOrderedDither, kErrorDiffusion}));
             if (any.chance(0.5)) canvas.setInterlace(any.chance(0.5));
+            if (any.chance(0.3)) canvas.setAntiAliasText(any.of({kNoAntiAlias, kAntiAlias, kAutoAntiAlias}));
         }
     }
     void table(BaseChart& chart) {
@@ -1143,24 +1144,62 @@ Layer* anyLayer(Maker& m, XYChart& chart, std::vector<LineObj*>& lines) {
     }
 }
 
+/// A layer of any kind made by its own `create` and handed to the chart, with its data sets added afterwards.
+void madeApart(Maker& m, XYChart& chart, std::vector<LineObj*>& lines) {
+    Dice& any = m.any;
+    const int count = m.length(), sets = any.integer(1, 3);
+    const auto add = [&](Layer* layer, int n) {
+        for (int i = 0; i < n; ++i) layer->addDataSet(m.series(count), m.some(chart, &chart));
+        return layer;
+    };
+    Layer* layer = nullptr;
+    switch (any.pick(12)) {
+        case 0: layer = add(chart.addLayer(LineLayer::create()), sets); break;
+        case 1: layer = add(chart.addLayer(SplineLayer::create()), sets); break;
+        case 2: layer = add(chart.addLayer(StepLineLayer::create()), sets); break;
+        case 3: layer = add(chart.addLayer(BarLayer::create()), sets); break;
+        case 4: layer = add(chart.addLayer(AreaLayer::create()), sets); break;
+        case 5: layer = add(chart.addLayer(TrendLayer::create()), 1); break;
+        // High, low, open and close, in that order; the box layer's are top, bottom, maximum, minimum and middle.
+        case 6: layer = add(chart.addLayer(HLOCLayer::create()), 4); break;
+        case 7: layer = add(chart.addLayer(CandleStickLayer::create()), 4); break;
+        case 8: layer = add(chart.addLayer(BoxWhiskerLayer::create()), 5); break;
+        case 9: {
+            VectorLayer* vectors = VectorLayer::create();
+            add(chart.addLayer(vectors), 1);
+            vectors->setXData(m.series(count));
+            vectors->setVector(m.positive(count), m.series(count), any.integer(0, 3));
+            layer = vectors;
+            break;
+        }
+        case 10: {
+            ContourLayer* contour = ContourLayer::create();
+            chart.addLayer(contour);
+            const int side = any.integer(2, 12);
+            std::vector<double> x, y, z;
+            for (int i = 0; i < side; ++i) x.push_back(i), y.push_back(i * 2.0);
+            for (int i = 0; i < side * side; ++i) z.push_back(std::sin(i / 5.0) * any.real(1, 50));
+            contour->setXData(m.keep(x));
+            contour->addDataSet(m.keep(y));
+            contour->setZData(m.keep(z));
+            layer = contour;
+            break;
+        }
+        default:
+            if (lines.size() < 2) return;
+            layer = chart.addLayer(
+                InterLineLayer::create(lines[0], lines.back(), m.some(chart, &chart), any.of({kAutoColor, m.plain()})));
+            break;
+    }
+    if (layer) styleLayer(m, layer, chart);
+}
+
 /// The settings of an XY chart that the reach stream draws: a layer made apart and handed over, the layers' other y
 /// axes, order and x ranges, the axes that the grid follows, and a plot area packed into a box.
-void reachXY(Maker& m, XYChart& chart, Axis* added) {
+void reachXY(Maker& m, XYChart& chart, Axis* added, std::vector<LineObj*>& lines) {
     const Maker::Reaching reaching(m);
     Dice& any = m.any;
-    if (any.chance(0.3)) {
-        Layer* layer = nullptr;
-        switch (any.pick(4)) {
-            case 0: layer = chart.addLayer(LineLayer::create()); break;
-            case 1: layer = chart.addLayer(SplineLayer::create()); break;
-            case 2: layer = chart.addLayer(StepLineLayer::create()); break;
-            default: layer = chart.addLayer(BarLayer::create()); break;
-        }
-        if (layer) {
-            addDataSets(m, layer, chart, m.length(), any.integer(1, 3));
-            styleLayer(m, layer, chart);
-        }
-    }
+    if (any.chance(0.4)) madeApart(m, chart, lines);
     const std::array<const Axis*, 4> yAxes{chart.yAxis(), chart.yAxis2(), added, nullptr};
     for (int i = 0; i < chart.getLayerCount(); ++i) {
         Layer* layer = chart.getLayer(i);
@@ -1231,7 +1270,7 @@ Owned<BaseChart> xyChart(Maker& m, int width, int height) {
     if (any.chance(0.05) && chart.getLayerCount() > 1)
         chart.getLayer(chart.getLayerCount() - 1)->alignLayer(chart.getLayer(0), any.integer(-1, 3));
     if (any.chance(0.05) && chart.getLayerCount() > 0) chart.getPlotArea()->moveGridBefore(chart.getLayer(0));
-    if (m.reach.chance(0.12)) reachXY(m, chart, added);
+    if (m.reach.chance(0.12)) reachXY(m, chart, added, lines);
     return owner;
 }
 
