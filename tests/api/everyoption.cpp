@@ -5,61 +5,74 @@
 // |-------------------|--------------------------------------------------------------------------------------------|
 // | BaseChart         | setBackground (any colour, edge, raised or lighting effect), setBorder, setRoundedFrame,   |
 // |                   | setDropShadow (any colour, offsets, blur), setWallpaper, setBgImage, setAntiAlias,         |
-// |                   | setColors, setColor, setDefaultFonts, setFontTable, setNumberFormat, setMonthNames,        |
+// |                   | setColors (but the array from entry 0, which is the list's), setColor, setDefaultFonts,    |
+// |                   | setFontTable, setNumberFormat, setMonthNames, setWeekDayNames, setAMPM, setSearchPath      |
+// |                   | (with an image file named by its name alone), setTransparentColor, setSize after creation, |
 // |                   | addTitle (both), addText, addLine, addTable, addLegend, addLegend2, addExtraField          |
+// | canvas output     | setPaletteMode, setDitherMethod, setInterlace, setAntiAliasText                            |
 // | colours           | plain, translucent, transparent, palette, dashLineColor, patternColor (pixels, file),      |
 // |                   | gradientColor (both), linearGradientColor and radialGradientColor (two colours, stops,     |
 // |                   | periodic), halfColor, adjustBrightness, metalColor, xZoneColor, yZoneColor, and the        |
 // |                   | canvas's lighting colours (linear and radial)                                              |
 // | effects           | glassEffect, softLighting, barLighting, cylinderEffect, phongLighting, raised widths       |
-// | TextBox, Box      | setBackground, setRoundedCorners, setFontStyle, setFontSize, setFontAngle (and vertical),  |
-// |                   | setFontColor, setMargin, setWidth, setHeight, setMaxWidth, setTruncate, setAlignment,      |
-// |                   | mark-up                                                                                    |
+// | TextBox, Box      | setText, setPos, setSize, setBackground, setRoundedCorners, setFontStyle (and font index), |
+// |                   | setFontSize, setFontAngle (and vertical), setFontColor, setMargin (both), setWidth,        |
+// |                   | setHeight, setMaxWidth, setTruncate, setAlignment, mark-up                                 |
 // | LegendBox         | setCols, setReverse, setLineStyleKey, setKeySize, setKeySpacing, setKeyBorder, addKey      |
-// | ZVMLTable         | setText, setCell, getColStyle, getRowStyle, getStyle, appendCol, appendRow                 |
-// | Line              | setColor, setWidth                                                                         |
+// |                   | (both, with an icon)                                                                       |
+// | ZVMLTable         | setText, setCell, getColStyle, getRowStyle, getStyle, appendCol, appendRow, insertCol,     |
+// |                   | insertRow, setPos                                                                          |
+// | Line              | setColor, setWidth, setPos                                                                 |
 // | XYChart           | setPlotArea, swapXY, setXAxisOnTop, setYAxisOnRight, setAxisAtOrigin, syncYAxis, addAxis,  |
-// |                   | setClipping, setTrimData, every add...Layer, addInterLineLayer, addContourLayer            |
-// | PlotArea          | setBackground, set4QBgColor, setAltBgColor, setGridColor, setGridWidth, moveGridBefore     |
-// | Axis              | setLabelStyle, setLabelFormat, setLabelGap, setLabels, addLabel, setLabelStep, setTitle,   |
-// |                   | setTitlePos, setColors, setTickLength, setTickWidth, setTickColor, setWidth, setMargin,    |
-// |                   | setIndent, setTickOffset, setLabelOffset, setOffset, setAutoScale, setRounding,            |
-// |                   | setTickDensity, setReverse, setLinearScale, setLogScale, setDateScale, addMark, addZone,   |
-// |                   | setVisible; syncAxis and copyAxis between the axes of an XY chart                          |
-// | Mark              | setMarkColor, setLineWidth, setDrawOnTop, setAlignment, setBackground                      |
+// |                   | setClipping, setTrimData, packPlotArea, every add...Layer, addInterLineLayer,              |
+// |                   | addContourLayer, and addLayer of a layer of every kind made by its own create              |
+// | PlotArea          | setBackground, set4QBgColor, setAltBgColor, setGridColor, setGridWidth, setGridAxis,       |
+// |                   | moveGridBefore                                                                             |
+// | Axis              | setLabelStyle, setLabelFormat, setMultiFormat (both), setFormatCondition, setLabelGap,     |
+// |                   | setLabels (texts and numbers), addLabel, setLabelStep (and offsets), makeLabelTable,       |
+// |                   | setTitle, setTitlePos, setColors, setTickLength (both), setTickWidth, setTickColor,        |
+// |                   | setWidth, setLength (also of the axes around a plot area, which the chart sets itself),    |
+// |                   | setMargin, setTopMargin, setIndent, setTickOffset, setLabelOffset, setOffset,              |
+// |                   | setAutoScale, setRounding, setTickDensity, setMinTickInc, setReverse, every form of        |
+// |                   | setLinearScale, setLogScale and setDateScale, addMark, addZone, setVisible; syncAxis and   |
+// |                   | copyAxis between the axes of an XY chart                                                   |
+// | Mark              | setValue, setMarkColor, setLineWidth, setDrawOnTop, setAlignment, setBackground            |
 // | Layer             | set3D (both), setLineWidth, setBorderColor, setLegend, setLegendOrder,                     |
 // |                   | setDataCombineMethod, addDataSet, addDataGroup, addExtraField (both), setUseYAxis2,        |
-// |                   | setBaseLine, setXData (both), alignLayer, setDataLabelFormat, setDataLabelStyle,           |
-// |                   | setAggregateLabelFormat, setAggregateLabelStyle, addCustomDataLabel,                       |
-// |                   | addCustomAggregateLabel, addCustomGroupLabel, moveFront                                    |
-// | DataSet           | setDataColor, setLineWidth, setDataSymbol (built-in, polygon, canvas, file),               |
-// |                   | setDataLabelFormat, setDataLabelStyle, setUseYAxis2                                        |
-// | LineLayer & kin   | setSymbolScale, setGapColor, setFastLineMode; SplineLayer setTension, setMonotonicity;     |
-// |                   | StepLineLayer setAlignment                                                                 |
+// |                   | setUseYAxis, setBaseLine, setXData (both), alignLayer, setDataLabelFormat,                 |
+// |                   | setDataLabelStyle, setAggregateLabelFormat, setAggregateLabelStyle, addCustomDataLabel,    |
+// |                   | addCustomAggregateLabel, addCustomGroupLabel, moveFront, moveBack                          |
+// | DataSet           | setDataName, setDataColor, setLineWidth, setDataSymbol (built-in, polygon, canvas, file),  |
+// |                   | setDataLabelFormat, setDataLabelStyle, setUseYAxis2, setUseYAxis                           |
+// | LineLayer & kin   | setSymbolScale (one axis and both), setGapColor, setFastLineMode; SplineLayer setTension,  |
+// |                   | setMonotonicity; StepLineLayer setAlignment                                                |
 // | BarLayer          | setBarGap, setBarWidth, setMinLabelSize, setBarShape (built-in and polygon), setIconSize,  |
 // |                   | setOverlapRatio                                                                            |
 // | AreaLayer         | setMinLabelSize, setGapColor                                                               |
-// | box layers        | setDataGap, setDataWidth; HLOCLayer setColorMethod; BoxWhiskerLayer setBoxColors,          |
-// |                   | setBoxColor, setWhiskerBrightness; addBoxWhiskerLayer2, addBoxLayer, candlesticks          |
+// | box layers        | setDataGap, setDataWidth; HLOCLayer setColorMethod (and lead value); BoxWhiskerLayer       |
+// |                   | setBoxColors, setBoxColor, setWhiskerBrightness; addBoxWhiskerLayer2, addBoxLayer,         |
+// |                   | candlesticks                                                                               |
 // | TrendLayer        | setRegressionType, addConfidenceBand, addPredictionBand                                    |
-// | VectorLayer       | setArrowHead (both), setArrowStem, setArrowAlignment, setVectorMargin                      |
+// | VectorLayer       | setVector, setArrowHead (both), setArrowStem, setArrowAlignment, setIconSize,              |
+// |                   | setVectorMargin                                                                            |
 // | InterLineLayer    | setGapColor, between lines, trend lines and marks                                          |
-// | ContourLayer      | setZBounds, setSmoothInterpolation, setContourColor, setContourWidth, setExactContour,     |
-// |                   | setColorAxis                                                                               |
-// | ColorAxis         | setColorGradient, setLevels, setCompactAxis, setAxisBorder, setBoundingBox, setBoxMargin,  |
-// |                   | setRoundedCorners, setLength, and the Axis setters above                                   |
+// | ContourLayer      | setZData, setZBounds, setSmoothInterpolation, setContourColor, setContourWidth,            |
+// |                   | setExactContour, setColorAxis                                                              |
+// | ColorAxis         | setColorGradient, setAxisPos, setLevels, setCompactAxis, setAxisBorder, setBoundingBox,    |
+// |                   | setBoxMargin (both), setRoundedCorners, setLength, and the Axis setters above              |
 // | PieChart, Sector  | setPieSize, setDonutSize, set3D (both), setSectorStyle, setStartAngle, setExplode,         |
 // |                   | setExplodeGroup, setLabelFormat, setLabelStyle, setLabelPos, setLabelLayout, setJoinLine,  |
 // |                   | setLineColor; each Sector setter                                                           |
 // | PolarChart        | setPlotArea, setPlotAreaBg, setGridColor, setGridStyle, setStartAngle, every layer kind;   |
-// |                   | AngularAxis setAngle, setLabelStyle, setLabelGap, setReverse, setLabels, setLinearScale,   |
-// |                   | addZone; the radial axis's setAngle and the Axis setters above                             |
+// |                   | AngularAxis setAngle, setLabelStyle, setLabelGap, setReverse, setLabels (both),            |
+// |                   | setLinearScale (both), addLabel, addZone (both); the radial axis's setAngle and the Axis   |
+// |                   | setters above                                                                              |
 // | PolarLayer        | setAngles, setBorderColor, setLineWidth, setDataSymbol, setSymbolScale, data labels,       |
 // |                   | setCloseLoop, setGapColor, setTension, setVector, arrows                                   |
 // | AngularMeter      | setMeter, addRing, addRingSector, setCap, addZone (both), and the BaseMeter setters        |
 // | LinearMeter       | setMeter, setRail, addZone                                                                 |
-// | BaseMeter         | addPointer (and MeterPointer setColor, setShape), setScale, addLabel, setLabelStyle,       |
-// |                   | setLabelPos, setLabelFormat, setTickLength, setLineWidth, setMeterColors                   |
+// | BaseMeter         | addPointer (and MeterPointer setColor, setShape, setPos), setScale (all three), addLabel,  |
+// |                   | setLabelStyle, setLabelPos, setLabelFormat, setTickLength, setLineWidth, setMeterColors    |
 // | PyramidChart      | setPyramidSize, setConeSize, setFunnelSize, the labels, setJoinLineGap, setPyramidSides,   |
 // |                   | setViewAngle, setGradientShading, setLighting, setJoinLine, setLayerGap, setLayerBorder;   |
 // |                   | each PyramidLayer setter                                                                   |
@@ -68,7 +81,7 @@
 // | SurfaceChart      | setInterpolation, setLighting, setShadingMode, setSurfaceAxisGrid, setSurfaceDataGrid,     |
 // |                   | setContourColor, setBackSideBrightness, setBackSideColor, setBackSideLighting              |
 // | ThreeDScatter     | addScatterGroup, setDataSymbol (all four), setDropLine, setLegendIcon                      |
-// | MultiChart        | addChart of any other kind, with its own frame and shadow                                  |
+// | MultiChart        | addChart of any other kind, with its own frame and shadow; setMainChart                    |
 // | FinanceChart      | setMargins, setPlotAreaStyle, setPlotAreaBorder, setLegendStyle, setXAxisStyle,            |
 // |                   | setYAxisStyle, setAxisOnRight, setLogScale, setPercentageAxis, addPlotAreaTitle, every     |
 // |                   | price layer, overlay and indicator pane, addOHLCLabel, the caller's own series             |
@@ -79,10 +92,22 @@
 // |                   | which leaves every other choice its value: walks in steps small against their range, many  |
 // |                   | missing values a series (single and in runs), and line, spline, step and area layers of    |
 // |                   | 4,000 to 100,000 points                                                                    |
+// | reach             | from a third stream, which leaves the choices of both others their values: the setters     |
+// |                   | above that neither of them drew; polar, XY scatter, box and vector, 3D scatter and finance |
+// |                   | series of 4,001 to 100,000 points in place of the short ones drawn; and in any text,       |
+// |                   | letters that the fonts lack (Arabic, Japanese, Devanagari, emoji) or what text pasted from |
+// |                   | pages and chat programs carries (non-breaking, zero-width and ideographic spaces, joiners, |
+// |                   | soft hyphens, variation selectors, bidi marks, combining marks, tabs, line ends)           |
 //
-// Not drawn: getters, image maps, JSON and metrics, which paint nothing; setters meant for the engine itself; the
-// encoded file's transparent key, lookup and format setters, `setSize` after creation and `setMainChart`; the plot
-// area's axis lengths; direct canvas drawing, which the canvas tests sweep; scripts the fonts lack.
+// Not drawn: getters, image maps, JSON and metrics, which paint nothing, and the layout calls (layout, layoutLegend,
+// layoutAxes) for the same reason; setters meant for the engine itself, so marked in their headers (Axis setRefPos,
+// setOrientation, setIntersection, setDefaultAutoScale, setEnumScale, syncLayout; BaseChart setContainer, addDrawObj;
+// TextBox setContainer; ZVMLTable setOrigin; PlotArea moveFront and moveBack; the layers' init and layout calls);
+// direct canvas drawing and the dynamic layer, which the canvas tests sweep; the viewport manager and the viewer's
+// calls, which paint nothing of a chart; the process-wide font search paths, which would change every chart that the
+// process makes after them and so the seeds that follow; and the forms that take a pointer and a count in place of an
+// array, and the colour arguments of the charts' create other than the XY chart's, which reach the same code as the
+// forms drawn.
 
 #include "tests/api/everyoption.h"
 
