@@ -413,6 +413,25 @@ TEST(SvgPainting, StartsFromWhatTheCanvasHeldWhenVectorOutputWasEnabled) {
     }
 }
 
+TEST(SvgPainting, KeepsTheColourThatABackgroundTookWhenItsPaletteEntryChangesLater) {
+    // The pixels take the entry's colour when they are filled; the document shows them so, whatever the entry becomes.
+    static constexpr int kFirst[] = {0x2F6DB5}, kLater[] = {0xF2B134};
+    for (const bool clipped : {false, true}) {
+        const Owned<DrawArea> canvas(DrawArea::create());
+        canvas->enableVectorOutput();
+        canvas->setSize(240, 160, kBackgroundColor);
+        if (clipped) {
+            canvas->setColorTable(kel::view(kFirst), 0);
+            canvas->setClipRect(40, 30, 200, 130);
+            canvas->setBgColor(kBackgroundColor);
+        }
+        canvas->setColorTable(kel::view(kLater), 0);
+        canvas->rect(90, 60, 150, 100, 0x000000, kBackgroundColor);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.8) << clipped;
+    }
+}
+
 TEST(SvgDocument, OfAPlainCanvasIsTheSameWhenVectorOutputComesAfterItsSize) {
     const auto drawn = [](bool recordFirst) {
         const Owned<DrawArea> canvas(DrawArea::create());
