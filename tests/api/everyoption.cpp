@@ -733,6 +733,7 @@ public:
     /// The settings that every chart has: frame, background, shadow, palette, fonts, titles, texts, lines, tables and
     /// the legend. Those that erase the canvas come first.
     void frame(BaseChart& chart) {
+        if (!made_.chartFramedFirst) made_.chartFramedFirst = &chart;
         const int w = chart.getWidth(), h = chart.getHeight();
         if (any.chance(0.35)) chart.setBackground(some(chart), any.chance(0.4) ? plain() : kTransparent, effect());
         if (any.chance(0.1)) chart.setBorder(plain());
@@ -794,7 +795,11 @@ public:
     /// folders that image files are looked up in, the names of dates and the other forms of the palette setters.
     void reachFrame(BaseChart& chart) {
         const Reaching reaching(*this);
-        if (any.chance(0.25)) chart.setTransparentColor(any.of({0xFFFFFF, 0x000000, -1, kTransparent, plain()}));
+        if (any.chance(0.25)) {
+            const int key = any.of({0xFFFFFF, 0x000000, -1, kTransparent, plain()});
+            chart.setTransparentColor(key);
+            if (&chart == made_.chartFramedFirst) made_.transparentKey = key;
+        }
         if (any.chance(0.25)) {
             const std::string& file = pictureFiles()[static_cast<std::size_t>(any.pick(5))];
             const std::size_t slash = file.rfind('/');
@@ -1839,7 +1844,7 @@ AnyChartOutput outputOf(AnyChart& made) {
     };
     const auto write = [&](auto& chart) {
         auto start = Clock::now();
-        const auto* canvas = chart.makeChart();
+        auto* canvas = chart.makeChart();
         out.paintSeconds = secondsSince(start);
         read(canvas);
         start = Clock::now();
@@ -1848,6 +1853,9 @@ AnyChartOutput outputOf(AnyChart& made) {
         start = Clock::now();
         out.svg = bytesOf(chart.makeChart(kSVG));
         out.svgSeconds = secondsSince(start);
+        // A colour key belongs to the PNG and GIF files alone; the SVG shows what the PNG shows without it.
+        const bool keyed = made.transparentKey != kTransparent && made.transparentKey != -1;
+        out.shown = keyed && canvas ? (canvas->setTransparentColor(kTransparent), bytesOf(canvas->outPNG())) : out.png;
     };
     if (made.finance)
         write(*std::static_pointer_cast<abc::FinanceChart>(made.finance));

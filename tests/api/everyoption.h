@@ -18,6 +18,8 @@ struct AnyChart {
     std::shared_ptr<void> finance;            ///< A finance chart, made through the wrappers that it is built on.
     std::vector<std::shared_ptr<void>> kept;  ///< What the chart borrows: symbol canvases, line objects.
     std::vector<long> taken;                  ///< The optional choices that were made, named as `kChoicesALine` says.
+    const BaseChart* chartFramedFirst = nullptr;  ///< The outermost chart, whose canvas writes the files.
+    int transparentKey = kTransparent;            ///< The colour that its PNG shows as transparent, or -1 for alpha.
 };
 
 /// A choice is named by its line in the generator times this, plus how many choices that line made before it.
@@ -33,6 +35,7 @@ struct AnyChartOutput {
     std::vector<int> pixels;  ///< Row by row, as `DrawArea::getPixel` gives them; empty when the picture failed.
     int width = 0, height = 0;
     std::string png, svg;
+    std::string shown;  ///< The PNG as the SVG must show it: `png`, less a colour key that only PNG and GIF carry.
     /// Painting the chart, which both outputs share, and encoding each of them.
     double paintSeconds = 0, pngSeconds = 0, svgSeconds = 0;
 };

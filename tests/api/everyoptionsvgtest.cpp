@@ -100,7 +100,7 @@ constexpr double kMostSeconds = 10;
 /// when librsvg refuses it.
 double blocksApartOf(const test::AnyChartOutput& out) {
     // The SVG shows what the PNG shows, which is not the canvas's pixels where the PNG drops their transparency.
-    const std::optional<DecodedImage> png = readImage(out.png, ImageFormat::kPng);
+    const std::optional<DecodedImage> png = readImage(out.shown, ImageFormat::kPng);
     if (!png) return -3;
     const std::span<const Color> pixels = png->image.view().all();
     const std::vector<int> words(pixels.begin(), pixels.end());
@@ -151,7 +151,7 @@ TEST(EveryOptionSvg, ReducesFailingSeedsWhenAsked) {
         std::printf("\n");
         if (!keep.empty()) {
             write(keep / (std::to_string(seed) + "-reduced.svg"), reducedOut.svg);
-            write(keep / (std::to_string(seed) + "-reduced.png"), reducedOut.png);
+            write(keep / (std::to_string(seed) + "-reduced.png"), reducedOut.shown);
         }
     }
 }
@@ -183,7 +183,7 @@ TEST(EveryOptionSvg, LooksAsItsPictureWithAnySettings) {
             results.flush();
             if (fails(blocksApart) || svgSeconds > kMostSeconds || keepAll) {
                 write(keep / (std::to_string(seed) + ".svg"), out.svg);
-                write(keep / (std::to_string(seed) + ".png"), out.png);
+                write(keep / (std::to_string(seed) + ".png"), out.shown);
             }
         }
     }
