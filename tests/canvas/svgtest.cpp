@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <regex>
@@ -430,6 +431,24 @@ TEST(SvgPainting, KeepsTheColourThatABackgroundTookWhenItsPaletteEntryChangesLat
         const MemBlock svg = canvas->outSVG();
         EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.8) << clipped;
     }
+}
+
+TEST(SvgPainting, KeepsItsDrawingWhenAFileIsRefused) {
+    // The canvas reads no BMP file, though a viewer would show one, and no file of garbage.
+    const Owned<DrawArea> source(DrawArea::create());
+    source->setSize(60, 40, 0xE8684A);
+    const std::string bmp = test::tempPath("refused.bmp"), garbage = test::tempPath("refused.png");
+    ASSERT_TRUE(source->out(bmp.c_str()));
+    std::ofstream(garbage, std::ios::binary) << "\x89PNG, but no image";
+    for (const std::string& file : {bmp, garbage}) {
+        const Owned<DrawArea> canvas(DrawArea::create());
+        canvas->enableVectorOutput();
+        canvas->setSize(120, 80, 0xFFFFFF);
+        canvas->rect(20, 20, 100, 60, 0x000000, 0x2F6DB5);
+        EXPECT_FALSE(canvas->load(file.c_str())) << file;
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.8) << file;
+    }
+    std::remove(bmp.c_str()), std::remove(garbage.c_str());
 }
 
 TEST(SvgDocument, OfAPlainCanvasIsTheSameWhenVectorOutputComesAfterItsSize) {
