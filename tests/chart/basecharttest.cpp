@@ -6,7 +6,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <span>
+#include <vector>
 
+#include "engine/canvas/codec/imagefile.h"
 #include "engine/chart/basechartimpl.h"
 #include "engine/chart/imagemap.h"
 #include "tests/support/areas.h"
@@ -14,6 +18,7 @@
 #include "tests/support/json.h"
 #include "tests/support/picture.h"
 #include "tests/support/svgcheck.h"
+#include "tests/support/svgpaint.h"
 #include "tests/support/tempfile.h"
 
 namespace zovella {
@@ -112,6 +117,28 @@ TEST(BaseChart, PlacesOrTilesABackgroundImage) {
     EXPECT_EQ(picture(*tiled->makeChart()), Picture({"#R#", "#R#", "#R#"}));
     EXPECT_EQ(picture(*missing->makeChart()), Picture({"."}));
     std::remove(path.c_str());
+}
+
+TEST(BaseChart, ResizedOnceItsCanvasIsInUseShowsInSvgWhatItsPictureShows) {
+    // A brush that fades out in places is written opaque in the picture, which the document must follow also once the
+    // canvas has grown.
+    for (const bool inUse : {false, true}) {
+        const auto chart = makeProbe(120);
+        chart->enableVectorOutput();
+        chart->setBackground(chart->radialGradientColor(60, 60, 60, 60, 0x4011AAF5, 0x60D5266A));
+        if (inUse) chart->getDrawArea();
+        chart->setSize(160, 140);
+        chart->makeChart();
+        const MemBlock png = chart->makeChart(kPNG);
+        const std::optional<DecodedImage> shown =
+            readImage({png.data, static_cast<std::size_t>(png.len)}, ImageFormat::kPng);
+        ASSERT_TRUE(shown);
+        const std::span<const Color> pixels = shown->image.view().all();
+        const std::vector<int> words(pixels.begin(), pixels.end());
+        const Owned<DrawArea> picture(DrawArea::create());
+        picture->load(IntArray{static_cast<int>(words.size()), words.data()}, shown->image.width());
+        EXPECT_LE(test::likenessOf(*picture, chart->makeChart(kSVG)).blocksApart, 0.8) << inUse;
+    }
 }
 
 TEST(BaseChart, LimitsTheFrameRadii) {
