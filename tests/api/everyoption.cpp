@@ -190,42 +190,52 @@ const std::vector<std::string>& pictureFiles() {
 /// The random choices of one chart.
 class Dice {
 public:
-    Dice(unsigned seed, const std::set<long>& off, std::vector<long>& taken)
-        : random_(seed), off_(off), taken_(taken) {}
+    /// A `mute` stream makes no optional choice.
+    Dice(unsigned seed, const std::set<long>& off, std::vector<long>& taken, bool mute = false)
+        : own_{std::mt19937(seed), {}}, off_(off), taken_(taken), mute_(mute) {}
+    Dice(const Dice&) = delete;
+    Dice& operator=(const Dice&) = delete;
 
-    int pick(int count) { return static_cast<int>(random_() % static_cast<unsigned>(count)); }
+    int pick(int count) { return static_cast<int>(random()() % static_cast<unsigned>(count)); }
     /// True with the probability `p`, unless the choice is among those turned off. A choice is named by its line and
     /// by how many were made on that line before it, which keeps the names of the others when one is turned off.
     bool chance(double p, std::source_location where = std::source_location::current()) {
         const long line = where.line();
-        const long name = line * kChoicesALine + madeOn_[line]++;
-        const bool taken =
-            std::uniform_real_distribution(0.0, 1.0)(random_) < p && !off_.contains(name) && !off_.contains(line);
+        const long name = line * kChoicesALine + from_->madeOn[line]++;
+        const bool taken = std::uniform_real_distribution(0.0, 1.0)(random()) < p && !mute_ && !off_.contains(name) &&
+                           !off_.contains(line);
         if (taken) taken_.push_back(name);
         return taken;
     }
     /// A number from `least` to `most`, or `least` when the range is empty, as it is for the smallest charts.
-    int integer(int least, int most) { return std::uniform_int_distribution(least, std::max(least, most))(random_); }
+    int integer(int least, int most) { return std::uniform_int_distribution(least, std::max(least, most))(random()); }
     double real(double least, double most) {
-        return std::uniform_real_distribution(least, std::max(least, most))(random_);
+        return std::uniform_real_distribution(least, std::max(least, most))(random());
     }
     template <class T>
     T of(std::initializer_list<T> choices) {
         return choices.begin()[pick(static_cast<int>(choices.size()))];
     }
-    int rgb() { return static_cast<int>(random_() & 0xFFFFFF); }
+    int rgb() { return static_cast<int>(random()() & 0xFFFFFF); }
     const char* picture() { return pictureFiles()[static_cast<std::size_t>(pick(5))].c_str(); }
-    /// Trades streams with `other`, each keeping its own count of the choices made on a line.
-    void trade(Dice& other) {
-        std::swap(random_, other.random_);
-        std::swap(madeOn_, other.madeOn_);
-    }
+    /// Draws from the stream of `other` until `drawOwn`, with its count of the choices made on a line.
+    void drawFrom(Dice& other) { from_ = &other.own_; }
+    void drawOwn() { from_ = &own_; }
+    /// The next number of its own stream, which stays to be drawn.
+    unsigned next() const { return std::mt19937(own_.random)(); }
 
 private:
-    std::mt19937 random_;
+    struct Stream {
+        std::mt19937 random;
+        std::map<long, long> madeOn;
+    };
+    std::mt19937& random() { return from_->random; }
+
+    Stream own_;
+    Stream* from_ = &own_;
     const std::set<long>& off_;
     std::vector<long>& taken_;
-    std::map<long, long> madeOn_;
+    bool mute_;
 };
 
 /// The seed of the shape stream, apart from the main stream's but made from the same seed.
@@ -236,10 +246,10 @@ unsigned reachSeedOf(unsigned seed) { return seed * 2246822519U ^ 0x3C6EF372U; }
 /// What one chart's settings draw from, and what its arrays and borrowed objects are kept in.
 class Maker {
 public:
-    Maker(unsigned seed, const std::set<long>& off, AnyChart& made)
+    Maker(unsigned seed, const std::set<long>& off, bool withReach, AnyChart& made)
         : any(seed, off, made.taken),
           shape(shapeSeedOf(seed), off, made.taken),
-          reach(reachSeedOf(seed), off, made.taken),
+          reach(reachSeedOf(seed), off, made.taken, !withReach),
           made_(made) {}
 
     Dice any;
@@ -250,12 +260,20 @@ public:
     /// `any` nor `shape` draws otherwise for them.
     Dice reach;
 
-    /// While it lives, `any` draws from the reach stream, so that the helpers that draw from `any` can make the
-    /// arguments of a reach setting.
+    /// While it lives, `any` and `shape` draw from the reach stream, so that the helpers that draw from them can make
+    /// the arguments of a reach setting, and neither stream draws for it, however deep the helpers nest.
     class Reaching {
     public:
-        explicit Reaching(Maker& m) : m_(m) { m_.any.trade(m_.reach); }
-        ~Reaching() { m_.any.trade(m_.reach); }
+        explicit Reaching(Maker& m) : m_(m) {
+            if (m_.reaching_++ > 0) return;
+            m_.any.drawFrom(m_.reach);
+            m_.shape.drawFrom(m_.reach);
+        }
+        ~Reaching() {
+            if (--m_.reaching_ > 0) return;
+            m_.any.drawOwn();
+            m_.shape.drawOwn();
+        }
         Reaching(const Reaching&) = delete;
         Reaching& operator=(const Reaching&) = delete;
 
@@ -584,7 +602,10 @@ public:
         if (any.chance(0.3)) box->setBackground(some(chart), any.chance(0.5) ? plain() : kAutoColor, effect());
         if (any.chance(0.15)) box->setRoundedCorners(any.integer(0, 20), any.of({-1, any.integer(0, 20)}));
         if (any.chance(0.2)) box->setFontStyle(font());
-        if (reach.chance(0.02)) box->setFontStyle(font(), reach.integer(0, 5));
+        if (reach.chance(0.02)) {
+            const Reaching reaching(*this);
+            box->setFontStyle(font(), any.integer(0, 5));
+        }
         if (any.chance(0.2)) box->setFontSize(fontSize(), any.chance(0.8) ? 0 : fontSize());
         if (any.chance(0.15)) box->setFontAngle(angle(), any.chance(0.1));
         if (any.chance(0.3)) box->setFontColor(some(chart));
@@ -844,6 +865,7 @@ public:
 
 private:
     AnyChart& made_;
+    int reaching_ = 0;                   ///< How many `Reaching` live.
     int longFor_ = -1, longLength_ = 0;  ///< The count of the series that a `Lengthening` replaces, and its length.
     std::map<int, int> drawnOf_;         ///< For each stretched length, the length that `any` draws the values of.
     std::deque<std::vector<double>> doubles_;
@@ -1811,9 +1833,9 @@ double secondsSince(Clock::time_point start) { return std::chrono::duration<doub
 
 }  // namespace
 
-AnyChart anyChart(unsigned seed, const std::set<long>& off) {
+AnyChart anyChart(unsigned seed, const std::set<long>& off, bool withReach) {
     AnyChart made;
-    auto maker = std::make_shared<Maker>(seed, off, made);
+    auto maker = std::make_shared<Maker>(seed, off, withReach, made);
     made.kept.push_back(maker);
     Maker& m = *maker;
     const int kind = m.any.pick(static_cast<int>(std::size(kKinds)));
@@ -1831,6 +1853,7 @@ AnyChart anyChart(unsigned seed, const std::set<long>& off) {
         made.chart->setSize(m.any.chance(0.1) ? m.any.of({60, 1200}) : m.any.integer(200, 640),
                             m.any.chance(0.1) ? m.any.of({50, 900}) : m.any.integer(150, 480));
     }
+    made.nextOfOtherStreams = {m.any.next(), m.shape.next()};
     return made;
 }
 

@@ -3,6 +3,7 @@
 #include <zovella/basechart.h>
 #include <zovella/owned.h>
 
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -20,6 +21,8 @@ struct AnyChart {
     std::vector<long> taken;                  ///< The optional choices that were made, named as `kChoicesALine` says.
     const BaseChart* chartFramedFirst = nullptr;  ///< The outermost chart, whose canvas writes the files.
     int transparentKey = kTransparent;            ///< The colour that its PNG shows as transparent, or -1 for alpha.
+    /// What the main and the shape stream would draw next, which the reach stream's choices leave as they are.
+    std::array<unsigned, 2> nextOfOtherStreams{};
 };
 
 /// A choice is named by its line in the generator times this, plus how many choices that line made before it.
@@ -27,8 +30,9 @@ inline constexpr long kChoicesALine = 100000;
 
 /// The chart that `seed` stands for. The same seed always builds the same chart; choices named in `off` are not made,
 /// nor any on a line that `off` names by its number alone, which lets a failing chart be reduced to the few settings
-/// that make it fail.
-AnyChart anyChart(unsigned seed, const std::set<long>& off = {});
+/// that make it fail. Without `withReach`, the reach stream makes no choice, which draws the chart as the other two
+/// streams alone make it.
+AnyChart anyChart(unsigned seed, const std::set<long>& off = {}, bool withReach = true);
 
 /// The pixels and the SVG document of a chart made by `anyChart`, each encoded by its own output.
 struct AnyChartOutput {

@@ -112,6 +112,13 @@ double blocksApartOf(const test::AnyChartOutput& out) {
 
 bool fails(double blocksApart) { return blocksApart < 0 || blocksApart > kMostBlocksApart; }
 
+TEST(EveryOptionSvg, DrawsItsReachChoicesFromAStreamOfTheirOwn) {
+    // The settings, texts and long series of the reach stream, however deep their helpers nest, leave every choice of
+    // the main and the shape stream its value, so that a seed's chart changes only where the reach stream chooses.
+    for (unsigned seed = 0; seed < 300; ++seed)
+        EXPECT_EQ(test::anyChart(seed).nextOfOtherStreams, test::anyChart(seed, {}, false).nextOfOtherStreams) << seed;
+}
+
 TEST(EveryOptionSvg, ReducesFailingSeedsWhenAsked) {
     // Reducing takes some seconds a seed, for the sweep outside the suite.
     if (!std::getenv("ZOVELLA_SWEEP_REDUCE")) return;
