@@ -5,10 +5,11 @@
 // |-------------------|--------------------------------------------------------------------------------------------|
 // | BaseChart         | setBackground (any colour, edge, raised or lighting effect), setBorder, setRoundedFrame,   |
 // |                   | setDropShadow (any colour, offsets, blur), setWallpaper, setBgImage, setAntiAlias,         |
-// |                   | setColors (but the array from entry 0, which is the list's), setColor, setDefaultFonts,    |
-// |                   | setFontTable, setNumberFormat, setMonthNames, setWeekDayNames, setAMPM, setSearchPath      |
-// |                   | (with an image file named by its name alone), setTransparentColor, setSize after creation, |
-// |                   | addTitle (both), addText, addLine, addTable, addLegend, addLegend2, addExtraField          |
+// |                   | setColors (but the array from entry 0, which is the list's; also the ready-made palettes), |
+// |                   | setColor, setDefaultFonts, setFontTable, setNumberFormat, setMonthNames, setWeekDayNames,  |
+// |                   | setAMPM, setSearchPath (with an image file named by its name alone), setTransparentColor,  |
+// |                   | setSize after creation, addTitle (both), addText, addLine, addTable, addLegend, addLegend2, |
+// |                   | addExtraField                                                                              |
 // | canvas output     | setPaletteMode, setDitherMethod, setInterlace, setAntiAliasText                            |
 // | colours           | plain, translucent, transparent, palette, dashLineColor, patternColor (pixels, file),      |
 // |                   | gradientColor (both), linearGradientColor and radialGradientColor (two colours, stops,     |
@@ -17,12 +18,12 @@
 // | effects           | glassEffect, softLighting, barLighting, cylinderEffect, phongLighting, raised widths       |
 // | TextBox, Box      | setText, setPos, setSize, setBackground, setRoundedCorners, setFontStyle (and font index), |
 // |                   | setFontSize, setFontAngle (and vertical), setFontColor, setMargin (both), setWidth,        |
-// |                   | setHeight, setMaxWidth, setTruncate, setAlignment, mark-up                                 |
+// |                   | setHeight, setMaxWidth, setTruncate, setAlignment, setZOrder, mark-up                      |
 // | LegendBox         | setCols, setReverse, setLineStyleKey, setKeySize, setKeySpacing, setKeyBorder, addKey      |
 // |                   | (both, with an icon)                                                                       |
 // | ZVMLTable         | setText, setCell, getColStyle, getRowStyle, getStyle, appendCol, appendRow, insertCol,     |
 // |                   | insertRow, setPos                                                                          |
-// | Line              | setColor, setWidth, setPos                                                                 |
+// | Line              | setColor, setWidth, setPos, setZOrder                                                      |
 // | XYChart           | setPlotArea, swapXY, setXAxisOnTop, setYAxisOnRight, setAxisAtOrigin, syncYAxis, addAxis,  |
 // |                   | setClipping, setTrimData, packPlotArea, every add...Layer, addInterLineLayer,              |
 // |                   | addContourLayer, and addLayer of a layer of every kind made by its own create              |
@@ -100,14 +101,15 @@
 // |                   | soft hyphens, variation selectors, bidi marks, combining marks, tabs, line ends)           |
 //
 // Not drawn: getters, image maps, JSON and metrics, which paint nothing, and the layout calls (layout, layoutLegend,
-// layoutAxes) for the same reason; setters meant for the engine itself, so marked in their headers (Axis setRefPos,
-// setOrientation, setIntersection, setDefaultAutoScale, setEnumScale, syncLayout; BaseChart setContainer, addDrawObj;
-// TextBox setContainer; ZVMLTable setOrigin; PlotArea moveFront and moveBack; the layers' init and layout calls);
-// direct canvas drawing and the dynamic layer, which the canvas tests sweep; the viewport manager and the viewer's
-// calls, which paint nothing of a chart; the process-wide font search paths, which would change every chart that the
-// process makes after them and so the seeds that follow; and the forms that take a pointer and a count in place of an
-// array, and the colour arguments of the charts' create other than the XY chart's, which reach the same code as the
-// forms drawn.
+// layoutAxes) for the same reason; the makers of data (ArrayMath, RanSeries, RanTable, FinanceSimulator, makePolygon),
+// which paint nothing and whose numbers reach the same setters as the data drawn; setters meant for the engine itself,
+// so marked in their headers (Axis setRefPos, setOrientation, setIntersection, setDefaultAutoScale, setEnumScale,
+// syncLayout; BaseChart setContainer, addDrawObj; TextBox setContainer, copy; ZVMLTable setOrigin; PlotArea moveFront
+// and moveBack; the layers' init, addSingleValueDataSet and layout calls); direct canvas drawing and the dynamic layer,
+// which the canvas tests sweep; the viewport manager and the viewer's calls, which paint nothing of a chart; the
+// process-wide font search paths, which would change every chart that the process makes after them and so the seeds
+// that follow; and the forms that take a pointer and a count in place of an array, and the colour arguments of the
+// charts' create other than the XY chart's, which reach the same code as the forms drawn.
 
 #include "tests/api/everyoption.h"
 
@@ -127,6 +129,7 @@
 #include <zovella/mark.h>
 #include <zovella/meter.h>
 #include <zovella/multichart.h>
+#include <zovella/palettes.h>
 #include <zovella/piechart.h>
 #include <zovella/plotarea.h>
 #include <zovella/polarchart.h>
@@ -625,7 +628,10 @@ public:
         if (any.chance(0.3)) box->setSize(any.integer(0, 200), any.integer(0, 80));
         if (any.chance(0.3))
             box->setMargin(any.integer(0, 10), any.integer(0, 10), any.integer(0, 10), any.integer(0, 10));
+        if (any.chance(0.3)) box->setZOrder(zOrder());
     }
+    /// When an object is painted: under the chart, over its plot area, over its grid, over everything, or in between.
+    int zOrder() { return any.of({0, kChartBackZ, kPlotAreaZ, kGridLinesZ, kChartFrontZ, any.integer(0, 0x10000)}); }
     void styleAxis(Axis* axis, BaseChart& chart, bool dates = false) {
         if (!axis) return;
         if (any.chance(0.3)) styleBox(axis->setLabelStyle(font(), fontSize(), some(chart), angle()), chart);
@@ -801,6 +807,10 @@ public:
             if (reach.chance(0.05))
                 line->setPos(reach.integer(-20, w + 20), reach.integer(-20, h + 20), reach.integer(-20, w + 20),
                              reach.integer(-20, h + 20));
+            if (reach.chance(0.05)) {
+                const Reaching reaching(*this);
+                line->setZOrder(zOrder());
+            }
         }
         if (any.chance(0.1)) table(chart);
         if (any.chance(0.6)) {
@@ -832,7 +842,13 @@ public:
         if (any.chance(0.25)) chart.setAMPM(any.of<const char*>({"vorm.", "", nullptr}), "nachm.");
         if (any.chance(0.2)) {
             static constexpr int kEntries[] = {0xF2B134, 0x2F6DB5, 0xE8684A, -1};
-            any.chance(0.5) ? chart.setColors(kDataColor + any.integer(0, 3), kEntries) : chart.setColors(kEntries);
+            switch (any.pick(3)) {
+                case 0: chart.setColors(kDataColor + any.integer(0, 3), kEntries); break;
+                case 1: chart.setColors(kEntries); break;
+                default:
+                    chart.setColors(
+                        any.of({::Chart::whiteOnBlackPalette, ::Chart::transparentPalette, ::Chart::defaultPalette}));
+            }
         }
         if (any.chance(0.2)) {
             DrawArea& canvas = *chart.getDrawArea();
