@@ -75,7 +75,14 @@ void BaseChartImpl::prepareCanvas(bool erase) {
 }
 
 void BaseChartImpl::resetCanvas() {
-    if (canvasReady_) prepareCanvas(true);
+    if (!canvasReady_) return;
+    // Erasing before the resizing keeps what lies outside a clip of the caller's. Without one, erasing after it gives
+    // the same pixels and lets the document start afresh.
+    int clip[4];
+    canvas_->getClipRect(clip);
+    const bool clipped = Rect::ofEdges(clip) != Rect::at({0, 0}, canvasSize());
+    if (clipped) canvas_->setBgColor(kBackgroundColor);
+    prepareCanvas(!clipped);
 }
 
 void BaseChartImpl::paintBgImage() {

@@ -141,6 +141,16 @@ TEST(BaseChart, ResizedOnceItsCanvasIsInUseShowsInSvgWhatItsPictureShows) {
     }
 }
 
+TEST(BaseChart, ResizedUnderAClipOfItsCallerErasesOnlyWithinIt) {
+    // The drawing outside the caller's clip stays, and the new bands take the background.
+    const auto chart = makeProbe(4, 0x00FF00);
+    DrawArea* canvas = chart->getDrawArea();
+    canvas->setBgColor(0xFF0000);
+    canvas->setClipRect(1, 1, 2, 2);
+    chart->setSize(5, 4);
+    EXPECT_EQ(picture(*canvas), Picture({"RRRRG", "RGGRG", "RGGRG", "RRRRG"}));
+}
+
 TEST(BaseChart, LimitsTheFrameRadii) {
     const auto painted = [](CornerRadii r) {
         const auto chart = makeMulti(40, 30);
