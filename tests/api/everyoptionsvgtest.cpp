@@ -18,14 +18,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <set>
-#include <span>
 #include <string>
 #include <vector>
 
-#include "engine/canvas/codec/imagefile.h"
 #include "tests/api/everyoption.h"
+#include "tests/support/picture.h"
 #include "tests/support/svgcheck.h"
 #include "tests/support/svgpaint.h"
 
@@ -100,12 +98,8 @@ constexpr double kMostSeconds = 10;
 /// when librsvg refuses it.
 double blocksApartOf(const test::AnyChartOutput& out) {
     // The SVG shows what the PNG shows, which is not the canvas's pixels where the PNG drops their transparency.
-    const std::optional<DecodedImage> png = readImage(out.shown, ImageFormat::kPng);
-    if (!png) return -3;
-    const std::span<const Color> pixels = png->image.view().all();
-    const std::vector<int> words(pixels.begin(), pixels.end());
-    const Owned<DrawArea> canvas(DrawArea::create());
-    canvas->load(IntArray{static_cast<int>(words.size()), words.data()}, png->image.width());
+    const Owned<DrawArea> canvas = test::pictureOfPng(out.shown);
+    if (!canvas) return -3;
     if (!isSoundSvg(out.svg)) return -2;
     return test::likenessOf(*canvas, out.svg).blocksApart;
 }

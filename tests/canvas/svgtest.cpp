@@ -17,7 +17,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/canvas/codec/imagefile.h"
 #include "engine/canvas/drawareaimpl.h"
 #include "engine/canvas/recordasimage.h"
 #include "engine/canvas/svg/drawsvg.h"
@@ -25,6 +24,7 @@
 #include "engine/kel/views.h"
 #include "tests/support/bytes.h"
 #include "tests/support/commalocale.h"
+#include "tests/support/picture.h"
 #include "tests/support/svgcheck.h"
 #include "tests/support/svgpaint.h"
 #include "tests/support/tempfile.h"
@@ -1934,14 +1934,9 @@ TEST(SvgDocument, ShowsAPageThatFadesInPlacesAsThePictureWithoutTransparencyShow
             if (shadow) canvas->addDropShadow(c.shade, 4, 4, 0, page);
             if (c.freed) canvas->freeColor(page);
             const MemBlock png = canvas->outPNG();
-            const std::optional<DecodedImage> shown =
-                readImage({png.data, static_cast<std::size_t>(png.len)}, ImageFormat::kPng);
+            const Owned<DrawArea> shown = test::pictureOfPng({png.data, static_cast<std::size_t>(png.len)});
             ASSERT_TRUE(shown) << c.name;
-            const std::span<const Color> pixels = shown->image.view().all();
-            const std::vector<int> words(pixels.begin(), pixels.end());
-            const Owned<DrawArea> picture(DrawArea::create());
-            picture->load(IntArray{static_cast<int>(words.size()), words.data()}, shown->image.width());
-            EXPECT_LE(test::likenessOf(*picture, canvas->outSVG()).blocksApart, 0.8)
+            EXPECT_LE(test::likenessOf(*shown, canvas->outSVG()).blocksApart, 0.8)
                 << c.name << (shadow ? ", shadow" : "");
         }
     }

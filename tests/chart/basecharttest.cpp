@@ -6,11 +6,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <optional>
-#include <span>
-#include <vector>
-
-#include "engine/canvas/codec/imagefile.h"
 #include "engine/chart/basechartimpl.h"
 #include "engine/chart/imagemap.h"
 #include "tests/support/areas.h"
@@ -130,14 +125,9 @@ TEST(BaseChart, ResizedOnceItsCanvasIsInUseShowsInSvgWhatItsPictureShows) {
         chart->setSize(160, 140);
         chart->makeChart();
         const MemBlock png = chart->makeChart(kPNG);
-        const std::optional<DecodedImage> shown =
-            readImage({png.data, static_cast<std::size_t>(png.len)}, ImageFormat::kPng);
+        const Owned<DrawArea> shown = test::pictureOfPng({png.data, static_cast<std::size_t>(png.len)});
         ASSERT_TRUE(shown);
-        const std::span<const Color> pixels = shown->image.view().all();
-        const std::vector<int> words(pixels.begin(), pixels.end());
-        const Owned<DrawArea> picture(DrawArea::create());
-        picture->load(IntArray{static_cast<int>(words.size()), words.data()}, shown->image.width());
-        EXPECT_LE(test::likenessOf(*picture, chart->makeChart(kSVG)).blocksApart, 0.8) << inUse;
+        EXPECT_LE(test::likenessOf(*shown, chart->makeChart(kSVG)).blocksApart, 0.8) << inUse;
     }
 }
 
