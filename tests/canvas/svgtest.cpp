@@ -494,7 +494,7 @@ TEST(SvgPaints, StretchALightingAcrossTheCanvasAsThePictureDoes) {
 }
 
 TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
-    static const double rowOfSplit = 60, columnOfSplit = 90;
+    static const double rowOfSplit = 60, columnOfSplit = 90, columnOnWall = 30;
     static const int lighting[] = {0, 2048, 256, 512};
     const auto farGradient = [](DrawArea& d, int from) {
         return d.linearGradientColor(-9'000'000, 0, 0, 0, from, kBlue);
@@ -536,6 +536,19 @@ TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
         {"a zone split on a column",
          [](DrawArea& d) {
              d.rect(10, 10, 190, 140, kTransparent, d.zoneColor(new VerticalSplit(columnOfSplit), kRed, kBlue));
+         }},
+        // The split leans with the face, as the colour behind it does.
+        {"a zone split on a column, on a floor swept along its depth",
+         [](DrawArea& d) {
+             d.surface(20, 130, 150, 130, 40, 80, kTransparent,
+                       d.zoneColor(new VerticalSplit(columnOfSplit), kRed, kBlue));
+         }},
+        {"quadrants on a side wall swept along its depth",
+         [](DrawArea& d) {
+             const int below = d.zoneColor(new VerticalSplit(columnOnWall), kRed, kBlue);
+             const int above = d.zoneColor(new VerticalSplit(columnOnWall), 0x30A030, 0xE0C020);
+             d.surface(20, 140, 20, 50, 60, 40, kTransparent,
+                       d.zoneColor(new HorizontalSplit(rowOfSplit), below, above));
          }},
         // Dashes start each row at the first pixel that they paint.
         {"dashes past a zone's split on a column",
@@ -614,6 +627,42 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
         const MemBlock svg = canvas->outSVG();
         EXPECT_EQ(test::bytesOf(svg).find("<mask"), std::string::npos) << fill.name << ", darker";
         EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << fill.name << ", darker";
+    }
+}
+
+TEST(SvgShapes, ShowShapesShrunkToAPointAsThePictureDoes) {
+    // The picture paints the one pixel of such a shape, and a glass box's glare beside it; a path of no length shows
+    // in no viewer.
+    const struct {
+        const char* name;
+        std::function<void(DrawArea&, int, int)> draw;
+    } cases[] = {
+        {"a circle of no radius", [](DrawArea& d, int x, int y) { d.circle(x, y, 0, 0, 0x6666FF, 0xE1AE45); }},
+        {"a translucent ring of no radius",
+         [](DrawArea& d, int x, int y) { d.ringEx(x, y, 0, 0, 0, 0, 0x60FFFFFF, 0x60FFFFFF, 1, 0x60FFFFFF, true); }},
+        // A row out to the ends of the ellipse, which the document's arcs between its centre and itself miss.
+        {"an ellipse of no height", [](DrawArea& d, int x, int y) { d.circle(x, y, 3, 0, 0x6666FF, 0xE1AE45); }},
+        {"a polygon of one corner",
+         [](DrawArea& d, int x, int y) {
+             const int xs[] = {x, x, x}, ys[] = {y, y, y};
+             d.polygon(IntArray{3, xs}, IntArray{3, ys}, 0x6666FF, 0xE1AE45);
+         }},
+        {"a box of one pixel", [](DrawArea& d, int x, int y) { d.rect(x, y, x, y, 0x6666FF, 0xE1AE45, 0); }},
+        {"a softly lit box of one pixel",
+         [](DrawArea& d, int x, int y) { d.rect(x, y, x, y, 0x6666FF, 0xE1AE45, Chart::softLighting(kTop, 4)); }},
+        {"a glass box of one pixel",
+         [](DrawArea& d, int x, int y) {
+             d.rect(x, y, x, y, 0x6666FF, 0xE1AE45, Chart::glassEffect(kNormalGlare, kTop, 5));
+         }},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(120, 40, 0xB53B9E);
+        // Many together, as the bars or symbols of a long series are.
+        for (int y = 8; y < 30; y += 2)
+            for (int x = 8; x < 112; ++x) c.draw(*canvas, x, y);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << c.name;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << c.name;
     }
 }
 
