@@ -594,6 +594,7 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
          }},
         {"zones, one of them translucent",
          [](DrawArea& d) { return d.zoneColor(new HorizontalSplit(kZoneSplit), 0xD0E6344A, 0x6666FF); }},
+        {"a metal of a translucent colour", [](DrawArea&) { return Chart::metalColor(static_cast<int>(0xBBDD5577)); }},
     };
     const std::pair<const char*, int> effects[] = {
         {"soft lighting", Chart::softLighting(kTop, 4)},
@@ -951,6 +952,34 @@ TEST(SvgPaints, KeepAPlainPolylineInOneStroke) {
     EXPECT_EQ(countOf(drawingOf(*plain), "<polyline"), 1);
 }
 
+TEST(SvgPaints, StrokeEachStretchOfACrispLineBetweenTheTurnsWhereItRunsBack) {
+    // Down one column and up the next, over a wave: some viewers fill between the sides of each turn back where
+    // they lie within a pixel or so of each other, as no stroke of a stretch between turns does. A translucent line
+    // darkens where it runs back over itself.
+    for (const auto& [color, width] : {std::pair{0xB01FE2, 1},
+                                       {static_cast<int>(0x80B01FE2), 1},
+                                       {0xB01FE2, 2},
+                                       {static_cast<int>(0x80B01FE2), 2}}) {
+        const auto canvas = vectorCanvas(160, 100, 0x707070);
+        canvas->setAntiAlias(false, kAutoAntiAlias);
+        double lastX = 5, lastY = 50;
+        for (int i = 1; i < 900; ++i) {
+            const double x = 5 + i / 6, y = 50 + 42 * std::sin(i * 0.55);
+            canvas->lineTo(lastX, lastY, x, y, color, width);
+            lastX = x, lastY = y;
+        }
+        // A turn by no more than a right angle leaves the stroke in one piece.
+        canvas->initLineTo();
+        canvas->lineTo(10, 95, 80, 95, kRed, width), canvas->lineTo(80, 95, 80, 60, kRed, width);
+        const std::string svg = svgOf(*canvas);
+        EXPECT_EQ(countOf(svg, "points='10.5 95.5 80.5 95.5 80.5 60.5' stroke='#ff0000'/>"), 1) << width;
+        // One pixel wide, the line is written as its pixels, as a crisp line of its own is.
+        EXPECT_EQ(countOf(svg, "<polyline") == 1, width == 1) << width;
+        const test::Likeness likeness = test::likenessOf(*canvas, svg);
+        EXPECT_LE(likeness.blocksApart, 0.2) << std::hex << color << " " << width << " " << likeness;
+    }
+}
+
 TEST(SvgPaints, StrokeAThickLineInAGradientUnlessItsColourChangesAcrossTheWidth) {
     // The picture takes a thick line's colour once across its width; where the brush changes little across it, the
     // line keeps its stroke.
@@ -1107,6 +1136,57 @@ TEST(SvgShapes, AreWrittenOncePaintedInPlaceOrByReference) {
         c.draw(*canvas);
         EXPECT_EQ(drawingOf(*canvas), c.expected);
     }
+}
+
+TEST(SvgShapes, DrawALineOfNoLengthAsTheCrossSectionThroughItsPixel) {
+    // Some viewers draw no cap on a line of no length, where the picture paints a cross-section of its width.
+    for (const bool crisp : {false, true}) {
+        const auto canvas = vectorCanvas(120, 60, 0xFFFFFF);
+        canvas->setAntiAlias(!crisp, kAutoAntiAlias);
+        for (int width = 1; width <= 3; ++width)
+            for (int x = 4; x < 116; x += 4) canvas->line(x, 10 + 15 * width, x, 10 + 15 * width, 0x000000, width);
+        const std::string svg = svgOf(*canvas);
+        EXPECT_EQ(countOf(svg, "<rect x="), 3 * 28 + 1) << crisp;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << crisp;
+    }
+}
+
+TEST(SvgShapes, DrawAThinDiagonalThroughThePixelCentresAsWholePixels) {
+    // A hatch of both diagonals over black, drawn again and again as a grid is for each layer: each stroke of it that
+    // some viewers spread over the pixels beside it adds to the last.
+    const auto canvas = vectorCanvas(120, 80, 0x000000);
+    for (int again = 0; again < 4; ++again) {
+        for (int x = -54; x < 120; x += 6) canvas->line(x, 70, x + 60, 10, 0xC0C0C0, 1);
+        for (int x = 0; x < 120; x += 10) canvas->line(x, 0, x + 30, 30, 0xC0C0C0, 1);
+    }
+    // Off the centres, or at another slope, a line keeps its soft edges.
+    canvas->line(0, 75.5, 119, 75.5, 0xC0C0C0, 1), canvas->line(0, 79, 119, 40, 0xC0C0C0, 1);
+    const std::string svg = svgOf(*canvas);
+    EXPECT_EQ(countOf(svg, "<g shape-rendering='crispEdges'>"), 4 * (29 + 12));
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2);
+}
+
+TEST(SvgShapes, OutlineTheEdgesAlongADiagonalAsWholePixels) {
+    // The sides of a row of boxes in depth, each a face with no width: its outline runs along the diagonal and back.
+    const auto canvas = vectorCanvas(120, 80, 0x000000);
+    for (int x = 10; x < 110; x += 2) {
+        const double xs[] = {x + 8.0, double(x), x + 8.0}, ys[] = {20, 28, 20};
+        canvas->polygon(kel::view(xs), kel::view(ys), 0xC0C0C0, 0x2F1D61);
+    }
+    // Diamonds, open and filled, outlined again as a grid is for each layer: the picture paints every such edge as
+    // whole pixels, whatever the outline encloses.
+    for (int again = 0; again < 6; ++again)
+        for (int x = 6; x < 110; x += 10) {
+            const double xs[] = {x + 4.0, x + 8.0, x + 4.0, double(x)}, ys[] = {36, 40, 44, 40};
+            canvas->polygon(kel::view(xs), kel::view(ys), 0xC0C0C0, x % 20 ? 0x2F1D61 : kTransparent);
+        }
+    // An outline with an edge at another slope keeps its soft edges.
+    const double xs[] = {60, 70, 52}, ys[] = {55, 65, 72};
+    canvas->polygon(kel::view(xs), kel::view(ys), 0xC0C0C0, 0x2F1D61);
+    const std::string svg = svgOf(*canvas);
+    EXPECT_EQ(countOf(svg, "<g shape-rendering='crispEdges'>"), 50 + 6 * 11);
+    const test::Likeness likeness = test::likenessOf(*canvas, svg);
+    EXPECT_LE(likeness.blocksApart, 0.2) << likeness;
 }
 
 TEST(SvgShapes, StrokeEachSideInItsColourAndBlendTheCorners) {
@@ -1734,6 +1814,52 @@ TEST(SvgMerging, DefinesEachDrawingOnceAndLeavesItWhole) {
     EXPECT_FALSE(isSoundSvg("<svg xmlns='http://www.w3.org/2000/svg'><g id='g1'/><g><g id='g1'/></g></svg>"));
 }
 
+TEST(SvgMerging, ShowsTheShadowOfADrawingPastTheEdgeAsThePictureDoes) {
+    // Placed past an edge of its parent, a shadowed drawing loses in some viewers what its filter finds past it.
+    struct Placing {
+        const char* name;
+        int x, y, page;
+        bool filtered;
+    };
+    const Placing placings[] = {
+        {"within", 40, 20, 0xFFFFFF, true},
+        {"past the top", 40, -11, 0xFFFFFF, false},
+        {"past the left", -15, 20, 0xFFFFFF, false},
+        {"past the right and bottom", 110, 60, 0xFFFFFF, false},
+        {"over a translucent page", 40, -11, static_cast<int>(0x80FFFFFF), false},
+    };
+    for (const Placing& p : placings) {
+        const auto source = vectorCanvas(120, 80, 0xFFFFFF);
+        source->rect(10, 10, 60, 40, 0x000000, 0x80C0FF, 0);
+        source->circle(90, 50, 20, 20, 0x008000, 0xFFC000);
+        source->addDropShadow(0x667700, 4, -8, 7, p.page);
+        const auto target = vectorCanvas(200, 120, 0xE07060);
+        target->merge(source.get(), p.x, p.y, kTopLeft, 0);
+        const std::string svg = test::bytesOf(target->outSVG());
+        EXPECT_TRUE(isSoundSvg(svg)) << p.name;
+        EXPECT_EQ(svg.find("<feGaussianBlur") != std::string::npos, p.filtered) << p.name;
+        EXPECT_LE(test::likenessOf(*target, svg).blocksApart, 0.2) << p.name;
+    }
+    // Placed again, within and past the edges, the drawing is defined once, in the form that it took first.
+    const auto source = vectorCanvas(120, 80, 0xFFFFFF);
+    source->addDropShadow(0x667700, 4, -8, 7, 0xFFFFFF);
+    for (const bool pastFirst : {true, false}) {
+        const auto tiled = vectorCanvas(200, 120, 0xE07060);
+        tiled->merge(source.get(), pastFirst ? -15 : 40, 20, kTopLeft, 0);
+        tiled->tile(source.get(), 0);
+        const std::string svg = test::bytesOf(tiled->outSVG());
+        EXPECT_TRUE(isSoundSvg(svg)) << pastFirst;
+        EXPECT_EQ(countOf(svg, "<symbol"), 1) << pastFirst;
+        EXPECT_EQ(svg.find("<feGaussianBlur") == std::string::npos, pastFirst) << pastFirst;
+    }
+    // A translucent drawing would show the pixels under it twice, so it keeps the filter.
+    const auto translucent = vectorCanvas(120, 80, static_cast<int>(0x80FFFFFF));
+    translucent->addDropShadow(0x667700, 4, -8, 0, 0xFFFFFF);
+    const auto target = vectorCanvas(200, 120, 0xE07060);
+    target->merge(translucent.get(), 40, -11, kTopLeft, 0);
+    EXPECT_THAT(svgOf(*target), HasSubstr("<feOffset result='ofA' in='SourceAlpha' dx='4' dy='0'/>"));
+}
+
 TEST(SvgMerging, EmbedsAPictureWithoutVectorOutputAsItsPixels) {
     const Owned<DrawArea> icon(DrawArea::create());
     icon->setSize(16, 8, kBlue);
@@ -1953,6 +2079,14 @@ TEST(SvgDocument, RunsThePageOutsideRoundedCornersAgainstTheirOutlineSoThatEithe
     EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2);
 }
 
+/// The canvas's picture as its PNG file holds it, which may show each pixel without its transparency.
+Owned<DrawArea> writtenPicture(DrawArea& canvas) {
+    const MemBlock png = canvas.outPNG();
+    Owned<DrawArea> picture = test::pictureOfPng({png.data, static_cast<std::size_t>(png.len)});
+    EXPECT_TRUE(picture);
+    return picture ? std::move(picture) : Owned<DrawArea>(DrawArea::create());
+}
+
 TEST(SvgDocument, ShowsAPageThatFadesInPlacesAsThePictureWithoutTransparencyShowsIt) {
     // A page in a brush leaves the picture written without its transparency, so the page's translucent colours show
     // opaque and its clear pixels and gaps black, with a shadow over it or without, and whether or not its brush is
@@ -1982,12 +2116,45 @@ TEST(SvgDocument, ShowsAPageThatFadesInPlacesAsThePictureWithoutTransparencyShow
             canvas->clipRoundedCorners(c.radius, c.radius, c.radius, c.radius, page);
             if (shadow) canvas->addDropShadow(c.shade, 4, 4, 0, page);
             if (c.freed) canvas->freeColor(page);
-            const MemBlock png = canvas->outPNG();
-            const Owned<DrawArea> shown = test::pictureOfPng({png.data, static_cast<std::size_t>(png.len)});
-            ASSERT_TRUE(shown) << c.name;
-            EXPECT_LE(test::likenessOf(*shown, canvas->outSVG()).blocksApart, 0.8)
+            const Owned<DrawArea> picture = writtenPicture(*canvas);
+            EXPECT_LE(test::likenessOf(*picture, canvas->outSVG()).blocksApart, 0.8)
                 << c.name << (shadow ? ", shadow" : "");
         }
+    }
+}
+
+TEST(SvgDocument, ColoursAPageInABrushWhereThePictureLayBeforeItsShadowGrewIt) {
+    // A shadow up and to the left grows the canvas there, and the page's brush moves with the picture.
+    const std::pair<const char*, std::function<int(DrawArea&)>> pages[] = {
+        {"gradient", [](DrawArea& d) { return d.linearGradientColor(0, 0, 30, 20, 0x006622, 0xE0F0E0, true); }},
+        {"metal", [](DrawArea&) { return Chart::metalColor(0x006622, 45); }},
+    };
+    for (const auto& [name, makePage] : pages) {
+        for (const Point offset : {Point{-10, -4}, Point{6, 6}}) {
+            const auto canvas = vectorCanvas(170, 210, 0xE0E8F0);
+            canvas->line(0, 40, 169, 40, kRed, 1);
+            const int page = makePage(*canvas);
+            canvas->clipRoundedCorners(20, 20, 20, 20, page);
+            canvas->addDropShadow(0x808080, offset.x, offset.y, 12, page);
+            EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.8) << name << ", " << offset.x;
+        }
+    }
+}
+
+TEST(SvgDocument, DashesAPageUnderAShadowAfreshAfterEachPixelThatThePictureCovers) {
+    // A picture of lines alone lets the page through between them, and each row of the page's dashes starts again past
+    // a line; a translucent shadow or none lies over them. A translucent box blends with what lies under it before the
+    // picture is written without its transparency.
+    for (const int shade : {static_cast<int>(0x6D0EF999), kTransparent}) {
+        const auto canvas = vectorCanvas(300, 80, kTransparent);
+        canvas->rect(150, 5, 290, 75, kTransparent, static_cast<int>(0xC81D31D4));
+        canvas->line(0, 40, 299, 40, kRed, 1);
+        canvas->line(30, 0, 30, 79, 0x0000FF, 1);
+        canvas->line(75, 10, 200, 70, 0x0000FF, 2);
+        const int page = canvas->dashLineColor(0x8CF14B, 0x0F0F);
+        canvas->addDropShadow(shade, -5, 12, 3, page);
+        const Owned<DrawArea> picture = writtenPicture(*canvas);
+        EXPECT_LE(test::likenessOf(*picture, canvas->outSVG()).blocksApart, 0.8) << std::hex << shade;
     }
 }
 

@@ -58,6 +58,9 @@ PointF offCentre(PointF from, PointF to, int width) {
     return steep ? PointF{across, 0} : PointF{0, across};
 }
 
+/// How many times over the areas of one wide line may cover the canvas before it goes on as its image.
+constexpr double kHeapedCovers = 4;
+
 /// The canvas paints a segment between the pixels' corners, where the document has their middles.
 constexpr PointF kToCanvas = {-0.5, -0.5};
 
@@ -98,13 +101,24 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
     document_.noteExtent(start, end, capMargin(start, end, width));
     const SVGId id = getUniqueId();
     SVGBuilder element;
+    if (start == end && !paints().isDashed(color)) {
+        // Some viewers draw no cap on a line of no length, which the picture paints as the cross-section through its
+        // pixel.
+        element.tag("rect", id).coor("x", start.x - 0.5).coor("y", start.y - width / 2.0);
+        element.integer("width", 1).integer("height", width);
+        paints().shade(element.close(), id, kClear, color);
+        return appendShape(element.toString(), crisp_);
+    }
     element.tag("line", id).coor("x1", start.x).coor("y1", start.y).coor("x2", end.x).coor("y2", end.y);
     writeStrokeWidth(element, width);
     const std::optional<double> place = dashPlaceAt(start, end, color, dashStart);
     const SVGEdge line[] = {{start, end, kClear, std::nullopt}};
-    paints().shade(element.close(), id, color, kClear,
-                   {dashScaleOf(start, end), static_cast<double>(place.value_or(0))}, SVGColorForm::kAsIs, 0, line);
-    appendShape(element.toString(), crisp_);
+    const bool dashed =
+        paints().shade(element.close(), id, color, kClear,
+                       {dashScaleOf(start, end), static_cast<double>(place.value_or(0))}, SVGColorForm::kAsIs, 0, line);
+    // The picture paints a thin diagonal through the pixel centres as whole pixels, which a crisp stroke covers
+    // exactly, where some viewers spread a soft one over the pixels beside them.
+    appendShape(element.toString(), crisp_ || (width == 1 && !dashed && isDiagonalOnCentres(start, end)));
 }
 
 bool DrawSVGImpl::recordCrispLine(PointF from, PointF to, Color color) {
@@ -166,14 +180,20 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
     }
     if (!joins && writesAsArea(color, width)) {
         // From so many segments on, a line goes on as a polyline, which is thinned to what viewers read.
-        const bool isLong =
-            lastWide_ && lastWide_->to == start &&
-            (width >= kWideFrom ? lastWide_->joined >= kThinnedFrom || crowdsItself(*lastWide_, color, width)
-                                : isDenseDashes(*lastWide_));
+        // A crisp run has gone on from where the picture rounded its last end to.
+        const bool goesOn = lastWide_ && lastWide_->to == (crisp_ ? onPixel(start) : start);
+        const bool heaped = goesOn && width >= kWideFrom && heapsUp(*lastWide_, color, width);
+        const bool isLong = goesOn && (width >= kWideFrom ? heaped || lastWide_->joined >= kThinnedFrom ||
+                                                                crowdsItself(*lastWide_, color, width)
+                                                          : isDenseDashes(*lastWide_));
         if (!isLong) {
             const std::optional<double> place = dashStart ? dashPlaceAt(start, end, color, dashStart) : std::nullopt;
             return wideLineTo(start, end, walksAlongY(from, to), color, width, place);
         }
+        lastWide_.reset();
+        addSegment(start, end, color, width, dashStart, false);
+        pending_->pictured = heaped;
+        return;
     }
     // The picture turns only between segments of one width.
     lastWide_.reset();
@@ -351,10 +371,22 @@ bool DrawSVGImpl::crowdsItself(const WideSegment& line, Color color, int width) 
     // each segment walks a pixel or more. Denser, the areas' soft edges build up otherwise; and once segments shorter
     // than the line is wide outnumber the document's columns, the areas of all their overlaps outweigh the image of
     // the line's pixels. Its polyline shows either as that image. Areas of dashes or of a brush show their own colours.
-    if (line.width != width || dashesOf(color) || paints().getBrush(color) || isOpaqueColor(color)) return false;
+    if (line.width != width || dashesOf(color) || paints().getBrush(color)) return false;
     const auto segments = static_cast<std::int64_t>(line.joined);
+    // A crisp opaque line rounds each segment to whole pixels, and more segments than pixels turn across the axis that
+    // its walk follows within each pixel: the picture covers pixels there that none of the areas does.
+    if (isOpaqueColor(color)) return crisp_ && outnumbersPixels(segments, line.walked);
     return outnumbersPixels(segments, line.walked) ||
            (outnumbersPixels(segments, line.walked / width) && outnumbersPixels(segments, document_.size().width));
+}
+
+bool DrawSVGImpl::heapsUp(const WideSegment& line, Color color, int width) {
+    // Areas that cover the canvas several times over cross one another wherever the line wanders, and a viewer sorts
+    // out every crossing within one path, which takes it far longer than a stroke of the same points would. The image
+    // of the line's pixels holds no more than the canvas does. Areas of dashes or of a brush show their own colours.
+    if (line.width != width || dashesOf(color) || paints().getBrush(color)) return false;
+    const Size size = document_.size();
+    return overfills(line.walked, width, kHeapedCovers * static_cast<double>(size.width) * size.height);
 }
 
 int DrawSVGImpl::limitLineWidth(int width) const {
@@ -435,8 +467,67 @@ void DrawSVGImpl::addDashed(SVGPolyline& line, PointF from, PointF to, std::opti
     }
 }
 
+namespace {
+
+SVGBuilder& writePoints(SVGBuilder& element, std::span<const PointF> points) {
+    const char* separator = " points='";
+    for (PointF point : points) {
+        ((element << separator).coor(point.x) << " ").coor(point.y);
+        separator = " ";
+    }
+    return element << "'";
+}
+
+/// The points at which a polyline turns by more than a right angle.
+std::vector<std::size_t> turnsBack(std::span<const PointF> points) {
+    std::vector<std::size_t> turns;
+    std::optional<PointF> last;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const PointF step = points[i] - points[i - 1];
+        if (step == PointF{}) continue;
+        if (last && dot(*last, step) < 0) turns.push_back(i - 1);
+        last = step;
+    }
+    return turns;
+}
+
+}  // namespace
+
+std::optional<std::string> DrawSVGImpl::crispPixelsOf(const SVGPolyline& line) {
+    // Only a plain colour can be asked for now: a dynamic one may have been freed since the line began.
+    if (!line.crisp || line.width != 1 || line.dashed || line.thinned || isDynamicColor(line.color)) return {};
+    // A segment cut at the edge walks other pixels than the picture's whole one.
+    const Rect region = this->region();
+    if (!std::ranges::all_of(line.points, [&](PointF p) { return isWithin(p, region); })) return {};
+    std::vector<CrispLine> lines;
+    for (std::size_t i = 1; i < line.points.size(); ++i)
+        lines.push_back({pixelAt(line.points[i - 1]), pixelAt(line.points[i])});
+    const bool slants =
+        std::ranges::any_of(lines, [](CrispLine l) { return l.from.x != l.to.x && l.from.y != l.to.y; });
+    if (!slants || !tracesCrispLines(lines)) return {};
+    // The picture paints a translucent line again where it runs back over itself, as a path paints none of its pixels
+    // twice, so each stretch between its turns back has a path of its own.
+    const std::vector<std::size_t> turns = turnsBack(line.points);
+    SVGBuilder element;
+    if (turns.empty()) {
+        writeCrispLines(element, line.id, lines);
+    } else {
+        element.tag("g", line.id);
+        std::size_t from = 0;
+        for (const std::size_t turn : turns) {
+            writeCrispLines(element, kNoSVGId, std::span(lines).subspan(from, turn - from));
+            from = turn;
+        }
+        writeCrispLines(element, kNoSVGId, std::span(lines).subspan(from));
+        element.close();
+    }
+    paints().shade(element, line.id, kClear, line.color);
+    return "<g shape-rendering='crispEdges'>" + element.toString() + "</g>";
+}
+
 std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
     if (line.image && line.plainDashes && !line.dashRuns) return line.image->element();
+    if (std::optional<std::string> pixels = crispPixelsOf(line)) return *std::move(pixels);
     SVGBuilder element;
     double width = line.width;
     if (line.dashRuns) {
@@ -451,10 +542,15 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
     } else {
         std::vector<PointF>& points = line.points;
         // A line whose segments outnumber the pixels it steps through paints them again and again: a translucent one
-        // darkens where its segments overlap, as no stroke does, and an opaque one's soft edges build up.
+        // darkens where its segments overlap, as no stroke does, and an opaque one's soft edges build up. So does one
+        // that runs back over itself more often than strokes show it. A crisp wide line becomes a polyline only once
+        // its run of areas has grown long or crowded, and no wide stroke covers the whole pixels the picture gives it;
+        // nor, smoothed or not, does a stroke open soon where the areas heaped up over the canvas.
+        const bool pictured = line.pictured || (line.crisp && line.width >= kWideFrom);
         if (!line.thinned && !line.dashed &&
-            paintsOverItself(line.count, lengthOf(points), pixelsCrossedBy(points), line.width,
-                             isOpaqueColor(line.color))) {
+            (pictured || line.passesBack.outrunsStrokes() ||
+             paintsOverItself(line.count, lengthOf(points), pixelsCrossedBy(points), line.width,
+                              isOpaqueColor(line.color)))) {
             paintAlongside(line);
             if (line.image) return line.image->element();
         }
@@ -462,24 +558,39 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
             points = line.thinned->points();
             const double along = lengthOf(points);
             // A translucent line darkens wherever its segments overlap, which a stroke never does.
-            if (line.image && (!isOpaqueColor(line.color) || showsOverlaps(line.count, along)))
+            if (line.image && (pictured || !isOpaqueColor(line.color) || line.passesBack.outrunsStrokes() ||
+                               showsOverlaps(line.count, along)))
                 return line.image->element();
             width += widthOfOverlaps(line.count, along);
         }
+        if (points.size() == 2) {
+            // A lone segment lies where the picture puts a line of its own, an even width's larger half on one side.
+            const PointF across = offCentre(points[0], points[1], line.width);
+            points = {points[0] + across, points[1] + across};
+        }
         const bool closed = points.back() == points.front();
         if (closed) points.pop_back();
+        // Some viewers fill a crisp stroke between the sides of a turn that runs back, as far as they lie within a
+        // pixel or so of each other, which no stroke of each stretch alone does.
+        const std::vector<std::size_t> turns =
+            line.crisp && !closed && !line.dashed ? turnsBack(points) : std::vector<std::size_t>{};
 
-        element.tag(closed ? "polygon" : "polyline", line.id);
+        element.tag(!turns.empty() ? "g" : closed ? "polygon" : "polyline", line.id);
         // The picture gives a thin line no corners and bevels a thick one's, while the miters that viewers draw at the
         // sharp turns of a dense line would reach pixels beyond it.
         if (line.thinned) element.av("stroke-linejoin", "bevel");
         if (width != 1) element.av("stroke-width", width, 4);
-        const char* separator = " points='";
-        for (PointF point : points) {
-            ((element << separator).coor(point.x) << " ").coor(point.y);
-            separator = " ";
+        if (turns.empty()) {
+            writePoints(element, points);
+        } else {
+            std::size_t from = 0;
+            for (const std::size_t turn : turns) {
+                writePoints(element.tag("polyline"), std::span(points).subspan(from, turn + 1 - from)).close();
+                from = turn;
+            }
+            writePoints(element.tag("polyline"), std::span(points).subspan(from)).close();
         }
-        (element << "'").close();
+        element.close();
     }
     element << line.paint.toString() << line.passesBack.elements();
     // The property reaches the shape through the group and the "use" that paints it alike.

@@ -34,13 +34,19 @@ public:
     void clipRoundedCorners(CornerRadii radii, Color outerColor);
     /// `color` is that of the blurred shadow; `rim` holds the corners of a picture whose shadow is blurred only along
     /// its rim. `pixels` is the canvas's own shadow, shown as it stands where the filter would not draw it alike:
-    /// that of a `brush`, and mirrored corners.
+    /// that of a `brush`, and mirrored corners; `withPage`, they lie over the page, as a dashed one is shown.
     void addDropShadow(Color color, Point offset, int radius, Color outerColor, std::optional<CornerRadii> rim,
-                       bool brush, PixelView pixels);
+                       bool brush, PixelView pixels, bool withPage = false);
     /// Whether a shadow is shown as its `pixels` rather than by the filter, which blurs in one colour and blurs each
     /// corner for itself: that of a `brush`, and one whose corners show the first of their radius mirrored over a
     /// translucent picture.
     bool showsShadowAsPixels(bool brush, int radius, std::optional<CornerRadii> rim) const;
+    /// This drawing with its shadow shown as the canvas's `picture` with the shadow where the picture leaves that
+    /// uncovered, in place of the filter; for a drawing placed partly past the edge of another, where some viewers
+    /// blur and move only what lies within that edge. It keeps the drawing's id, so that a document defines the
+    /// drawing once, in whichever form it arrives first. None where the drawing shows its shadow as pixels already,
+    /// or is translucent anywhere, where the picture's pixels would show twice.
+    std::optional<SVGDocument> withShadowFrom(PixelView picture) const;
     /// Forgets the drawing and leaves a transparent document of the given size.
     void clear(Size size);
     /// Forgets the drawing with its shadow and rounded corners, which pixels that take its place already show.
@@ -69,6 +75,8 @@ public:
     std::size_t appendCount() const { return appendCount_; }
     /// Defines `source`'s drawing as a symbol, unless that has been done, and gives the symbol's id.
     std::string defineSymbol(const SVGDocument& source);
+    /// Whether `source`'s drawing has been defined as a symbol.
+    bool definesSymbolOf(const SVGDocument& source) const { return symbols_.contains(source.id_); }
 
     /// `opaque` tells that the picture shows each pixel without its transparency.
     void write(kel::ostream& out, bool opaque) const;
@@ -101,6 +109,8 @@ private:
         std::optional<CornerRadii> rim = {};
         /// The shadow as an image, where the filter does not draw it.
         std::string pixels = {};
+        /// Whether `pixels` hold the page under the shadow too.
+        bool withPage = false;
     };
 
     Backdrop backdropOf(Color color) const;
@@ -113,6 +123,9 @@ private:
     void liftClip();
     bool hasShadow() const { return shadow_.on; }
     bool hasRoundedCorners() const;
+    /// Where the page's corner lies from the picture's: a page in a brush is coloured where the picture lay before a
+    /// shadow grew it.
+    Point pageCorner() const;
 
     /// Everything up to and including the background. It leaves groups open for `outContent`.
     std::string openingOfBody(bool opaque = false) const;
@@ -125,6 +138,9 @@ private:
     bool pageOnlyOutsideCorners() const;
     /// Whether a picture that shows each pixel without its transparency has translucent pixels to show so.
     bool showsOpaque(bool opaque) const;
+    /// Whether a picture shown without its transparency is made so together with the page in the shadow's pixels.
+    bool showsPageOpaque(bool opaque) const;
+    void outOpaquePage(SVGBuilder& out) const;
     /// Lays under a drawing shown without its transparency what its clear pixels show: black, and the colours that a
     /// background fading out in places leaves there.
     void outOpaqueBackground(SVGBuilder& out) const;
