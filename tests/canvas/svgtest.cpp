@@ -963,7 +963,8 @@ TEST(SvgPaints, StrokeEachStretchOfACrispLineBetweenTheTurnsWhereItRunsBack) {
         const auto canvas = vectorCanvas(160, 100, 0x707070);
         canvas->setAntiAlias(false, kAutoAntiAlias);
         double lastX = 5, lastY = 50;
-        for (int i = 1; i < 900; ++i) {
+        // Few enough turns back that the line stays strokes rather than the image of its pixels.
+        for (int i = 1; i < 300; ++i) {
             const double x = 5 + i / 6, y = 50 + 42 * std::sin(i * 0.55);
             canvas->lineTo(lastX, lastY, x, y, color, width);
             lastX = x, lastY = y;
