@@ -47,8 +47,14 @@ public:
     }
 
     /// Returns whether v changed.
-    bool step() {
-        const bool diagonal = (decision - bias_ < threshold_) == reversed_;
+    bool step() { return reversed_ ? stepAs<true>() : stepAs<false>(); }
+
+    /// `step` for a walk known to go backwards or forwards. Forwards, the bias and the threshold are zeros, so the
+    /// comparison that decides the step waits for no subtraction, and the way is told once for a walk rather than at
+    /// each step.
+    template <bool kReversed>
+    bool stepAs() {
+        const bool diagonal = kReversed ? decision - bias_ < threshold_ : !(decision < 0);
         // Both sums are made while the comparison is, so that the next decision waits only for the choice.
         const Number straight = decision + increments_[0], across = decision + increments_[1];
         decision = diagonal ? across : straight;
@@ -58,6 +64,7 @@ public:
         return diagonal;
     }
 
+    bool reversed() const { return reversed_; }
     int uStep() const { return uStep_; }
     /// What a step that changes v adds to it.
     int vStep() const { return vStep_; }

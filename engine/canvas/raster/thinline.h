@@ -152,6 +152,13 @@ private:
 
     /// Paints each cross-section alone, as `paintStraight` paints one, with its pixels found from that of its centre.
     [[gnu::always_inline]] void paintEachCrossSection() {
+        if (walk_.reversed()) return paintEachCrossSection<true>();
+        paintEachCrossSection<false>();
+    }
+
+    /// `paintEachCrossSection` for a walk known to go backwards or forwards, whose steps then decide sooner.
+    template <bool kReversed>
+    [[gnu::always_inline]] void paintEachCrossSection() {
         // The walk and what it reads are held in locals, which the pixels painted cannot be taken to change, so that
         // they stay in registers rather than being read again after each pixel.
         LineWalk<double> walk = walk_;
@@ -179,7 +186,7 @@ private:
                 paintUnlessInColor(at, walk.v, coats, d);
             }
             if (walk.stepsLeft <= 0) return;
-            at += along + (aside & -std::ptrdiff_t{walk.step()});
+            at += along + (aside & -std::ptrdiff_t{walk.template stepAs<kReversed>()});
             coats = walk.stepsLeft == 0 ? ends : body;
         }
     }
