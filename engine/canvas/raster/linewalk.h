@@ -47,7 +47,16 @@ public:
     }
 
     /// Returns whether v changed.
-    bool step() { return reversed_ ? stepAs<true>() : stepAs<false>(); }
+    bool step() {
+        const bool diagonal = (decision - bias_ < threshold_) == reversed_;
+        // Both sums are made while the comparison is, so that the next decision waits only for the choice.
+        const Number straight = decision + increments_[0], across = decision + increments_[1];
+        decision = diagonal ? across : straight;
+        u += uStep_;
+        v += diagonal * vStep_;
+        --stepsLeft;
+        return diagonal;
+    }
 
     /// `step` for a walk known to go backwards or forwards. Forwards, the bias and the threshold are zeros, so the
     /// comparison that decides the step waits for no subtraction, and the way is told once for a walk rather than at

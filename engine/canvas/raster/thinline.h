@@ -163,7 +163,8 @@ private:
         // they stay in registers rather than being read again after each pixel.
         LineWalk<double> walk = walk_;
         const Color rgb = l_.rgb;
-        const std::ptrdiff_t across = l_.vStride, along = walk.uStep() * l_.uStride, aside = walk.vStep() * across;
+        const std::ptrdiff_t across = l_.vStride, along = kReversed ? -l_.uStride : l_.uStride,
+                             aside = walk.vStep() * across;
         const int top = l_.clip.top, bottom = l_.clip.bottom, left = l_.clip.left, right = l_.clip.right;
         const double offset = l_.offset, scale = l_.scale, pitch = l_.pitch;
         const std::uint8_t *body = l_.coats->body.data(), *ends = l_.coats->ends.data();
