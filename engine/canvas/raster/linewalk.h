@@ -58,9 +58,9 @@ public:
         return diagonal;
     }
 
-    /// `step` for a walk known to go backwards or forwards. Forwards, the bias and the threshold are zeros, so the
-    /// comparison that decides the step waits for no subtraction, and the way is told once for a walk rather than at
-    /// each step.
+    /// `step` for a walk known to go backwards or forwards, for a loop that tells the way once. Forwards, the bias and
+    /// the threshold are zeros, so the comparison that decides the step waits for no subtraction. It repeats `step`
+    /// rather than share a helper with it, through which GCC chose each decision with more instructions.
     template <bool kReversed>
     bool stepAs() {
         const bool diagonal = kReversed ? decision - bias_ < threshold_ : !(decision < 0);
