@@ -10,6 +10,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <numbers>
 #include <optional>
@@ -25,6 +26,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/svgcheck.h"
 #include "tests/support/svgpaint.h"
+#include "tests/support/tempfile.h"
 
 namespace zovella {
 namespace {
@@ -441,6 +443,72 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              d.setAntiAlias(false);
              d.line(15.4, 100.6, 185.2, 30.3, kBlue, 10);
          }},
+        // Slanting lines and outlines one pixel wide take one pixel a row or column, and leave gaps between lines that
+        // lie closer than a pixel.
+        {"crisp slanting lines side by side, closer than a pixel",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             for (int i = 0; i < 60; ++i)
+                 d.line(60.3 + 0.64 * i, 115.4 - 0.5 * i, 20.8 + 0.64 * i, 5.2 - 0.5 * i, 0, 1);
+             for (int i = 0; i < 40; ++i) d.line(110 + 0.7 * i, 100, 190 + 0.7 * i, 60.5, 0x50B4134, 1);
+         }},
+        {"crisp outlined diamonds and triangles",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             for (int k = 0; k < 12; ++k) {
+                 const double cx = 14 + 15.3 * k, cy = 30.4, r = 4 + 0.6 * k;
+                 const double x[] = {cx, cx + r, cx, cx - r}, y[] = {cy - r, cy, cy + r, cy};
+                 d.polygon(DoubleArray{4, x}, DoubleArray{4, y}, 0x000000, 0x6070FF);
+                 const double tx[] = {cx - r, cx + r, cx + 0.3}, ty[] = {80.6 + r, 80.6 + r, 80.6 - r};
+                 d.polygon(DoubleArray{3, tx}, DoubleArray{3, ty}, k % 2 ? 0x80C00000 : 0x000000, kTransparent);
+             }
+         }},
+        // An outline in a gradient of opaque colours hides the fill under it, as a plain opaque one does.
+        {"crisp diamonds outlined in a gradient over their fill",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             const int edge = d.linearGradientColor(0, 0, 200, 120, 0x000000, 0x2040A0);
+             for (int row = 0; row < 5; ++row) {
+                 for (int k = 0; k < 12; ++k) {
+                     const double cx = 10 + 15.3 * k + 3 * (row % 2), cy = 12.4 + 23 * row, r = 4 + 0.5 * k;
+                     const double x[] = {cx, cx + r, cx, cx - r}, y[] = {cy - r, cy, cy + r, cy};
+                     d.polygon(DoubleArray{4, x}, DoubleArray{4, y}, edge, 0xF0E060);
+                 }
+             }
+         }},
+        // Where the sides cross or run side by side they share pixels, which the picture paints once.
+        {"crisp outlined symbols whose sides cross",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             static constexpr double kX[] = {12.3, 4.8, 0, 7.5, 12.3, 10.8, 5};
+             static constexpr double kY[] = {12.4, 13.2, 10.8, 0, 5.4, 12.5, 11};
+             for (int row = 0; row < 6; ++row) {
+                 for (int k = 0; k < 12; ++k) {
+                     double x[7], y[7];
+                     for (int i = 0; i < 7; ++i) {
+                         x[i] = 8.7 + 15.1 * k + (1 + row % 2) * kX[i];
+                         y[i] = 5.3 + 19.2 * row + (1 + row % 2) * kY[i] * 0.7;
+                     }
+                     d.polygon(DoubleArray{7, x}, DoubleArray{7, y}, 0x000000, 0x6666FF);
+                 }
+             }
+         }},
+        // Without anti-aliasing, lit faces take the pixels the middles of whose right sides they cover.
+        {"lit faces of a cone without anti-aliasing",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             const int colors[] = {0xE02C2C, d.linearGradientColor(0, 0, 200, 0, kRed, kBlue), 0x3070C0};
+             for (int band = 0; band < 3; ++band) {
+                 const double top = 6 + 37 * band, bottom = top + 34;
+                 for (int k = 0; k < 24; ++k) {
+                     const auto xAt = [&](int i, double half) { return 100 + half * (i / 12.0 - 1); };
+                     const double light = 0.4 + 0.05 * k, next = light + 0.05;
+                     const double a = xAt(k, 36), b = xAt(k + 1, 36), c = xAt(k, 72), e = xAt(k + 1, 72);
+                     d.gouraudShading(a, top, light, b, top, next, e, bottom, next, colors[band]);
+                     d.gouraudShading(a, top, light, e, bottom, next, c, bottom, light, colors[band]);
+                 }
+             }
+         }},
         {"a thick dashed line at a slant",
          [](DrawArea& d) { d.line(20.3, 30.6, 170.2, 95.1, d.dashLineColor(kBlue, kDashLine), 12); }},
         {"a thick dashed line from off the canvas",
@@ -582,6 +650,38 @@ TEST(SvgAwkward, WritesOnlyPositionsThatEveryViewerPlacesExactly) {
     EXPECT_EQ(svg.find("<polyline"), std::string::npos);
 }
 
+TEST(SvgAwkward, PutsMarksThroughLettersWhereThePictureCentresThem) {
+    struct Case {
+        std::string drawn, written;  // The text, and what of it the document holds as text.
+    };
+    const Case cases[] = {
+        // Strokes and slashes through letters, as text pasted from chat programs strikes words out, and an accent
+        // over one: none has a composed form, and a font that can't place one of them over a given letter leaves it
+        // beside.
+        {"s\u0336t\u0336r\u0336i\u0336k\u0336e\u0336 a\u0338b\u0338 c\u0335d\u0335\u0301x",
+         "s\u0336t\u0336r\u0336i\u0336k\u0336e\u0336 a\u0338b\u0338 c\u0335d\u0335\u0301x"},
+        // Struck and accented letters that the font lacks, whose boxes are shapes, so their marks follow no letter of
+        // the text.
+        {"\u65E5\u0336\u672C\u0338\u0301 x", "\u0336\u0338\u0301 x"},
+        // Accents in a colour of their own over an accented letter, raised over its accent, and a letter after them.
+        {"xo\u0301<*color=C00000*>\u0301\u0308 y", "x\u00F3\u0301\u0308 y"},
+    };
+    for (const Case& c : cases)
+        for (const char* font : {"arial.ttf", "timesbi.ttf"}) {
+            SCOPED_TRACE(testing::Message() << font << " " << c.drawn);
+            const auto canvas = vectorCanvas(260, 40);
+            canvas->text(c.drawn.c_str(), font, 0, 16, 0, 0, false, 10, 8, 0x000000, kTopLeft);
+            const std::string svg = test::bytesOf(canvas->outSVG());
+            EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
+            // A mark may be carried by a space of its own; every other character is kept, in order.
+            EXPECT_EQ(textsLessMarkCarriersOf(svg), std::vector{c.written});
+        }
+    // At a size of one pixel a space has no advance but a pixel of width, as a mark would.
+    const auto canvas = vectorCanvas(40, 20);
+    canvas->text(" Best", "arial.ttf", 0, 0.75, 0, 0, false, 10, 8, 0x000000, kTopLeft);
+    EXPECT_EQ(textsOf(canvas->outSVG()), std::vector<std::string>{" Best"});
+}
+
 TEST(SvgAwkward, TurnsTextOntoThePixelsOfThePicture) {
     for (const double angle : {90, 180, 270, 30}) {
         const auto canvas = vectorCanvas(200, 200);
@@ -637,6 +737,23 @@ TEST(SvgAwkward, GivesStretchedLabelsThatShareABrushOneGradient) {
     const std::string text = test::bytesOf(svg);
     static const std::regex gradient("<linearGradient");
     EXPECT_EQ(std::distance(std::sregex_iterator(text.begin(), text.end(), gradient), std::sregex_iterator()), 2);
+}
+
+// Written as their pixels, sides that each cross most of the canvas would take a block of pixels a row.
+TEST(SvgAwkward, KeepsACrispOutlineOfManyLongSlantingSidesShort) {
+    const auto canvas = vectorCanvas(400, 300);
+    canvas->setAntiAlias(false);
+    std::vector<double> x, y;
+    for (int i = 0; i < 20'000; ++i) {
+        x.push_back(i % 3 == 0 ? 5.3 : i % 3 == 1 ? 394.7 : 200.2);
+        y.push_back(i % 2 ? 295.3 : 4.6);
+    }
+    canvas->polygon(DoubleArray{static_cast<int>(x.size()), x.data()},
+                    DoubleArray{static_cast<int>(y.size()), y.data()}, 0x000000, kTransparent);
+    for (int i = 0; i < 2'000; ++i) canvas->line(0.3, 2.4 + 0.1 * i, 399.6, 297.1 - 0.1 * i, kRed, 1);
+    const MemBlock svg = canvas->outSVG();
+    EXPECT_LT(svg.len, 8'000'000);
+    EXPECT_TRUE(isSoundSvg(svg));
 }
 
 TEST(SvgAwkward, ThinsALongLineToWhatItsPictureShows) {
@@ -1516,6 +1633,87 @@ TEST(SvgAwkward, ShowsAnEnlargedPictureAsTheCanvasSmoothsIt) {
     picture->clone(large.get(), 0, 0, kTopLeft, 1'100, 1'000, kLinearFilter);
     EXPECT_NE(test::bytesOf(large->outSVG()).find("width='1100' height='1000' preserveAspectRatio='none'"),
               std::string::npos);
+}
+
+TEST(SvgAwkward, ShowsAnImageFileScaledAsTheCanvasSmoothsIt) {
+    // A picture symbol is an image file loaded onto a child of the chart's canvas, which records it, and is scaled to
+    // its data's size: bands of a few pixels, enlarged far, show where each viewer samples them.
+    Owned<DrawArea> bands(DrawArea::create());
+    bands->setSize(12, 10, 0xF2B134);
+    for (int x = 0; x < 12; x += 3) bands->rect(x, 0, x + 1, 9, 0x2F6DB5, 0x2F6DB5);
+    const std::string file = test::tempPath("bands.png");
+    ASSERT_TRUE(bands->outPNG(file.c_str()));
+    const auto canvas = vectorCanvas(340, 170);
+    Owned<DrawArea> symbol(canvas->subDrawArea(1, 1));
+    ASSERT_TRUE(symbol->load(file.c_str()));
+    std::remove(file.c_str());
+    symbol->clone(canvas.get(), 10, 10, kTopLeft, 12, 10, kLinearFilter);
+    symbol->clone(canvas.get(), 120, 60, kCenter, 269, 269, kLinearFilter);
+    symbol->clone(canvas.get(), 170, 85, kCenter, 808, 808, kLinearFilter);
+    EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart);
+}
+
+TEST(SvgAwkward, ShowsAnEnlargedDrawingOfPixelsAloneAsTheCanvasSmoothsIt) {
+    // A symbol's picture read from a file, or set pixel by pixel, is drawn only as pixels, which viewers smooth in
+    // their own way once enlarged.
+    std::vector<int> words;
+    for (int i = 0; i < 12 * 10; ++i) words.push_back(i % 7 == 0 ? 0x2F6DB5 : (i % 5 == 0 ? 0xE8684A : 0xF2B134));
+    const std::string file = test::tempPath("enlarged-symbol.png");
+    {
+        const Owned<DrawArea> plain(DrawArea::create());
+        plain->load(IntArray{static_cast<int>(words.size()), words.data()}, 12);
+        ASSERT_TRUE(plain->out(file.c_str()));
+    }
+    const struct {
+        const char* name;
+        std::function<void(DrawArea&)> fill;
+        bool staysDrawing;
+    } cases[] = {
+        {"read from a file", [&](DrawArea& d) { d.load(file.c_str()); }, false},
+        {"set pixel by pixel",
+         [&](DrawArea& d) {
+             d.load(IntArray{static_cast<int>(words.size()), words.data()}, 12);
+         },
+         false},
+        {"drawn over once read",
+         [&](DrawArea& d) {
+             d.load(file.c_str());
+             d.line(0, 0, 11, 9, 0x30A030, 1);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(300, 200);
+        const Owned<DrawArea> symbol(canvas->subDrawArea(1, 1));
+        c.fill(*symbol);
+        symbol->clone(canvas.get(), 20, 15, kTopLeft, 106, 106, kLinearFilter);
+        symbol->clone(canvas.get(), 200, 100, kCenter, 61, 83, kLinearFilter);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_EQ(test::bytesOf(svg).find("<use") != std::string::npos, c.staysDrawing) << c.name;
+        if (c.staysDrawing) continue;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
+    std::remove(file.c_str());
+}
+
+TEST(SvgAwkward, KeepsADrawingAsADrawingOnceALayerOfItsPixelsHasGone) {
+    // While a dynamic layer reworks the whole canvas, the drawing is only pixels; once the layer has gone, what is
+    // drawn over the drawing that came back keeps it a drawing, however much that is.
+    const auto symbol = vectorCanvas(12, 10);
+    symbol->line(0, 0, 11, 9, 0x30A030, 1);
+    symbol->initDynamicLayer();
+    symbol->hFlip();
+    const auto enlarged = [&] {
+        const auto canvas = vectorCanvas(200, 150);
+        symbol->clone(canvas.get(), 20, 15, kTopLeft, 106, 106, kLinearFilter);
+        return test::bytesOf(canvas->outSVG());
+    };
+    EXPECT_EQ(enlarged().find("<use"), std::string::npos);
+    symbol->removeDynamicLayer();
+    for (int y = 1; y < 8; ++y) {
+        symbol->line(0, y, 11, y, 0xE8684A, 1);
+        EXPECT_NE(enlarged().find("<use"), std::string::npos) << y << " lines over it";
+    }
 }
 
 }  // namespace
