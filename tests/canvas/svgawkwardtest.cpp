@@ -1039,6 +1039,131 @@ TEST(SvgAwkward, DrawsLinesThatPaintOverThemselvesAsTheirPictures) {
     }
 }
 
+TEST(SvgAwkward, DrawsALineRunningUpAndDownEachColumnAsItsPicture) {
+    // A series of many more points than columns, whose values jump about: each column holds a run of segments up and
+    // down over one another, and every pass up covers the other side of the pass down before it, or the soft edges of
+    // a slanted one lie on those of the passes before.
+    const struct {
+        const char* name;
+        int width;
+        bool smooth;
+        int perColumn, rows;  ///< Points in each column, and the rows they jump over.
+        Color color = 0x38DC0F;
+        bool slanted = false;  ///< Each segment moves on a share of a column, rather than the last one a whole column.
+    } cases[] = {
+        {"a smoothed 2 px line over tall runs", 2, true, 19, 80},
+        {"a crisp 2 px line over three rows", 2, false, 100, 2},
+        {"a translucent 3 px line over tall runs", 3, true, 19, 80, 0x6038DC0F},
+        {"a smoothed 1 px line slanting over tall runs", 1, true, 12, 80, 0x2F6DB5, true},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(160, 120);
+        // Under the line, and seen wherever its picture leaves a pixel of it alone.
+        canvas->rect(10, 25, 150, 115, kRed, kRed);
+        canvas->setAntiAlias(c.smooth);
+        std::mt19937 random(6);
+        std::uniform_int_distribution jump(0, c.rows);
+        double x = 20, y = 34;
+        for (int i = 1; i <= 120 * c.perColumn; ++i) {
+            const double nextX = 20 + (c.slanted ? static_cast<double>(i) / c.perColumn : i / c.perColumn);
+            const double nextY = 34.0 + jump(random);
+            canvas->lineTo(x, y, nextX, nextY, c.color, c.width);
+            x = nextX;
+            y = nextY;
+        }
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << c.name;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
+}
+
+TEST(SvgAwkward, DrawsADenseCrispWideLineAsItsPicture) {
+    // Many more segments than pixels, each rounded to whole pixels: within each pixel the line turns from walking
+    // along one axis to the other, and its runs across cover pixels that no area of a segment does.
+    const struct {
+        const char* name;
+        Color color;
+        int width;
+        std::function<double(int)> height;
+    } cases[] = {
+        {"an opaque wave 4 px wide", 0x2F6DB5, 4, [](int i) { return 100 + 70 * std::sin(i / 550.0); }},
+        {"a translucent zigzag within a pixel, 5 px wide", 0x802F6DB5, 5,
+         [](int i) { return 100 + (i % 2 == 0 ? 0.4 : -0.4); }},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(320, 200);
+        canvas->rect(100, 40, 220, 160, kRed, kRed);
+        canvas->setAntiAlias(false);
+        constexpr int kCount = 8'000;
+        for (int i = 1; i < kCount; ++i)
+            canvas->lineTo(10 + (i - 1) * 300.0 / kCount, c.height(i - 1), 10 + i * 300.0 / kCount, c.height(i),
+                           c.color, c.width);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << c.name;
+        EXPECT_LT(svg.len, 50'000) << c.name;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
+}
+
+TEST(SvgAwkward, PutsTheWiderHalfOfALoneEvenSegmentWhereThePictureDoes) {
+    // Segments of a series whose values jump far off the canvas each go on alone; down and back up a hair apart, the
+    // picture puts the extra pixel of an even width on the left of one and the right of the other.
+    for (const bool upright : {true, false}) {
+        const auto canvas = vectorCanvas(200, 160);
+        canvas->rect(20, 20, 180, 140, kRed, kRed);
+        for (int i = 0; i < 30; ++i) {
+            const double at = 25.3 + i * 5.1;
+            for (const double shift : {0.0, 0.06}) {
+                const double from = shift == 0 ? -900 : 1100, to = shift == 0 ? 1100 : -900, a = at + shift;
+                if (upright)
+                    canvas->lineTo(a, from, a, to, 0x2F6DB5, 2);
+                else
+                    canvas->lineTo(from, a * 0.8, to, a * 0.8, 0x2F6DB5, 2);
+            }
+        }
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << upright;
+    }
+}
+
+TEST(SvgAwkward, OpensAWideLineWanderingAllOverTheCanvasQuickly) {
+    // Segments from anywhere to anywhere cross each other all over the canvas, as do spokes through one point: a
+    // viewer sorts out every crossing of the areas within one path, and the image of the line's pixels has none.
+    const struct {
+        const char* name;
+        Color color;
+        int width;
+        bool smooth;
+        bool spokes;
+    } cases[] = {
+        {"an opaque smoothed 5 px line between random points", 0x2F6DB5, 5, true, false},
+        {"an opaque crisp 8 px line out along spokes and back", 0x2F6DB5, 8, false, true},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(320, 240);
+        canvas->rect(80, 60, 240, 180, kRed, kRed);
+        canvas->setAntiAlias(c.smooth);
+        std::mt19937 random(11);
+        std::uniform_real_distribution across(10.0, 310.0), down(10.0, 230.0);
+        double x = 160, y = 120;
+        for (int i = 1; i < 4'000; ++i) {
+            const double angle = i * 2.4;
+            const bool out = i % 2 == 1;
+            const double nextX = !c.spokes ? across(random) : out ? 160 + 150 * std::cos(angle) : 160;
+            const double nextY = !c.spokes ? down(random) : out ? 120 + 110 * std::sin(angle) : 120;
+            canvas->lineTo(x, y, nextX, nextY, c.color, c.width);
+            x = nextX;
+            y = nextY;
+        }
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << c.name;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(seconds.count(), 1.0) << c.name;
+    }
+}
+
 TEST(SvgAwkward, KeepsTheAreasOfAnOrdinaryTranslucentWideLine) {
     // A wave of a segment every two pixels: its turns overlap in the areas as in the picture, which needs no image.
     for (const int width : {4, 6}) {

@@ -73,7 +73,7 @@ std::pair<PointF, PointF> onCentresOf(PointF from, PointF to) {
 
 std::optional<PassesBack::Stroke> PassesBack::note(PointF lastFrom, PointF start, PointF end, int width, bool soft,
                                                    bool opaque) {
-    const double back = strokes_ < kMostStrokes ? lengthRunBack(lastFrom, start, end) : 0;
+    const double back = outrun_ ? 0 : lengthRunBack(lastFrom, start, end);
     if (back == 0) return std::nullopt;
     const bool again =
         passes_ > 1 && ((over_[0] == start && over_[1] == end) || (over_[0] == end && over_[1] == start));
@@ -100,6 +100,11 @@ std::optional<PassesBack::Stroke> PassesBack::note(PointF lastFrom, PointF start
         replaces_ = again && onCentres;
         if (replaces_) coats = passes_ - 1;
         if (onCentres) std::tie(start, end) = onCentresOf(start, end);
+    }
+    if (strokes_ == kMostStrokes) {
+        // An opaque pass over the stretch last stroked shows no more than that stroke does.
+        outrun_ = !(replaces_ && opaque);
+        return std::nullopt;
     }
     ++strokes_;
     const double along = length(end - start);

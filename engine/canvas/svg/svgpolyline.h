@@ -60,17 +60,21 @@ public:
     }
     /// The strokes that show them, written after the line.
     const std::string& elements() const { return elements_; }
+    /// Whether the line ran back over itself, where its stroke alone does not show the passes, more often than it has
+    /// strokes for: those strokes show only where it began, and the image of its pixels shows it all.
+    bool outrunsStrokes() const { return outrun_; }
 
 private:
-    /// A line that turns back over itself more often than this is a dense one, which its stroke already shows as a
-    /// band: so many passes leave even the faintest pixel of an opaque line's soft edges within a sixtieth of its
-    /// colour. More strokes would only make the document larger.
+    /// A line that turns back over itself more often than this is a dense one: wherever it goes on to run back, the
+    /// picture builds up its soft edges, widens an even width by a pixel and darkens a translucent colour, and strokes
+    /// enough to show all that would make the document larger than the image of its pixels.
     static constexpr int kMostStrokes = 64;
 
     std::array<PointF, 2> over_ = {};
     int passes_ = 1;
     int strokes_ = 0;
     bool replaces_ = false;
+    bool outrun_ = false;
     std::string elements_ = {};
     std::size_t lastAt_ = 0;  ///< Where the stroke over the last stretch begins in `elements_`.
 };
@@ -109,6 +113,8 @@ struct SVGPolyline {
     /// Where the last segment that went anywhere began: a segment that runs back over the line runs back over that one,
     /// however long the line has stood still at its end.
     std::optional<PointF> movedFrom = {};
+    /// Shown as the image of its pixels, where its colour is a plain one.
+    bool pictured = false;
 
     void add(PointF point) {
         ++count;
