@@ -173,7 +173,8 @@ TEST(Shapes, ReachTheRecorderWithSharpEdgesWhereTheRasterHasThem) {
         {[](DrawArea& d) { d.line(1, 1, 9, 4, 0x123456, 1); }, false},
         {[](DrawArea& d) { d.lineTo(1, 1, 9, 4, 0x123456, 1); }, false},
         {[](DrawArea& d) { d.sector(5, 5, 4, 4, 0, 90, 0, 0x123456); }, true},
-        {[](DrawArea& d) { d.gouraudShading(1, 1, 1, 9, 1, 1, 5, 9, 1, 0x123456); }, true},
+        {[](DrawArea& d) { d.gouraudShading(1, 1, 1, 9, 1, 1, 5, 9, 1, 0x123456); }, false},
+        {[](DrawArea& d) { d.gouraudShading(1, 1, 0.5, 9, 1, 1, 5, 9, 1.5, 0x123456); }, false},
     };
     for (const auto& c : cases) {
         for (const bool antiAlias : {false, true}) {

@@ -441,6 +441,72 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              d.setAntiAlias(false);
              d.line(15.4, 100.6, 185.2, 30.3, kBlue, 10);
          }},
+        // Slanting lines and outlines one pixel wide take one pixel a row or column, and leave gaps between lines that
+        // lie closer than a pixel.
+        {"crisp slanting lines side by side, closer than a pixel",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             for (int i = 0; i < 60; ++i)
+                 d.line(60.3 + 0.64 * i, 115.4 - 0.5 * i, 20.8 + 0.64 * i, 5.2 - 0.5 * i, 0, 1);
+             for (int i = 0; i < 40; ++i) d.line(110 + 0.7 * i, 100, 190 + 0.7 * i, 60.5, 0x50B4134, 1);
+         }},
+        {"crisp outlined diamonds and triangles",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             for (int k = 0; k < 12; ++k) {
+                 const double cx = 14 + 15.3 * k, cy = 30.4, r = 4 + 0.6 * k;
+                 const double x[] = {cx, cx + r, cx, cx - r}, y[] = {cy - r, cy, cy + r, cy};
+                 d.polygon(DoubleArray{4, x}, DoubleArray{4, y}, 0x000000, 0x6070FF);
+                 const double tx[] = {cx - r, cx + r, cx + 0.3}, ty[] = {80.6 + r, 80.6 + r, 80.6 - r};
+                 d.polygon(DoubleArray{3, tx}, DoubleArray{3, ty}, k % 2 ? 0x80C00000 : 0x000000, kTransparent);
+             }
+         }},
+        // An outline in a gradient of opaque colours hides the fill under it, as a plain opaque one does.
+        {"crisp diamonds outlined in a gradient over their fill",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             const int edge = d.linearGradientColor(0, 0, 200, 120, 0x000000, 0x2040A0);
+             for (int row = 0; row < 5; ++row) {
+                 for (int k = 0; k < 12; ++k) {
+                     const double cx = 10 + 15.3 * k + 3 * (row % 2), cy = 12.4 + 23 * row, r = 4 + 0.5 * k;
+                     const double x[] = {cx, cx + r, cx, cx - r}, y[] = {cy - r, cy, cy + r, cy};
+                     d.polygon(DoubleArray{4, x}, DoubleArray{4, y}, edge, 0xF0E060);
+                 }
+             }
+         }},
+        // Where the sides cross or run side by side they share pixels, which the picture paints once.
+        {"crisp outlined symbols whose sides cross",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             static constexpr double kX[] = {12.3, 4.8, 0, 7.5, 12.3, 10.8, 5};
+             static constexpr double kY[] = {12.4, 13.2, 10.8, 0, 5.4, 12.5, 11};
+             for (int row = 0; row < 6; ++row) {
+                 for (int k = 0; k < 12; ++k) {
+                     double x[7], y[7];
+                     for (int i = 0; i < 7; ++i) {
+                         x[i] = 8.7 + 15.1 * k + (1 + row % 2) * kX[i];
+                         y[i] = 5.3 + 19.2 * row + (1 + row % 2) * kY[i] * 0.7;
+                     }
+                     d.polygon(DoubleArray{7, x}, DoubleArray{7, y}, 0x000000, 0x6666FF);
+                 }
+             }
+         }},
+        // Without anti-aliasing, lit faces take the pixels the middles of whose right sides they cover.
+        {"lit faces of a cone without anti-aliasing",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             const int colors[] = {0xE02C2C, d.linearGradientColor(0, 0, 200, 0, kRed, kBlue), 0x3070C0};
+             for (int band = 0; band < 3; ++band) {
+                 const double top = 6 + 37 * band, bottom = top + 34;
+                 for (int k = 0; k < 24; ++k) {
+                     const auto xAt = [&](int i, double half) { return 100 + half * (i / 12.0 - 1); };
+                     const double light = 0.4 + 0.05 * k, next = light + 0.05;
+                     const double a = xAt(k, 36), b = xAt(k + 1, 36), c = xAt(k, 72), e = xAt(k + 1, 72);
+                     d.gouraudShading(a, top, light, b, top, next, e, bottom, next, colors[band]);
+                     d.gouraudShading(a, top, light, e, bottom, next, c, bottom, light, colors[band]);
+                 }
+             }
+         }},
         {"a thick dashed line at a slant",
          [](DrawArea& d) { d.line(20.3, 30.6, 170.2, 95.1, d.dashLineColor(kBlue, kDashLine), 12); }},
         {"a thick dashed line from off the canvas",
@@ -637,6 +703,23 @@ TEST(SvgAwkward, GivesStretchedLabelsThatShareABrushOneGradient) {
     const std::string text = test::bytesOf(svg);
     static const std::regex gradient("<linearGradient");
     EXPECT_EQ(std::distance(std::sregex_iterator(text.begin(), text.end(), gradient), std::sregex_iterator()), 2);
+}
+
+// Written as their pixels, sides that each cross most of the canvas would take a block of pixels a row.
+TEST(SvgAwkward, KeepsACrispOutlineOfManyLongSlantingSidesShort) {
+    const auto canvas = vectorCanvas(400, 300);
+    canvas->setAntiAlias(false);
+    std::vector<double> x, y;
+    for (int i = 0; i < 20'000; ++i) {
+        x.push_back(i % 3 == 0 ? 5.3 : i % 3 == 1 ? 394.7 : 200.2);
+        y.push_back(i % 2 ? 295.3 : 4.6);
+    }
+    canvas->polygon(DoubleArray{static_cast<int>(x.size()), x.data()},
+                    DoubleArray{static_cast<int>(y.size()), y.data()}, 0x000000, kTransparent);
+    for (int i = 0; i < 2'000; ++i) canvas->line(0.3, 2.4 + 0.1 * i, 399.6, 297.1 - 0.1 * i, kRed, 1);
+    const MemBlock svg = canvas->outSVG();
+    EXPECT_LT(svg.len, 8'000'000);
+    EXPECT_TRUE(isSoundSvg(svg));
 }
 
 TEST(SvgAwkward, ThinsALongLineToWhatItsPictureShows) {

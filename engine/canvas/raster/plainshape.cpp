@@ -16,8 +16,7 @@ PixelRun runBetween(int from, int to, bool skipFrom, bool skipTo) {
 
 }  // namespace
 
-/// The pixels that Bresenham's walk would give on one row, computed directly because the walk may start far away.
-PixelRun PlainShape::Line::runAt(int y) const {
+PixelRun plainLineRunAt(Point from, Point to, int y) {
     const std::int64_t dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
     if (dx < dy) {
         const auto [start, end] = from.y < to.y ? std::pair(from, to) : std::pair(to, from);
@@ -33,6 +32,8 @@ PixelRun PlainShape::Line::runAt(int y) const {
     const int row = std::abs(y - start.y);
     return {firstColumn(row), firstColumn(row + 1) - 1};
 }
+
+PixelRun PlainShape::Line::runAt(int y) const { return plainLineRunAt(from, to, y); }
 
 void PlainShape::Line::draw(Surface& surface, Color color) const {
     const Rect visible = Rect::between(from, to).intersected(surface.clip());

@@ -12,6 +12,10 @@ namespace zovella {
 
 class Surface;
 
+/// The pixels on row `y` that Bresenham's walk from `from` to `to` gives, computed directly because the walk may start
+/// far away.
+PixelRun plainLineRunAt(Point from, Point to, int y);
+
 /// An outline that is filled and drawn in whole pixels. The fill lies strictly between the pixels of the edges, and
 /// each edge leaves out the pixel on which the next one starts, so that a translucent outline has no dark corners.
 class PlainShape final : public EdgeShape {

@@ -3,6 +3,7 @@
 #include <zovella/drawarea.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -12,6 +13,7 @@
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/svg/drawsvg.h"
+#include "engine/canvas/svg/svgcrispline.h"
 #include "engine/canvas/svg/svgdocument.h"
 #include "engine/canvas/svg/svgpolyline.h"
 #include "engine/canvas/svg/svgregion.h"
@@ -176,6 +178,12 @@ private:
     bool isAreaPaint(Color color);
     /// Whether a line of `width` in `color` is written as the area that the picture paints.
     bool writesAsArea(Color color, int width);
+    /// Records a slanting line one pixel wide drawn without anti-aliasing as the pixels that the picture paints for it,
+    /// and tells whether it did.
+    bool recordCrispLine(PointF from, PointF to, Color color);
+    /// Whether `lines` are written as their pixels, which a long slanting side, or many of them, would make too long
+    /// to write or to open; then they keep the stroke, one that looks bolder.
+    bool tracesCrispLines(std::span<const CrispLine> lines);
     /// Whether `color` is dashed in an invisible colour. Its dashes paint nothing, while an area that says no fill is
     /// filled black.
     bool hasInvisibleDashes(Color color);
@@ -247,9 +255,17 @@ private:
     SVGId recordShape(const SVGShape& outline, Color fillColor, bool skipEdges, bool keepClearEdges = true);
     /// Records an ellipse without anti-aliasing over the pixels that the picture paints of it.
     SVGId recordCrispEllipse(const SVGEdge::Arc& ellipse, Color edgeColor, Color fillColor);
+    /// The sides of an outline of straight sides, one of them slanting, drawn without anti-aliasing in `edgeColor`,
+    /// where they are written as the pixels that the picture paints for them; none otherwise.
+    std::vector<CrispLine> tracedSides(std::span<const SVGEdge> edges, Color edgeColor, bool filled);
+    /// Records the pixels of `lines` in `edgeColor`, and gives the id of their path, if they have any.
+    SVGId recordTracedOutline(std::span<const CrispLine> lines, Color edgeColor);
     /// Paints the passes of an outline in one plain colour back over its own edges as the picture does.
     void recordPassesBack(std::span<const SVGEdge> edges, bool closed);
-    SVGId recordPolygon(std::span<const double> x, std::span<const double> y, Color lineColor, Color fillColor);
+    /// With `crisp`, the polygon keeps sharp edges, on the pixels that the picture fills for a face drawn without
+    /// anti-aliasing.
+    SVGId recordPolygon(std::span<const double> x, std::span<const double> y, Color lineColor, Color fillColor,
+                        bool crisp = false);
     /// Records a triangle of a shaded solid, closing the seams between it and those recorded just before it. Flat faces
     /// are few and large, and where they meet their colours differ anyway.
     SVGId recordFace(std::span<const PointF> corners, Color fillColor);
@@ -279,6 +295,8 @@ private:
     std::optional<Overlay> overlay_;
     std::optional<Rect> clip_;  ///< As the canvas last set it; none while it is the whole canvas.
     bool crisp_ = false;
+    /// The blocks of whole pixels that crisp lines were written as so far.
+    std::int64_t crispBlocks_ = 0;
     SVGSeams seams_;
     std::size_t faceEnd_ = 0;  ///< What the document's append count was after the last face.
     std::optional<TranslucentBody> body_;

@@ -15,6 +15,7 @@
 #include "engine/canvas/codec/pngcodec.h"
 #include "engine/canvas/compositing.h"
 #include "engine/canvas/linegeometry.h"
+#include "engine/canvas/raster/coordinates.h"
 #include "engine/canvas/raster/linesurface.h"
 #include "engine/canvas/recordasimage.h"
 #include "engine/canvas/svg/svgbands.h"
@@ -88,6 +89,8 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
                     false, line);
         return;
     }
+    // A crisp slanting stroke would look bolder than the picture's one pixel a row, so its pixels are written instead.
+    if (crisp_ && width == 1 && recordCrispLine(from, to, color)) return;
     if (const PointF across = offCentre(from, to, width); across != PointF{}) {
         start = start + across;
         end = end + across;
@@ -109,6 +112,32 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
     paints().shade(element.close(), id, color, kClear,
                    {dashScaleOf(start, end), static_cast<double>(place.value_or(0))}, SVGColorForm::kAsIs, 0, line);
     appendShape(element.toString(), crisp_);
+}
+
+bool DrawSVGImpl::recordCrispLine(PointF from, PointF to, Color color) {
+    // A level or upright line covers the same pixels as a stroke, which is shorter to write; dashes need the stroke.
+    const Point a = nearestPixel(from), b = nearestPixel(to);
+    if (a.x == b.x || a.y == b.y || paints().isDashed(color)) return false;
+    if (const Rect region = this->region(); !isWithin(toDocument(from), region) || !isWithin(toDocument(to), region))
+        return false;
+    const CrispLine line[] = {{a, b}};
+    if (!tracesCrispLines(line)) return false;
+    const SVGId id = getUniqueId();
+    SVGBuilder element;
+    writeCrispLines(element, id, line);
+    document_.noteExtent(toDocument(from), toDocument(to), 1);
+    record(element, id, kClear, color, true);
+    return true;
+}
+
+bool DrawSVGImpl::tracesCrispLines(std::span<const CrispLine> lines) {
+    // A block takes about as many bytes as a side of a path; a document's share is about 6 MB of them.
+    constexpr std::int64_t kBlocksASide = 16, kBlocksAShape = 2048, kBlocksADocument = 500'000;
+    const std::int64_t blocks = pixelBlocksOf(lines);
+    if (blocks > kBlocksAShape + kBlocksASide * static_cast<std::int64_t>(lines.size())) return false;
+    if (crispBlocks_ + blocks > kBlocksADocument) return false;
+    crispBlocks_ += blocks;
+    return true;
 }
 
 void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const std::optional<CountedPixel>& dashStart) {

@@ -82,8 +82,13 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
     if (outline.crisp() && placedAsItIs && oneColor && edges.size() == 2)
         if (const std::optional<SVGEdge::Arc> ellipse = wholeEllipseOf(edges))
             return recordCrispEllipse(*ellipse, skipEdges ? kClear : edges.front().color, fillColor);
+    const Color edgeColor = oneColor && !skipEdges && !edges.empty() ? edges.front().color : kClear;
+    // Crisp slanting sides would be stroked bolder than the picture's one pixel a row, so their pixels are written.
+    const std::vector<CrispLine> traced =
+        outline.crisp() && placedAsItIs ? tracedSides(edges, edgeColor, filled) : std::vector<CrispLine>{};
+    const bool inPixels = !traced.empty();
     SVGId id = kNoSVGId;
-    if ((filled || oneColor) && !edges.empty()) {
+    if ((filled || (oneColor && !inPixels)) && !edges.empty()) {
         id = getUniqueId();
         SVGBuilder path;
         if (filled)
@@ -93,9 +98,12 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         // A row begins with the first pixel that lies wholly inside the shape, wherever the shape is cut.
         const auto leftmost = std::ranges::min(outline.edges(), {}, [](const SVGEdge& edge) { return edge.from.x; });
         const double rowStart = std::max(leftmost.from.x, static_cast<double>(recordedRegion(document_.size()).left));
-        record(path, id, oneColor && !skipEdges ? edges.front().color : kClear, fillColor, outline.crisp(),
-               std::floor(rowStart + 0.5), edges);
+        record(path, id, inPixels ? kClear : edgeColor, fillColor, outline.crisp(), std::floor(rowStart + 0.5), edges);
         if (oneColor && !skipEdges && !outline.crisp()) recordPassesBack(edges, closed);
+    }
+    if (inPixels) {
+        const SVGId sides = recordTracedOutline(traced, edgeColor);
+        if (id == kNoSVGId) id = sides;
     }
     if (oneColor || skipEdges) return id;
 
@@ -110,6 +118,29 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         writePath(path, edgeId, {&edge, 1}, false);
         record(path, edgeId, edge.color, kClear, outline.crisp());
     }
+    return id;
+}
+
+std::vector<CrispLine> DrawSVGImpl::tracedSides(std::span<const SVGEdge> edges, Color edgeColor, bool filled) {
+    // The picture paints a translucent outline beside its fill, never over it. A gradient or pattern whose colours
+    // are all opaque hides the fill as a plain colour does.
+    const bool hidesFill = paints().isOpaque(edgeColor) || paints().sharedTransparency(edgeColor) == Color{0};
+    if (edgeColor == kClear || paints().isDashed(edgeColor) || (filled && !hidesFill)) return {};
+    if (std::ranges::any_of(edges, [](const SVGEdge& edge) { return edge.arc.has_value(); })) return {};
+    std::vector<CrispLine> lines;
+    // Each side leaves the pixel on which the next one starts to it, so that a translucent outline has no dark corners.
+    for (const SVGEdge& edge : edges) lines.push_back({pixelAt(edge.from), pixelAt(edge.to), false});
+    const bool slants =
+        std::ranges::any_of(lines, [](CrispLine l) { return l.from.x != l.to.x && l.from.y != l.to.y; });
+    if (!slants || !tracesCrispLines(lines)) return {};
+    return lines;
+}
+
+SVGId DrawSVGImpl::recordTracedOutline(std::span<const CrispLine> lines, Color edgeColor) {
+    const SVGId id = getUniqueId();
+    SVGBuilder path;
+    if (!writeCrispLines(path, id, lines)) return kNoSVGId;
+    record(path, id, kClear, edgeColor, true);
     return id;
 }
 
@@ -173,25 +204,31 @@ void DrawSVGImpl::recordPassesBack(std::span<const SVGEdge> edges, bool closed) 
     if (!passes.elements().empty()) append(passes.elements());
 }
 
-SVGId DrawSVGImpl::recordPolygon(std::span<const double> x, std::span<const double> y, Color lineColor,
-                                 Color fillColor) {
+SVGId DrawSVGImpl::recordPolygon(std::span<const double> x, std::span<const double> y, Color lineColor, Color fillColor,
+                                 bool crisp) {
     const std::size_t count = std::min(x.size(), y.size());
     SVGShape outline;
+    outline.reset(crisp);
+    // Without anti-aliasing, the picture fills the pixels the middles of whose right sides lie within the polygon.
+    const double shift = crisp ? -0.5 : 0;
     for (std::size_t i = 0, previous = count - 1; i < count; previous = i++) {
-        outline.lineEdge({x[previous], y[previous]}, {x[i], y[i]}, lineColor);
+        outline.lineEdge({x[previous] + shift, y[previous]}, {x[i] + shift, y[i]}, lineColor);
     }
     return recordShape(outline, fillColor, false);
 }
 
 SVGId DrawSVGImpl::recordFace(std::span<const PointF> corners, Color fillColor) {
     if (!recordingBody_ && document().appendCount() != faceEnd_) seams_.clear();
-    const std::vector<PointF> face = seams_.overhangingCorners(corners, recordingBody_ || paints().isOpaque(fillColor));
+    // Without anti-aliasing, the picture fills whole pixels, and neighbouring faces leave no seam to close.
+    const std::vector<PointF> face =
+        crisp_ ? std::vector<PointF>(corners.begin(), corners.end())
+               : seams_.overhangingCorners(corners, recordingBody_ || paints().isOpaque(fillColor));
     std::vector<double> x, y;
     for (const PointF corner : face) {
         x.push_back(corner.x);
         y.push_back(corner.y);
     }
-    const SVGId id = recordPolygon(x, y, kClear, fillColor);
+    const SVGId id = recordPolygon(x, y, kClear, fillColor, crisp_);
     faceEnd_ = document_.appendCount();
     return id;
 }
@@ -315,7 +352,7 @@ void DrawSVGImpl::polygon(DoubleArray x, DoubleArray y, Color lineColor, Color f
     const std::span xs = kel::elements(x), ys = kel::elements(y);
     const std::optional<BodyOpacity> veiled = veiledBody(lineColor, fillColor);
     if (!veiled) {
-        recordPolygon(xs, ys, lineColor, fillColor);
+        recordPolygon(xs, ys, lineColor, fillColor, crisp_);
         return;
     }
     // A veil over a translucent colour would shade what lies under the face as well, unless the group lends the
@@ -325,7 +362,7 @@ void DrawSVGImpl::polygon(DoubleArray x, DoubleArray y, Color lineColor, Color f
     clipPolygon(face, region(), scratch);
     joinBody(face, *veiled);
     recordingBody_ = true;
-    recordPolygon(xs, ys, kClear, fillColor);
+    recordPolygon(xs, ys, kClear, fillColor, crisp_);
     faceEnd_ = document_.appendCount();
     recordingBody_ = false;
 }
@@ -385,7 +422,7 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
         if (const SVGId triangle = recordFace(corners, color); triangle != kNoSVGId) {
             SVGBuilder overlay;
             paints().shadeBrightness(overlay, triangle, slope, atOrigin);
-            append(overlay.toString());
+            appendShape(overlay.toString(), crisp_);
             faceEnd_ = document_.appendCount();
         }
     }
