@@ -1076,21 +1076,29 @@ TEST(SvgAwkward, DrawsALineRunningOffTheCanvasAndBackAsItsPicture) {
     // it comes here: each runs all but straight down or up across the canvas and leaves the kept region, and the
     // next comes back in across the same edge. The picture puts an even width's extra pixel on the other side of
     // each pass, which together cover a pixel more.
-    for (const int width : {2, 4}) {
+    const struct {
+        int width;
+        Color color;
+        bool smooth = true;
+    } cases[] = {{2, 0x2F6DB5}, {4, 0x2F6DB5}, {2, 0x802F6DB5}, {3, 0x802F6DB5}, {2, 0x2F6DB5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " px, colour " << std::hex << c.color
+                                        << (c.smooth ? "" : ", crisp"));
         const auto canvas = vectorCanvas(160, 120);
         canvas->rect(10, 10, 150, 110, kRed, kRed);
+        canvas->setAntiAlias(c.smooth);
         double x = 20.3, y = -1e6;
         for (int i = 1; i <= 40; ++i) {
             // Near the canvas, each segment lies close to its end below it.
             const double nextX = 20.3 + i * 2.6;
             const double nextY = i % 2 == 0 ? -1e6 : 1000;
-            canvas->lineTo(x, 1.5 * y, nextX, nextY, 0x2F6DB5, width);
+            canvas->lineTo(x, 1.5 * y, nextX, nextY, c.color, c.width);
             x = nextX;
             y = nextY;
         }
         const MemBlock svg = canvas->outSVG();
-        EXPECT_TRUE(isSoundSvg(svg)) << width;
-        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << width;
+        EXPECT_TRUE(isSoundSvg(svg));
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
     }
 }
 
