@@ -157,7 +157,7 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
         std::tie(start, end) = *part;
     }
     const auto noteCut = [&] {
-        if (pending_) pending_->cutShortOf = end != wholeEnd ? std::optional(wholeEnd) : std::nullopt;
+        if (pending_) pending_->leftRegion = end != wholeEnd;
     };
     // Most segments of a long line lie within what it has reached so far, which a square cap's widest reach tells.
     constexpr double kWidestCap = 0.70711;
@@ -166,7 +166,7 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
     const bool alike = pending_ && pending_->color == color && pending_->width == width && pending_->crisp == crisp_;
     // A solid line that left the region and one that comes back in across the same edge go on as one, along the
     // edge where nothing shows, so that a pass back over the other shows as the picture paints it.
-    if (alike && !pending_->dashed && !pending_->image && pending_->cutShortOf && start != wholeStart &&
+    if (alike && !pending_->dashed && !pending_->image && pending_->leftRegion && start != wholeStart &&
         alongOneEdge(pending_->end, start, region))
         pending_->bridgeTo(start);
     const bool joins = alike && pending_->end == start;

@@ -113,8 +113,8 @@ struct SVGPolyline {
     /// Where the last segment that went anywhere began: a segment that runs back over the line runs back over that one,
     /// however long the line has stood still at its end.
     std::optional<PointF> movedFrom = {};
-    /// Where the last segment was going, where it was cut short at the edge of the recorded region.
-    std::optional<PointF> cutShortOf = {};
+    /// Whether the last segment was cut short where it left the recorded region.
+    bool leftRegion = false;
 
     /// Goes on along the edge of the recorded region, from where the line left it to where a segment comes back,
     /// which no pixel of the picture lies on: the segment that comes back runs on from the one that left.
