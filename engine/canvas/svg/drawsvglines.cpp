@@ -167,7 +167,7 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
     // A solid line that left the region and one that comes back in across the same edge go on as one, along the
     // edge where nothing shows, so that a pass back over the other shows as the picture paints it.
     if (alike && !pending_->dashed && !pending_->image && pending_->leftRegion && start != wholeStart &&
-        alongOneEdge(pending_->end, start, region))
+        pending_->end != start && alongOneEdge(pending_->end, start, region))
         pending_->bridgeTo(start);
     const bool joins = alike && pending_->end == start;
     // A solid line has no pattern to follow, so a segment that joins it asks no more than this.
