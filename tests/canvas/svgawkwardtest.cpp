@@ -1102,6 +1102,19 @@ TEST(SvgAwkward, DrawsALineRunningOffTheCanvasAndBackAsItsPicture) {
     }
 }
 
+TEST(SvgAwkward, DrawsALineComingBackFarFromWhereItLeftAsItsPicture) {
+    // The first segment leaves the kept region straight up; the second comes back across the same edge far to the
+    // right, slanting down beside the first without running back over it, and shows no wider than its own stroke.
+    const auto canvas = vectorCanvas(200, 200);
+    canvas->lineTo(10, 190, 10, -1e6, 0x2F6DB5, 2);
+    const PointF from = {10, 190}, far = {210, -800};
+    const auto at = [&](double t) { return from + (far - from) * t; };
+    const PointF start = at(1000), end = at(0.05);
+    canvas->lineTo(start.x, start.y, end.x, end.y, 0x2F6DB5, 2);
+    const MemBlock svg = canvas->outSVG();
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
+}
+
 TEST(SvgAwkward, KeepsTheAreasOfAnOrdinaryTranslucentWideLine) {
     // A wave of a segment every two pixels: its turns overlap in the areas as in the picture, which needs no image.
     for (const int width : {4, 6}) {
