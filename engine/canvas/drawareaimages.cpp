@@ -101,13 +101,16 @@ void DrawAreaImpl::clone(DrawArea* target, int x, int y, int align, int newWidth
     const std::optional<ScaledPart> scaled = paintScaled(drawn.surface_, surface_.view(), topLeft, size, filter, blur);
     DrawSVG* targetRecorder = drawn.recorder();
     if (!targetRecorder) return;
-    // A picture without vector output of its own, such as a caller's legend icon, is embedded as its pixels: scaled,
-    // as the canvas scaled them, since every viewer smooths and places an enlarged picture in its own way. Laid one
-    // after another, such pictures become one image, and the document takes at most two canvases of them.
-    if (recorder())
+    // A picture without vector output of its own, such as a caller's legend icon, or one whose drawing is only pixels,
+    // is embedded as its pixels: scaled, as the canvas scaled them, since every viewer smooths and places an
+    // enlarged picture in its own way. Laid one after another, such pictures become one image, and the document takes
+    // at most two canvases of them.
+    if (recorder() && !recorder()->holdsOnlyPixels())
         targetRecorder->merge(recorder(), topLeft, size, 0);
     else if (scaled && drawn.embedsScaledPixels(scaled->pixels.view(), scaled->topLeft))
         targetRecorder->overlay(scaled->pixels.view(), scaled->topLeft);
+    else if (recorder())
+        targetRecorder->merge(recorder(), topLeft, size, 0);
     else
         targetRecorder->merge(surface_.view(), topLeft, size);
 }
@@ -218,9 +221,12 @@ void DrawAreaImpl::addDropShadow(int color, int offsetX, int offsetY, int blurRa
     const bool rimOnly =
         shadow.outline && blurRadius >= 1 && cornersFit(*shadow.outline, blurRadius, {getWidth(), getHeight()});
     const std::optional<CornerRadii> rim = rimOnly ? shadow.outline : std::nullopt;
-    // The shadow alone is as large as the grown picture, so it is made only for a document that shows it.
+    // The shadow alone is as large as the grown picture, so it is made only for a document that shows it. Dashes
+    // start again after each pixel that the picture covers, so a dashed page shows only as pixels too.
     Image shadowAlone;
-    const bool keepsShadow = recorder_ && recorder_->showsShadowAsPixels(color, blurRadius, rim);
+    shadow.alongWithPage = recorder_ && recorder_->paints().isDashed(static_cast<Color>(outerColor));
+    const bool keepsShadow =
+        recorder_ && (shadow.alongWithPage || recorder_->showsShadowAsPixels(color, blurRadius, rim));
     std::optional<Image> grown = withDropShadow(surface_.view(), shadow, keepsShadow ? &shadowAlone : nullptr);
     if (!grown) return;
 

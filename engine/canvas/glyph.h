@@ -68,6 +68,8 @@ public:
     int ascender = 0;   ///< Pixels above the baseline.
     int descender = 0;  ///< Pixels below the baseline.
     int height = 0;     ///< Pixels from one baseline to the next.
+    /// The advance of a space as viewers of documents lay it, without hinting; 0 when the face has no space.
+    double spaceAdvance = 0;
 };
 
 /// One positioned character of a line, or a spacer. Measures are in pixels, and y grows upwards from the line's top.
@@ -93,6 +95,9 @@ struct Glyph {
     struct MarkShift {
         double x = 0;
         int y = 0;
+        /// Drawn through or around the letter rather than above or below it, where a font that can't place it over
+        /// a given letter leaves it beside that letter.
+        bool crossesLetter = false;
     };
     std::optional<MarkShift> overPrevious;
 

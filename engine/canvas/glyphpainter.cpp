@@ -163,6 +163,12 @@ bool coversNext(const Glyph& record) {
     return !record.overPrevious && 2 * record.glyph->left + record.glyph->width() > 0;
 }
 
+/// Where a mark's pen stands before the picture moves it over its letter: where a viewer draws it from.
+Point ownPenOf(Glyph record, Point origin) {
+    record.overPrevious.reset();
+    return record.penAt(origin);
+}
+
 SVGTextSpan makeSpan(std::span<const Glyph> records, Point origin, int color) {
     const FontFace& face = *records.front().glyph->face;
     const Size em = face.getPixelSize();
@@ -173,8 +179,10 @@ SVGTextSpan makeSpan(std::span<const Glyph> records, Point origin, int color) {
     if (em.width > 0 && em.height > 0) span.stretch = static_cast<double>(em.height) / em.width;
     span.bold = face.isBold();
     span.italic = face.isItalic();
-    span.baseline = records.front().penAt(origin).y;
+    // A mark that opens the span may be raised or lowered over its letter; the span keeps its letters' baseline.
+    span.baseline = ownPenOf(records.front(), origin).y;
     span.color = color;
+    span.spaceAdvance = face.spaceAdvance;
     // What the picture shows, so that a viewer need not mirror or join anything: records are in display order. A mark
     // follows the letter that it draws over, at the letter's position, so that a viewer puts it there as well.
     std::vector<std::pair<char32_t, double>> marksBefore;
@@ -182,6 +190,7 @@ SVGTextSpan makeSpan(std::span<const Glyph> records, Point origin, int color) {
         span.characters += c;
         span.x.push_back(x);
     };
+    bool letterHasMovedMark = false;
     for (const Glyph& record : records) {
         const char32_t shown = static_cast<char32_t>(record.shown());
         const double x = record.penAt(origin).x;
@@ -192,6 +201,16 @@ SVGTextSpan makeSpan(std::span<const Glyph> records, Point origin, int color) {
             marksBefore.emplace_back(shown, x);
             continue;
         }
+        if (!isMark(record)) letterHasMovedMark = false;
+        // Viewers place a mark above or below a letter near enough to the picture, and the text keeps its characters
+        // together; one that crosses its letter a viewer may leave beside it, and one that opens its span, as over a
+        // missing-glyph box or in a colour of its own, it draws on a dotted circle. Once one mark of a letter is
+        // written apart, so are those after it, which a viewer would stack on that one.
+        letterHasMovedMark = letterHasMovedMark || (record.overPrevious && span.x.empty()) ||
+                             (record.overPrevious && record.overPrevious->crossesLetter &&
+                              record.penAt(origin) != ownPenOf(record, origin));
+        if (letterHasMovedMark && span.spaceAdvance > 0)
+            span.movedMarks.push_back({span.characters.size(), record.penAt(origin)});
         add(shown, isMark(record) && !span.x.empty() ? span.x.back() : x);
         for (const auto& mark : std::views::reverse(marksBefore)) add(mark.first, x);
         marksBefore.clear();

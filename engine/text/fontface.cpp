@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <span>
 
+#include FT_ADVANCES_H
 #include FT_TRUETYPE_TABLES_H
 
 #include "engine/kel/text.h"
@@ -82,6 +83,10 @@ LibTTFSizedFontFace::LibTTFSizedFontFace(std::shared_ptr<OpenFont> font, SizeCla
     ascender = wholePixels(face->size->metrics.ascender);
     descender = std::abs(wholePixels(face->size->metrics.descender));
     height = wholePixels(face->size->metrics.height);
+    if (const FT_UInt space = FT_Get_Char_Index(face, ' '); space != 0 && scale == 1) {
+        FT_Fixed advance = 0;
+        if (FT_Get_Advance(face, space, FT_LOAD_NO_HINTING, &advance) == FT_Err_Ok) spaceAdvance = advance / 65536.0;
+    }
 }
 
 bool LibTTFSizedFontFace::hasColorPictures() const {

@@ -83,6 +83,8 @@ void placeMarks(GlyphRun& run) {
         } else if (place == MarkPlace::Below) {
             shift.y = std::min(0, cover.bottom);
             cover.bottom = mark.top - mark.rows + shift.y;
+        } else {
+            shift.crossesLetter = true;
         }
         record.overPrevious = shift;
     }

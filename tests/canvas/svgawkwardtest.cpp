@@ -10,6 +10,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <numbers>
 #include <optional>
@@ -25,6 +26,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/svgcheck.h"
 #include "tests/support/svgpaint.h"
+#include "tests/support/tempfile.h"
 
 namespace zovella {
 namespace {
@@ -646,6 +648,38 @@ TEST(SvgAwkward, WritesOnlyPositionsThatEveryViewerPlacesExactly) {
     EXPECT_EQ(svg.find("inf"), std::string::npos);
     // The points that aren't there are left out, not drawn at the origin.
     EXPECT_EQ(svg.find("<polyline"), std::string::npos);
+}
+
+TEST(SvgAwkward, PutsMarksThroughLettersWhereThePictureCentresThem) {
+    struct Case {
+        std::string drawn, written;  // The text, and what of it the document holds as text.
+    };
+    const Case cases[] = {
+        // Strokes and slashes through letters, as text pasted from chat programs strikes words out, and an accent
+        // over one: none has a composed form, and a font that can't place one of them over a given letter leaves it
+        // beside.
+        {"s\u0336t\u0336r\u0336i\u0336k\u0336e\u0336 a\u0338b\u0338 c\u0335d\u0335\u0301x",
+         "s\u0336t\u0336r\u0336i\u0336k\u0336e\u0336 a\u0338b\u0338 c\u0335d\u0335\u0301x"},
+        // Struck and accented letters that the font lacks, whose boxes are shapes, so their marks follow no letter of
+        // the text.
+        {"\u65E5\u0336\u672C\u0338\u0301 x", "\u0336\u0338\u0301 x"},
+        // Accents in a colour of their own over an accented letter, raised over its accent, and a letter after them.
+        {"xo\u0301<*color=C00000*>\u0301\u0308 y", "x\u00F3\u0301\u0308 y"},
+    };
+    for (const Case& c : cases)
+        for (const char* font : {"arial.ttf", "timesbi.ttf"}) {
+            SCOPED_TRACE(testing::Message() << font << " " << c.drawn);
+            const auto canvas = vectorCanvas(260, 40);
+            canvas->text(c.drawn.c_str(), font, 0, 16, 0, 0, false, 10, 8, 0x000000, kTopLeft);
+            const std::string svg = test::bytesOf(canvas->outSVG());
+            EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
+            // A mark may be carried by a space of its own; every other character is kept, in order.
+            EXPECT_EQ(textsLessMarkCarriersOf(svg), std::vector{c.written});
+        }
+    // At a size of one pixel a space has no advance but a pixel of width, as a mark would.
+    const auto canvas = vectorCanvas(40, 20);
+    canvas->text(" Best", "arial.ttf", 0, 0.75, 0, 0, false, 10, 8, 0x000000, kTopLeft);
+    EXPECT_EQ(textsOf(canvas->outSVG()), std::vector<std::string>{" Best"});
 }
 
 TEST(SvgAwkward, TurnsTextOntoThePixelsOfThePicture) {
@@ -1709,6 +1743,87 @@ TEST(SvgAwkward, ShowsAnEnlargedPictureAsTheCanvasSmoothsIt) {
     picture->clone(large.get(), 0, 0, kTopLeft, 1'100, 1'000, kLinearFilter);
     EXPECT_NE(test::bytesOf(large->outSVG()).find("width='1100' height='1000' preserveAspectRatio='none'"),
               std::string::npos);
+}
+
+TEST(SvgAwkward, ShowsAnImageFileScaledAsTheCanvasSmoothsIt) {
+    // A picture symbol is an image file loaded onto a child of the chart's canvas, which records it, and is scaled to
+    // its data's size: bands of a few pixels, enlarged far, show where each viewer samples them.
+    Owned<DrawArea> bands(DrawArea::create());
+    bands->setSize(12, 10, 0xF2B134);
+    for (int x = 0; x < 12; x += 3) bands->rect(x, 0, x + 1, 9, 0x2F6DB5, 0x2F6DB5);
+    const std::string file = test::tempPath("bands.png");
+    ASSERT_TRUE(bands->outPNG(file.c_str()));
+    const auto canvas = vectorCanvas(340, 170);
+    Owned<DrawArea> symbol(canvas->subDrawArea(1, 1));
+    ASSERT_TRUE(symbol->load(file.c_str()));
+    std::remove(file.c_str());
+    symbol->clone(canvas.get(), 10, 10, kTopLeft, 12, 10, kLinearFilter);
+    symbol->clone(canvas.get(), 120, 60, kCenter, 269, 269, kLinearFilter);
+    symbol->clone(canvas.get(), 170, 85, kCenter, 808, 808, kLinearFilter);
+    EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart);
+}
+
+TEST(SvgAwkward, ShowsAnEnlargedDrawingOfPixelsAloneAsTheCanvasSmoothsIt) {
+    // A symbol's picture read from a file, or set pixel by pixel, is drawn only as pixels, which viewers smooth in
+    // their own way once enlarged.
+    std::vector<int> words;
+    for (int i = 0; i < 12 * 10; ++i) words.push_back(i % 7 == 0 ? 0x2F6DB5 : (i % 5 == 0 ? 0xE8684A : 0xF2B134));
+    const std::string file = test::tempPath("enlarged-symbol.png");
+    {
+        const Owned<DrawArea> plain(DrawArea::create());
+        plain->load(IntArray{static_cast<int>(words.size()), words.data()}, 12);
+        ASSERT_TRUE(plain->out(file.c_str()));
+    }
+    const struct {
+        const char* name;
+        std::function<void(DrawArea&)> fill;
+        bool staysDrawing;
+    } cases[] = {
+        {"read from a file", [&](DrawArea& d) { d.load(file.c_str()); }, false},
+        {"set pixel by pixel",
+         [&](DrawArea& d) {
+             d.load(IntArray{static_cast<int>(words.size()), words.data()}, 12);
+         },
+         false},
+        {"drawn over once read",
+         [&](DrawArea& d) {
+             d.load(file.c_str());
+             d.line(0, 0, 11, 9, 0x30A030, 1);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(300, 200);
+        const Owned<DrawArea> symbol(canvas->subDrawArea(1, 1));
+        c.fill(*symbol);
+        symbol->clone(canvas.get(), 20, 15, kTopLeft, 106, 106, kLinearFilter);
+        symbol->clone(canvas.get(), 200, 100, kCenter, 61, 83, kLinearFilter);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_EQ(test::bytesOf(svg).find("<use") != std::string::npos, c.staysDrawing) << c.name;
+        if (c.staysDrawing) continue;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
+    std::remove(file.c_str());
+}
+
+TEST(SvgAwkward, KeepsADrawingAsADrawingOnceALayerOfItsPixelsHasGone) {
+    // While a dynamic layer reworks the whole canvas, the drawing is only pixels; once the layer has gone, what is
+    // drawn over the drawing that came back keeps it a drawing, however much that is.
+    const auto symbol = vectorCanvas(12, 10);
+    symbol->line(0, 0, 11, 9, 0x30A030, 1);
+    symbol->initDynamicLayer();
+    symbol->hFlip();
+    const auto enlarged = [&] {
+        const auto canvas = vectorCanvas(200, 150);
+        symbol->clone(canvas.get(), 20, 15, kTopLeft, 106, 106, kLinearFilter);
+        return test::bytesOf(canvas->outSVG());
+    };
+    EXPECT_EQ(enlarged().find("<use"), std::string::npos);
+    symbol->removeDynamicLayer();
+    for (int y = 1; y < 8; ++y) {
+        symbol->line(0, y, 11, y, 0xE8684A, 1);
+        EXPECT_NE(enlarged().find("<use"), std::string::npos) << y << " lines over it";
+    }
 }
 
 }  // namespace

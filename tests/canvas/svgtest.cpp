@@ -456,7 +456,7 @@ TEST(SvgPaints, StretchALightingAcrossTheCanvasAsThePictureDoes) {
 }
 
 TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
-    static const double rowOfSplit = 60, columnOfSplit = 90;
+    static const double rowOfSplit = 60, columnOfSplit = 90, columnOnWall = 30;
     static const int lighting[] = {0, 2048, 256, 512};
     const auto farGradient = [](DrawArea& d, int from) {
         return d.linearGradientColor(-9'000'000, 0, 0, 0, from, kBlue);
@@ -498,6 +498,19 @@ TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
         {"a zone split on a column",
          [](DrawArea& d) {
              d.rect(10, 10, 190, 140, kTransparent, d.zoneColor(new VerticalSplit(columnOfSplit), kRed, kBlue));
+         }},
+        // The split leans with the face, as the colour behind it does.
+        {"a zone split on a column, on a floor swept along its depth",
+         [](DrawArea& d) {
+             d.surface(20, 130, 150, 130, 40, 80, kTransparent,
+                       d.zoneColor(new VerticalSplit(columnOfSplit), kRed, kBlue));
+         }},
+        {"quadrants on a side wall swept along its depth",
+         [](DrawArea& d) {
+             const int below = d.zoneColor(new VerticalSplit(columnOnWall), kRed, kBlue);
+             const int above = d.zoneColor(new VerticalSplit(columnOnWall), 0x30A030, 0xE0C020);
+             d.surface(20, 140, 20, 50, 60, 40, kTransparent,
+                       d.zoneColor(new HorizontalSplit(rowOfSplit), below, above));
          }},
         // Dashes start each row at the first pixel that they paint.
         {"dashes past a zone's split on a column",
@@ -543,6 +556,7 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
          }},
         {"zones, one of them translucent",
          [](DrawArea& d) { return d.zoneColor(new HorizontalSplit(kZoneSplit), 0xD0E6344A, 0x6666FF); }},
+        {"a metal of a translucent colour", [](DrawArea&) { return Chart::metalColor(static_cast<int>(0xBBDD5577)); }},
     };
     const std::pair<const char*, int> effects[] = {
         {"soft lighting", Chart::softLighting(kTop, 4)},
@@ -576,6 +590,42 @@ TEST(SvgPaints, LightAFillThatIsTranslucentInPlacesWithoutShadingWhatLiesUnderIt
         const MemBlock svg = canvas->outSVG();
         EXPECT_EQ(test::bytesOf(svg).find("<mask"), std::string::npos) << fill.name << ", darker";
         EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << fill.name << ", darker";
+    }
+}
+
+TEST(SvgShapes, ShowShapesShrunkToAPointAsThePictureDoes) {
+    // The picture paints the one pixel of such a shape, and a glass box's glare beside it; a path of no length shows
+    // in no viewer.
+    const struct {
+        const char* name;
+        std::function<void(DrawArea&, int, int)> draw;
+    } cases[] = {
+        {"a circle of no radius", [](DrawArea& d, int x, int y) { d.circle(x, y, 0, 0, 0x6666FF, 0xE1AE45); }},
+        {"a translucent ring of no radius",
+         [](DrawArea& d, int x, int y) { d.ringEx(x, y, 0, 0, 0, 0, 0x60FFFFFF, 0x60FFFFFF, 1, 0x60FFFFFF, true); }},
+        // A row out to the ends of the ellipse, which the document's arcs between its centre and itself miss.
+        {"an ellipse of no height", [](DrawArea& d, int x, int y) { d.circle(x, y, 3, 0, 0x6666FF, 0xE1AE45); }},
+        {"a polygon of one corner",
+         [](DrawArea& d, int x, int y) {
+             const int xs[] = {x, x, x}, ys[] = {y, y, y};
+             d.polygon(IntArray{3, xs}, IntArray{3, ys}, 0x6666FF, 0xE1AE45);
+         }},
+        {"a box of one pixel", [](DrawArea& d, int x, int y) { d.rect(x, y, x, y, 0x6666FF, 0xE1AE45, 0); }},
+        {"a softly lit box of one pixel",
+         [](DrawArea& d, int x, int y) { d.rect(x, y, x, y, 0x6666FF, 0xE1AE45, Chart::softLighting(kTop, 4)); }},
+        {"a glass box of one pixel",
+         [](DrawArea& d, int x, int y) {
+             d.rect(x, y, x, y, 0x6666FF, 0xE1AE45, Chart::glassEffect(kNormalGlare, kTop, 5));
+         }},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(120, 40, 0xB53B9E);
+        // Many together, as the bars or symbols of a long series are.
+        for (int y = 8; y < 30; y += 2)
+            for (int x = 8; x < 112; ++x) c.draw(*canvas, x, y);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << c.name;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << c.name;
     }
 }
 
@@ -1866,6 +1916,20 @@ TEST(SvgDocument, RunsThePageOutsideRoundedCornersAgainstTheirOutlineSoThatEithe
     EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2);
 }
 
+/// The canvas's picture as its PNG file holds it, which may show each pixel without its transparency.
+Owned<DrawArea> writtenPicture(DrawArea& canvas) {
+    const MemBlock png = canvas.outPNG();
+    const std::optional<DecodedImage> shown =
+        readImage({png.data, static_cast<std::size_t>(png.len)}, ImageFormat::kPng);
+    Owned<DrawArea> picture(DrawArea::create());
+    EXPECT_TRUE(shown);
+    if (!shown) return picture;
+    const std::span<const Color> pixels = shown->image.view().all();
+    const std::vector<int> words(pixels.begin(), pixels.end());
+    picture->load(IntArray{static_cast<int>(words.size()), words.data()}, shown->image.width());
+    return picture;
+}
+
 TEST(SvgDocument, ShowsAPageThatFadesInPlacesAsThePictureWithoutTransparencyShowsIt) {
     // A page in a brush leaves the picture written without its transparency, so the page's translucent colours show
     // opaque and its clear pixels and gaps black, with a shadow over it or without, and whether or not its brush is
@@ -1895,17 +1959,45 @@ TEST(SvgDocument, ShowsAPageThatFadesInPlacesAsThePictureWithoutTransparencyShow
             canvas->clipRoundedCorners(c.radius, c.radius, c.radius, c.radius, page);
             if (shadow) canvas->addDropShadow(c.shade, 4, 4, 0, page);
             if (c.freed) canvas->freeColor(page);
-            const MemBlock png = canvas->outPNG();
-            const std::optional<DecodedImage> shown =
-                readImage({png.data, static_cast<std::size_t>(png.len)}, ImageFormat::kPng);
-            ASSERT_TRUE(shown) << c.name;
-            const std::span<const Color> pixels = shown->image.view().all();
-            const std::vector<int> words(pixels.begin(), pixels.end());
-            const Owned<DrawArea> picture(DrawArea::create());
-            picture->load(IntArray{static_cast<int>(words.size()), words.data()}, shown->image.width());
+            const Owned<DrawArea> picture = writtenPicture(*canvas);
             EXPECT_LE(test::likenessOf(*picture, canvas->outSVG()).blocksApart, 0.8)
                 << c.name << (shadow ? ", shadow" : "");
         }
+    }
+}
+
+TEST(SvgDocument, ColoursAPageInABrushWhereThePictureLayBeforeItsShadowGrewIt) {
+    // A shadow up and to the left grows the canvas there, and the page's brush moves with the picture.
+    const std::pair<const char*, std::function<int(DrawArea&)>> pages[] = {
+        {"gradient", [](DrawArea& d) { return d.linearGradientColor(0, 0, 30, 20, 0x006622, 0xE0F0E0, true); }},
+        {"metal", [](DrawArea&) { return Chart::metalColor(0x006622, 45); }},
+    };
+    for (const auto& [name, makePage] : pages) {
+        for (const Point offset : {Point{-10, -4}, Point{6, 6}}) {
+            const auto canvas = vectorCanvas(170, 210, 0xE0E8F0);
+            canvas->line(0, 40, 169, 40, kRed, 1);
+            const int page = makePage(*canvas);
+            canvas->clipRoundedCorners(20, 20, 20, 20, page);
+            canvas->addDropShadow(0x808080, offset.x, offset.y, 12, page);
+            EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.8) << name << ", " << offset.x;
+        }
+    }
+}
+
+TEST(SvgDocument, DashesAPageUnderAShadowAfreshAfterEachPixelThatThePictureCovers) {
+    // A picture of lines alone lets the page through between them, and each row of the page's dashes starts again past
+    // a line; a translucent shadow or none lies over them. A translucent box blends with what lies under it before the
+    // picture is written without its transparency.
+    for (const int shade : {static_cast<int>(0x6D0EF999), kTransparent}) {
+        const auto canvas = vectorCanvas(300, 80, kTransparent);
+        canvas->rect(150, 5, 290, 75, kTransparent, static_cast<int>(0xC81D31D4));
+        canvas->line(0, 40, 299, 40, kRed, 1);
+        canvas->line(30, 0, 30, 79, 0x0000FF, 1);
+        canvas->line(75, 10, 200, 70, 0x0000FF, 2);
+        const int page = canvas->dashLineColor(0x8CF14B, 0x0F0F);
+        canvas->addDropShadow(shade, -5, 12, 3, page);
+        const Owned<DrawArea> picture = writtenPicture(*canvas);
+        EXPECT_LE(test::likenessOf(*picture, canvas->outSVG()).blocksApart, 0.8) << std::hex << shade;
     }
 }
 

@@ -142,6 +142,14 @@ std::vector<std::string> textsOf(MemBlock svg) {
     return textsOf(std::string_view(bytes.data(), bytes.size()));
 }
 
+std::vector<std::string> textsLessMarkCarriersOf(std::string_view svg) {
+    // A space before a combining diacritical mark, in UTF-8.
+    static const std::regex carrier(" (\xCC[\x80-\xBF]|\xCD[\x80-\xAF]|\xE2\x83[\x90-\xBF])");
+    std::vector<std::string> texts = textsOf(svg);
+    for (std::string& text : texts) text = std::regex_replace(text, carrier, "$1");
+    return texts;
+}
+
 std::string renumberIds(std::string_view svg) {
     std::map<std::string_view, std::size_t> numbers;
     std::string result;

@@ -25,5 +25,7 @@ std::string renumberIds(std::string_view svg);
 /// What each "text" element of a well-formed document says, without its mark-up, in document order.
 std::vector<std::string> textsOf(std::string_view svg);
 std::vector<std::string> textsOf(MemBlock svg);
+/// `textsOf`, less the spaces that carry combining marks: what a reader of the text finds in it.
+std::vector<std::string> textsLessMarkCarriersOf(std::string_view svg);
 
 }  // namespace zovella

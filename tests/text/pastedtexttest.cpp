@@ -107,10 +107,13 @@ TEST(PastedText, MarksOfDirectionAndJoinersKeepTheirEffect) {
 
 TEST(PastedText, ShowsTheMissingGlyphBoxInEveryStyleAndInTheSvgAsItsPicture) {
     const std::string arabic = "\u0645\u0631\u062D\u0628\u0627", japanese = "\u65E5\u672C";
+    // Vowel signs and a virama, which a viewer's own font would join to their letters, and emoji with a skin tone.
+    const std::string devanagari = "\u0939\u093F\u0928\u094D\u0926\u0940", emoji = "\U0001F4C8\U0001F44D\U0001F3FD";
     for (const char* font : {"arial.ttf", "ariali.ttf", "arialbi.ttf", "times.ttf", "timesbd.ttf", "timesi.ttf",
                              "timesbi.ttf", "Times New Roman Bold Italic"}) {
         SCOPED_TRACE(font);
-        const Drawn blank = draw("", font), missing = draw(arabic + " " + japanese, font, 30);
+        const Drawn blank = draw(" \n ", font, 30),
+                    missing = draw(arabic + " " + japanese + "\n" + devanagari + " " + emoji, font, 30);
         const int inked =
             static_cast<int>(std::ranges::count_if(missing.pixels, [](Color c) { return c != 0xFFFFFF; }));
         EXPECT_GT(inked, 5 * 20 * 2);

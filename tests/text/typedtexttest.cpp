@@ -50,7 +50,8 @@ void expectDrawnAlike(const std::string& typed, const std::string& plain, const 
     EXPECT_EQ(a.size, b.size);
     EXPECT_TRUE(a.pixels == b.pixels);
     EXPECT_TRUE(isSoundSvg(a.svg));
-    EXPECT_EQ(textsOf(a.svg), textsOf(b.svg));
+    // A mark that mark-up parts from its letter is carried by a space of its own in the document.
+    EXPECT_EQ(textsLessMarkCarriersOf(a.svg), textsLessMarkCarriersOf(b.svg));
     EXPECT_EQ(controlIn(a.svg), std::nullopt);
 }
 

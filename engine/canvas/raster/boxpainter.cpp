@@ -189,11 +189,14 @@ void BoxPainter::drawRoundedRect(Rect box, CornerRadii radii, SideColors sides, 
     const auto layered = [&](Color color) { return recorder_->paints().layersNeedMask(color); };
     const bool lit = recorder_ && (layered(fillColor) || layered(sides.left) || layered(sides.top) ||
                                    layered(sides.right) || layered(sides.bottom));
-    if (dashed || lit) {
+    // A box of one pixel, or one turned inside out, paints pixels where its outline has no length, which no viewer
+    // shows.
+    const bool collapsed = (box.left == box.right && box.top == box.bottom) || box.empty();
+    if (dashed || lit || (collapsed && recorder_)) {
         // A dash starts afresh at each run of the outline's pixels and at each row of the fill, which bend with the
         // corners where no dash or pattern of a document follows them; and viewers read otherwise the mask that would
         // lend a lit fill or side opacities that vary over it: the pixels hold it.
-        const Rect area = grown(box, kSmoothing);
+        const Rect area = grown(Rect::between({box.left, box.top}, {box.right, box.bottom}), kSmoothing);
         RecordAsImage pixels(surface_, recorder_, area);
         paintBox(box, radii, sides, fillColor);
         // Many small boxes, such as the labels of a long series, share one image. One that covers much of the canvas

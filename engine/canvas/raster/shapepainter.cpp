@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/canvas/raster/plainshape.h"
 #include "engine/canvas/raster/sectoroutline.h"
@@ -28,6 +31,9 @@ public:
         recorder.shape().reset(crisp);
         pixelEdges_ = false;
         paintedArea_.reset();
+        point_.reset();
+        collapsed_ = true;
+        flat_ = false;
     }
 
     void lineEdge(PointF from, PointF to, Color color, bool exact) override {
@@ -35,12 +41,16 @@ public:
         recorder_->shape().lineEdge(from, to, color);
         noteEdge(color, from);
         noteEdge(color, to);
+        noteCorner(from);
+        noteCorner(to);
     }
 
     void arcEdge(const Ellipse& ellipse, PointF from, PointF to, Color color) override {
         raster_.arcEdge(ellipse, from, to, color);
         recorder_->shape().arcEdge(toPointF(ellipse.center), ellipse.rx, ellipse.ry, from, to, color);
         noteEdge(color, ellipse);
+        noteCorners(ellipse);
+        flat_ = flat_ || (from == to && ellipse.rx > 0);
     }
 
     void arcEdge(const Arc& arc, Color color, bool reverse) override {
@@ -48,11 +58,17 @@ public:
         recorder_->shape().arcEdge(toPointF(arc.ellipse.center), arc.ellipse.rx, arc.ellipse.ry, arc.startAngle,
                                    arc.endAngle, arc.start, arc.end, color, reverse);
         noteEdge(color, arc.ellipse);
+        noteCorners(arc.ellipse);
     }
 
     void fill(Color color, FillStyle style) override {
         const SVGPaints& paints = recorder_->paints();
-        if (!paints.isDashed(color) && !paints.layersNeedMask(color) && !(pixelEdges_ && !style.skipEdges)) {
+        // An outline that has shrunk to a point paints that point's pixel, which a path of no length shows in no
+        // viewer; a half of an ellipse of no height paints a row out to the ellipse's end, where a document's arc
+        // that starts where it ends is left out.
+        const bool point = ((collapsed_ && point_) || flat_) && !style.skipEdges;
+        if (point && paintsPointAsPixels(color, style)) return;
+        if (!paints.isDashed(color) && !paints.layersNeedMask(color) && !((pixelEdges_ || point) && !style.skipEdges)) {
             raster_.fill(color, style);
             return recorder_->fill(recorder_->shape(), color, style.skipEdges);
         }
@@ -88,6 +104,37 @@ private:
         const Point radii{ellipse.rx, ellipse.ry};
         widenPaintedArea(Rect::between(ellipse.center - radii, ellipse.center + radii));
     }
+    /// Paints an outline of no area that starts at a whole pixel, and records the pixels that it changed as they now
+    /// are: it may paint them more than once, in a colour that varies over them.
+    bool paintsPointAsPixels(Color color, FillStyle style) {
+        if (!point_ || point_->x != std::floor(point_->x) || point_->y != std::floor(point_->y)) return false;
+        const Rect area = paintedArea_->intersected(surface_.clip());
+        if (area.empty()) {
+            raster_.fill(color, style);
+            return true;
+        }
+        const auto rowOf = [&](int y) { return surface_.view().row(y).subspan(area.left, area.width()); };
+        std::vector<Color> before;
+        for (int y = area.top; y <= area.bottom; ++y) std::ranges::copy(rowOf(y), std::back_inserter(before));
+        raster_.fill(color, style);
+        auto was = before.begin();
+        for (int y = area.top; y <= area.bottom; ++y) {
+            int x = area.left;
+            for (const Color now : rowOf(y)) {
+                if (now != *was++) recorder_->fillPixels({x, y, x, y}, now);
+                ++x;
+            }
+        }
+        return true;
+    }
+    void noteCorner(PointF at) {
+        if (!point_) point_ = at;
+        collapsed_ = collapsed_ && *point_ == at;
+    }
+    void noteCorners(const Ellipse& ellipse) {
+        noteCorner(toPointF(ellipse.center));
+        collapsed_ = collapsed_ && ellipse.rx == 0 && ellipse.ry == 0;
+    }
     void widenPaintedArea(Rect r) {
         r = {r.left - kSmoothing, r.top - kSmoothing, r.right + kSmoothing, r.bottom + kSmoothing};
         paintedArea_ = paintedArea_ ? paintedArea_->united(r) : r;
@@ -99,6 +146,11 @@ private:
     bool pixelEdges_ = false;
     /// Where the outline's pixels may lie.
     std::optional<Rect> paintedArea_;
+    /// The first corner of the outline, and whether every edge lies there.
+    std::optional<PointF> point_;
+    bool collapsed_ = true;
+    /// Whether a half of an ellipse starts where it ends, as on an ellipse of no height.
+    bool flat_ = false;
 };
 
 void addEllipse(EdgeShape& shape, const Ellipse& ellipse, Color color) {

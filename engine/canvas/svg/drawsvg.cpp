@@ -137,8 +137,8 @@ void DrawSVGImpl::addDropShadow(Color color, int dx, int dy, int radius, Color o
     // The picture blurs the shadow of a brush in the colour that the brush has at the grown canvas's corner.
     const Margins margins = shadowMargins(limitPoint(dx, dy), std::clamp(radius, 0, kel::kMaxPixels));
     const auto blurred = static_cast<Color>(canvas_.getARGBColor(static_cast<int>(color), -margins.left, -margins.top));
-    document_.addDropShadow(blurred, {dx, dy}, radius, outerColor, rim, isDynamicColor(paints().resolve(color)),
-                            shadow);
+    document_.addDropShadow(blurred, {dx, dy}, radius, outerColor, rim, isDynamicColor(paints().resolve(color)), shadow,
+                            paints().isDashed(outerColor));
 }
 
 bool DrawSVGImpl::showsShadowAsPixels(Color color, int radius, std::optional<CornerRadii> rim) {
@@ -168,6 +168,7 @@ void DrawSVGImpl::commitPixels() {
             SVGBuilder element;
             makeImageTag(element, {0, 0}, {raster_->width(), raster_->height()}, png.block());
             document_.append(element.toString());
+            pixelsOnlyAt_ = document_.appendCount();
         }
         raster_.reset();
         if (clip_) document_.setClipRect(*clip_);
@@ -202,7 +203,7 @@ bool DrawSVGImpl::extend(Size size, Color bgColor) {
 
 void DrawSVGImpl::keepDrawing() {
     document();
-    kept_ = Kept{document_, raster_, seams_, faceEnd_};
+    kept_ = Kept{document_, raster_, seams_, faceEnd_, pixelsOnlyAt_};
 }
 
 void DrawSVGImpl::returnToKeptDrawing(PixelView pixels, bool forget) {
@@ -212,6 +213,7 @@ void DrawSVGImpl::returnToKeptDrawing(PixelView pixels, bool forget) {
     raster_ = kept_->raster;
     seams_ = kept_->seams;
     faceEnd_ = kept_->faceEnd;
+    pixelsOnlyAt_ = kept_->pixelsOnlyAt;
     if (forget) kept_.reset();
 }
 
@@ -384,6 +386,7 @@ void DrawSVGImpl::load(MemBlock image) {
     SVGBuilder element;
     makeImageTag(element, {0, 0}, size, image);
     document().append(element.toString());
+    pixelsOnlyAt_ = document_.appendCount();
 }
 
 std::unique_ptr<DrawSVG> DrawSVG::create(DrawArea* canvas) {

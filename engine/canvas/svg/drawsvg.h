@@ -109,6 +109,8 @@ public:
     virtual std::optional<Rect> openOverlay() const = 0;
     /// Replaces the drawing by the image in the bytes of a PNG, JPEG or GIF file.
     virtual void load(MemBlock image) = 0;
+    /// Whether nothing has been recorded since the drawing became an image, loaded or made of the canvas's pixels.
+    virtual bool holdsOnlyPixels() = 0;
     /// The canvas has reworked its pixels as a whole: the drawing so far becomes these pixels, which must stay as they
     /// are until the next call. What is drawn next goes over them.
     virtual void replaceByPixels(PixelView pixels) = 0;

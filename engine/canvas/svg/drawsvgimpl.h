@@ -135,6 +135,7 @@ public:
         return overlay_ ? std::optional<Rect>{overlay_->painted} : std::nullopt;
     }
     void load(MemBlock image) override;
+    bool holdsOnlyPixels() override { return pixelsOnlyAt_ == document().appendCount(); }
     void replaceByPixels(PixelView pixels) override;
     void keepDrawing() override;
     void returnToKeptDrawing(PixelView pixels, bool forget) override;
@@ -303,6 +304,7 @@ private:
     std::optional<SVGOverlaps> bodyOverlaps_;
     bool recordingBody_ = false;
     bool paused_ = false;
+    std::optional<std::size_t> pixelsOnlyAt_;  ///< How many appends the document had when it became an image.
 
     /// The drawing as it was when a dynamic layer began.
     struct Kept {
@@ -310,6 +312,7 @@ private:
         std::optional<Image> raster;
         SVGSeams seams;
         std::size_t faceEnd;
+        std::optional<std::size_t> pixelsOnlyAt;
     };
     std::optional<Kept> kept_;
 };

@@ -182,9 +182,16 @@ void SVGPlainServerBrush::shade(SVGShading& shading, std::string_view transform)
                                                  : opacityTwin_;
     if (twin == kNoSVGId) {
         twin = getUniqueId();
-        SVGBuilder element;
-        write_(element, twin, form);
-        shading.paints().definitions().add(twin, element);
+        if (sizedWrite_) {
+            shading.paints().definitions().add(
+                twin, SVGSizedDefinition([write = sizedWrite_, id = twin, form](SVGBuilder& out, Size document) {
+                    write(out, id, form, document);
+                }));
+        } else {
+            SVGBuilder element;
+            write_(element, twin, form);
+            shading.paints().definitions().add(twin, element);
+        }
     }
     shading.shadeRef(element_, twin, transform, own_);
 }

@@ -164,6 +164,8 @@ public:
           own_(std::move(own)),
           steepness_(steepness),
           write_(std::move(write)) {}
+    SVGPlainServerBrush(const char* element, SVGId id, std::optional<Color> transparency, SVGSizedServerWriter write)
+        : element_(element), id_(id), transparency_(transparency), steepness_(0), sizedWrite_(std::move(write)) {}
     void shade(SVGShading& shading, std::string_view transform) override;
     double steepness() const { return steepness_; }
     std::optional<Color> sharedTransparency(const SVGPaints& /*paints*/, int /*depth*/) const override {
@@ -178,6 +180,7 @@ private:
     std::string own_;
     double steepness_;
     SVGServerWriter write_;
+    SVGSizedServerWriter sizedWrite_;  ///< In place of `write_`, for one that depends on the size of the document.
     SVGId opaqueTwin_ = kNoSVGId, opacityTwin_ = kNoSVGId, shownTwin_ = kNoSVGId;
 };
 

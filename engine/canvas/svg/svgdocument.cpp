@@ -91,6 +91,8 @@ bool SVGDocument::pageOnlyOutsideCorners() const {
 
 bool SVGDocument::clipsToEdge() const { return hasShadow() && mayOverflow(); }
 
+bool SVGDocument::showsPageOpaque(bool opaque) const { return opaque && shadow_.withPage; }
+
 bool SVGDocument::showsOpaque(bool opaque) const {
     // A canvas laid over a shadow has been composited over it, translucent pixels and all.
     return opaque && !hasShadow() && background_.color != kClear &&
@@ -195,16 +197,23 @@ void SVGDocument::clipRoundedCorners(CornerRadii radii, Color outerColor) {
 
 bool SVGDocument::hasRoundedCorners() const { return corners_ != CornerRadii{}; }
 
+Point SVGDocument::pageCorner() const {
+    if (!hasShadow() || (outside_.id == kNoSVGId && !paints_->getBrush(outside_.color))) return {};
+    const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
+    return {-margins.left, -margins.top};
+}
+
 void SVGDocument::addDropShadow(Color color, Point offset, int radius, Color outerColor, std::optional<CornerRadii> rim,
-                                bool brush, PixelView pixels) {
+                                bool brush, PixelView pixels, bool withPage) {
     shadow_ = {true, color, limitPoint(offset.x, offset.y), std::clamp(radius, 0, kel::kMaxPixels), rim};
     outside_ = backdropOf(outerColor);
-    if (!showsShadowAsPixels(brush, shadow_.radius, rim)) return;
+    if (!withPage && !showsShadowAsPixels(brush, shadow_.radius, rim)) return;
     kel::ostrstream png;
     if (!encodePNG(png, pixels, PngEffort::kQuick)) return;
     SVGBuilder image;
     makeImageTag(image, {0, 0}, {pixels.width, pixels.height}, png.block());
     shadow_.pixels = image.close().toString();
+    shadow_.withPage = withPage;
 }
 
 bool SVGDocument::hasRegions() const {
@@ -300,6 +309,17 @@ void SVGDocument::clear(Size size) {
     most_ = {-kNothingYet, -kNothingYet};
 }
 
+void SVGDocument::outOpaquePage(SVGBuilder& out) const {
+    // The picture is laid over the page and the shadow before it drops its transparency, so they are made opaque
+    // together, over the black of the pixels that all of them leave clear.
+    const Size viewport = this->viewport();
+    out.tag("rect").xywh(0, 0, viewport.width, viewport.height).paint("fill", kBlack).close();
+    out.tag("filter", idText(id_, kOpaquePrefix)).av("filterUnits", "userSpaceOnUse");
+    out.xywh(0, 0, viewport.width, viewport.height).av("color-interpolation-filters", "sRGB");
+    writeCoverage(out.tag("feComponentTransfer")).close();
+    out.close().tag("g").url("filter", idText(id_, kOpaquePrefix)).content();
+}
+
 void SVGDocument::outOpaqueBackground(SVGBuilder& out) const {
     // A pixel that nothing covers shows the black of a clear pixel, or the colour that a background fading out
     // leaves there; within rounded corners only, as the page shows outside them.
@@ -313,7 +333,7 @@ void SVGDocument::outOpaqueBackground(SVGBuilder& out) const {
 }
 
 void SVGDocument::outDropShadow(SVGBuilder& out) const {
-    const auto& [on, color, offset, radius, rim, pixels] = shadow_;
+    const auto& [on, color, offset, radius, rim, pixels, withPage] = shadow_;
     const Margins margins = shadowMargins(offset, radius);
     const Point picture = {margins.left, margins.top};
     const Point silhouette = picture + offset;
@@ -346,12 +366,15 @@ void SVGDocument::outDropShadow(SVGBuilder& out) const {
 
 std::string SVGDocument::openingOfBody(bool opaque) const {
     SVGBuilder out;
-    if ((hasShadow() || hasRoundedCorners()) && outside_.color != kClear) {
+    // A page that the shadow's pixels hold is drawn with them.
+    if ((hasShadow() || hasRoundedCorners()) && outside_.color != kClear && !shadow_.withPage) {
         Backdrop page = painted(outside_);
         // A picture that shows each pixel without its transparency shows the page so too, and black where the page
         // leaves gaps, as between dashes.
         const bool shown = opaque && page.opaqueId != kNoSVGId;
         if (shown) page = {page.color, page.opaqueId, page.opaquePaint};
+        // A brush colours the page where the picture lay before the shadow grew it.
+        const Point corner = pageCorner();
         // Defined, not drawn: a fill of its own would be one that the paint's "use" could not override.
         out.tag("defs");
         if (pageOnlyOutsideCorners()) {
@@ -362,12 +385,18 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
                 << " d='M0,0 V" << size_.height << " H" << size_.width << " V0 Z ";
             roundedRectOutline(out, {0, 0}, toPointF({size_.width, size_.height}), corners_);
             out << "'";
+        } else if (corner != Point{}) {
+            const Size viewport = this->viewport();
+            out.tag("rect", page.id).xywh(corner.x, corner.y, viewport.width, viewport.height);
         } else {
             out.tag("rect", page.id) << " x='0%' y='0%' width='100%' height='100%'";
         }
         out.close().close();
+        if (corner != Point{})
+            (out.tag("g") << " transform='translate(" << -corner.x << "," << -corner.y << ")'").content();
         if (shown) out.tag("use").href(idText(page.id)).paint("fill", kBlack).close();
         out << page.paint;
+        if (corner != Point{}) out.close();
     }
     if (hasShadow()) {
         if (shadow_.pixels.empty()) {
@@ -375,6 +404,7 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
             out.tag("g").url("filter", idText(id_, kShadowPrefix));
         } else {
             const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
+            if (showsPageOpaque(opaque)) outOpaquePage(out);
             out << shadow_.pixels;
             out.tag("g") << " transform='translate(" << margins.left << "," << margins.top << ")'";
         }
@@ -418,6 +448,7 @@ void SVGDocument::outContent(Write write, bool opaque) const {
     if (clip_ != kNoSVGId) write("</g>", kNoSVGId);
     write(hasShadow() || showsOpaque(opaque) ? "</g></g>" : "</g>", kNoSVGId);
     if (clipsToEdge()) write("</g>", kNoSVGId);
+    if (showsPageOpaque(opaque)) write("</g>", kNoSVGId);
 }
 
 std::string SVGDocument::defineSymbol(const SVGDocument& source) {

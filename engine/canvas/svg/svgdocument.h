@@ -34,9 +34,9 @@ public:
     void clipRoundedCorners(CornerRadii radii, Color outerColor);
     /// `color` is that of the blurred shadow; `rim` holds the corners of a picture whose shadow is blurred only along
     /// its rim. `pixels` is the canvas's own shadow, shown as it stands where the filter would not draw it alike:
-    /// that of a `brush`, and mirrored corners.
+    /// that of a `brush`, and mirrored corners; `withPage`, they lie over the page, as a dashed one is shown.
     void addDropShadow(Color color, Point offset, int radius, Color outerColor, std::optional<CornerRadii> rim,
-                       bool brush, PixelView pixels);
+                       bool brush, PixelView pixels, bool withPage = false);
     /// Whether a shadow is shown as its `pixels` rather than by the filter, which blurs in one colour and blurs each
     /// corner for itself: that of a `brush`, and one whose corners show the first of their radius mirrored over a
     /// translucent picture.
@@ -101,6 +101,8 @@ private:
         std::optional<CornerRadii> rim = {};
         /// The shadow as an image, where the filter does not draw it.
         std::string pixels = {};
+        /// Whether `pixels` hold the page under the shadow too.
+        bool withPage = false;
     };
 
     Backdrop backdropOf(Color color) const;
@@ -113,6 +115,9 @@ private:
     void liftClip();
     bool hasShadow() const { return shadow_.on; }
     bool hasRoundedCorners() const;
+    /// Where the page's corner lies from the picture's: a page in a brush is coloured where the picture lay before a
+    /// shadow grew it.
+    Point pageCorner() const;
 
     /// Everything up to and including the background. It leaves groups open for `outContent`.
     std::string openingOfBody(bool opaque = false) const;
@@ -125,6 +130,9 @@ private:
     bool pageOnlyOutsideCorners() const;
     /// Whether a picture that shows each pixel without its transparency has translucent pixels to show so.
     bool showsOpaque(bool opaque) const;
+    /// Whether a picture shown without its transparency is made so together with the page in the shadow's pixels.
+    bool showsPageOpaque(bool opaque) const;
+    void outOpaquePage(SVGBuilder& out) const;
     /// Lays under a drawing shown without its transparency what its clear pixels show: black, and the colours that a
     /// background fading out in places leaves there.
     void outOpaqueBackground(SVGBuilder& out) const;

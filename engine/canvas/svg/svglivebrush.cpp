@@ -5,12 +5,15 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/canvas/brightness.h"
 #include "engine/canvas/brush/colorbrush.h"
 #include "engine/canvas/svg/svggradients.h"
+#include "engine/canvas/svg/svgregion.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/views.h"
 
@@ -102,8 +105,9 @@ private:
         return low - reach <= split && high + reach >= split + 1;
     }
 
-    void shadeZone(SVGShading& shading, const char* zone, Color color, std::string_view transform) const {
-        shading.out().tag("g").url("clip-path", idText(getId(), zone));
+    void shadeZone(SVGShading& shading, const char* zone, Color color, std::string_view transform) {
+        const SVGId clips = transform.empty() ? getId() : clipsThrough(shading, transform);
+        shading.out().tag("g").url("clip-path", idText(clips, zone));
         // A dashed colour counts its dashes from the first pixel that it paints in a row, which past a split across
         // the rows is the one after the split's own.
         const bool pastSplit = !line_.isVertical() && (zone == kAbove) != line_.isReversed();
@@ -115,23 +119,54 @@ private:
     }
 
     SVGSizedDefinition capture(SVGId /*id*/, SVGColorForm /*form*/) const override {
-        const int coordinate = kel::floorToInt(line_.getCoor());
-        return [id = getId(), coordinate, vertical = line_.isVertical(), reversed = line_.isReversed()](SVGBuilder& out,
-                                                                                                        Size document) {
-            // The row or column of the split's own pixel goes with those before it, as in the picture. A negative size
-            // would be an error in the document, and some viewers draw nothing of a clip path that reaches far beyond
-            // it.
-            const int side = std::max(vertical ? document.height : document.width, 0);
-            const int split = std::clamp(coordinate, -1, side - 1) + 1;
-            out.tag("clipPath", idText(id, reversed ? kAbove : kBelow)).tag("rect");
-            out.xywh(0, 0, vertical ? document.width : split, vertical ? split : document.height).close().close();
-            out.tag("clipPath", idText(id, reversed ? kBelow : kAbove)).tag("rect");
-            out.xywh(vertical ? 0 : split, vertical ? split : 0, document.width, document.height).close().close();
+        return [id = getId(), split = splitNow()](SVGBuilder& out, Size document) {
+            writeSplitClips(out, id, split, document, {});
         };
+    }
+
+    /// The clip paths of the split seen through `transform`, which a face in depth looks at its colours through: the
+    /// picture shears the split with them.
+    SVGId clipsThrough(SVGShading& shading, std::string_view transform) {
+        const auto known = throughTransforms_.find(transform);
+        if (known != throughTransforms_.end()) return known->second;
+        const SVGId id = getUniqueId();
+        throughTransforms_.emplace(std::string(transform), id);
+        shading.paints().definitions().add(
+            id, [id, split = splitNow(), transform = std::string(transform)](SVGBuilder& out, Size document) {
+                writeSplitClips(out, id, split, document, transform);
+            });
+        return id;
+    }
+
+    struct Split {
+        int coordinate;
+        bool vertical, reversed;
+    };
+    Split splitNow() const { return {kel::floorToInt(line_.getCoor()), line_.isVertical(), line_.isReversed()}; }
+
+    /// The clip paths either side of `split` under `id`, with `transform` taking the canvas's pixels to the document's.
+    static void writeSplitClips(SVGBuilder& out, SVGId id, Split split, Size document, std::string_view transform) {
+        // The row or column of the split's own pixel goes with those before it, as in the picture. A negative size
+        // would be an error in the document, and some viewers draw nothing of a clip path that reaches far beyond
+        // it. Seen through a transform, the clips reach as far as the brush is looked at.
+        const Rect span = transform.empty() ? Rect{0, 0, document.width, document.height} : recordedRegion(document);
+        const bool vertical = split.vertical;
+        const int low = vertical ? span.top : span.left, high = vertical ? span.bottom : span.right;
+        const int at = std::clamp(split.coordinate, low - 1, std::max(high, low) - 1) + 1;
+        const int width = std::max(span.right - span.left, 0), height = std::max(span.bottom - span.top, 0);
+        const auto clip = [&](const char* zone, double x, double y, double w, double h) {
+            out.tag("clipPath", idText(id, zone)).tag("rect");
+            if (!transform.empty()) out.av("transform", transform);
+            out.xywh(x, y, w, h).close().close();
+        };
+        clip(split.reversed ? kAbove : kBelow, span.left, span.top, vertical ? width : at - low,
+             vertical ? at - low : height);
+        clip(split.reversed ? kBelow : kAbove, vertical ? span.left : at, vertical ? at : span.top, width, height);
     }
 
     SplitLine& line_;
     Color belowColor_, aboveColor_;
+    std::map<std::string, SVGId, std::less<>> throughTransforms_;
 };
 
 /// Where a colour scale lies in its gradient: from position 1 to 255, which leaves room at both ends for the colours of

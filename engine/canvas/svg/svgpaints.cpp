@@ -358,8 +358,18 @@ void SVGPaints::gradientColor(Color word, PointF from, PointF to, Color fromColo
 }
 
 void SVGPaints::gradientColorR(Color word, IntArray stops, double angle, double scale, double offset) {
-    const SVGId id = addServer(word, kLinearGradient);
-    definitions_.add(id, relativeGradient(id, stops, gradientDirection(angle), scale, offset, false));
+    // Written in every form, so that a lighting over a translucent one, as a metal colour is, can be lent its opacity.
+    const SVGSizedServerWriter write = [=, list = kel::toVector(stops)](SVGBuilder& out, SVGId id, SVGColorForm form,
+                                                                        Size document) {
+        const std::vector<int> inForm = stopsInForm(list, form, false, false);
+        relativeGradient(id, kel::view(inForm), gradientDirection(angle), scale, offset, false)(out, document);
+    };
+    const SVGId id = getUniqueId();
+    definitions_.add(id, SVGSizedDefinition([write, id](SVGBuilder& out, Size document) {
+                         write(out, id, SVGColorForm::kAsIs, document);
+                     }));
+    addBrush(word, std::make_shared<SVGPlainServerBrush>(kLinearGradient, id,
+                                                         sharedTransparencyOf(kel::elements(stops)), write));
 }
 
 void SVGPaints::linearGradientColor(Color word, PointF from, PointF to, Color fromColor, Color toColor, bool periodic) {

@@ -73,6 +73,8 @@ std::string tileTransform(PointF anchor);
 
 /// Writes a paint server's element under the id given, its colours in the form given.
 using SVGServerWriter = std::function<void(SVGBuilder&, SVGId, SVGColorForm)>;
+/// The same for a paint server that depends on the size of the document, which it is given.
+using SVGSizedServerWriter = std::function<void(SVGBuilder&, SVGId, SVGColorForm, Size)>;
 
 /// A plain colour in `form`.
 constexpr Color inForm(Color color, SVGColorForm form) {

@@ -101,6 +101,18 @@ void writeFamily(SVGBuilder& out, std::u32string_view family) {
     out << "\", ";
 }
 
+/// Writes a mark as one that a space carries, the space before the picture's pen for the mark: a viewer places a mark
+/// by its letter as the font would, and draws one that follows no letter on a dotted circle.
+/// True when the character was written.
+bool movedMark(SVGBuilder& out, char32_t mark, Point pen, const SVGTextSpan& span) {
+    SVGBuilder character;
+    if (!writeCharacter(character, mark, U"<>&")) return false;
+    out.tag("tspan").coor("x", pen.x - span.spaceAdvance).coor("y", pen.y / span.stretch).content()
+        << " " << character.text();
+    out.close();
+    return true;
+}
+
 /// Viewers set the letters with advances of their own, which differ from the hinted ones of the layout, so every
 /// character that shows is placed by an element of its own: an x list would do, but not every viewer reads one.
 void textSpan(SVGBuilder& out, const SVGTextSpan& span, const SVGPaints& paints, Color inherited) {
@@ -119,21 +131,32 @@ void textSpan(SVGBuilder& out, const SVGTextSpan& span, const SVGPaints& paints,
         if (isOpaqueColor(own) && !isOpaqueColor(paints.resolve(inherited))) out.av("fill-opacity", "1");
     }
     out.content();
-    bool isPlaced = false;
+    bool isPlaced = false, followsMovedMark = false;
     std::optional<double> last;  // Where the character written last stands.
+    auto moved = span.movedMarks.begin();
     kel::forEachCharacter(span.characters, [&](char32_t c, std::size_t i) {
         // A viewer would give it a direction of its own inside the override of the whole text; it shows nothing there.
         if (isDirectionalFormat(c)) return;
+        if (moved != span.movedMarks.end() && moved->index == i) {
+            if (isPlaced) out.close();
+            isPlaced = false;
+            followsMovedMark = movedMark(out, c, (moved++)->pen, span) || followsMovedMark;
+            return;
+        }
         // A character that stands where the one before it stands is a mark drawn over that one, by a viewer too.
-        if (i == 0 || isBlank(c) || i >= span.x.size() || span.x[i] == last) {
+        if (i >= span.x.size() || (!followsMovedMark && (i == 0 || isBlank(c) || span.x[i] == last))) {
             if (writeCharacter(out, c, U"<>&") && i < span.x.size()) last = span.x[i];
             return;
         }
         SVGBuilder character;
         if (!writeCharacter(character, c, U"<>&")) return;
         if (isPlaced) out.close();
-        out.tag("tspan").coor("x", span.x[i]).content() << character.text();
+        out.tag("tspan").coor("x", span.x[i]);
+        // The text's position goes on from the moved mark, whose baseline may be raised or lowered.
+        if (followsMovedMark) out.coor("y", span.baseline / span.stretch);
+        out.content() << character.text();
         isPlaced = true;
+        followsMovedMark = false;
         last = span.x[i];
     });
     if (isPlaced) out.close();

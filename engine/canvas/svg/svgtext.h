@@ -23,6 +23,14 @@ struct SVGTextSpan {
     std::u32string characters;  ///< In the order in which they are shown, from left to right, a mark after its letter.
     std::vector<double> x;      ///< Where the pen of each character stands on the canvas; a mark's is its letter's.
     Rect ink = {};              ///< The pixels that the picture's glyphs cover.
+    /// A mark that a space carries, one that the picture draws away from where its font would put it or that opens
+    /// the span, by its index in `characters`, with the pen on the canvas that the picture draws it from.
+    struct MovedMark {
+        std::size_t index = 0;
+        Point pen;
+    };
+    std::vector<MovedMark> movedMarks = {};  ///< In the order of their indices.
+    double spaceAdvance = 0;                 ///< Of the font, as viewers lay it.
     /// For a viewer without the font: "serif", "sans-serif" or "monospace".
     std::string genericFamily = "sans-serif";
 };

@@ -53,8 +53,9 @@ std::optional<Image> withDropShadow(PixelView picture, const DropShadow& shadow,
                 continue;
             }
             const Color outer = shadow.outerColor(x, y), shade = shadowAt(x, y);
-            out = paintOver(shade == kClear ? outer : paintOver(outer, shade), pixel);
-            if (keepsShadow) shadowAlone->at(column, row) = shade;
+            const Color under = shade == kClear ? outer : paintOver(outer, shade);
+            out = paintOver(under, pixel);
+            if (keepsShadow) shadowAlone->at(column, row) = shadow.alongWithPage ? under : shade;
         }
     }
     return result;

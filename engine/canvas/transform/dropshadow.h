@@ -15,14 +15,17 @@ struct DropShadow {
     int blurRadius = 0;
     /// The corners of a picture that is known to be an opaque rounded rectangle.
     std::optional<CornerRadii> outline;
+    /// Whether the shadow that `withDropShadow` gives alone lies over the outer colour.
+    bool alongWithPage = false;
 };
 
 /// How far a shadow reaches beyond each side of its picture. A blur below 0 counts as none.
 Margins shadowMargins(Point offset, int blurRadius);
 
 /// `picture` over its shadow over the outer colour, with margins for the shadow; nothing when that would be too large.
-/// `shadowAlone`, where given, receives the shadow alone at the result's size: as it lies under the picture's pixels
-/// that are not opaque, and near it under those that hide it. It stays empty when there is no room for it.
+/// `shadowAlone`, where given, receives the shadow alone at the result's size (over the outer colour, as the shadow
+/// asks): as it lies under the picture's pixels that are not opaque, and near it under those that hide it. It stays
+/// empty when there is no room for it.
 std::optional<Image> withDropShadow(PixelView picture, const DropShadow& shadow, Image* shadowAlone = nullptr);
 
 }  // namespace zovella
