@@ -1149,6 +1149,65 @@ TEST(SvgAwkward, DrawsALineComingBackFarFromWhereItLeftAsItsPicture) {
     EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
 }
 
+TEST(SvgAwkward, PutsTheWiderHalfOfALoneEvenSegmentWhereThePictureDoes) {
+    // Segments of a series whose values jump far off the canvas each go on alone; down and back up a hair apart, the
+    // picture puts the extra pixel of an even width on the left of one and the right of the other.
+    for (const bool upright : {true, false}) {
+        const auto canvas = vectorCanvas(200, 160);
+        canvas->rect(20, 20, 180, 140, kRed, kRed);
+        for (int i = 0; i < 30; ++i) {
+            const double at = 25.3 + i * 5.1;
+            for (const double shift : {0.0, 0.06}) {
+                const double from = shift == 0 ? -900 : 1100, to = shift == 0 ? 1100 : -900, a = at + shift;
+                if (upright)
+                    canvas->lineTo(a, from, a, to, 0x2F6DB5, 2);
+                else
+                    canvas->lineTo(from, a * 0.8, to, a * 0.8, 0x2F6DB5, 2);
+            }
+        }
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << upright;
+    }
+}
+
+TEST(SvgAwkward, OpensAWideLineWanderingAllOverTheCanvasQuickly) {
+    // Segments from anywhere to anywhere cross each other all over the canvas, as do spokes through one point: a
+    // viewer sorts out every crossing of the areas within one path, and the image of the line's pixels has none.
+    const struct {
+        const char* name;
+        Color color;
+        int width;
+        bool smooth;
+        bool spokes;
+    } cases[] = {
+        {"an opaque smoothed 5 px line between random points", 0x2F6DB5, 5, true, false},
+        {"an opaque crisp 8 px line out along spokes and back", 0x2F6DB5, 8, false, true},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(320, 240);
+        canvas->rect(80, 60, 240, 180, kRed, kRed);
+        canvas->setAntiAlias(c.smooth);
+        std::mt19937 random(11);
+        std::uniform_real_distribution across(10.0, 310.0), down(10.0, 230.0);
+        double x = 160, y = 120;
+        for (int i = 1; i < 4'000; ++i) {
+            const double angle = i * 2.4;
+            const bool out = i % 2 == 1;
+            const double nextX = !c.spokes ? across(random) : out ? 160 + 150 * std::cos(angle) : 160;
+            const double nextY = !c.spokes ? down(random) : out ? 120 + 110 * std::sin(angle) : 120;
+            canvas->lineTo(x, y, nextX, nextY, c.color, c.width);
+            x = nextX;
+            y = nextY;
+        }
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg)) << c.name;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(seconds.count(), 1.0) << c.name;
+    }
+}
+
 TEST(SvgAwkward, KeepsTheAreasOfAnOrdinaryTranslucentWideLine) {
     // A wave of a segment every two pixels: its turns overlap in the areas as in the picture, which needs no image.
     for (const int width : {4, 6}) {

@@ -195,6 +195,9 @@ private:
     /// Whether the wide `line`, going on in `color` at `width`, lies so densely on itself that it goes on as a
     /// polyline.
     bool crowdsItself(const WideSegment& line, Color color, int width);
+    /// Whether the wide `line`, going on in `color` at `width`, has laid areas over the canvas so many times that it
+    /// goes on as the image of its pixels.
+    bool heapsUp(const WideSegment& line, Color color, int width);
     /// `width` no wider than the picture draws a line.
     int limitLineWidth(int width) const;
     /// The elements of a line, which may be empty.

@@ -65,6 +65,9 @@ bool alongOneEdge(PointF a, PointF b, Rect region) {
            (on(a.y, region.top) && on(b.y, region.top)) || (on(a.y, region.bottom) && on(b.y, region.bottom));
 }
 
+/// How many times over the areas of one wide line may cover the canvas before it goes on as its image.
+constexpr double kHeapedCovers = 4;
+
 /// The canvas paints a segment between the pixels' corners, where the document has their middles.
 constexpr PointF kToCanvas = {-0.5, -0.5};
 
@@ -185,14 +188,19 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
     if (!joins && writesAsArea(color, width)) {
         // From so many segments on, a line goes on as a polyline, which is thinned to what viewers read.
         // A crisp run has gone on from where the picture rounded its last end to.
-        const bool isLong =
-            lastWide_ && lastWide_->to == (crisp_ ? onPixel(start) : start) &&
-            (width >= kWideFrom ? lastWide_->joined >= kThinnedFrom || crowdsItself(*lastWide_, color, width)
-                                : isDenseDashes(*lastWide_));
+        const bool goesOn = lastWide_ && lastWide_->to == (crisp_ ? onPixel(start) : start);
+        const bool heaped = goesOn && width >= kWideFrom && heapsUp(*lastWide_, color, width);
+        const bool isLong = goesOn && (width >= kWideFrom ? heaped || lastWide_->joined >= kThinnedFrom ||
+                                                                crowdsItself(*lastWide_, color, width)
+                                                          : isDenseDashes(*lastWide_));
         if (!isLong) {
             const std::optional<double> place = dashStart ? dashPlaceAt(start, end, color, dashStart) : std::nullopt;
             return wideLineTo(start, end, walksAlongY(from, to), color, width, place);
         }
+        lastWide_.reset();
+        addSegment(start, end, color, width, dashStart, false);
+        pending_->pictured = heaped;
+        return;
     }
     // The picture turns only between segments of one width.
     lastWide_.reset();
@@ -380,6 +388,15 @@ bool DrawSVGImpl::crowdsItself(const WideSegment& line, Color color, int width) 
            (outnumbersPixels(segments, line.walked / width) && outnumbersPixels(segments, document_.size().width));
 }
 
+bool DrawSVGImpl::heapsUp(const WideSegment& line, Color color, int width) {
+    // Areas that cover the canvas several times over cross one another wherever the line wanders, and a viewer sorts
+    // out every crossing within one path, which takes it far longer than a stroke of the same points would. The image
+    // of the line's pixels holds no more than the canvas does. Areas of dashes or of a brush show their own colours.
+    if (line.width != width || dashesOf(color) || paints().getBrush(color)) return false;
+    const Size size = document_.size();
+    return overfills(line.walked, width, kHeapedCovers * static_cast<double>(size.width) * size.height);
+}
+
 int DrawSVGImpl::limitLineWidth(int width) const {
     return paintedLineWidth(width, {canvas_.getWidth(), canvas_.getHeight()});
 }
@@ -476,10 +493,11 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
         // A line whose segments outnumber the pixels it steps through paints them again and again: a translucent one
         // darkens where its segments overlap, as no stroke does, and an opaque one's soft edges build up. So does one
         // that runs back over itself more often than strokes show it. A crisp wide line becomes a polyline only once
-        // its run of areas has grown long or crowded, and no wide stroke covers the whole pixels the picture gives it.
-        const bool crispWide = line.crisp && line.width >= kWideFrom;
+        // its run of areas has grown long or crowded, and no wide stroke covers the whole pixels the picture gives it;
+        // nor, smoothed or not, does a stroke open soon where the areas heaped up over the canvas.
+        const bool pictured = line.pictured || (line.crisp && line.width >= kWideFrom);
         if (!line.thinned && !line.dashed &&
-            (crispWide || line.passesBack.outrunsStrokes() ||
+            (pictured || line.passesBack.outrunsStrokes() ||
              paintsOverItself(line.count, lengthOf(points), pixelsCrossedBy(points), line.width,
                               isOpaqueColor(line.color)))) {
             paintAlongside(line);
@@ -489,10 +507,15 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
             points = line.thinned->points();
             const double along = lengthOf(points);
             // A translucent line darkens wherever its segments overlap, which a stroke never does.
-            if (line.image && (crispWide || !isOpaqueColor(line.color) || line.passesBack.outrunsStrokes() ||
+            if (line.image && (pictured || !isOpaqueColor(line.color) || line.passesBack.outrunsStrokes() ||
                                showsOverlaps(line.count, along)))
                 return line.image->element();
             width += widthOfOverlaps(line.count, along);
+        }
+        if (points.size() == 2) {
+            // A lone segment lies where the picture puts a line of its own, an even width's larger half on one side.
+            const PointF across = offCentre(points[0], points[1], line.width);
+            points = {points[0] + across, points[1] + across};
         }
         const bool closed = points.back() == points.front();
         if (closed) points.pop_back();

@@ -119,6 +119,8 @@ struct SVGPolyline {
     std::optional<PointF> movedFrom = {};
     /// Whether the last segment was cut short where it left the recorded region.
     bool leftRegion = false;
+    /// Shown as the image of its pixels, where its colour is a plain one.
+    bool pictured = false;
 
     /// Goes on along the edge of the recorded region, from where the line left it to where a segment comes back,
     /// which no pixel of the picture lies on. A segment that comes back beside where the line left runs on from the one
