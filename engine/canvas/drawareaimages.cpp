@@ -106,11 +106,11 @@ void DrawAreaImpl::clone(DrawArea* target, int x, int y, int align, int newWidth
     // enlarged picture in its own way. Laid one after another, such pictures become one image, and the document takes
     // at most two canvases of them.
     if (recorder() && !recorder()->holdsOnlyPixels())
-        targetRecorder->merge(recorder(), topLeft, size, 0);
+        targetRecorder->merge(recorder(), surface_.view(), topLeft, size, 0);
     else if (scaled && drawn.embedsScaledPixels(scaled->pixels.view(), scaled->topLeft))
         targetRecorder->overlay(scaled->pixels.view(), scaled->topLeft);
     else if (recorder())
-        targetRecorder->merge(recorder(), topLeft, size, 0);
+        targetRecorder->merge(recorder(), surface_.view(), topLeft, size, 0);
     else
         targetRecorder->merge(surface_.view(), topLeft, size);
 }

@@ -41,7 +41,7 @@ void DrawAreaImpl::merge(const DrawArea* source, int x, int y, int align, int tr
     const Size size{picture.getWidth(), picture.getHeight()};
     const Point corner = alignedCorner(x, y, size, align);
     if (recorder_ && picture.recorder())
-        recorder_->merge(picture.recorder(), corner, size, std::max(transparency, 0));
+        recorder_->merge(picture.recorder(), picture.surface_.view(), corner, size, std::max(transparency, 0));
     else if (recorder_)
         embed(*recorder_, picture.surface_.view(), corner, transparency);
 

@@ -452,6 +452,15 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
                  d.line(60.3 + 0.64 * i, 115.4 - 0.5 * i, 20.8 + 0.64 * i, 5.2 - 0.5 * i, 0, 1);
              for (int i = 0; i < 40; ++i) d.line(110 + 0.7 * i, 100, 190 + 0.7 * i, 60.5, 0x50B4134, 1);
          }},
+        {"crisp slanting polylines side by side, closer than a pixel",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             for (int i = 0; i < 60; ++i) {
+                 const double x = 20.8 + 0.64 * i, y = 5.2 - 0.5 * i;
+                 d.initLineTo();
+                 d.lineTo(x + 39.5, y + 110.2, x + 20, y + 50, 0, 1), d.lineTo(x + 20, y + 50, x, y, 0, 1);
+             }
+         }},
         {"crisp outlined diamonds and triangles",
          [](DrawArea& d) {
              d.setAntiAlias(false);

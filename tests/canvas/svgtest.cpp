@@ -914,6 +914,35 @@ TEST(SvgPaints, KeepAPlainPolylineInOneStroke) {
     EXPECT_EQ(countOf(drawingOf(*plain), "<polyline"), 1);
 }
 
+TEST(SvgPaints, StrokeEachStretchOfACrispLineBetweenTheTurnsWhereItRunsBack) {
+    // Down one column and up the next, over a wave: some viewers fill between the sides of each turn back where
+    // they lie within a pixel or so of each other, as no stroke of a stretch between turns does. A translucent line
+    // darkens where it runs back over itself.
+    for (const auto& [color, width] : {std::pair{0xB01FE2, 1},
+                                       {static_cast<int>(0x80B01FE2), 1},
+                                       {0xB01FE2, 2},
+                                       {static_cast<int>(0x80B01FE2), 2}}) {
+        const auto canvas = vectorCanvas(160, 100, 0x707070);
+        canvas->setAntiAlias(false, kAutoAntiAlias);
+        double lastX = 5, lastY = 50;
+        // Few enough turns back that the line stays strokes rather than the image of its pixels.
+        for (int i = 1; i < 300; ++i) {
+            const double x = 5 + i / 6, y = 50 + 42 * std::sin(i * 0.55);
+            canvas->lineTo(lastX, lastY, x, y, color, width);
+            lastX = x, lastY = y;
+        }
+        // A turn by no more than a right angle leaves the stroke in one piece.
+        canvas->initLineTo();
+        canvas->lineTo(10, 95, 80, 95, kRed, width), canvas->lineTo(80, 95, 80, 60, kRed, width);
+        const std::string svg = svgOf(*canvas);
+        EXPECT_EQ(countOf(svg, "points='10.5 95.5 80.5 95.5 80.5 60.5' stroke='#ff0000'/>"), 1) << width;
+        // One pixel wide, the line is written as its pixels, as a crisp line of its own is.
+        EXPECT_EQ(countOf(svg, "<polyline") == 1, width == 1) << width;
+        const test::Likeness likeness = test::likenessOf(*canvas, svg);
+        EXPECT_LE(likeness.blocksApart, 0.2) << std::hex << color << " " << width << " " << likeness;
+    }
+}
+
 TEST(SvgPaints, StrokeAThickLineInAGradientUnlessItsColourChangesAcrossTheWidth) {
     // The picture takes a thick line's colour once across its width; where the brush changes little across it, the
     // line keeps its stroke.
@@ -1070,6 +1099,57 @@ TEST(SvgShapes, AreWrittenOncePaintedInPlaceOrByReference) {
         c.draw(*canvas);
         EXPECT_EQ(drawingOf(*canvas), c.expected);
     }
+}
+
+TEST(SvgShapes, DrawALineOfNoLengthAsTheCrossSectionThroughItsPixel) {
+    // Some viewers draw no cap on a line of no length, where the picture paints a cross-section of its width.
+    for (const bool crisp : {false, true}) {
+        const auto canvas = vectorCanvas(120, 60, 0xFFFFFF);
+        canvas->setAntiAlias(!crisp, kAutoAntiAlias);
+        for (int width = 1; width <= 3; ++width)
+            for (int x = 4; x < 116; x += 4) canvas->line(x, 10 + 15 * width, x, 10 + 15 * width, 0x000000, width);
+        const std::string svg = svgOf(*canvas);
+        EXPECT_EQ(countOf(svg, "<rect x="), 3 * 28 + 1) << crisp;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << crisp;
+    }
+}
+
+TEST(SvgShapes, DrawAThinDiagonalThroughThePixelCentresAsWholePixels) {
+    // A hatch of both diagonals over black, drawn again and again as a grid is for each layer: each stroke of it that
+    // some viewers spread over the pixels beside it adds to the last.
+    const auto canvas = vectorCanvas(120, 80, 0x000000);
+    for (int again = 0; again < 4; ++again) {
+        for (int x = -54; x < 120; x += 6) canvas->line(x, 70, x + 60, 10, 0xC0C0C0, 1);
+        for (int x = 0; x < 120; x += 10) canvas->line(x, 0, x + 30, 30, 0xC0C0C0, 1);
+    }
+    // Off the centres, or at another slope, a line keeps its soft edges.
+    canvas->line(0, 75.5, 119, 75.5, 0xC0C0C0, 1), canvas->line(0, 79, 119, 40, 0xC0C0C0, 1);
+    const std::string svg = svgOf(*canvas);
+    EXPECT_EQ(countOf(svg, "<g shape-rendering='crispEdges'>"), 4 * (29 + 12));
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2);
+}
+
+TEST(SvgShapes, OutlineTheEdgesAlongADiagonalAsWholePixels) {
+    // The sides of a row of boxes in depth, each a face with no width: its outline runs along the diagonal and back.
+    const auto canvas = vectorCanvas(120, 80, 0x000000);
+    for (int x = 10; x < 110; x += 2) {
+        const double xs[] = {x + 8.0, double(x), x + 8.0}, ys[] = {20, 28, 20};
+        canvas->polygon(kel::view(xs), kel::view(ys), 0xC0C0C0, 0x2F1D61);
+    }
+    // Diamonds, open and filled, outlined again as a grid is for each layer: the picture paints every such edge as
+    // whole pixels, whatever the outline encloses.
+    for (int again = 0; again < 6; ++again)
+        for (int x = 6; x < 110; x += 10) {
+            const double xs[] = {x + 4.0, x + 8.0, x + 4.0, double(x)}, ys[] = {36, 40, 44, 40};
+            canvas->polygon(kel::view(xs), kel::view(ys), 0xC0C0C0, x % 20 ? 0x2F1D61 : kTransparent);
+        }
+    // An outline with an edge at another slope keeps its soft edges.
+    const double xs[] = {60, 70, 52}, ys[] = {55, 65, 72};
+    canvas->polygon(kel::view(xs), kel::view(ys), 0xC0C0C0, 0x2F1D61);
+    const std::string svg = svgOf(*canvas);
+    EXPECT_EQ(countOf(svg, "<g shape-rendering='crispEdges'>"), 50 + 6 * 11);
+    const test::Likeness likeness = test::likenessOf(*canvas, svg);
+    EXPECT_LE(likeness.blocksApart, 0.2) << likeness;
 }
 
 TEST(SvgShapes, StrokeEachSideInItsColourAndBlendTheCorners) {
@@ -1695,6 +1775,52 @@ TEST(SvgMerging, DefinesEachDrawingOnceAndLeavesItWhole) {
     EXPECT_TRUE(isSoundSvg(nestedFirst));
     EXPECT_EQ(countOf(nestedFirst, "viewBox='0 0 20 10' preserveAspectRatio='none'>"), 1);
     EXPECT_FALSE(isSoundSvg("<svg xmlns='http://www.w3.org/2000/svg'><g id='g1'/><g><g id='g1'/></g></svg>"));
+}
+
+TEST(SvgMerging, ShowsTheShadowOfADrawingPastTheEdgeAsThePictureDoes) {
+    // Placed past an edge of its parent, a shadowed drawing loses in some viewers what its filter finds past it.
+    struct Placing {
+        const char* name;
+        int x, y, page;
+        bool filtered;
+    };
+    const Placing placings[] = {
+        {"within", 40, 20, 0xFFFFFF, true},
+        {"past the top", 40, -11, 0xFFFFFF, false},
+        {"past the left", -15, 20, 0xFFFFFF, false},
+        {"past the right and bottom", 110, 60, 0xFFFFFF, false},
+        {"over a translucent page", 40, -11, static_cast<int>(0x80FFFFFF), false},
+    };
+    for (const Placing& p : placings) {
+        const auto source = vectorCanvas(120, 80, 0xFFFFFF);
+        source->rect(10, 10, 60, 40, 0x000000, 0x80C0FF, 0);
+        source->circle(90, 50, 20, 20, 0x008000, 0xFFC000);
+        source->addDropShadow(0x667700, 4, -8, 7, p.page);
+        const auto target = vectorCanvas(200, 120, 0xE07060);
+        target->merge(source.get(), p.x, p.y, kTopLeft, 0);
+        const std::string svg = test::bytesOf(target->outSVG());
+        EXPECT_TRUE(isSoundSvg(svg)) << p.name;
+        EXPECT_EQ(svg.find("<feGaussianBlur") != std::string::npos, p.filtered) << p.name;
+        EXPECT_LE(test::likenessOf(*target, svg).blocksApart, 0.2) << p.name;
+    }
+    // Placed again, within and past the edges, the drawing is defined once, in the form that it took first.
+    const auto source = vectorCanvas(120, 80, 0xFFFFFF);
+    source->addDropShadow(0x667700, 4, -8, 7, 0xFFFFFF);
+    for (const bool pastFirst : {true, false}) {
+        const auto tiled = vectorCanvas(200, 120, 0xE07060);
+        tiled->merge(source.get(), pastFirst ? -15 : 40, 20, kTopLeft, 0);
+        tiled->tile(source.get(), 0);
+        const std::string svg = test::bytesOf(tiled->outSVG());
+        EXPECT_TRUE(isSoundSvg(svg)) << pastFirst;
+        EXPECT_EQ(countOf(svg, "<symbol"), 1) << pastFirst;
+        EXPECT_EQ(svg.find("<feGaussianBlur") == std::string::npos, pastFirst) << pastFirst;
+    }
+    // A translucent drawing would show the pixels under it twice, so it keeps the filter.
+    const auto translucent = vectorCanvas(120, 80, static_cast<int>(0x80FFFFFF));
+    translucent->addDropShadow(0x667700, 4, -8, 0, 0xFFFFFF);
+    const auto target = vectorCanvas(200, 120, 0xE07060);
+    target->merge(translucent.get(), 40, -11, kTopLeft, 0);
+    EXPECT_THAT(svgOf(*target), HasSubstr("<feOffset result='ofA' in='SourceAlpha' dx='4' dy='0'/>"));
 }
 
 TEST(SvgMerging, EmbedsAPictureWithoutVectorOutputAsItsPixels) {

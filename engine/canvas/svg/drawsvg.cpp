@@ -271,9 +271,16 @@ void DrawSVGImpl::text(std::span<const SVGTextSpan> spans, Color color) {
     }
 }
 
-void DrawSVGImpl::merge(DrawSVG* source, Point topLeft, Size size, int transparency) {
+void DrawSVGImpl::merge(DrawSVG* source, PixelView picture, Point topLeft, Size size, int transparency) {
     if (paused_ || !source || size.width < 0 || size.height < 0) return;
-    const std::string symbol = document().defineSymbol(static_cast<DrawSVGImpl*>(source)->document());
+    const SVGDocument& drawing = static_cast<DrawSVGImpl*>(source)->document();
+    // Some viewers give a filter only what lies within the canvas, so a shadow there would lose what lies past it.
+    const Size canvas = document_.size();
+    const bool within = topLeft.x >= 0 && topLeft.y >= 0 && std::int64_t{topLeft.x} + size.width <= canvas.width &&
+                        std::int64_t{topLeft.y} + size.height <= canvas.height;
+    const std::optional<SVGDocument> shown =
+        within || document().definesSymbolOf(drawing) ? std::nullopt : drawing.withShadowFrom(picture);
+    const std::string symbol = document().defineSymbol(shown ? *shown : drawing);
     document_.noteExtent(toPointF(topLeft), toPointF(topLeft) + toPointF({size.width, size.height}), 0);
     SVGBuilder use;
     use.tag("use").xywh(topLeft.x, topLeft.y, size.width, size.height).href(symbol);

@@ -91,8 +91,9 @@ public:
                        Color flaggedColor2, int positionOffset, int valueOffset, int count, int limit) = 0;
     virtual void text(std::span<const SVGTextSpan> spans, Color color) = 0;
 
-    /// Stretches another recorder's drawing into a box. Null records nothing.
-    virtual void merge(DrawSVG* source, Point topLeft, Size size, int transparency) = 0;
+    /// Stretches another recorder's drawing into a box. Null records nothing. `picture` holds the source canvas's
+    /// pixels, which show its shadow where the box lies partly past the canvas.
+    virtual void merge(DrawSVG* source, PixelView picture, Point topLeft, Size size, int transparency) = 0;
     /// Places another recorder's drawing, turned anticlockwise by `angle` degrees about its top-left corner at
     /// `origin`. Null records nothing.
     virtual void merge(DrawSVG* source, PointF origin, double angle) = 0;

@@ -127,7 +127,7 @@ public:
                Color flaggedColor2, int positionOffset, int valueOffset, int count, int limit) override;
     void text(std::span<const SVGTextSpan> spans, Color color) override;
 
-    void merge(DrawSVG* source, Point topLeft, Size size, int transparency) override;
+    void merge(DrawSVG* source, PixelView picture, Point topLeft, Size size, int transparency) override;
     void merge(DrawSVG* source, PointF origin, double angle) override;
     void merge(PixelView pixels, Point topLeft, Size size, PngEffort effort) override;
     void overlay(PixelView pixels, Point topLeft) override;
@@ -202,6 +202,9 @@ private:
     int limitLineWidth(int width) const;
     /// The elements of a line, which may be empty.
     std::string writtenLine(SVGPolyline& line);
+    /// A crisp polyline one pixel wide in a plain colour, with a slanting segment, written as the pixels that the
+    /// picture paints for it, as a crisp line of its own is; none where it keeps its stroke.
+    std::optional<std::string> crispPixelsOf(const SVGPolyline& line);
     /// `lineTo` for a segment that begins a line or goes on with a dashed one, in document coordinates, within the kept
     /// region. `joins` tells that it starts where the line being joined ends, in its colour, width and edges.
     void addSegment(PointF start, PointF end, Color color, int width, const std::optional<CountedPixel>& dashStart,

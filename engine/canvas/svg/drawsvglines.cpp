@@ -108,13 +108,24 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
     document_.noteExtent(start, end, capMargin(start, end, width));
     const SVGId id = getUniqueId();
     SVGBuilder element;
+    if (start == end && !paints().isDashed(color)) {
+        // Some viewers draw no cap on a line of no length, which the picture paints as the cross-section through its
+        // pixel.
+        element.tag("rect", id).coor("x", start.x - 0.5).coor("y", start.y - width / 2.0);
+        element.integer("width", 1).integer("height", width);
+        paints().shade(element.close(), id, kClear, color);
+        return appendShape(element.toString(), crisp_);
+    }
     element.tag("line", id).coor("x1", start.x).coor("y1", start.y).coor("x2", end.x).coor("y2", end.y);
     writeStrokeWidth(element, width);
     const std::optional<double> place = dashPlaceAt(start, end, color, dashStart);
     const SVGEdge line[] = {{start, end, kClear, std::nullopt}};
-    paints().shade(element.close(), id, color, kClear,
-                   {dashScaleOf(start, end), static_cast<double>(place.value_or(0))}, SVGColorForm::kAsIs, 0, line);
-    appendShape(element.toString(), crisp_);
+    const bool dashed =
+        paints().shade(element.close(), id, color, kClear,
+                       {dashScaleOf(start, end), static_cast<double>(place.value_or(0))}, SVGColorForm::kAsIs, 0, line);
+    // The picture paints a thin diagonal through the pixel centres as whole pixels, which a crisp stroke covers
+    // exactly, where some viewers spread a soft one over the pixels beside them.
+    appendShape(element.toString(), crisp_ || (width == 1 && !dashed && isDiagonalOnCentres(start, end)));
 }
 
 bool DrawSVGImpl::recordCrispLine(PointF from, PointF to, Color color) {
@@ -475,8 +486,67 @@ void DrawSVGImpl::addDashed(SVGPolyline& line, PointF from, PointF to, std::opti
     }
 }
 
+namespace {
+
+SVGBuilder& writePoints(SVGBuilder& element, std::span<const PointF> points) {
+    const char* separator = " points='";
+    for (PointF point : points) {
+        ((element << separator).coor(point.x) << " ").coor(point.y);
+        separator = " ";
+    }
+    return element << "'";
+}
+
+/// The points at which a polyline turns by more than a right angle.
+std::vector<std::size_t> turnsBack(std::span<const PointF> points) {
+    std::vector<std::size_t> turns;
+    std::optional<PointF> last;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const PointF step = points[i] - points[i - 1];
+        if (step == PointF{}) continue;
+        if (last && dot(*last, step) < 0) turns.push_back(i - 1);
+        last = step;
+    }
+    return turns;
+}
+
+}  // namespace
+
+std::optional<std::string> DrawSVGImpl::crispPixelsOf(const SVGPolyline& line) {
+    // Only a plain colour can be asked for now: a dynamic one may have been freed since the line began.
+    if (!line.crisp || line.width != 1 || line.dashed || line.thinned || isDynamicColor(line.color)) return {};
+    // A segment cut at the edge walks other pixels than the picture's whole one.
+    const Rect region = this->region();
+    if (!std::ranges::all_of(line.points, [&](PointF p) { return isWithin(p, region); })) return {};
+    std::vector<CrispLine> lines;
+    for (std::size_t i = 1; i < line.points.size(); ++i)
+        lines.push_back({pixelAt(line.points[i - 1]), pixelAt(line.points[i])});
+    const bool slants =
+        std::ranges::any_of(lines, [](CrispLine l) { return l.from.x != l.to.x && l.from.y != l.to.y; });
+    if (!slants || !tracesCrispLines(lines)) return {};
+    // The picture paints a translucent line again where it runs back over itself, as a path paints none of its pixels
+    // twice, so each stretch between its turns back has a path of its own.
+    const std::vector<std::size_t> turns = turnsBack(line.points);
+    SVGBuilder element;
+    if (turns.empty()) {
+        writeCrispLines(element, line.id, lines);
+    } else {
+        element.tag("g", line.id);
+        std::size_t from = 0;
+        for (const std::size_t turn : turns) {
+            writeCrispLines(element, kNoSVGId, std::span(lines).subspan(from, turn - from));
+            from = turn;
+        }
+        writeCrispLines(element, kNoSVGId, std::span(lines).subspan(from));
+        element.close();
+    }
+    paints().shade(element, line.id, kClear, line.color);
+    return "<g shape-rendering='crispEdges'>" + element.toString() + "</g>";
+}
+
 std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
     if (line.image && line.plainDashes && !line.dashRuns) return line.image->element();
+    if (std::optional<std::string> pixels = crispPixelsOf(line)) return *std::move(pixels);
     SVGBuilder element;
     double width = line.width;
     if (line.dashRuns) {
@@ -519,18 +589,27 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
         }
         const bool closed = points.back() == points.front();
         if (closed) points.pop_back();
+        // Some viewers fill a crisp stroke between the sides of a turn that runs back, as far as they lie within a
+        // pixel or so of each other, which no stroke of each stretch alone does.
+        const std::vector<std::size_t> turns =
+            line.crisp && !closed && !line.dashed ? turnsBack(points) : std::vector<std::size_t>{};
 
-        element.tag(closed ? "polygon" : "polyline", line.id);
+        element.tag(!turns.empty() ? "g" : closed ? "polygon" : "polyline", line.id);
         // The picture gives a thin line no corners and bevels a thick one's, while the miters that viewers draw at the
         // sharp turns of a dense line would reach pixels beyond it.
         if (line.thinned) element.av("stroke-linejoin", "bevel");
         if (width != 1) element.av("stroke-width", width, 4);
-        const char* separator = " points='";
-        for (PointF point : points) {
-            ((element << separator).coor(point.x) << " ").coor(point.y);
-            separator = " ";
+        if (turns.empty()) {
+            writePoints(element, points);
+        } else {
+            std::size_t from = 0;
+            for (const std::size_t turn : turns) {
+                writePoints(element.tag("polyline"), std::span(points).subspan(from, turn + 1 - from)).close();
+                from = turn;
+            }
+            writePoints(element.tag("polyline"), std::span(points).subspan(from)).close();
         }
-        (element << "'").close();
+        element.close();
     }
     element << line.paint.toString() << line.passesBack.elements();
     // The property reaches the shape through the group and the "use" that paints it alike.

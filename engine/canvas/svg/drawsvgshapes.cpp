@@ -54,6 +54,19 @@ double planeAtOrigin(std::span<const PointF, 3> corners, std::array<double, 3> h
     return heights[anchor] - slope.x * corners[anchor].x - slope.y * corners[anchor].y;
 }
 
+/// Whether `edges` run only along 45 degree diagonals between pixel centres, as the side of a box seen edge on or a
+/// diamond: the picture paints each such edge of an outline as whole pixels, whatever it encloses, which a crisp
+/// stroke covers exactly.
+bool runsAlongDiagonals(std::span<const SVGEdge> edges) {
+    bool runs = false;
+    for (const SVGEdge& edge : edges) {
+        if (edge.from == edge.to) continue;
+        if (edge.arc || !isDiagonalOnCentres(edge.from, edge.to)) return false;
+        runs = true;
+    }
+    return runs;
+}
+
 }  // namespace
 
 SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool skipEdges, bool keepClearEdges) {
@@ -98,8 +111,10 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         // A row begins with the first pixel that lies wholly inside the shape, wherever the shape is cut.
         const auto leftmost = std::ranges::min(outline.edges(), {}, [](const SVGEdge& edge) { return edge.from.x; });
         const double rowStart = std::max(leftmost.from.x, static_cast<double>(recordedRegion(document_.size()).left));
-        record(path, id, inPixels ? kClear : edgeColor, fillColor, outline.crisp(), std::floor(rowStart + 0.5), edges);
-        if (oneColor && !skipEdges && !outline.crisp()) recordPassesBack(edges, closed);
+        const bool outlined = oneColor && !skipEdges;
+        const bool crisp = outline.crisp() || (outlined && runsAlongDiagonals(edges));
+        record(path, id, inPixels ? kClear : edgeColor, fillColor, crisp, std::floor(rowStart + 0.5), edges);
+        if (outlined && !crisp) recordPassesBack(edges, closed);
     }
     if (inPixels) {
         const SVGId sides = recordTracedOutline(traced, edgeColor);

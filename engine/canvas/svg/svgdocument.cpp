@@ -216,6 +216,32 @@ void SVGDocument::addDropShadow(Color color, Point offset, int radius, Color out
     shadow_.withPage = withPage;
 }
 
+std::optional<SVGDocument> SVGDocument::withShadowFrom(PixelView picture) const {
+    const Size grown = viewport();
+    if (!hasShadow() || !shadow_.pixels.empty() || background_.color == kClear || isTranslucentWithin() ||
+        picture.width != grown.width || picture.height != grown.height)
+        return std::nullopt;
+    // The opaque drawing hides the pixels within its corners, which stay clear to keep the image small.
+    Image pixels(picture);
+    const Margins margins = shadowMargins(shadow_.offset, shadow_.radius);
+    const int corner = std::max({corners_.topLeft, corners_.topRight, corners_.bottomRight, corners_.bottomLeft, 0});
+    const auto inner = [&](int from, int extent, int limit) {
+        return std::pair{std::clamp(from + corner, 0, limit), std::clamp(from + extent - corner, 0, limit)};
+    };
+    const auto [left, right] = inner(margins.left, size_.width, grown.width);
+    const auto [top, bottom] = inner(margins.top, size_.height, grown.height);
+    for (int y = top; y < bottom; ++y) std::ranges::fill(pixels.row(y).subspan(left, right - left), kClear);
+    kel::ostrstream png;
+    if (!encodePNG(png, pixels.view(), PngEffort::kQuick)) return std::nullopt;
+    SVGDocument copy = *this;
+    SVGBuilder image;
+    makeImageTag(image, {0, 0}, grown, png.block());
+    copy.shadow_.pixels = image.close().toString();
+    // The pixels show the page under the shadow too.
+    copy.outside_ = {};
+    return copy;
+}
+
 bool SVGDocument::hasRegions() const {
     // Where the picture is opaque, its coverage blurred everywhere is what the rim's blur and the inside make.
     return shadow_.rim && shadow_.radius >= 1 && isTranslucentWithin();

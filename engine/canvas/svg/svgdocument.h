@@ -41,6 +41,12 @@ public:
     /// corner for itself: that of a `brush`, and one whose corners show the first of their radius mirrored over a
     /// translucent picture.
     bool showsShadowAsPixels(bool brush, int radius, std::optional<CornerRadii> rim) const;
+    /// This drawing with its shadow shown as the canvas's `picture` with the shadow where the picture leaves that
+    /// uncovered, in place of the filter; for a drawing placed partly past the edge of another, where some viewers
+    /// blur and move only what lies within that edge. It keeps the drawing's id, so that a document defines the
+    /// drawing once, in whichever form it arrives first. None where the drawing shows its shadow as pixels already,
+    /// or is translucent anywhere, where the picture's pixels would show twice.
+    std::optional<SVGDocument> withShadowFrom(PixelView picture) const;
     /// Forgets the drawing and leaves a transparent document of the given size.
     void clear(Size size);
     /// Forgets the drawing with its shadow and rounded corners, which pixels that take its place already show.
@@ -69,6 +75,8 @@ public:
     std::size_t appendCount() const { return appendCount_; }
     /// Defines `source`'s drawing as a symbol, unless that has been done, and gives the symbol's id.
     std::string defineSymbol(const SVGDocument& source);
+    /// Whether `source`'s drawing has been defined as a symbol.
+    bool definesSymbolOf(const SVGDocument& source) const { return symbols_.contains(source.id_); }
 
     /// `opaque` tells that the picture shows each pixel without its transparency.
     void write(kel::ostream& out, bool opaque) const;

@@ -1,6 +1,7 @@
 #include "engine/canvas/svg/svgpolyline.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <tuple>
@@ -49,15 +50,17 @@ double lengthRunBack(PointF lastFrom, PointF end, PointF to) {
     return std::sqrt(shorter);
 }
 
+/// Whether a document coordinate lies so near the middle of a pixel, halfway between whole coordinates, that a thin
+/// line through it covers that pixel wholly.
+bool isOnCentre(double v) { return std::abs(v - (std::floor(v) + 0.5)) < kWholeWithin; }
+
 /// Whether the raster paints a line from `from` to `to` without soft edges: along a row or a column, so near the
 /// pixel centres throughout that it covers them wholly.
 bool liesOnCentres(PointF from, PointF to) {
     const bool level = std::abs(to.y - from.y) <= std::abs(to.x - from.x);
     const double a = level ? from.y : from.x, b = level ? to.y : to.x;
-    // Pixel centres lie halfway between whole document coordinates; the distance is linear along the line, so its
-    // ends tell.
-    const auto offCentre = [](double v) { return std::abs(v - (std::floor(v) + 0.5)); };
-    return std::floor(a) == std::floor(b) && offCentre(a) < kWholeWithin && offCentre(b) < kWholeWithin;
+    // The distance from the centres is linear along the line, so its ends tell.
+    return std::floor(a) == std::floor(b) && isOnCentre(a) && isOnCentre(b);
 }
 
 /// The line from `from` to `to` moved across onto the pixel centres that it lies beside.
@@ -114,6 +117,12 @@ std::optional<PassesBack::Stroke> PassesBack::note(PointF lastFrom, PointF start
     if (inset == 0 || back <= 2 * inset + 1) return Stroke{start, to, stroke, coats};
     const PointF step = (end - start) * (inset / along);
     return Stroke{start + step, to - step, stroke, coats};
+}
+
+bool isDiagonalOnCentres(PointF from, PointF to) {
+    const PointF along = to - from;
+    return std::abs(std::abs(along.x) - std::abs(along.y)) < kWholeWithin && along.x != 0 &&
+           std::ranges::all_of(std::array{from.x, from.y, to.x, to.y}, isOnCentre);
 }
 
 double lengthOf(std::span<const PointF> points) {

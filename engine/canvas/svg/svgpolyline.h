@@ -162,6 +162,10 @@ bool showsOverlaps(std::size_t count, double along);
 /// on one another, and an opaque one's soft edges build up where more segments than widen it lie on each pixel.
 bool paintsOverItself(std::size_t count, double along, double crossed, int width, bool opaque);
 
+/// Whether a line from `from` to `to` runs at 45 degrees between two pixel centres, through every centre between them,
+/// which the picture paints as whole pixels if it is thin.
+bool isDiagonalOnCentres(PointF from, PointF to);
+
 /// How far a polyline runs through its points.
 double lengthOf(std::span<const PointF> points);
 
