@@ -1139,6 +1139,50 @@ TEST(SvgAwkward, DrawsADenseCrispWideLineAsItsPicture) {
     }
 }
 
+TEST(SvgAwkward, DrawsALineRunningOffTheCanvasAndBackAsItsPicture) {
+    // Segments of values far beyond the axis, one after another above and below, each cut short by the chart before
+    // it comes here: each runs all but straight down or up across the canvas and leaves the kept region, and the
+    // next comes back in across the same edge. The picture puts an even width's extra pixel on the other side of
+    // each pass, which together cover a pixel more.
+    const struct {
+        int width;
+        Color color;
+        bool smooth = true;
+    } cases[] = {{2, 0x2F6DB5}, {4, 0x2F6DB5}, {2, 0x802F6DB5}, {3, 0x802F6DB5}, {2, 0x2F6DB5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " px, colour " << std::hex << c.color
+                                        << (c.smooth ? "" : ", crisp"));
+        const auto canvas = vectorCanvas(160, 120);
+        canvas->rect(10, 10, 150, 110, kRed, kRed);
+        canvas->setAntiAlias(c.smooth);
+        double x = 20.3, y = -1e6;
+        for (int i = 1; i <= 40; ++i) {
+            // Near the canvas, each segment lies close to its end below it.
+            const double nextX = 20.3 + i * 2.6;
+            const double nextY = i % 2 == 0 ? -1e6 : 1000;
+            canvas->lineTo(x, 1.5 * y, nextX, nextY, c.color, c.width);
+            x = nextX;
+            y = nextY;
+        }
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg));
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
+    }
+}
+
+TEST(SvgAwkward, DrawsALineComingBackFarFromWhereItLeftAsItsPicture) {
+    // The first segment leaves the kept region straight up; the second comes back across the same edge far to the
+    // right, slanting down beside the first without running back over it, and shows no wider than its own stroke.
+    const auto canvas = vectorCanvas(200, 200);
+    canvas->lineTo(10, 190, 10, -1e6, 0x2F6DB5, 2);
+    const PointF from = {10, 190}, far = {210, -800};
+    const auto at = [&](double t) { return from + (far - from) * t; };
+    const PointF start = at(1000), end = at(0.05);
+    canvas->lineTo(start.x, start.y, end.x, end.y, 0x2F6DB5, 2);
+    const MemBlock svg = canvas->outSVG();
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
+}
+
 TEST(SvgAwkward, PutsTheWiderHalfOfALoneEvenSegmentWhereThePictureDoes) {
     // Segments of a series whose values jump far off the canvas each go on alone; down and back up a hair apart, the
     // picture puts the extra pixel of an even width on the left of one and the right of the other.
