@@ -247,31 +247,32 @@ int DrawAreaImpl::reduceColors(int colorCount, bool blackAndWhite) {
 bool DrawAreaImpl::loadFile(const char* path, ImageFormat format) {
     const std::optional<std::string> file = readAlongPath(searchPath_, path);
     if (!file) return false;
-    const bool loaded = decodeInto(*file, format);
-    // The document holds any image that it can embed, also one that the decoder refuses. No document can embed a
-    // wireless bitmap, so it takes the pixels that the canvas decoded.
+    std::optional<DecodedImage> decoded = readImage(*file, format);
+    // A file that the decoder refuses leaves the picture as it was, and the document with it, which would otherwise
+    // show an image that the picture lacks.
+    if (!decoded) return false;
+    const bool loaded = takeDecoded(std::move(*decoded));
+    // The document holds the image that it can embed. No document can embed a wireless bitmap, so it takes the
+    // pixels that the canvas decoded.
     if (recorder_ && format != kWbmp) recorder_->load({static_cast<int>(file->size()), file->data()});
     if (recorder_ && format == kWbmp && loaded) reworkedAsAWhole();
     return loaded;
 }
 
-bool DrawAreaImpl::decodeInto(const std::string& file, ImageFormat format) {
-    std::optional<DecodedImage> decoded = readImage(file, format);
-    if (!decoded) return false;
-
-    if (decoded->progressive) output_.interlace = *decoded->progressive;
-    const Image& image = decoded->image;
+bool DrawAreaImpl::takeDecoded(DecodedImage&& decoded) {
+    if (decoded.progressive) output_.interlace = *decoded.progressive;
+    const Image& image = decoded.image;
     setSize(image.width(), image.height(), kTransparent);
-    if (!decoded->complete) {
+    if (!decoded.complete) {
         // A JPEG file that fails in its rows leaves the canvas resized, with the rows read up to the failure over
         // what the resizing kept.
-        for (int y = 0; y < std::min(decoded->rowsRead, getHeight()); ++y)
+        for (int y = 0; y < std::min(decoded.rowsRead, getHeight()); ++y)
             std::ranges::copy(image.view().row(y).first(std::min(image.width(), getWidth())),
                               surface_.image().row(y).begin());
         return false;
     }
     // An image with a side of 0 leaves the canvas as the resizing made it.
-    if (!image.view().all().empty()) surface_.setImage(std::move(decoded->image));
+    if (!image.view().all().empty()) surface_.setImage(std::move(decoded.image));
     return true;
 }
 

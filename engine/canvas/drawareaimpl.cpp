@@ -100,12 +100,13 @@ void DrawAreaImpl::setBgColor(int color) {
         colors_.resolveSpan(resolved, clip.left, y, surface_.image().row(y).subspan(clip.left, clip.width()));
 
     // The recorder learns of it afterwards and only where pixels changed: they are replaced, not painted over, which
-    // the document shows as a new background, as an opaque box, or else as the pixels.
+    // the document shows as a new background, as an opaque box, or else as the pixels. It learns the colour that the
+    // pixels took, since a palette entry may change before the document is written, and the pixels keep theirs.
     if (!recorder_) return;
     if (clip == surface_.bounds())
-        recorder_->startOver({getWidth(), getHeight()}, color);
+        recorder_->startOver({getWidth(), getHeight()}, resolved);
     else if (isOpaqueColor(resolved))
-        recorder_->fillPixels(clip, color);
+        recorder_->fillPixels(clip, resolved);
     else
         reworkedAsAWhole();
 }

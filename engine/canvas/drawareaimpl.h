@@ -21,6 +21,7 @@ namespace zovella {
 
 class DrawSVG;
 enum class ImageFormat;
+struct DecodedImage;
 struct ImageEncoding;
 
 /// The raster canvas, and the only kind of `DrawArea`. It holds the parts that do the work, passes each call on to one
@@ -265,8 +266,8 @@ private:
     void startDocumentFromCanvas();
 
     bool loadFile(const char* path, ImageFormat format);
-    /// Takes the picture in the bytes of a file, as `loadFile` describes.
-    bool decodeInto(const std::string& file, ImageFormat format);
+    /// Takes a decoded picture, as `loadFile` describes; false for one that failed in its rows.
+    bool takeDecoded(DecodedImage&& decoded);
     bool outFile(const char* path, ImageEncoding encoding);
     MemBlock outMemory(ImageEncoding encoding);
 

@@ -161,7 +161,7 @@ private:
         int blur = 10;
     };
 
-    void prepareCanvas();
+    void prepareCanvas(bool erase = false);
     void resetCanvas();
     void paintBgImage();
     void paint();

@@ -63,18 +63,26 @@ DrawArea* BaseChartImpl::initDynamicLayer() {
 
 void BaseChartImpl::removeDynamicLayer() { canvas_->removeDynamicLayer(false); }
 
-void BaseChartImpl::prepareCanvas() {
+void BaseChartImpl::prepareCanvas(bool erase) {
     // A canvas keeps its old size when it cannot take a new one. A side beyond the limit is not even offered.
     if (!sizeBeyondLimit_) canvas_->setSize(size_.width, size_.height, kBackgroundColor);
     pictureFailed_ = sizeBeyondLimit_ || canvasSize() != Size{std::max(size_.width, 1), std::max(size_.height, 1)};
+    // Erased once sized, a canvas in use starts its document afresh on the background, instead of growing in a colour
+    // that the document could only hold as pixels.
+    if (erase) canvas_->setBgColor(kBackgroundColor);
     if (!bgImagePath_.empty()) paintBgImage();
     canvasReady_ = true;
 }
 
 void BaseChartImpl::resetCanvas() {
     if (!canvasReady_) return;
-    canvas_->setBgColor(kBackgroundColor);
-    prepareCanvas();
+    // Erasing before the resizing keeps what lies outside a clip of the caller's. Without one, erasing after it gives
+    // the same pixels and lets the document start afresh.
+    int clip[4];
+    canvas_->getClipRect(clip);
+    const bool clipped = Rect::ofEdges(clip) != Rect::at({0, 0}, canvasSize());
+    if (clipped) canvas_->setBgColor(kBackgroundColor);
+    prepareCanvas(!clipped);
 }
 
 void BaseChartImpl::paintBgImage() {

@@ -252,8 +252,9 @@ public:
     // in it; an image with a side of 0 has no pixels and leaves what the resizing kept. It returns false on failure and
     // leaves the picture as it was, but for a JPEG file that fails in or after its rows: the picture then has the new
     // size and the rows read before the failure. A JPEG file that ends early is read, with the missing pixels made up.
-    // With vector output, the recording is replaced by the file, also one that the decoder refuses, or by nothing when
-    // it cannot tell the image's size; by a WBMP file's pixels, once they are read, as no document can hold the file.
+    // With vector output, the recording is replaced by a file that the decoder takes, or by nothing when it cannot
+    // tell the image's size; by a WBMP file's pixels, once they are read, as no document can hold the file. A file that
+    // the decoder refuses leaves the recording as it was, as it leaves the picture.
 
     /// Sets the folders in which image files are looked for: separated by ';', or by ':' when the path holds no ';'.
     virtual void setSearchPath(const char* path) = 0;

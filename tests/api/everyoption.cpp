@@ -5,61 +5,75 @@
 // |-------------------|--------------------------------------------------------------------------------------------|
 // | BaseChart         | setBackground (any colour, edge, raised or lighting effect), setBorder, setRoundedFrame,   |
 // |                   | setDropShadow (any colour, offsets, blur), setWallpaper, setBgImage, setAntiAlias,         |
-// |                   | setColors, setColor, setDefaultFonts, setFontTable, setNumberFormat, setMonthNames,        |
-// |                   | addTitle (both), addText, addLine, addTable, addLegend, addLegend2, addExtraField          |
+// |                   | setColors (but the array from entry 0, which is the list's; also the ready-made palettes), |
+// |                   | setColor, setDefaultFonts, setFontTable, setNumberFormat, setMonthNames, setWeekDayNames,  |
+// |                   | setAMPM, setSearchPath (with an image file named by its name alone), setTransparentColor,  |
+// |                   | setSize after creation, addTitle (both), addText, addLine, addTable, addLegend, addLegend2, |
+// |                   | addExtraField                                                                              |
+// | canvas output     | setPaletteMode, setDitherMethod, setInterlace, setAntiAliasText                            |
 // | colours           | plain, translucent, transparent, palette, dashLineColor, patternColor (pixels, file),      |
 // |                   | gradientColor (both), linearGradientColor and radialGradientColor (two colours, stops,     |
 // |                   | periodic), halfColor, adjustBrightness, metalColor, xZoneColor, yZoneColor, and the        |
 // |                   | canvas's lighting colours (linear and radial)                                              |
 // | effects           | glassEffect, softLighting, barLighting, cylinderEffect, phongLighting, raised widths       |
-// | TextBox, Box      | setBackground, setRoundedCorners, setFontStyle, setFontSize, setFontAngle (and vertical),  |
-// |                   | setFontColor, setMargin, setWidth, setHeight, setMaxWidth, setTruncate, setAlignment,      |
-// |                   | mark-up                                                                                    |
+// | TextBox, Box      | setText, setPos, setSize, setBackground, setRoundedCorners, setFontStyle (and font index), |
+// |                   | setFontSize, setFontAngle (and vertical), setFontColor, setMargin (both), setWidth,        |
+// |                   | setHeight, setMaxWidth, setTruncate, setAlignment, setZOrder, mark-up                      |
 // | LegendBox         | setCols, setReverse, setLineStyleKey, setKeySize, setKeySpacing, setKeyBorder, addKey      |
-// | ZVMLTable         | setText, setCell, getColStyle, getRowStyle, getStyle, appendCol, appendRow                 |
-// | Line              | setColor, setWidth                                                                         |
+// |                   | (both, with an icon)                                                                       |
+// | ZVMLTable         | setText, setCell, getColStyle, getRowStyle, getStyle, appendCol, appendRow, insertCol,     |
+// |                   | insertRow, setPos                                                                          |
+// | Line              | setColor, setWidth, setPos, setZOrder                                                      |
 // | XYChart           | setPlotArea, swapXY, setXAxisOnTop, setYAxisOnRight, setAxisAtOrigin, syncYAxis, addAxis,  |
-// |                   | setClipping, setTrimData, every add...Layer, addInterLineLayer, addContourLayer            |
-// | PlotArea          | setBackground, set4QBgColor, setAltBgColor, setGridColor, setGridWidth, moveGridBefore     |
-// | Axis              | setLabelStyle, setLabelFormat, setLabelGap, setLabels, addLabel, setLabelStep, setTitle,   |
-// |                   | setTitlePos, setColors, setTickLength, setTickWidth, setTickColor, setWidth, setMargin,    |
-// |                   | setIndent, setTickOffset, setLabelOffset, setOffset, setAutoScale, setRounding,            |
-// |                   | setTickDensity, setReverse, setLinearScale, setLogScale, setDateScale, addMark, addZone,   |
-// |                   | setVisible; syncAxis and copyAxis between the axes of an XY chart                          |
-// | Mark              | setMarkColor, setLineWidth, setDrawOnTop, setAlignment, setBackground                      |
+// |                   | setClipping, setTrimData, packPlotArea, every add...Layer, addInterLineLayer,              |
+// |                   | addContourLayer, and addLayer of a layer of every kind made by its own create              |
+// | PlotArea          | setBackground, set4QBgColor, setAltBgColor, setGridColor, setGridWidth, setGridAxis,       |
+// |                   | moveGridBefore                                                                             |
+// | Axis              | setLabelStyle, setLabelFormat, setMultiFormat (both), setFormatCondition, setLabelGap,     |
+// |                   | setLabels (texts and numbers), addLabel, setLabelStep (and offsets), makeLabelTable,       |
+// |                   | setTitle, setTitlePos, setColors, setTickLength (both), setTickWidth, setTickColor,        |
+// |                   | setWidth, setLength (also of the axes around a plot area, which the chart sets itself),    |
+// |                   | setMargin, setTopMargin, setIndent, setTickOffset, setLabelOffset, setOffset,              |
+// |                   | setAutoScale, setRounding, setTickDensity, setMinTickInc, setReverse, every form of        |
+// |                   | setLinearScale, setLogScale and setDateScale, addMark, addZone, setVisible; syncAxis and   |
+// |                   | copyAxis between the axes of an XY chart                                                   |
+// | Mark              | setValue, setMarkColor, setLineWidth, setDrawOnTop, setAlignment, setBackground            |
 // | Layer             | set3D (both), setLineWidth, setBorderColor, setLegend, setLegendOrder,                     |
 // |                   | setDataCombineMethod, addDataSet, addDataGroup, addExtraField (both), setUseYAxis2,        |
-// |                   | setBaseLine, setXData (both), alignLayer, setDataLabelFormat, setDataLabelStyle,           |
-// |                   | setAggregateLabelFormat, setAggregateLabelStyle, addCustomDataLabel,                       |
-// |                   | addCustomAggregateLabel, addCustomGroupLabel, moveFront                                    |
-// | DataSet           | setDataColor, setLineWidth, setDataSymbol (built-in, polygon, canvas, file),               |
-// |                   | setDataLabelFormat, setDataLabelStyle, setUseYAxis2                                        |
-// | LineLayer & kin   | setSymbolScale, setGapColor, setFastLineMode; SplineLayer setTension, setMonotonicity;     |
-// |                   | StepLineLayer setAlignment                                                                 |
+// |                   | setUseYAxis, setBaseLine, setXData (both), alignLayer, setDataLabelFormat,                 |
+// |                   | setDataLabelStyle, setAggregateLabelFormat, setAggregateLabelStyle, addCustomDataLabel,    |
+// |                   | addCustomAggregateLabel, addCustomGroupLabel, moveFront, moveBack                          |
+// | DataSet           | setDataName, setDataColor, setLineWidth, setDataSymbol (built-in, polygon, canvas, file),  |
+// |                   | setDataLabelFormat, setDataLabelStyle, setUseYAxis2, setUseYAxis                           |
+// | LineLayer & kin   | setSymbolScale (one axis and both), setGapColor, setFastLineMode; SplineLayer setTension,  |
+// |                   | setMonotonicity; StepLineLayer setAlignment                                                |
 // | BarLayer          | setBarGap, setBarWidth, setMinLabelSize, setBarShape (built-in and polygon), setIconSize,  |
 // |                   | setOverlapRatio                                                                            |
 // | AreaLayer         | setMinLabelSize, setGapColor                                                               |
-// | box layers        | setDataGap, setDataWidth; HLOCLayer setColorMethod; BoxWhiskerLayer setBoxColors,          |
-// |                   | setBoxColor, setWhiskerBrightness; addBoxWhiskerLayer2, addBoxLayer, candlesticks          |
+// | box layers        | setDataGap, setDataWidth; HLOCLayer setColorMethod (and lead value); BoxWhiskerLayer       |
+// |                   | setBoxColors, setBoxColor, setWhiskerBrightness; addBoxWhiskerLayer2, addBoxLayer,         |
+// |                   | candlesticks                                                                               |
 // | TrendLayer        | setRegressionType, addConfidenceBand, addPredictionBand                                    |
-// | VectorLayer       | setArrowHead (both), setArrowStem, setArrowAlignment, setVectorMargin                      |
+// | VectorLayer       | setVector, setArrowHead (both), setArrowStem, setArrowAlignment, setIconSize,              |
+// |                   | setVectorMargin                                                                            |
 // | InterLineLayer    | setGapColor, between lines, trend lines and marks                                          |
-// | ContourLayer      | setZBounds, setSmoothInterpolation, setContourColor, setContourWidth, setExactContour,     |
-// |                   | setColorAxis                                                                               |
-// | ColorAxis         | setColorGradient, setLevels, setCompactAxis, setAxisBorder, setBoundingBox, setBoxMargin,  |
-// |                   | setRoundedCorners, setLength, and the Axis setters above                                   |
+// | ContourLayer      | setZData, setZBounds, setSmoothInterpolation, setContourColor, setContourWidth,            |
+// |                   | setExactContour, setColorAxis                                                              |
+// | ColorAxis         | setColorGradient, setAxisPos, setLevels, setCompactAxis, setAxisBorder, setBoundingBox,    |
+// |                   | setBoxMargin (both), setRoundedCorners, setLength, and the Axis setters above              |
 // | PieChart, Sector  | setPieSize, setDonutSize, set3D (both), setSectorStyle, setStartAngle, setExplode,         |
 // |                   | setExplodeGroup, setLabelFormat, setLabelStyle, setLabelPos, setLabelLayout, setJoinLine,  |
 // |                   | setLineColor; each Sector setter                                                           |
 // | PolarChart        | setPlotArea, setPlotAreaBg, setGridColor, setGridStyle, setStartAngle, every layer kind;   |
-// |                   | AngularAxis setAngle, setLabelStyle, setLabelGap, setReverse, setLabels, setLinearScale,   |
-// |                   | addZone; the radial axis's setAngle and the Axis setters above                             |
+// |                   | AngularAxis setAngle, setLabelStyle, setLabelGap, setReverse, setLabels (both),            |
+// |                   | setLinearScale (both), addLabel, addZone (both); the radial axis's setAngle and the Axis   |
+// |                   | setters above                                                                              |
 // | PolarLayer        | setAngles, setBorderColor, setLineWidth, setDataSymbol, setSymbolScale, data labels,       |
 // |                   | setCloseLoop, setGapColor, setTension, setVector, arrows                                   |
 // | AngularMeter      | setMeter, addRing, addRingSector, setCap, addZone (both), and the BaseMeter setters        |
 // | LinearMeter       | setMeter, setRail, addZone                                                                 |
-// | BaseMeter         | addPointer (and MeterPointer setColor, setShape), setScale, addLabel, setLabelStyle,       |
-// |                   | setLabelPos, setLabelFormat, setTickLength, setLineWidth, setMeterColors                   |
+// | BaseMeter         | addPointer (and MeterPointer setColor, setShape, setPos), setScale (all three), addLabel,  |
+// |                   | setLabelStyle, setLabelPos, setLabelFormat, setTickLength, setLineWidth, setMeterColors    |
 // | PyramidChart      | setPyramidSize, setConeSize, setFunnelSize, the labels, setJoinLineGap, setPyramidSides,   |
 // |                   | setViewAngle, setGradientShading, setLighting, setJoinLine, setLayerGap, setLayerBorder;   |
 // |                   | each PyramidLayer setter                                                                   |
@@ -68,7 +82,7 @@
 // | SurfaceChart      | setInterpolation, setLighting, setShadingMode, setSurfaceAxisGrid, setSurfaceDataGrid,     |
 // |                   | setContourColor, setBackSideBrightness, setBackSideColor, setBackSideLighting              |
 // | ThreeDScatter     | addScatterGroup, setDataSymbol (all four), setDropLine, setLegendIcon                      |
-// | MultiChart        | addChart of any other kind, with its own frame and shadow                                  |
+// | MultiChart        | addChart of any other kind, with its own frame and shadow; setMainChart                    |
 // | FinanceChart      | setMargins, setPlotAreaStyle, setPlotAreaBorder, setLegendStyle, setXAxisStyle,            |
 // |                   | setYAxisStyle, setAxisOnRight, setLogScale, setPercentageAxis, addPlotAreaTitle, every     |
 // |                   | price layer, overlay and indicator pane, addOHLCLabel, the caller's own series             |
@@ -79,10 +93,23 @@
 // |                   | which leaves every other choice its value: walks in steps small against their range, many  |
 // |                   | missing values a series (single and in runs), and line, spline, step and area layers of    |
 // |                   | 4,000 to 100,000 points                                                                    |
+// | reach             | from a third stream, which leaves the choices of both others their values: the setters     |
+// |                   | above that neither of them drew; polar, XY scatter, box and vector, 3D scatter and finance |
+// |                   | series of 4,001 to 100,000 points in place of the short ones drawn; and in any text,       |
+// |                   | letters that the fonts lack (Arabic, Japanese, Devanagari, emoji) or what text pasted from |
+// |                   | pages and chat programs carries (non-breaking, zero-width and ideographic spaces, joiners, |
+// |                   | soft hyphens, variation selectors, bidi marks, combining marks, tabs, line ends)           |
 //
-// Not drawn: getters, image maps, JSON and metrics, which paint nothing; setters meant for the engine itself; the
-// encoded file's transparent key, lookup and format setters, `setSize` after creation and `setMainChart`; the plot
-// area's axis lengths; direct canvas drawing, which the canvas tests sweep; scripts the fonts lack.
+// Not drawn: getters, image maps, JSON and metrics, which paint nothing, and the layout calls (layout, layoutLegend,
+// layoutAxes) for the same reason; the makers of data (ArrayMath, RanSeries, RanTable, FinanceSimulator, makePolygon),
+// which paint nothing and whose numbers reach the same setters as the data drawn; setters meant for the engine itself,
+// so marked in their headers (Axis setRefPos, setOrientation, setIntersection, setDefaultAutoScale, setEnumScale,
+// syncLayout; BaseChart setContainer, addDrawObj; TextBox setContainer, copy; ZVMLTable setOrigin; PlotArea moveFront
+// and moveBack; the layers' init, addSingleValueDataSet and layout calls); direct canvas drawing and the dynamic layer,
+// which the canvas tests sweep; the viewport manager and the viewer's calls, which paint nothing of a chart; the
+// process-wide font search paths, which would change every chart that the process makes after them and so the seeds
+// that follow; and the forms that take a pointer and a count in place of an array, and the colour arguments of the
+// charts' create other than the XY chart's, which reach the same code as the forms drawn.
 
 #include "tests/api/everyoption.h"
 
@@ -102,6 +129,7 @@
 #include <zovella/mark.h>
 #include <zovella/meter.h>
 #include <zovella/multichart.h>
+#include <zovella/palettes.h>
 #include <zovella/piechart.h>
 #include <zovella/plotarea.h>
 #include <zovella/polarchart.h>
@@ -165,52 +193,96 @@ const std::vector<std::string>& pictureFiles() {
 /// The random choices of one chart.
 class Dice {
 public:
-    Dice(unsigned seed, const std::set<long>& off, std::vector<long>& taken)
-        : random_(seed), off_(off), taken_(taken) {}
+    /// A `mute` stream makes no optional choice.
+    Dice(unsigned seed, const std::set<long>& off, std::vector<long>& taken, bool mute = false)
+        : own_{std::mt19937(seed), {}}, off_(off), taken_(taken), mute_(mute) {}
+    Dice(const Dice&) = delete;
+    Dice& operator=(const Dice&) = delete;
 
-    int pick(int count) { return static_cast<int>(random_() % static_cast<unsigned>(count)); }
+    int pick(int count) { return static_cast<int>(random()() % static_cast<unsigned>(count)); }
     /// True with the probability `p`, unless the choice is among those turned off. A choice is named by its line and
     /// by how many were made on that line before it, which keeps the names of the others when one is turned off.
     bool chance(double p, std::source_location where = std::source_location::current()) {
         const long line = where.line();
-        const long name = line * kChoicesALine + madeOn_[line]++;
-        const bool taken =
-            std::uniform_real_distribution(0.0, 1.0)(random_) < p && !off_.contains(name) && !off_.contains(line);
+        const long name = line * kChoicesALine + from_->madeOn[line]++;
+        const bool taken = std::uniform_real_distribution(0.0, 1.0)(random()) < p && !mute_ && !off_.contains(name) &&
+                           !off_.contains(line);
         if (taken) taken_.push_back(name);
         return taken;
     }
     /// A number from `least` to `most`, or `least` when the range is empty, as it is for the smallest charts.
-    int integer(int least, int most) { return std::uniform_int_distribution(least, std::max(least, most))(random_); }
+    int integer(int least, int most) { return std::uniform_int_distribution(least, std::max(least, most))(random()); }
     double real(double least, double most) {
-        return std::uniform_real_distribution(least, std::max(least, most))(random_);
+        return std::uniform_real_distribution(least, std::max(least, most))(random());
     }
     template <class T>
     T of(std::initializer_list<T> choices) {
         return choices.begin()[pick(static_cast<int>(choices.size()))];
     }
-    int rgb() { return static_cast<int>(random_() & 0xFFFFFF); }
+    int rgb() { return static_cast<int>(random()() & 0xFFFFFF); }
     const char* picture() { return pictureFiles()[static_cast<std::size_t>(pick(5))].c_str(); }
+    /// Draws from the stream of `other` until `drawOwn`, with its count of the choices made on a line.
+    void drawFrom(Dice& other) { from_ = &other.own_; }
+    void drawOwn() { from_ = &own_; }
+    /// The next number of its own stream, which stays to be drawn.
+    unsigned next() const { return std::mt19937(own_.random)(); }
 
 private:
-    std::mt19937 random_;
+    struct Stream {
+        std::mt19937 random;
+        std::map<long, long> madeOn;
+    };
+    std::mt19937& random() { return from_->random; }
+
+    Stream own_;
+    Stream* from_ = &own_;
     const std::set<long>& off_;
     std::vector<long>& taken_;
-    std::map<long, long> madeOn_;
+    bool mute_;
 };
 
 /// The seed of the shape stream, apart from the main stream's but made from the same seed.
 unsigned shapeSeedOf(unsigned seed) { return seed * 2654435761U ^ 0x5A17E5EDU; }
+/// The seed of the reach stream, apart from both.
+unsigned reachSeedOf(unsigned seed) { return seed * 2246822519U ^ 0x3C6EF372U; }
 
 /// What one chart's settings draw from, and what its arrays and borrowed objects are kept in.
 class Maker {
 public:
-    Maker(unsigned seed, const std::set<long>& off, AnyChart& made)
-        : any(seed, off, made.taken), shape(shapeSeedOf(seed), off, made.taken), made_(made) {}
+    Maker(unsigned seed, const std::set<long>& off, bool withReach, AnyChart& made)
+        : any(seed, off, made.taken),
+          shape(shapeSeedOf(seed), off, made.taken),
+          reach(reachSeedOf(seed), off, made.taken, !withReach),
+          made_(made) {}
 
     Dice any;
     /// The data shapes added after the rest: a stream of their own, so that each choice `any` makes keeps its value
     /// and a seed's chart changes only where this stream picks a new shape.
     Dice shape;
+    /// The settings, texts and long series added after the shapes, from a third stream for the same reason: neither
+    /// `any` nor `shape` draws otherwise for them.
+    Dice reach;
+
+    /// While it lives, `any` and `shape` draw from the reach stream, so that the helpers that draw from them can make
+    /// the arguments of a reach setting, and neither stream draws for it, however deep the helpers nest.
+    class Reaching {
+    public:
+        explicit Reaching(Maker& m) : m_(m) {
+            if (m_.reaching_++ > 0) return;
+            m_.any.drawFrom(m_.reach);
+            m_.shape.drawFrom(m_.reach);
+        }
+        ~Reaching() {
+            if (--m_.reaching_ > 0) return;
+            m_.any.drawOwn();
+            m_.shape.drawOwn();
+        }
+        Reaching(const Reaching&) = delete;
+        Reaching& operator=(const Reaching&) = delete;
+
+    private:
+        Maker& m_;
+    };
 
     DoubleArray keep(std::vector<double> values) { return kel::view(doubles_.emplace_back(std::move(values))); }
     IntArray keep(std::vector<int> values) {
@@ -252,8 +324,41 @@ public:
         if (any.chance(0.15) && count > 0) out[static_cast<std::size_t>(any.pick(count))] = NoValue;
         if (any.chance(0.03) && count > 0)
             out[static_cast<std::size_t>(any.pick(count))] = any.of({1e300, -1e300, 0.0});
+        if (count == longFor_ && longLength_ > count) return longValues(longLength_);
         return out;
     }
+    /// A series of `count` values from the reach stream, to stand in for a short one that `any` drew.
+    std::vector<double> longValues(int count) {
+        std::vector<double> out(static_cast<std::size_t>(count));
+        const int form = reach.pick(3);
+        const double scale = reach.of({1.0, 100.0, 1e-3});
+        double walk = reach.real(-50, 50);
+        for (int i = 0; i < count; ++i) {
+            walk += reach.real(-5, 5);
+            const double v = form == 0 ? walk : form == 1 ? reach.real(0, 100) : std::sin(i / 300.0) * 50 + 60;
+            out[static_cast<std::size_t>(i)] = v * scale;
+        }
+        if (reach.chance(0.2)) out[static_cast<std::size_t>(reach.pick(count))] = NoValue;
+        return out;
+    }
+    /// While it lives, now and then, each series of the `count` values that a layer draws is replaced by one of 4,001
+    /// to 100,000 values from the reach stream, once `any` has drawn the short one as before.
+    class Lengthening {
+    public:
+        Lengthening(Maker& m, int count) : m_(m) {
+            if (count < 2 || !m.reach.chance(0.04)) return;
+            m.longFor_ = count;
+            m.longLength_ = m.reach.chance(0.3) ? m.reach.integer(30000, 100000) : m.reach.integer(4001, 20000);
+        }
+        ~Lengthening() { m_.longFor_ = -1, m_.longLength_ = 0; }
+        Lengthening(const Lengthening&) = delete;
+        Lengthening& operator=(const Lengthening&) = delete;
+
+    private:
+        Maker& m_;
+    };
+    /// How many items a series of `count` values has, once a `Lengthening` has had its say.
+    int lengthOf(int count) const { return count == longFor_ && longLength_ > count ? longLength_ : count; }
     /// Mostly a handful of points, sometimes none, one, or many.
     int length() {
         if (any.chance(0.03)) return any.integer(1000, 4000);
@@ -326,7 +431,53 @@ public:
         };
         std::string chosen = kTexts[any.pick(static_cast<int>(std::size(kTexts)))];
         if (any.chance(0.05)) chosen = "<*img=" + std::string(any.picture()) + "*> " + chosen;
+        if (reach.chance(0.05)) chosen = pasted(chosen);
         return chosen;
+    }
+    /// `text` with letters that the fonts lack, or with what text pasted from pages and chat programs carries: odd
+    /// spaces, joiners, marks, tabs and line ends. A piece goes at either end, at a space outside mark-up, or in
+    /// place of every such space.
+    std::string pasted(std::string text) {
+        static constexpr const char* kPieces[] = {
+            "\u0645\u0628\u064A\u0639\u0627\u062A",  // Arabic
+            "\u58F2\u4E0A\u9AD8",                    // Japanese
+            "\u092C\u093F\u0915\u094D\u0930\u0940",  // Devanagari
+            "\U0001F4C8 \U0001F44D\U0001F3FD",       // emoji, one with a skin tone
+            "\u2764\uFE0F",                          // a variation selector
+            "\u00A0",
+            "\u200B",
+            "\u200D",
+            "\u200C",
+            "\u2060",
+            "\uFEFF",
+            "\u00AD",
+            "\u200E",
+            "\u200F",
+            "\u202Bx\u202C",  // bidi marks and an embedding
+            "e\u0301",
+            "a\u0308\u0323",  // combining marks
+            "\t",
+            "\r\n",
+            "\n",
+            "\u3000",
+        };
+        const std::string piece = kPieces[reach.pick(static_cast<int>(std::size(kPieces)))];
+        std::vector<std::size_t> spaces;
+        for (std::size_t i = 0, depth = 0; i < text.size(); ++i) {
+            if (text.compare(i, 2, "<*") == 0) ++depth;
+            if (text.compare(i, 2, "*>") == 0 && depth > 0) --depth;
+            if (text[i] == ' ' && depth == 0) spaces.push_back(i);
+        }
+        switch (spaces.empty() ? reach.pick(2) : reach.pick(4)) {
+            case 0: return piece + text;
+            case 1: return text + piece;
+            case 2:
+                return text.replace(spaces[static_cast<std::size_t>(reach.pick(static_cast<int>(spaces.size())))], 1,
+                                    piece);
+            default:
+                for (auto at = spaces.rbegin(); at != spaces.rend(); ++at) text.replace(*at, 1, piece);
+                return text;
+        }
     }
     const char* font() {
         return any.of<const char*>({nullptr, "", "normal", "bold", "italic", "boldItalic", "Arial", "Arial Bold",
@@ -454,6 +605,10 @@ public:
         if (any.chance(0.3)) box->setBackground(some(chart), any.chance(0.5) ? plain() : kAutoColor, effect());
         if (any.chance(0.15)) box->setRoundedCorners(any.integer(0, 20), any.of({-1, any.integer(0, 20)}));
         if (any.chance(0.2)) box->setFontStyle(font());
+        if (reach.chance(0.02)) {
+            const Reaching reaching(*this);
+            box->setFontStyle(font(), any.integer(0, 5));
+        }
         if (any.chance(0.2)) box->setFontSize(fontSize(), any.chance(0.8) ? 0 : fontSize());
         if (any.chance(0.15)) box->setFontAngle(angle(), any.chance(0.1));
         if (any.chance(0.3)) box->setFontColor(some(chart));
@@ -463,7 +618,20 @@ public:
         if (any.chance(0.05)) box->setMaxWidth(any.integer(20, 200));
         if (any.chance(0.05)) box->setTruncate(any.integer(20, 200), any.integer(1, 3));
         if (any.chance(0.1)) box->setAlignment(any.integer(1, 9));
+        if (reach.chance(0.03)) reachBox(box, chart);
     }
+    /// The box setters that the reach stream draws.
+    void reachBox(TextBox* box, BaseChart& chart) {
+        const Reaching reaching(*this);
+        if (any.chance(0.4)) box->setText(anyText());
+        if (any.chance(0.3)) box->setPos(any.integer(-20, chart.getWidth()), any.integer(-20, chart.getHeight()));
+        if (any.chance(0.3)) box->setSize(any.integer(0, 200), any.integer(0, 80));
+        if (any.chance(0.3))
+            box->setMargin(any.integer(0, 10), any.integer(0, 10), any.integer(0, 10), any.integer(0, 10));
+        if (any.chance(0.3)) box->setZOrder(zOrder());
+    }
+    /// When an object is painted: under the chart, over its plot area, over its grid, over everything, or in between.
+    int zOrder() { return any.of({0, kChartBackZ, kPlotAreaZ, kGridLinesZ, kChartFrontZ, any.integer(0, 0x10000)}); }
     void styleAxis(Axis* axis, BaseChart& chart, bool dates = false) {
         if (!axis) return;
         if (any.chance(0.3)) styleBox(axis->setLabelStyle(font(), fontSize(), some(chart), angle()), chart);
@@ -489,6 +657,61 @@ public:
         if (any.chance(0.15)) mark(axis, chart);
         if (any.chance(0.15)) axis->addZone(any.real(-50, 50), any.real(0, 150), some(chart));
         if (any.chance(0.02)) axis->setVisible(false);
+        if (reach.chance(0.06)) reachAxis(axis, chart, dates);
+    }
+    /// The axis setters that the reach stream draws: the length of the axes around a plot area, which the chart sets
+    /// itself, the formats by label, the label table and the scales' other forms.
+    void reachAxis(Axis* axis, BaseChart& chart, bool dates) {
+        const Reaching reaching(*this);
+        if (any.chance(0.2)) axis->setLength(any.of({-5, 0, any.integer(1, 600)}));
+        if (any.chance(0.2)) axis->setTopMargin(any.integer(0, 30));
+        if (any.chance(0.2)) axis->setTickLength(any.integer(-8, 12));
+        if (any.chance(0.2)) axis->setMinTickInc(any.of({0.5, 1.0, 10.0, 86400.0}));
+        if (any.chance(0.3))
+            axis->setFormatCondition(any.of<const char*>({"align", ">=", "<", "true", "else"}),
+                                     any.of({0.0, 1.0, 100.0}));
+        if (any.chance(0.3))
+            any.chance(0.5) ? axis->setMultiFormat(any.integer(0, 0x7FFF), labelFormat(), any.integer(1, 3))
+                            : axis->setMultiFormat(any.integer(0, 0x7FFF), labelFormat(), any.integer(0, 0x7FFF),
+                                                   dateFormat(), any.integer(1, 3), any.chance(0.5));
+        switch (any.pick(dates ? 8 : 5)) {
+            case 0: {
+                std::vector<double> at;
+                for (int n = any.integer(1, 12); n > 0; --n)
+                    at.push_back(any.of({NoValue, MinorTickOnly, any.real(-50, 150)}));
+                styleBox(axis->setLabels(keep(std::move(at)), any.of<const char*>({nullptr, "{value|1}", "{value|w}"})),
+                         chart);
+                break;
+            }
+            case 1: axis->setLinearScale(any.of<const char*>({nullptr, "", "{value|2}"})); break;
+            case 2: axis->setLogScale(any.of<const char*>({nullptr, "{value|E}"})); break;
+            case 3:
+                axis->setLogScale(any.real(0.1, 10), any.real(100, 1e6), keep(labelTexts(any.integer(1, 6))));
+                break;
+            case 5: axis->setDateScale(dateFormat()); break;
+            case 6:
+                axis->setDateScale(abc::Chart::chartTime(2020, 1, 1),
+                                   abc::Chart::chartTime(2020, any.integer(1, 12), 1),
+                                   keep(labelTexts(any.integer(1, 6))));
+                break;
+            case 7:
+                axis->setDateScale(abc::Chart::chartTime(2020, 1, 1),
+                                   abc::Chart::chartTime(2020, 1, any.integer(2, 28)),
+                                   any.of({0.0, 3600.0, 86400.0, 7 * 86400.0}), any.of({0.0, 3600.0}));
+                break;
+            default: break;
+        }
+        if (any.chance(0.2))
+            axis->setLabelStep(any.integer(1, 4), any.integer(0, 2), any.integer(0, 3), any.integer(0, 3));
+        if (any.chance(0.2)) {
+            ZVMLTable* table = axis->makeLabelTable();
+            if (table && any.chance(0.5)) styleBox(table->appendRow(), chart);
+        }
+    }
+    /// A date format, with the weekday and the halves of the day whose names a chart can set.
+    const char* dateFormat() {
+        return any.of<const char*>(
+            {"{value|mmm dd}", "{value|w hh:nn a}", "{value|yyyy-mm-dd}", "{value|mmmm}", "{value|w}", "{value|h a}"});
     }
     void scale(Axis* axis, bool dates) {
         switch (any.pick(dates ? 10 : 9)) {
@@ -515,6 +738,7 @@ public:
         if (any.chance(0.3)) m->setDrawOnTop(any.chance(0.5));
         if (any.chance(0.3)) m->setAlignment(any.integer(1, 9));
         if (any.chance(0.2)) m->setBackground(some(chart), kAutoColor, effect());
+        if (reach.chance(0.05)) m->setValue(reach.real(-20, 120));
     }
     void styleLegend(LegendBox* legend, BaseChart& chart) {
         styleBox(legend, chart);
@@ -526,11 +750,17 @@ public:
         if (any.chance(0.2)) legend->setKeyBorder(some(chart), effect());
         for (int n = any.chance(0.2) ? any.integer(1, 3) : 0; n > 0; --n)
             legend->addKey(anyText(), some(chart), any.of({-1, 1, 3}));
+        if (reach.chance(0.04)) {
+            const Reaching reaching(*this);
+            legend->addKey(any.integer(-1, 4), anyText(), some(chart), any.of({-1, 1, 3}),
+                           any.chance(0.5) ? symbolCanvas() : nullptr);
+        }
     }
 
     /// The settings that every chart has: frame, background, shadow, palette, fonts, titles, texts, lines, tables and
     /// the legend. Those that erase the canvas come first.
     void frame(BaseChart& chart) {
+        if (!made_.chartFramedFirst) made_.chartFramedFirst = &chart;
         const int w = chart.getWidth(), h = chart.getHeight();
         if (any.chance(0.35)) chart.setBackground(some(chart), any.chance(0.4) ? plain() : kTransparent, effect());
         if (any.chance(0.1)) chart.setBorder(plain());
@@ -574,6 +804,13 @@ public:
                                        any.integer(-20, h + 20), some(chart), any.integer(0, 8));
             if (any.chance(0.2)) line->setColor(some(chart));
             if (any.chance(0.2)) line->setWidth(any.integer(-1, 12));
+            if (reach.chance(0.05))
+                line->setPos(reach.integer(-20, w + 20), reach.integer(-20, h + 20), reach.integer(-20, w + 20),
+                             reach.integer(-20, h + 20));
+            if (reach.chance(0.05)) {
+                const Reaching reaching(*this);
+                line->setZOrder(zOrder());
+            }
         }
         if (any.chance(0.1)) table(chart);
         if (any.chance(0.6)) {
@@ -582,6 +819,43 @@ public:
                                                 : chart.addLegend2(any.integer(0, w / 2), any.integer(0, h / 2),
                                                                    any.of({0, 1, 2, 3, kAutoGrid}), font(), fontSize());
             styleLegend(legend, chart);
+        }
+        if (reach.chance(0.12)) reachFrame(chart);
+    }
+    /// The settings of every chart that the reach stream draws: the encoded file's transparent key and palette, the
+    /// folders that image files are looked up in, the names of dates and the other forms of the palette setters.
+    void reachFrame(BaseChart& chart) {
+        const Reaching reaching(*this);
+        if (any.chance(0.25)) {
+            const int key = any.of({0xFFFFFF, 0x000000, -1, kTransparent, plain()});
+            chart.setTransparentColor(key);
+            if (&chart == made_.chartFramedFirst) made_.transparentKey = key;
+        }
+        if (any.chance(0.25)) {
+            const std::string& file = pictureFiles()[static_cast<std::size_t>(any.pick(5))];
+            const std::size_t slash = file.rfind('/');
+            chart.setSearchPath(any.chance(0.5) ? file.substr(0, slash).c_str() : "/no/such/folder;.");
+            chart.setBgImage(keepText(file.substr(slash + 1)), any.integer(0, 10));
+        }
+        if (any.chance(0.25))
+            chart.setWeekDayNames(keep(std::vector<std::string>{"Dom", "Lun", "Mar", "Mié", "Jue", "Vie", "Sáb"}));
+        if (any.chance(0.25)) chart.setAMPM(any.of<const char*>({"vorm.", "", nullptr}), "nachm.");
+        if (any.chance(0.2)) {
+            static constexpr int kEntries[] = {0xF2B134, 0x2F6DB5, 0xE8684A, -1};
+            switch (any.pick(3)) {
+                case 0: chart.setColors(kDataColor + any.integer(0, 3), kEntries); break;
+                case 1: chart.setColors(kEntries); break;
+                default:
+                    chart.setColors(
+                        any.of({::Chart::whiteOnBlackPalette, ::Chart::transparentPalette, ::Chart::defaultPalette}));
+            }
+        }
+        if (any.chance(0.2)) {
+            DrawArea& canvas = *chart.getDrawArea();
+            canvas.setPaletteMode(any.of({kTryPalette, kForcePalette, kNoPalette}));
+            if (any.chance(0.5)) canvas.setDitherMethod(any.of({kQuantize, kOrderedDither, kErrorDiffusion}));
+            if (any.chance(0.5)) canvas.setInterlace(any.chance(0.5));
+            if (any.chance(0.3)) canvas.setAntiAliasText(any.of({kNoAntiAlias, kAntiAlias, kAutoAntiAlias}));
         }
     }
     void table(BaseChart& chart) {
@@ -596,11 +870,20 @@ public:
         styleBox(t->getRowStyle(any.pick(rows)), chart);
         if (any.chance(0.2)) styleBox(t->appendCol(), chart);
         if (any.chance(0.2)) styleBox(t->appendRow(), chart);
+        if (reach.chance(0.2)) {
+            const Reaching reaching(*this);
+            if (any.chance(0.4)) styleBox(t->insertCol(any.integer(-1, cols + 1)), chart);
+            if (any.chance(0.4)) styleBox(t->insertRow(any.integer(-1, rows + 1)), chart);
+            if (any.chance(0.4))
+                t->setPos(any.integer(0, chart.getWidth()), any.integer(0, chart.getHeight()), any.integer(1, 9));
+        }
     }
 
 private:
     AnyChart& made_;
-    std::map<int, int> drawnOf_;  ///< For each stretched length, the length that `any` draws the values of.
+    int reaching_ = 0;                   ///< How many `Reaching` live.
+    int longFor_ = -1, longLength_ = 0;  ///< The count of the series that a `Lengthening` replaces, and its length.
+    std::map<int, int> drawnOf_;         ///< For each stretched length, the length that `any` draws the values of.
     std::deque<std::vector<double>> doubles_;
     std::deque<std::vector<int>> ints_;
     std::deque<std::vector<std::string>> strings_;
@@ -629,6 +912,7 @@ void styleDataSet(Maker& m, DataSet* set, XYChart& chart) {
     if (any.chance(0.1)) set->setDataLabelFormat(m.labelFormat());
     if (any.chance(0.1)) m.styleBox(set->setDataLabelStyle(m.font(), m.fontSize(), m.some(chart), m.angle()), chart);
     if (any.chance(0.05)) set->setUseYAxis2();
+    if (m.reach.chance(0.03)) set->setDataName(m.reach.chance(0.5) ? nullptr : m.keepText(m.pasted("Renamed set")));
 }
 
 void styleLayer(Maker& m, Layer* layer, XYChart& chart) {
@@ -688,17 +972,25 @@ void boxOptions(Maker& m, BaseBoxLayer* layer) {
     if (m.any.chance(0.1)) layer->setDataWidth(m.any.integer(1, 30));
 }
 
-/// Prices of `count` days: high, low, open and close.
-std::array<DoubleArray, 4> prices(Maker& m, int count) {
+/// Prices of `count` days drawn from `from`: high, low, open and close.
+std::array<std::vector<double>, 4> pricesFrom(Dice& from, int count) {
     std::vector<double> high, low, open, close;
-    double price = m.any.real(10, 200);
+    double price = from.real(10, 200);
     for (int i = 0; i < count; ++i) {
         open.push_back(price);
-        price += m.any.real(-5, 5);
-        close.push_back(m.any.chance(0.1) ? open.back() : price);
-        high.push_back(std::max(open.back(), close.back()) + m.any.real(0, 4));
-        low.push_back(std::min(open.back(), close.back()) - m.any.real(0, 4));
+        price += from.real(-5, 5);
+        close.push_back(from.chance(0.1) ? open.back() : price);
+        high.push_back(std::max(open.back(), close.back()) + from.real(0, 4));
+        low.push_back(std::min(open.back(), close.back()) - from.real(0, 4));
     }
+    return {high, low, open, close};
+}
+
+/// Prices of `count` days, or of as many more as a `Lengthening` asks for.
+std::array<DoubleArray, 4> prices(Maker& m, int count) {
+    auto drawn = pricesFrom(m.any, count);
+    if (m.lengthOf(count) > count) drawn = pricesFrom(m.reach, m.lengthOf(count));
+    auto& [high, low, open, close] = drawn;
     return {m.keep(high), m.keep(low), m.keep(open), m.keep(close)};
 }
 
@@ -716,10 +1008,16 @@ void styleColorAxis(Maker& m, ColorAxis* axis, BaseChart& chart) {
     if (any.chance(0.2)) axis->setAxisBorder(m.plain(), m.effect());
     if (any.chance(0.2)) axis->setBoundingBox(m.some(chart), m.plain(), m.effect());
     if (any.chance(0.1)) axis->setBoxMargin(any.integer(0, 10));
+    if (m.reach.chance(0.05))
+        axis->setBoxMargin(m.reach.integer(0, 10), m.reach.integer(0, 10), m.reach.integer(0, 10),
+                           m.reach.integer(0, 10));
     if (any.chance(0.1)) axis->setRoundedCorners(any.integer(0, 15));
     m.styleAxis(axis, chart);
     // The colour bar's length is its own to set, where a chart lays out the axes of a plot area.
     if (any.chance(0.2)) axis->setLength(any.of({-5, 0, any.integer(1, 400)}));
+    if (m.reach.chance(0.05))
+        axis->setAxisPos(m.reach.integer(0, chart.getWidth()), m.reach.integer(0, chart.getHeight()),
+                         m.reach.integer(1, 9));
 }
 
 /// A contour layer over a grid of heights or scattered points.
@@ -763,6 +1061,11 @@ Layer* anyLayer(Maker& m, XYChart& chart, std::vector<LineObj*>& lines) {
             if (any.chance(0.2)) line->setGapColor(m.some(chart), any.integer(-1, 4));
             if (any.chance(0.1)) line->setFastLineMode(any.chance(0.5));
             if (any.chance(0.1)) line->setSymbolScale(m.positive(points), kPixelScale);
+            if (m.reach.chance(0.03)) {
+                const Maker::Reaching reaching(m);
+                line->setSymbolScale(m.positive(points), any.of({kPixelScale, kXAxisScale, kYAxisScale}),
+                                     m.positive(points), any.of({kPixelScale, kXAxisScale, kYAxisScale}));
+            }
             if (any.chance(0.2)) line->setXData(m.series(points));
             lines.push_back(line->getLine(0));
             return line;
@@ -782,9 +1085,11 @@ Layer* anyLayer(Maker& m, XYChart& chart, std::vector<LineObj*>& lines) {
             lines.push_back(steps->getLine(0));
             return steps;
         }
-        case 4:
+        case 4: {
+            const Maker::Lengthening longer(m, count);
             return chart.addScatterLayer(any.chance(0.7) ? m.series(count) : DoubleArray{}, m.series(count), name(),
                                          static_cast<SymbolType>(m.symbol()), any.integer(1, 20), colour(), colour());
+        }
         case 5:
         case 6: {
             const int points = m.stretched(count);
@@ -816,15 +1121,21 @@ Layer* anyLayer(Maker& m, XYChart& chart, std::vector<LineObj*>& lines) {
             return bars;
         }
         case 9: {
+            const Maker::Lengthening longer(m, count);
             const auto [high, low, open, close] = prices(m, count);
             HLOCLayer* hloc = any.chance(0.5) ? chart.addHLOCLayer(high, low, open, close, colour())
                                               : chart.addHLOCLayer(high, low, open, close, m.some(chart), m.some(chart),
                                                                    any.integer(-1, 2));
             if (any.chance(0.2)) hloc->setColorMethod(any.integer(0, 2), m.some(chart), m.some(chart));
+            if (m.reach.chance(0.05)) {
+                const Maker::Reaching reaching(m);
+                hloc->setColorMethod(any.integer(0, 2), m.some(chart), m.some(chart), any.real(0, 200));
+            }
             boxOptions(m, hloc);
             return hloc;
         }
         case 10: {
+            const Maker::Lengthening longer(m, count);
             const auto [high, low, open, close] = prices(m, count);
             CandleStickLayer* candles = chart.addCandleStickLayer(high, low, open, close, colour(), m.some(chart),
                                                                   any.of({kLineColor, m.plain()}));
@@ -832,6 +1143,7 @@ Layer* anyLayer(Maker& m, XYChart& chart, std::vector<LineObj*>& lines) {
             return candles;
         }
         case 11: {
+            const Maker::Lengthening longer(m, count);
             const auto [high, low, open, close] = prices(m, count);
             BoxWhiskerLayer* boxes = nullptr;
             switch (any.pick(3)) {
@@ -851,6 +1163,12 @@ Layer* anyLayer(Maker& m, XYChart& chart, std::vector<LineObj*>& lines) {
             }
             if (any.chance(0.1)) boxes->setBoxColor(any.pick(count + 1), m.some(chart, &chart));
             if (any.chance(0.1)) boxes->setWhiskerBrightness(any.real(0, 2));
+            if (m.reach.chance(0.05)) {
+                const Maker::Reaching reaching(m);
+                std::vector<int> colours;
+                for (int i = any.integer(0, count + 2); i > 0; --i) colours.push_back(m.some(chart, &chart));
+                boxes->setBoxColors(m.keep(std::move(colours)), m.keep(m.labelTexts(any.integer(0, count))));
+            }
             boxOptions(m, boxes);
             return boxes;
         }
@@ -868,6 +1186,7 @@ Layer* anyLayer(Maker& m, XYChart& chart, std::vector<LineObj*>& lines) {
             return trend;
         }
         case 13: {
+            const Maker::Lengthening longer(m, count);
             VectorLayer* vectors = chart.addVectorLayer(m.series(count), m.series(count), m.positive(count),
                                                         m.series(count), any.integer(0, 3), colour(), name());
             if (any.chance(0.3)) vectors->setArrowHead(any.integer(0, 20), any.integer(0, 20));
@@ -875,6 +1194,11 @@ Layer* anyLayer(Maker& m, XYChart& chart, std::vector<LineObj*>& lines) {
             if (any.chance(0.1)) vectors->setArrowStem(m.polygon());
             if (any.chance(0.3)) vectors->setArrowAlignment(any.of({kBottom, kCenter, kTop}));
             if (any.chance(0.2)) vectors->setVectorMargin(any.real(0, 10), any.of({NoValue, any.real(0, 10)}));
+            if (m.reach.chance(0.05)) {
+                const Maker::Reaching reaching(m);
+                if (any.chance(0.5)) vectors->setVector(m.positive(count), m.series(count), any.integer(0, 3));
+                if (any.chance(0.5)) vectors->setIconSize(any.integer(-1, 20), any.integer(0, 20));
+            }
             return vectors;
         }
         case 14: return contourLayer(m, chart);
@@ -885,6 +1209,82 @@ Layer* anyLayer(Maker& m, XYChart& chart, std::vector<LineObj*>& lines) {
             if (any.chance(0.3)) between->setGapColor(m.some(chart), any.of({kAutoColor, kTransparent, m.plain()}));
             return between;
         }
+    }
+}
+
+/// A layer of any kind made by its own `create` and handed to the chart, with its data sets added afterwards.
+void madeApart(Maker& m, XYChart& chart, std::vector<LineObj*>& lines) {
+    Dice& any = m.any;
+    const int count = m.length(), sets = any.integer(1, 3);
+    const auto add = [&](Layer* layer, int n) {
+        for (int i = 0; i < n; ++i) layer->addDataSet(m.series(count), m.some(chart, &chart));
+        return layer;
+    };
+    Layer* layer = nullptr;
+    switch (any.pick(12)) {
+        case 0: layer = add(chart.addLayer(LineLayer::create()), sets); break;
+        case 1: layer = add(chart.addLayer(SplineLayer::create()), sets); break;
+        case 2: layer = add(chart.addLayer(StepLineLayer::create()), sets); break;
+        case 3: layer = add(chart.addLayer(BarLayer::create()), sets); break;
+        case 4: layer = add(chart.addLayer(AreaLayer::create()), sets); break;
+        case 5: layer = add(chart.addLayer(TrendLayer::create()), 1); break;
+        // High, low, open and close, in that order; the box layer's are top, bottom, maximum, minimum and middle.
+        case 6: layer = add(chart.addLayer(HLOCLayer::create()), 4); break;
+        case 7: layer = add(chart.addLayer(CandleStickLayer::create()), 4); break;
+        case 8: layer = add(chart.addLayer(BoxWhiskerLayer::create()), 5); break;
+        case 9: {
+            VectorLayer* vectors = VectorLayer::create();
+            add(chart.addLayer(vectors), 1);
+            vectors->setXData(m.series(count));
+            vectors->setVector(m.positive(count), m.series(count), any.integer(0, 3));
+            layer = vectors;
+            break;
+        }
+        case 10: {
+            ContourLayer* contour = ContourLayer::create();
+            chart.addLayer(contour);
+            const int side = any.integer(2, 12);
+            std::vector<double> x, y, z;
+            for (int i = 0; i < side; ++i) x.push_back(i), y.push_back(i * 2.0);
+            for (int i = 0; i < side * side; ++i) z.push_back(std::sin(i / 5.0) * any.real(1, 50));
+            contour->setXData(m.keep(x));
+            contour->addDataSet(m.keep(y));
+            contour->setZData(m.keep(z));
+            layer = contour;
+            break;
+        }
+        default:
+            if (lines.size() < 2) return;
+            layer = chart.addLayer(
+                InterLineLayer::create(lines[0], lines.back(), m.some(chart, &chart), any.of({kAutoColor, m.plain()})));
+            break;
+    }
+    if (layer) styleLayer(m, layer, chart);
+}
+
+/// The settings of an XY chart that the reach stream draws: a layer made apart and handed over, the layers' other y
+/// axes, order and x ranges, the axes that the grid follows, and a plot area packed into a box.
+void reachXY(Maker& m, XYChart& chart, Axis* added, std::vector<LineObj*>& lines) {
+    const Maker::Reaching reaching(m);
+    Dice& any = m.any;
+    if (any.chance(0.4)) madeApart(m, chart, lines);
+    const std::array<const Axis*, 4> yAxes{chart.yAxis(), chart.yAxis2(), added, nullptr};
+    for (int i = 0; i < chart.getLayerCount(); ++i) {
+        Layer* layer = chart.getLayer(i);
+        if (any.chance(0.15)) layer->setUseYAxis(yAxes[static_cast<std::size_t>(any.pick(4))]);
+        if (any.chance(0.1) && layer->getDataSetCount() > 0)
+            layer->getDataSet(0)->setUseYAxis(yAxes[static_cast<std::size_t>(any.pick(4))]);
+        if (any.chance(0.1)) layer->setXData(any.real(-50, 50), any.real(-50, 100));
+        if (any.chance(0.1))
+            layer->moveBack(any.chance(0.5) ? nullptr : chart.getLayer(any.pick(chart.getLayerCount())));
+    }
+    if (any.chance(0.2))
+        chart.getPlotArea()->setGridAxis(any.of<const Axis*>({nullptr, chart.xAxis2(), added}),
+                                         any.of<const Axis*>({nullptr, chart.yAxis2(), added}));
+    if (any.chance(0.2)) {
+        const int w = chart.getWidth(), h = chart.getHeight();
+        chart.packPlotArea(any.integer(0, w / 4), any.integer(0, h / 4), any.integer(w / 2, w), any.integer(h / 2, h),
+                           any.of({0, any.integer(10, w)}), any.of({0, any.integer(10, h)}));
     }
 }
 
@@ -927,7 +1327,9 @@ Owned<BaseChart> xyChart(Maker& m, int width, int height) {
     const bool dates = any.chance(0.15);
     for (Axis* axis : {chart.xAxis(), chart.yAxis(), chart.xAxis2(), chart.yAxis2()})
         if (any.chance(0.5)) m.styleAxis(axis, chart, dates && axis == chart.xAxis());
-    if (any.chance(0.05)) m.styleAxis(chart.addAxis(any.of({kLeft, kRight, kTop, kBottom}), any.integer(0, 40)), chart);
+    Axis* added =
+        any.chance(0.05) ? chart.addAxis(any.of({kLeft, kRight, kTop, kBottom}), any.integer(0, 40)) : nullptr;
+    if (added) m.styleAxis(added, chart);
     if (any.chance(0.05)) chart.yAxis2()->syncAxis(chart.yAxis(), any.of({1.0, any.real(-3, 3)}), any.real(-50, 50));
     if (any.chance(0.05)) chart.xAxis2()->copyAxis(chart.xAxis());
     std::vector<LineObj*> lines;
@@ -936,6 +1338,7 @@ Owned<BaseChart> xyChart(Maker& m, int width, int height) {
     if (any.chance(0.05) && chart.getLayerCount() > 1)
         chart.getLayer(chart.getLayerCount() - 1)->alignLayer(chart.getLayer(0), any.integer(-1, 3));
     if (any.chance(0.05) && chart.getLayerCount() > 0) chart.getPlotArea()->moveGridBefore(chart.getLayer(0));
+    if (m.reach.chance(0.12)) reachXY(m, chart, added, lines);
     return owner;
 }
 
@@ -1029,6 +1432,19 @@ Owned<BaseChart> polarChart(Maker& m, int width, int height) {
         m.styleBox(angular->setLabels(m.keep(m.labelTexts(any.integer(1, 12)))), chart);
     else if (any.chance(0.3))
         angular->setLinearScale(0, 360, any.of({30.0, 45.0, 90.0}));
+    if (m.reach.chance(0.1)) {
+        const Maker::Reaching reaching(m);
+        std::vector<double> at;
+        for (int n = any.integer(1, 12); n > 0; --n) at.push_back(any.of({NoValue, any.real(0, 360)}));
+        switch (any.pick(3)) {
+            case 0:
+                m.styleBox(angular->setLabels(m.keep(std::move(at)), any.of<const char*>({nullptr, "{value}°"})),
+                           chart);
+                break;
+            case 1: angular->setLinearScale(0, any.real(90, 360), m.keep(m.labelTexts(any.integer(1, 8)))); break;
+            default: angular->addLabel(any.real(0, 360), m.anyText()); break;
+        }
+    }
     if (any.chance(0.2)) angular->addZone(any.real(0, 180), any.real(180, 360), m.some(chart), m.plain());
     if (any.chance(0.1))
         angular->addZone(any.real(0, 90), any.real(90, 360), any.real(0, 50), any.real(50, 100), m.some(chart),
@@ -1036,6 +1452,7 @@ Owned<BaseChart> polarChart(Maker& m, int width, int height) {
     m.styleAxis(chart.radialAxis(), chart);
     for (int n = any.integer(1, 3); n > 0; --n) {
         const int count = m.length();
+        const Maker::Lengthening longer(m, count);
         PolarLayer* layer = nullptr;
         switch (any.pick(5)) {
             case 0: layer = chart.addAreaLayer(m.positive(count), m.some(chart), m.anyText()); break;
@@ -1065,6 +1482,10 @@ Owned<BaseChart> polarChart(Maker& m, int width, int height) {
                 if (any.chance(0.1)) vectors->setArrowStem(m.polygon());
                 if (any.chance(0.3)) vectors->setArrowAlignment(any.of({kBottom, kCenter, kTop}));
                 if (any.chance(0.2)) vectors->setVectorMargin(any.real(0, 10));
+                if (m.reach.chance(0.05)) {
+                    const Maker::Reaching reaching(m);
+                    vectors->setVector(m.positive(count), m.series(count), any.integer(0, 2));
+                }
                 layer = vectors;
                 break;
             }
@@ -1095,6 +1516,14 @@ void styleMeter(Maker& m, BaseMeter& meter) {
                               any.of({NoValue, any.real(0.05, 1)}));
         else if (any.chance(0.1))
             pointer->setShape(m.polygon());
+        if (m.reach.chance(0.05)) pointer->setPos(m.reach.real(-20, 120));
+    }
+    if (m.reach.chance(0.04)) {
+        const Maker::Reaching reaching(m);
+        std::vector<double> at;
+        for (int n = any.integer(1, 8); n > 0; --n) at.push_back(any.of({NoValue, any.real(-20, 120)}));
+        meter.setScale(any.real(-100, 0), any.real(10, 200), m.keep(std::move(at)),
+                       any.of<const char*>({nullptr, "{value|1}", "<*font=bold*>{value}"}));
     }
 }
 
@@ -1257,6 +1686,7 @@ Owned<BaseChart> scatterChart(Maker& m, int width, int height) {
     styleThreeD(m, chart, width, height);
     for (int n = any.integer(1, 3); n > 0; --n) {
         const int count = m.length();
+        const Maker::Lengthening longer(m, count);
         ThreeDScatterGroup* group = chart.addScatterGroup(
             m.series(count), m.series(count), m.series(count), any.chance(0.6) ? m.anyText() : nullptr, m.symbol(),
             any.integer(1, 20), any.of({-1, kSameAsMainColor, m.plain()}), any.of({-1, m.plain()}));
@@ -1289,6 +1719,11 @@ Owned<BaseChart> multiChart(Maker& m, AnyChart& made, int width, int height) {
         Owned<BaseChart>& part = made.parts.emplace_back(anyOneChart(m, any.pick(9), w, h));
         chart.addChart(any.integer(-20, width - w / 2), any.integer(-20, height - h / 2), part.get());
     }
+    if (m.reach.chance(0.1))
+        chart.setMainChart(
+            m.reach.chance(0.7)
+                ? made.parts[static_cast<std::size_t>(m.reach.pick(static_cast<int>(made.parts.size())))].get()
+                : &chart);
     return owner;
 }
 
@@ -1297,9 +1732,10 @@ std::shared_ptr<abc::FinanceChart> financeChart(Maker& m, int width) {
     Dice& any = m.any;
     auto chart = std::make_shared<abc::FinanceChart>(width);
     const int count = any.chance(0.05) ? any.integer(300, 2000) : any.integer(0, 80);
+    const Maker::Lengthening longer(m, count);
     const auto [high, low, open, close] = prices(m, count);
     std::vector<double> times;
-    for (int i = 0; i < count; ++i) times.push_back(abc::Chart::chartTime(2021, 1, 1) + 86400.0 * i);
+    for (int i = 0; i < m.lengthOf(count); ++i) times.push_back(abc::Chart::chartTime(2021, 1, 1) + 86400.0 * i);
     chart->enableVectorOutput();
     if (any.chance(0.3)) chart->setBackground(m.plain(), m.plain(), m.effect());
     if (any.chance(0.2))
@@ -1413,9 +1849,9 @@ double secondsSince(Clock::time_point start) { return std::chrono::duration<doub
 
 }  // namespace
 
-AnyChart anyChart(unsigned seed, const std::set<long>& off) {
+AnyChart anyChart(unsigned seed, const std::set<long>& off, bool withReach) {
     AnyChart made;
-    auto maker = std::make_shared<Maker>(seed, off, made);
+    auto maker = std::make_shared<Maker>(seed, off, withReach, made);
     made.kept.push_back(maker);
     Maker& m = *maker;
     const int kind = m.any.pick(static_cast<int>(std::size(kKinds)));
@@ -1428,6 +1864,12 @@ AnyChart anyChart(unsigned seed, const std::set<long>& off) {
         made.chart = multiChart(m, made, width, height);
     else
         made.chart = anyOneChart(m, kind, width, height);
+    if (made.chart && m.reach.chance(0.03)) {
+        const Maker::Reaching reaching(m);
+        made.chart->setSize(m.any.chance(0.1) ? m.any.of({60, 1200}) : m.any.integer(200, 640),
+                            m.any.chance(0.1) ? m.any.of({50, 900}) : m.any.integer(150, 480));
+    }
+    made.nextOfOtherStreams = {m.any.next(), m.shape.next()};
     return made;
 }
 
@@ -1441,7 +1883,7 @@ AnyChartOutput outputOf(AnyChart& made) {
     };
     const auto write = [&](auto& chart) {
         auto start = Clock::now();
-        const auto* canvas = chart.makeChart();
+        auto* canvas = chart.makeChart();
         out.paintSeconds = secondsSince(start);
         read(canvas);
         start = Clock::now();
@@ -1450,6 +1892,9 @@ AnyChartOutput outputOf(AnyChart& made) {
         start = Clock::now();
         out.svg = bytesOf(chart.makeChart(kSVG));
         out.svgSeconds = secondsSince(start);
+        // A colour key belongs to the PNG and GIF files alone; the SVG shows what the PNG shows without it.
+        const bool keyed = made.transparentKey != kTransparent && made.transparentKey != -1;
+        out.shown = keyed && canvas ? (canvas->setTransparentColor(kTransparent), bytesOf(canvas->outPNG())) : out.png;
     };
     if (made.finance)
         write(*std::static_pointer_cast<abc::FinanceChart>(made.finance));

@@ -18,14 +18,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <set>
-#include <span>
 #include <string>
 #include <vector>
 
-#include "engine/canvas/codec/imagefile.h"
 #include "tests/api/everyoption.h"
+#include "tests/support/picture.h"
 #include "tests/support/svgcheck.h"
 #include "tests/support/svgpaint.h"
 
@@ -100,17 +98,20 @@ constexpr double kMostSeconds = 10;
 /// when librsvg refuses it.
 double blocksApartOf(const test::AnyChartOutput& out) {
     // The SVG shows what the PNG shows, which is not the canvas's pixels where the PNG drops their transparency.
-    const std::optional<DecodedImage> png = readImage(out.png, ImageFormat::kPng);
-    if (!png) return -3;
-    const std::span<const Color> pixels = png->image.view().all();
-    const std::vector<int> words(pixels.begin(), pixels.end());
-    const Owned<DrawArea> canvas(DrawArea::create());
-    canvas->load(IntArray{static_cast<int>(words.size()), words.data()}, png->image.width());
+    const Owned<DrawArea> canvas = test::pictureOfPng(out.shown);
+    if (!canvas) return -3;
     if (!isSoundSvg(out.svg)) return -2;
     return test::likenessOf(*canvas, out.svg).blocksApart;
 }
 
 bool fails(double blocksApart) { return blocksApart < 0 || blocksApart > kMostBlocksApart; }
+
+TEST(EveryOptionSvg, DrawsItsReachChoicesFromAStreamOfTheirOwn) {
+    // The settings, texts and long series of the reach stream, however deep their helpers nest, leave every choice of
+    // the main and the shape stream its value, so that a seed's chart changes only where the reach stream chooses.
+    for (unsigned seed = 0; seed < 300; ++seed)
+        EXPECT_EQ(test::anyChart(seed).nextOfOtherStreams, test::anyChart(seed, {}, false).nextOfOtherStreams) << seed;
+}
 
 TEST(EveryOptionSvg, ReducesFailingSeedsWhenAsked) {
     // Reducing takes some seconds a seed, for the sweep outside the suite.
@@ -151,7 +152,7 @@ TEST(EveryOptionSvg, ReducesFailingSeedsWhenAsked) {
         std::printf("\n");
         if (!keep.empty()) {
             write(keep / (std::to_string(seed) + "-reduced.svg"), reducedOut.svg);
-            write(keep / (std::to_string(seed) + "-reduced.png"), reducedOut.png);
+            write(keep / (std::to_string(seed) + "-reduced.png"), reducedOut.shown);
         }
     }
 }
@@ -183,7 +184,7 @@ TEST(EveryOptionSvg, LooksAsItsPictureWithAnySettings) {
             results.flush();
             if (fails(blocksApart) || svgSeconds > kMostSeconds || keepAll) {
                 write(keep / (std::to_string(seed) + ".svg"), out.svg);
-                write(keep / (std::to_string(seed) + ".png"), out.png);
+                write(keep / (std::to_string(seed) + ".png"), out.shown);
             }
         }
     }

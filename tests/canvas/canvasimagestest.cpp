@@ -77,7 +77,7 @@ TEST_F(CanvasFiles, ThatCannotBeWrittenGiveFalse) {
     EXPECT_FALSE(canvas_->load("/dev/zero"));
 }
 
-TEST_F(CanvasFiles, ReachTheRecordingBeforeTheyAreDecoded) {
+TEST_F(CanvasFiles, ReachTheRecordingOnlyOnceTheyAreDecoded) {
     ASSERT_TRUE(canvas_->out(path("a.bmp").c_str()));
     ASSERT_TRUE(canvas_->out(path("a.png").c_str()));
     ASSERT_TRUE(canvas_->out(path("a.wbmp").c_str()));
@@ -89,8 +89,9 @@ TEST_F(CanvasFiles, ReachTheRecordingBeforeTheyAreDecoded) {
         bool loads;
         const char* embedded;  ///< Null when the recording holds no image.
     } cases[] = {
-        {"bmp.gif", false, "image/bmp"},
-        {"png.jpg", false, "image/png"},
+        // A file that the decoder refuses leaves the recording as it leaves the picture, though a viewer could show it.
+        {"bmp.gif", false, nullptr},
+        {"png.jpg", false, nullptr},
         {"a.png", true, "image/png"},
         {"text.gif", false, nullptr},
         // No document embeds a wireless bitmap, so it holds the pixels decoded from it.
@@ -106,7 +107,7 @@ TEST_F(CanvasFiles, ReachTheRecordingBeforeTheyAreDecoded) {
         EXPECT_EQ(reader->getWidth(), c.loads ? 7 : 3);
 
         const std::string svg = bytesOf(reader->outSVG());
-        EXPECT_THAT(svg, Not(HasSubstr("<line")));
+        EXPECT_EQ(svg.find("<line") != std::string::npos, !c.loads);
         if (c.embedded) {
             EXPECT_THAT(svg, HasSubstr("<image x='0' y='0' width='7' height='5' xlink:href='data:" +
                                        std::string(c.embedded) + ";base64,"));

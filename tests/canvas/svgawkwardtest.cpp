@@ -58,6 +58,22 @@ void drawWalk(DrawArea& canvas, int count, const std::function<double(int, doubl
     }
 }
 
+/// Three bands of lit strips round a cone, drawn without anti-aliasing: plain, in a gradient, and plain.
+void drawCrispCone(DrawArea& d) {
+    d.setAntiAlias(false);
+    const int colors[] = {0xE02C2C, d.linearGradientColor(0, 0, 200, 0, kRed, kBlue), 0x3070C0};
+    for (int band = 0; band < 3; ++band) {
+        const double top = 6 + 37 * band, bottom = top + 34;
+        for (int k = 0; k < 24; ++k) {
+            const auto xAt = [&](int i, double half) { return 100 + half * (i / 12.0 - 1); };
+            const double light = 0.4 + 0.05 * k, next = light + 0.05;
+            const double a = xAt(k, 36), b = xAt(k + 1, 36), c = xAt(k, 72), e = xAt(k + 1, 72);
+            d.gouraudShading(a, top, light, b, top, next, e, bottom, next, colors[band]);
+            d.gouraudShading(a, top, light, e, bottom, next, c, bottom, light, colors[band]);
+        }
+    }
+}
+
 TEST(SvgAwkward, PaintsAsThePictureLooks) {
     const struct {
         const char* name;
@@ -503,20 +519,18 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              }
          }},
         // Without anti-aliasing, lit faces take the pixels the middles of whose right sides they cover.
-        {"lit faces of a cone without anti-aliasing",
+        {"lit faces of a cone without anti-aliasing", drawCrispCone},
+        {"lit faces without anti-aliasing reaching far past the canvas",
          [](DrawArea& d) {
              d.setAntiAlias(false);
-             const int colors[] = {0xE02C2C, d.linearGradientColor(0, 0, 200, 0, kRed, kBlue), 0x3070C0};
-             for (int band = 0; band < 3; ++band) {
-                 const double top = 6 + 37 * band, bottom = top + 34;
-                 for (int k = 0; k < 24; ++k) {
-                     const auto xAt = [&](int i, double half) { return 100 + half * (i / 12.0 - 1); };
-                     const double light = 0.4 + 0.05 * k, next = light + 0.05;
-                     const double a = xAt(k, 36), b = xAt(k + 1, 36), c = xAt(k, 72), e = xAt(k + 1, 72);
-                     d.gouraudShading(a, top, light, b, top, next, e, bottom, next, colors[band]);
-                     d.gouraudShading(a, top, light, e, bottom, next, c, bottom, light, colors[band]);
-                 }
-             }
+             d.gouraudShading(20.3, 10.6, 0.5, 1e300, 60.2, 1.2, 30.1, 110.7, 0.9, 0x3070C0);
+             d.gouraudShading(180.3, 10.6, 0.5, 150, 1e12, 1.2, -1e9, 110.7, 0.9, 0xE02C2C);
+         }},
+        {"a lit face without anti-aliasing whose far corners leave an edge nearly level",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             d.gouraudShading(-56530816464.914803, 65.71771368443009, 1, 3391969037718.3433, -124.94079757189022, 1,
+                              23.583747197130599, -48.579325994961152, 1, 0x85C7F05F);
          }},
         {"a thick dashed line at a slant",
          [](DrawArea& d) { d.line(20.3, 30.6, 170.2, 95.1, d.dashLineColor(kBlue, kDashLine), 12); }},
@@ -562,6 +576,17 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
         EXPECT_TRUE(holdsOnlyPlaceableNumbers(test::bytesOf(svg))) << c.name;
         EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
     }
+}
+
+// Some viewers smooth every edge, whatever rendering the document asks for. Faces of whole pixels then still meet
+// edge to edge, where faces with edges between pixel centres would leave pale seams.
+TEST(SvgAwkward, KeepsCrispLitFacesSeamlessWhereViewersSmoothEveryEdge) {
+    const auto canvas = vectorCanvas(200, 120);
+    drawCrispCone(*canvas);
+    std::string svg = test::bytesOf(canvas->outSVG());
+    for (std::size_t at; (at = svg.find(" shape-rendering='crispEdges'")) != std::string::npos;)
+        svg.erase(at, std::string_view(" shape-rendering='crispEdges'").size());
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
 }
 
 // One viewer paints nothing of a steep shade where the canvas's far corner lies too far along or across it.
@@ -1112,6 +1137,50 @@ TEST(SvgAwkward, DrawsADenseCrispWideLineAsItsPicture) {
         EXPECT_LT(svg.len, 50'000) << c.name;
         EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
     }
+}
+
+TEST(SvgAwkward, DrawsALineRunningOffTheCanvasAndBackAsItsPicture) {
+    // Segments of values far beyond the axis, one after another above and below, each cut short by the chart before
+    // it comes here: each runs all but straight down or up across the canvas and leaves the kept region, and the
+    // next comes back in across the same edge. The picture puts an even width's extra pixel on the other side of
+    // each pass, which together cover a pixel more.
+    const struct {
+        int width;
+        Color color;
+        bool smooth = true;
+    } cases[] = {{2, 0x2F6DB5}, {4, 0x2F6DB5}, {2, 0x802F6DB5}, {3, 0x802F6DB5}, {2, 0x2F6DB5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " px, colour " << std::hex << c.color
+                                        << (c.smooth ? "" : ", crisp"));
+        const auto canvas = vectorCanvas(160, 120);
+        canvas->rect(10, 10, 150, 110, kRed, kRed);
+        canvas->setAntiAlias(c.smooth);
+        double x = 20.3, y = -1e6;
+        for (int i = 1; i <= 40; ++i) {
+            // Near the canvas, each segment lies close to its end below it.
+            const double nextX = 20.3 + i * 2.6;
+            const double nextY = i % 2 == 0 ? -1e6 : 1000;
+            canvas->lineTo(x, 1.5 * y, nextX, nextY, c.color, c.width);
+            x = nextX;
+            y = nextY;
+        }
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_TRUE(isSoundSvg(svg));
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
+    }
+}
+
+TEST(SvgAwkward, DrawsALineComingBackFarFromWhereItLeftAsItsPicture) {
+    // The first segment leaves the kept region straight up; the second comes back across the same edge far to the
+    // right, slanting down beside the first without running back over it, and shows no wider than its own stroke.
+    const auto canvas = vectorCanvas(200, 200);
+    canvas->lineTo(10, 190, 10, -1e6, 0x2F6DB5, 2);
+    const PointF from = {10, 190}, far = {210, -800};
+    const auto at = [&](double t) { return from + (far - from) * t; };
+    const PointF start = at(1000), end = at(0.05);
+    canvas->lineTo(start.x, start.y, end.x, end.y, 0x2F6DB5, 2);
+    const MemBlock svg = canvas->outSVG();
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
 }
 
 TEST(SvgAwkward, PutsTheWiderHalfOfALoneEvenSegmentWhereThePictureDoes) {

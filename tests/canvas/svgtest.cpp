@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <regex>
@@ -16,7 +17,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/canvas/codec/imagefile.h"
 #include "engine/canvas/drawareaimpl.h"
 #include "engine/canvas/recordasimage.h"
 #include "engine/canvas/svg/drawsvg.h"
@@ -412,6 +412,43 @@ TEST(SvgPainting, StartsFromWhatTheCanvasHeldWhenVectorOutputWasEnabled) {
         EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << c.before;
         EXPECT_EQ(test::bytesOf(svg).find("<image") != std::string::npos, c.asPixels) << c.before;
     }
+}
+
+TEST(SvgPainting, KeepsTheColourThatABackgroundTookWhenItsPaletteEntryChangesLater) {
+    // The pixels take the entry's colour when they are filled; the document shows them so, whatever the entry becomes.
+    static constexpr int kFirst[] = {0x2F6DB5}, kLater[] = {0xF2B134};
+    for (const bool clipped : {false, true}) {
+        const Owned<DrawArea> canvas(DrawArea::create());
+        canvas->enableVectorOutput();
+        canvas->setSize(240, 160, kBackgroundColor);
+        if (clipped) {
+            canvas->setColorTable(kel::view(kFirst), 0);
+            canvas->setClipRect(40, 30, 200, 130);
+            canvas->setBgColor(kBackgroundColor);
+        }
+        canvas->setColorTable(kel::view(kLater), 0);
+        canvas->rect(90, 60, 150, 100, 0x000000, kBackgroundColor);
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.8) << clipped;
+    }
+}
+
+TEST(SvgPainting, KeepsItsDrawingWhenAFileIsRefused) {
+    // The canvas reads no BMP file, though a viewer would show one, and no file of garbage.
+    const Owned<DrawArea> source(DrawArea::create());
+    source->setSize(60, 40, 0xE8684A);
+    const std::string bmp = test::tempPath("refused.bmp"), garbage = test::tempPath("refused.png");
+    ASSERT_TRUE(source->out(bmp.c_str()));
+    std::ofstream(garbage, std::ios::binary) << "\x89PNG, but no image";
+    for (const std::string& file : {bmp, garbage}) {
+        const Owned<DrawArea> canvas(DrawArea::create());
+        canvas->enableVectorOutput();
+        canvas->setSize(120, 80, 0xFFFFFF);
+        canvas->rect(20, 20, 100, 60, 0x000000, 0x2F6DB5);
+        EXPECT_FALSE(canvas->load(file.c_str())) << file;
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.8) << file;
+    }
+    std::remove(bmp.c_str()), std::remove(garbage.c_str());
 }
 
 TEST(SvgDocument, OfAPlainCanvasIsTheSameWhenVectorOutputComesAfterItsSize) {
@@ -2097,15 +2134,9 @@ TEST(SvgDocument, RunsThePageOutsideRoundedCornersAgainstTheirOutlineSoThatEithe
 /// The canvas's picture as its PNG file holds it, which may show each pixel without its transparency.
 Owned<DrawArea> writtenPicture(DrawArea& canvas) {
     const MemBlock png = canvas.outPNG();
-    const std::optional<DecodedImage> shown =
-        readImage({png.data, static_cast<std::size_t>(png.len)}, ImageFormat::kPng);
-    Owned<DrawArea> picture(DrawArea::create());
-    EXPECT_TRUE(shown);
-    if (!shown) return picture;
-    const std::span<const Color> pixels = shown->image.view().all();
-    const std::vector<int> words(pixels.begin(), pixels.end());
-    picture->load(IntArray{static_cast<int>(words.size()), words.data()}, shown->image.width());
-    return picture;
+    Owned<DrawArea> picture = test::pictureOfPng({png.data, static_cast<std::size_t>(png.len)});
+    EXPECT_TRUE(picture);
+    return picture ? std::move(picture) : Owned<DrawArea>(DrawArea::create());
 }
 
 TEST(SvgDocument, ShowsAPageThatFadesInPlacesAsThePictureWithoutTransparencyShowsIt) {

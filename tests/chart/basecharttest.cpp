@@ -6,7 +6,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-
 #include "engine/chart/basechartimpl.h"
 #include "engine/chart/imagemap.h"
 #include "tests/support/areas.h"
@@ -14,6 +13,7 @@
 #include "tests/support/json.h"
 #include "tests/support/picture.h"
 #include "tests/support/svgcheck.h"
+#include "tests/support/svgpaint.h"
 #include "tests/support/tempfile.h"
 
 namespace zovella {
@@ -112,6 +112,33 @@ TEST(BaseChart, PlacesOrTilesABackgroundImage) {
     EXPECT_EQ(picture(*tiled->makeChart()), Picture({"#R#", "#R#", "#R#"}));
     EXPECT_EQ(picture(*missing->makeChart()), Picture({"."}));
     std::remove(path.c_str());
+}
+
+TEST(BaseChart, ResizedOnceItsCanvasIsInUseShowsInSvgWhatItsPictureShows) {
+    // A brush that fades out in places is written opaque in the picture, which the document must follow also once the
+    // canvas has grown.
+    for (const bool inUse : {false, true}) {
+        const auto chart = makeProbe(120);
+        chart->enableVectorOutput();
+        chart->setBackground(chart->radialGradientColor(60, 60, 60, 60, 0x4011AAF5, 0x60D5266A));
+        if (inUse) chart->getDrawArea();
+        chart->setSize(160, 140);
+        chart->makeChart();
+        const MemBlock png = chart->makeChart(kPNG);
+        const Owned<DrawArea> shown = test::pictureOfPng({png.data, static_cast<std::size_t>(png.len)});
+        ASSERT_TRUE(shown);
+        EXPECT_LE(test::likenessOf(*shown, chart->makeChart(kSVG)).blocksApart, 0.8) << inUse;
+    }
+}
+
+TEST(BaseChart, ResizedUnderAClipOfItsCallerErasesOnlyWithinIt) {
+    // The drawing outside the caller's clip stays, and the new bands take the background.
+    const auto chart = makeProbe(4, 0x00FF00);
+    DrawArea* canvas = chart->getDrawArea();
+    canvas->setBgColor(0xFF0000);
+    canvas->setClipRect(1, 1, 2, 2);
+    chart->setSize(5, 4);
+    EXPECT_EQ(picture(*canvas), Picture({"RRRRG", "RGGRG", "RGGRG", "RRRRG"}));
 }
 
 TEST(BaseChart, LimitsTheFrameRadii) {

@@ -1,5 +1,10 @@
 #include "tests/support/picture.h"
 
+#include <optional>
+#include <span>
+
+#include "engine/canvas/codec/imagefile.h"
+
 namespace zovella::test {
 namespace {
 
@@ -20,6 +25,16 @@ char characterOf(Color color, const std::map<Color, char>& legend) {
 Owned<DrawArea> makeCanvas(int width, int height, int color) {
     Owned<DrawArea> canvas(DrawArea::create());
     canvas->setSize(width, height, color);
+    return canvas;
+}
+
+Owned<DrawArea> pictureOfPng(std::string_view png) {
+    const std::optional<DecodedImage> decoded = readImage(png, ImageFormat::kPng);
+    if (!decoded) return Owned<DrawArea>();
+    const std::span<const Color> pixels = decoded->image.view().all();
+    const std::vector<int> words(pixels.begin(), pixels.end());
+    Owned<DrawArea> canvas(DrawArea::create());
+    canvas->load(IntArray{static_cast<int>(words.size()), words.data()}, decoded->image.width());
     return canvas;
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/canvas/color.h"
@@ -15,6 +16,10 @@ namespace zovella::test {
 
 /// A canvas of one colour.
 Owned<DrawArea> makeCanvas(int width, int height, int color = 0xFFFFFF);
+
+/// A canvas that holds the picture in the bytes of a PNG file, as a viewer of the file shows it; null when they hold
+/// none.
+Owned<DrawArea> pictureOfPng(std::string_view png);
 
 /// A white canvas that draws shapes without anti-aliasing.
 Owned<DrawArea> plainCanvas(int width, int height);

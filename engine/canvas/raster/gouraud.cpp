@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
-#include <vector>
 
 #include "engine/canvas/brightness.h"
 #include "engine/canvas/raster/coordinates.h"
 #include "engine/canvas/raster/ink.h"
 #include "engine/canvas/raster/surface.h"
-#include "engine/kel/clipping.h"
+#include "engine/canvas/raster/trianglerows.h"
 #include "engine/kel/convert.h"
 
 namespace zovella {
@@ -61,73 +60,21 @@ private:
     double brightness_ = 0;
 };
 
-/// The corners of a triangle from top to bottom. The long edge joins `top` and `bottom`.
-struct Corners {
-    Corners(PointF a, PointF b, PointF c) : top(a), middle(b), bottom(c) {
-        const auto order = [](PointF& p, PointF& q) {
-            if (q.y < p.y || (q.y == p.y && q.x < p.x)) std::swap(p, q);
-        };
-        order(top, middle);
-        order(middle, bottom);
-        order(top, middle);
-        middleIsRight = (bottom.x - top.x) * (middle.y - top.y) < (middle.x - top.x) * (bottom.y - top.y);
-    }
-
-    PointF top, middle, bottom;
-    bool middleIsRight;
-};
-
-/// An edge that is followed down row by row.
-struct Side {
-    /// The edge through `start`, on row `y`.
-    Side(PointF start, double dxPerRow, int y) : x(start.x + (y - start.y) * dxPerRow), slope(dxPerRow) {}
-
-    void moveDown() { x += slope; }
-
-    /// How far from `x` the edge may still cut between the samples of a pixel.
-    double reach() const { return 0.376 * std::abs(slope) - 0.124; }
-
-    /// The samples of a pixel of the current row that lie right of the edge.
-    unsigned samplesRightOf(int column) const {
-        unsigned mask = 0;
-        for (int row = 0; row < 4; ++row) {
-            const double d = column - x + (1.5 - row) * slope / 4;
-            const unsigned samples = (d >= -0.375) | (d >= -0.125) << 1 | (d > 0.125) << 2 | (d > 0.375) << 3;
-            mask |= samples << 4 * row;
-        }
-        return mask;
-    }
-
-    double x, slope;
-};
-
-void shadeWholePixels(Surface& surface, const Corners& corners, Shader& shader) {
-    const auto sideOn = [](int y, PointF from, PointF to) {
-        return Side({from.x + 0.5, from.y}, edgeSlope(from, to), y);
-    };
-
+void shadeWholePixels(Surface& surface, const TriangleCorners& corners, Shader& shader) {
     const Rect clip = surface.clip();
-    const int firstRow = std::max(floorCoordinate(corners.top.y), clip.top);
-    const int middleRow = std::max(ceilCoordinate(corners.middle.y), clip.top);
-    const int lastRow = std::min(ceilCoordinate(corners.bottom.y) - 1, clip.bottom);
-    Side longSide = sideOn(firstRow, corners.top, corners.bottom),
-         shortSide = sideOn(firstRow, corners.top, corners.middle);
-    const Side &left = corners.middleIsRight ? longSide : shortSide,
-               &right = corners.middleIsRight ? shortSide : longSide;
-
-    for (int y = firstRow; y <= lastRow; ++y, longSide.moveDown(), shortSide.moveDown()) {
-        if (y == middleRow) shortSide = sideOn(y, corners.middle, corners.bottom);
-        const int first = std::max(edgeColumn(left.x), clip.left), last = std::min(edgeColumn(right.x) - 1, clip.right);
+    visitWholePixelRows(corners, clip.top, clip.bottom, [&](int y, int first, int last) {
+        first = std::max(first, clip.left);
+        last = std::min(last, clip.right);
         const std::span<Color> row = surface.image().row(y);
         shader.moveTo(first, y);
         for (int x = first; x <= last; ++x, shader.moveRight())
             if (const Color color = shader.colorAt(x, y); color != kClear) surface.paint(row[x], color);
-    }
+    });
 }
 
-void shadeSamples(Surface& surface, const Corners& corners, Shader& shader) {
+void shadeSamples(Surface& surface, const TriangleCorners& corners, Shader& shader) {
     const auto sideOn = [](int y, PointF from, PointF to) {
-        return Side(from, (to.x - from.x) / std::max(to.y - from.y, 1e-6), y);
+        return TriangleSide(from, (to.x - from.x) / std::max(to.y - from.y, 1e-6), y);
     };
     const auto [minX, maxX] = std::minmax({corners.top.x, corners.middle.x, corners.bottom.x});
     const Rect box = Rect::between(nearestPixel({minX, corners.top.y}), nearestPixel({maxX, corners.bottom.y}))
@@ -135,11 +82,11 @@ void shadeSamples(Surface& surface, const Corners& corners, Shader& shader) {
     if (box.empty()) return;
 
     const int middleRow = std::max(roundCoordinate(corners.middle.y), surface.clip().top);
-    const Side lowerSide = sideOn(middleRow, corners.middle, corners.bottom);
-    Side longSide = sideOn(box.top, corners.top, corners.bottom),
-         shortSide = sideOn(box.top, corners.top, corners.middle);
-    const Side &left = corners.middleIsRight ? longSide : shortSide,
-               &right = corners.middleIsRight ? shortSide : longSide;
+    const TriangleSide lowerSide = sideOn(middleRow, corners.middle, corners.bottom);
+    TriangleSide longSide = sideOn(box.top, corners.top, corners.bottom),
+                 shortSide = sideOn(box.top, corners.top, corners.middle);
+    const TriangleSide &left = corners.middleIsRight ? longSide : shortSide,
+                       &right = corners.middleIsRight ? shortSide : longSide;
 
     for (int y = box.top; y <= box.bottom; ++y, longSide.moveDown(), shortSide.moveDown()) {
         const int first = std::max(roundCoordinate(left.x - left.reach()), box.left);
@@ -165,13 +112,7 @@ void shadeSamples(Surface& surface, const Corners& corners, Shader& shader) {
     }
 }
 
-/// Whether scan conversion follows edges from `v` precisely.
-bool isNear(const ShadedVertex& v) {
-    return std::abs(v.position.x) <= kMaxCoordinate && std::abs(v.position.y) <= kMaxCoordinate;
-}
-
-/// Edges followed from a corner far beyond the canvas lose all their precision, so such a triangle is first cut to
-/// where scan conversion works, and each piece is shaded on the same plane.
+/// A triangle with a corner far beyond the canvas is shaded as its pieces within reach, each on the same plane.
 void shadeCutToReach(Surface& surface, const ShadedVertex& v1, const ShadedVertex& v2, const ShadedVertex& v3,
                      Color color) {
     const PointF to2 = v2.position - v1.position, to3 = v3.position - v1.position;
@@ -188,11 +129,9 @@ void shadeCutToReach(Surface& surface, const ShadedVertex& v1, const ShadedVerte
         const PointF offset = p - anchor.position;
         return ShadedVertex{p, flat ? least : anchor.brightness + slope.x * offset.x + slope.y * offset.y};
     };
-    constexpr Rect kReach = {-kMaxCoordinate, -kMaxCoordinate, kMaxCoordinate, kMaxCoordinate};
-    std::vector<PointF> piece = {v1.position, v2.position, v3.position}, scratch;
-    clipPolygon(piece, kReach, scratch);
-    for (std::size_t i = 2; i < piece.size(); ++i)
-        shadeTriangle(surface, vertexAt(piece[0]), vertexAt(piece[i - 1]), vertexAt(piece[i]), color);
+    visitPiecesWithinReach(v1.position, v2.position, v3.position, [&](PointF a, PointF b, PointF c) {
+        shadeTriangle(surface, vertexAt(a), vertexAt(b), vertexAt(c), color);
+    });
 }
 
 }  // namespace
@@ -206,10 +145,11 @@ void shadeTriangle(Surface& surface, const ShadedVertex& v1, const ShadedVertex&
     const double area = cross(to2, to3) / kUnitBrightness;
     if (ink.isClear() || !std::isfinite(area) || std::abs(area) < (surface.antiAlias() ? 1e-10 : 1e-5)) return;
 
-    if (!isNear(v1) || !isNear(v2) || !isNear(v3)) return shadeCutToReach(surface, v1, v2, v3, color);
+    if (!isWithinReach(v1.position) || !isWithinReach(v2.position) || !isWithinReach(v3.position))
+        return shadeCutToReach(surface, v1, v2, v3, color);
 
     Shader shader(ink, v1, v2, v3, area);
-    const Corners corners(v1.position, v2.position, v3.position);
+    const TriangleCorners corners(v1.position, v2.position, v3.position);
     if (surface.antiAlias())
         shadeSamples(surface, corners, shader);
     else

@@ -58,6 +58,22 @@ public:
         return diagonal;
     }
 
+    /// `step` for a walk known to go backwards or forwards, for a loop that tells the way once. Forwards, the bias and
+    /// the threshold are zeros, so the comparison that decides the step waits for no subtraction. It repeats `step`
+    /// rather than share a helper with it, through which GCC chose each decision with more instructions.
+    template <bool kReversed>
+    bool stepAs() {
+        const bool diagonal = kReversed ? decision - bias_ < threshold_ : !(decision < 0);
+        // Both sums are made while the comparison is, so that the next decision waits only for the choice.
+        const Number straight = decision + increments_[0], across = decision + increments_[1];
+        decision = diagonal ? across : straight;
+        u += uStep_;
+        v += diagonal * vStep_;
+        --stepsLeft;
+        return diagonal;
+    }
+
+    bool reversed() const { return reversed_; }
     int uStep() const { return uStep_; }
     /// What a step that changes v adds to it.
     int vStep() const { return vStep_; }

@@ -152,11 +152,19 @@ private:
 
     /// Paints each cross-section alone, as `paintStraight` paints one, with its pixels found from that of its centre.
     [[gnu::always_inline]] void paintEachCrossSection() {
+        if (walk_.reversed()) return paintEachCrossSection<true>();
+        paintEachCrossSection<false>();
+    }
+
+    /// `paintEachCrossSection` for a walk known to go backwards or forwards, whose steps then decide sooner.
+    template <bool kReversed>
+    [[gnu::always_inline]] void paintEachCrossSection() {
         // The walk and what it reads are held in locals, which the pixels painted cannot be taken to change, so that
         // they stay in registers rather than being read again after each pixel.
         LineWalk<double> walk = walk_;
         const Color rgb = l_.rgb;
-        const std::ptrdiff_t across = l_.vStride, along = walk.uStep() * l_.uStride, aside = walk.vStep() * across;
+        const std::ptrdiff_t across = l_.vStride, along = kReversed ? -l_.uStride : l_.uStride,
+                             aside = walk.vStep() * across;
         const int top = l_.clip.top, bottom = l_.clip.bottom, left = l_.clip.left, right = l_.clip.right;
         const double offset = l_.offset, scale = l_.scale, pitch = l_.pitch;
         const std::uint8_t *body = l_.coats->body.data(), *ends = l_.coats->ends.data();
@@ -179,7 +187,7 @@ private:
                 paintUnlessInColor(at, walk.v, coats, d);
             }
             if (walk.stepsLeft <= 0) return;
-            at += along + (aside & -std::ptrdiff_t{walk.step()});
+            at += along + (aside & -std::ptrdiff_t{walk.template stepAs<kReversed>()});
             coats = walk.stepsLeft == 0 ? ends : body;
         }
     }

@@ -24,7 +24,7 @@ public:
     /// line is remembered unless the one remembered spans more columns and has not been found too far off since.
     void remember(Color rgb, bool steep, double vAtZero, double slope, double across, int uLow, int uHigh, double give,
                   Rect clip) {
-        if (!stale_ && rgb == known_.rgb && uHigh - uLow < known_.uHigh - known_.uLow) return;
+        if (keepsKnown(rgb, uHigh - uLow)) return;
         known_ = {rgb, steep, vAtZero, slope, across, uLow, uHigh, give, clip};
         stale_ = false;
     }
@@ -56,6 +56,12 @@ public:
         // A line that lies farther off may well be followed by more, which a line found anew serves better.
         stale_ = !within;
         return within;
+    }
+
+    /// Whether a line of `rgb` found over its colour across `span` columns past its first would leave the one
+    /// remembered as it is, so that what `remember` takes of it need not be found.
+    bool keepsKnown(Color rgb, int span) const {
+        return !stale_ && rgb == known_.rgb && span < known_.uHigh - known_.uLow;
     }
 
     /// The colour of the line remembered; `kClear` for none.

@@ -70,19 +70,29 @@ inline bool liesOverItsColor(const Surface& surface, PointF from, PointF to, Col
     // A column's bounds hold at most three pixels, which are looked at at once rather than in a loop whose length
     // changes from column to column.
     static_assert(2 * kPaintedWithin * secantAtMost(1) + 2e-6 < 3);
-    double give = 1;
-    for (int u = std::max(uLow, clip.left); u <= std::min(uHigh, clip.right); ++u) {
-        const double at = vA + (u - uA) * slope;
-        const int first = C::ceil(at - across), last = C::floor(at + across);
-        if constexpr (kTells) give = std::min(give, std::min(at - across - (first - 1), last + 1 - (at + across)));
-        const int low = std::max(first, clip.top), high = std::min(last, clip.bottom);
+    const int uFirst = std::max(uLow, clip.left), uLast = std::min(uHigh, clip.right);
+    const auto vAt = [&](int u) { return vA + (u - uA) * slope; };
+    for (int u = uFirst; u <= uLast; ++u) {
+        const double at = vAt(u);
+        const int low = std::max(C::ceil(at - across), clip.top), high = std::min(C::floor(at + across), clip.bottom);
         if (low > high) continue;
         const Color* column = pixels + u * uStride;
         if ((column[low * vStride] != rgb) | (column[std::min(low + 1, high) * vStride] != rgb) |
             (column[high * vStride] != rgb))
             return false;
     }
-    if constexpr (kTells) found->remember(rgb, steep, vA - uA * slope, slope, across, uLow, uHigh, give, r);
+    // How far the bounds may move is found only for a line that is remembered, and after the look, which most lines
+    // that fail it give up before their last column.
+    if constexpr (kTells) {
+        if (found->keepsKnown(rgb, uHigh - uLow)) return true;
+        double give = 1;
+        for (int u = uFirst; u <= uLast; ++u) {
+            const double at = vAt(u);
+            give = std::min(
+                give, std::min(at - across - (C::ceil(at - across) - 1), C::floor(at + across) + 1 - (at + across)));
+        }
+        found->remember(rgb, steep, vA - uA * slope, slope, across, uLow, uHigh, give, r);
+    }
     return true;
 }
 

@@ -276,6 +276,8 @@ private:
     /// Records a triangle of a shaded solid, closing the seams between it and those recorded just before it. Flat faces
     /// are few and large, and where they meet their colours differ anyway.
     SVGId recordFace(std::span<const PointF> corners, Color fillColor);
+    /// A face drawn without anti-aliasing, as the whole pixels that it fills.
+    SVGId recordCrispFace(std::span<const PointF> corners, Color fillColor);
     /// Records a face in one brightness of `color` throughout.
     void recordEvenFace(std::span<const PointF> corners, Color color, double brightness);
     void recordBox(Rect box, CornerRadii radii, double outset, Color lineColor, Color fillColor);

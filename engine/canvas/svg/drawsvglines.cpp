@@ -58,6 +58,13 @@ PointF offCentre(PointF from, PointF to, int width) {
     return steep ? PointF{across, 0} : PointF{0, across};
 }
 
+/// Whether `a` and `b` lie on one edge of `region`, so that a line between them runs along it.
+bool alongOneEdge(PointF a, PointF b, Rect region) {
+    const auto on = [](double v, int edge) { return v == static_cast<double>(edge); };
+    return (on(a.x, region.left) && on(b.x, region.left)) || (on(a.x, region.right) && on(b.x, region.right)) ||
+           (on(a.y, region.top) && on(b.y, region.top)) || (on(a.y, region.bottom) && on(b.y, region.bottom));
+}
+
 /// How many times over the areas of one wide line may cover the canvas before it goes on as its image.
 constexpr double kHeapedCovers = 4;
 
@@ -154,19 +161,29 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
     if (width > 1) width = limitLineWidth(width);
     // A long series comes this way point by point, and nearly always within the recorded region.
     PointF start = toDocument(from), end = toDocument(to);
-    if (const Rect region = this->region(width); !isWithin(start, region) || !isWithin(end, region)) {
+    const PointF wholeStart = start, wholeEnd = end;
+    const Rect region = this->region(width);
+    if (!isWithin(start, region) || !isWithin(end, region)) {
         start = farOff(start);
         end = farOff(end);
         const auto part = clipSegment(start, end, region);
         if (!part) return;
         std::tie(start, end) = *part;
     }
+    const auto noteCut = [&] {
+        if (pending_) pending_->leftRegion = end != wholeEnd;
+    };
     // Most segments of a long line lie within what it has reached so far, which a square cap's widest reach tells.
     constexpr double kWidestCap = 0.70711;
     if (!document_.isWithinExtent(start, end, width * kWidestCap))
         document_.noteExtent(start, end, capMargin(start, end, width));
-    const bool joins = pending_ && pending_->color == color && pending_->width == width && pending_->crisp == crisp_ &&
-                       pending_->end == start;
+    const bool alike = pending_ && pending_->color == color && pending_->width == width && pending_->crisp == crisp_;
+    // A solid line that left the region and one that comes back in across the same edge go on as one, along the
+    // edge where nothing shows, so that a pass back over the other shows as the picture paints it.
+    if (alike && !pending_->dashed && !pending_->image && pending_->leftRegion && start != wholeStart &&
+        pending_->end != start && alongOneEdge(pending_->end, start, region))
+        pending_->bridgeTo(start);
+    const bool joins = alike && pending_->end == start;
     // A solid line has no pattern to follow, so a segment that joins it asks no more than this.
     if (joins && !pending_->dashed) [[likely]] {
         lastWide_.reset();
@@ -176,7 +193,8 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
             if (line.points.size() == kThinnedFrom) paintAlongside(line);
         }
         if (line.image) line.image->add(start + kToCanvas, end + kToCanvas);
-        return line.add(end);
+        line.add(end);
+        return noteCut();
     }
     if (!joins && writesAsArea(color, width)) {
         // From so many segments on, a line goes on as a polyline, which is thinned to what viewers read.
@@ -198,6 +216,7 @@ void DrawSVGImpl::lineTo(PointF from, PointF to, Color color, int width, const s
     // The picture turns only between segments of one width.
     lastWide_.reset();
     addSegment(start, end, color, width, dashStart, joins);
+    noteCut();
 }
 
 void DrawSVGImpl::addSegment(PointF start, PointF end, Color color, int width,

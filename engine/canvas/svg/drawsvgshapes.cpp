@@ -17,6 +17,7 @@
 #include "engine/canvas/raster/gouraud.h"
 #include "engine/canvas/svg/svgbrush.h"
 #include "engine/canvas/svg/svgcrispellipse.h"
+#include "engine/canvas/svg/svgcrispface.h"
 #include "engine/canvas/svg/svgdashruns.h"
 #include "engine/canvas/svg/svgdocument.h"
 #include "engine/canvas/svg/svgpolyline.h"
@@ -233,18 +234,35 @@ SVGId DrawSVGImpl::recordPolygon(std::span<const double> x, std::span<const doub
 }
 
 SVGId DrawSVGImpl::recordFace(std::span<const PointF> corners, Color fillColor) {
+    if (crisp_) {
+        const SVGId id = recordCrispFace(corners, fillColor);
+        faceEnd_ = document_.appendCount();
+        return id;
+    }
     if (!recordingBody_ && document().appendCount() != faceEnd_) seams_.clear();
-    // Without anti-aliasing, the picture fills whole pixels, and neighbouring faces leave no seam to close.
-    const std::vector<PointF> face =
-        crisp_ ? std::vector<PointF>(corners.begin(), corners.end())
-               : seams_.overhangingCorners(corners, recordingBody_ || paints().isOpaque(fillColor));
+    const std::vector<PointF> face = seams_.overhangingCorners(corners, recordingBody_ || paints().isOpaque(fillColor));
     std::vector<double> x, y;
     for (const PointF corner : face) {
         x.push_back(corner.x);
         y.push_back(corner.y);
     }
-    const SVGId id = recordPolygon(x, y, kClear, fillColor, crisp_);
+    const SVGId id = recordPolygon(x, y, kClear, fillColor, false);
     faceEnd_ = document_.appendCount();
+    return id;
+}
+
+SVGId DrawSVGImpl::recordCrispFace(std::span<const PointF> corners, Color fillColor) {
+    const Size size = document_.size();
+    const SVGId id = getUniqueId();
+    SVGBuilder path;
+    if (!writeCrispFace(path, id, corners, {0, 0, size.width - 1, size.height - 1})) return kNoSVGId;
+    SVGShape outline;
+    outline.reset(true);
+    // The picture fills the pixels the middles of whose right sides lie within the face.
+    for (std::size_t i = 0, previous = corners.size() - 1; i < corners.size(); previous = i++)
+        outline.lineEdge(corners[previous] - PointF{0.5, 0}, corners[i] - PointF{0.5, 0}, kClear);
+    const auto leftmost = std::ranges::min(corners, {}, &PointF::x);
+    record(path, id, kClear, fillColor, true, std::max(std::floor(leftmost.x), 0.0), outline.edges());
     return id;
 }
 

@@ -43,12 +43,10 @@ double lengthRunBack(PointF lastFrom, PointF end, PointF to) {
     if (dot(last, next) >= 0) return 0;
     const double shorter = std::min(dot(last, last), dot(next, next));
     if (shorter < 1) return 0;
-    // The two passes lie on one another while the shorter keeps this near the longer's line. A quarter of a pixel
-    // apart, the second pass moves the soft pixels beside the first by at most a quarter of their colour, which the
-    // widened stroke stands for; farther apart, the passes show as two lines, and each is a stroke of its own.
-    constexpr double kApart = 0.25;
+    // The two passes lie on one another while the shorter keeps this near the longer's line; farther apart, they show
+    // as two lines, and each is a stroke of its own.
     const double across = cross(last, next);
-    if (across * across > kApart * kApart * std::max(dot(last, last), dot(next, next))) return 0;
+    if (across * across > kPassesApart * kPassesApart * std::max(dot(last, last), dot(next, next))) return 0;
     return std::sqrt(shorter);
 }
 

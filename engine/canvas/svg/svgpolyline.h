@@ -39,6 +39,10 @@ constexpr double kDashesDenseFrom = 1;
 /// image anyway.
 constexpr std::size_t kDashesCheckedFrom = 1 << 20, kMostDashes = 4 << 20;
 
+/// How far apart two passes of a line lie at most to show as one: a quarter of a pixel apart, the second moves the soft
+/// pixels beside the first by at most a quarter of their colour, which a widened stroke stands for.
+inline constexpr double kPassesApart = 0.25;
+
 /// The stretches that a line runs back over, and how many passes of it lie on the last of them.
 class PassesBack {
 public:
@@ -113,9 +117,19 @@ struct SVGPolyline {
     /// Where the last segment that went anywhere began: a segment that runs back over the line runs back over that one,
     /// however long the line has stood still at its end.
     std::optional<PointF> movedFrom = {};
+    /// Whether the last segment was cut short where it left the recorded region.
+    bool leftRegion = false;
     /// Shown as the image of its pixels, where its colour is a plain one.
     bool pictured = false;
 
+    /// Goes on along the edge of the recorded region, from where the line left it to where a segment comes back,
+    /// which no pixel of the picture lies on. A segment that comes back beside where the line left runs on from the one
+    /// that left; one farther along the edge runs back over none, as the bridge would stand for no segment of the line.
+    void bridgeTo(PointF point) {
+        const std::optional<PointF> from = length(point - end) <= kPassesApart ? movedFrom : std::nullopt;
+        add(point);
+        movedFrom = from;
+    }
     void add(PointF point) {
         ++count;
         if (thinned) {
