@@ -4,12 +4,16 @@
 #include <zovella/drawarea.h>
 #include <zovella/zvmltable.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <deque>
+#include <optional>
 
 #include "engine/axis/axisparts.h"
 #include "engine/axis/labelplacement.h"
 #include "engine/axis/labeltable.h"
 #include "engine/axis/titleplacement.h"
+#include "engine/canvas/recordasimage.h"
 #include "engine/chart/alignment.h"
 #include "engine/kel/convert.h"
 
@@ -39,8 +43,14 @@ public:
         bounds_.include(pointAt(0, outward_ * look_.minorTick().length));
         layoutMarkLabels();
         if (showsTicks(look_)) {
+            // Ticks and labels of more values than the axis has pixels lie over one another: as elements they would
+            // be too many for a viewer to open soon, where the image of their pixels shows them at once.
+            std::optional<RecordAsImage> image;
+            if (canvas_ && canvas_->hasVectorOutput() && outnumbersPixels(ticksInRange(ticks), length_ + 1.0))
+                image.emplace(*canvas_);
             if (canvas_) drawTicks(ticks);
             drawLabels(ticks);
+            if (image) image->finish();
         }
         if (canvas_) drawMarks();
         if (!look_.colorAxisMode) includeLineWidth();
@@ -73,6 +83,11 @@ private:
     int labelDistance() const {
         const bool betweenTicks = offsets_.label != offsets_.tick && !look_.colorAxisMode;
         return betweenTicks ? outward_ * look_.labelGap : beyondTicks();
+    }
+
+    /// How many of `ticks` stand on the axis.
+    std::int64_t ticksInRange(const std::vector<Tick>& ticks) const {
+        return std::ranges::count_if(ticks, [this](Tick tick) { return axis_.isInRange(tick.value); });
     }
 
     /// The other marks get their labels along with their lines.

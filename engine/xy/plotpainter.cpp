@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "engine/canvas/anchor.h"
+#include "engine/canvas/recordasimage.h"
 #include "engine/chart/alignment.h"
 #include "engine/kel/convert.h"
 #include "engine/kel/views.h"
@@ -137,6 +139,11 @@ void PlotPainter::paintGrid() const {
 }
 
 void PlotPainter::paintGridLines(const GridLook& grid, IntArray ticks, bool horizontal) const {
+    // Lines of more ticks than the plot has pixels across lie over one another: as elements they would be too many
+    // for a viewer to open soon, where the image of their pixels shows them at once.
+    std::optional<RecordAsImage> image;
+    if (canvas_.hasVectorOutput() && outnumbersPixels(ticks.len, (horizontal ? frame_.height : frame_.width) + 1.0))
+        image.emplace(canvas_);
     for (const int tick : kel::elements(ticks)) {
         const bool minor = tick < 0;
         const int color = minor ? grid.minorColor : grid.color;
@@ -144,6 +151,7 @@ void PlotPainter::paintGridLines(const GridLook& grid, IntArray ticks, bool hori
         if (color != kTransparent && width >= 1)
             paintGridLine(horizontal, kel::limitPixels(tick & INT_MAX), color, width);
     }
+    if (image) image->finish();
 }
 
 void PlotPainter::paintGridLine(bool horizontal, int offset, int color, int width) const {

@@ -1965,6 +1965,57 @@ TEST(SvgMerging, DefinesOnlyThosePaintsMadeUnderAnImageThatTheDrawingUses) {
     EXPECT_LE(test::likenessOf(*canvas, document).blocksApart, 0.8);
 }
 
+TEST(SvgMerging, LeavesOutOnlyTheChildrenThatPaintNothingOnTheCanvas) {
+    // Each child is placed at the edge of the canvas, or of its clip, and a pixel on: where its document leaves the
+    // child out, the picture must be the one drawn without it.
+    struct Placing {
+        int x, y;
+        double angle;
+        bool clipped;
+    };
+    std::vector<Placing> placings;
+    for (const double angle : {0.0, 30.0, 90.0, 135.0, 180.0, 270.0, 333.0})
+        for (const bool clipped : {false, true})
+            for (const int on : {0, 1, 2}) {
+                const int left = clipped ? 30 : 0, top = clipped ? 20 : 0, right = clipped ? 170 : 200;
+                const int bottom = clipped ? 80 : 100;
+                placings.push_back({left - 50 + on, 30, angle, clipped});
+                placings.push_back({right - on, 30, angle, clipped});
+                placings.push_back({80, top - 50 + on, angle, clipped});
+                placings.push_back({80, bottom - on, angle, clipped});
+            }
+    const auto draw = [](const Placing& p, bool withChild, bool asMerge) {
+        Owned<DrawArea> parent = vectorCanvas(200, 100, 0xFFFFFF);
+        if (p.clipped) parent->setClipRect(30, 20, 169, 79);
+        if (!withChild) return parent;
+        const Owned<DrawArea> child(parent->subDrawArea(40, 20));
+        child->rect(0, 0, 39, 19, kRed, 0xFFC000, 0);
+        child->addDropShadow(0x667700, 6, 6, 5, 0xFFFFFF);
+        if (asMerge)
+            parent->merge(child.get(), p.x, p.y, kTopLeft, 0);
+        else
+            child->mergeParent(p.x, p.y, p.angle);
+        return parent;
+    };
+    int leftOut = 0;
+    for (const Placing& p : placings)
+        for (const bool asMerge : {false, true}) {
+            if (asMerge && p.angle != 0) continue;
+            const std::string name = std::to_string(p.x) + "," + std::to_string(p.y) + " turned " +
+                                     std::to_string(p.angle) + (p.clipped ? " clipped" : "") +
+                                     (asMerge ? " merged" : "");
+            const Owned<DrawArea> canvas = draw(p, true, asMerge);
+            const std::string svg = test::bytesOf(canvas->outSVG());
+            EXPECT_TRUE(isSoundSvg(svg)) << name;
+            EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2) << name;
+            if (svg.find("<use") != std::string::npos) continue;
+            ++leftOut;
+            EXPECT_EQ(test::pixelsOf(*canvas), test::pixelsOf(*draw(p, false, asMerge))) << name;
+        }
+    // The placings a pixel short of the edge leave out at least the children that are not turned.
+    EXPECT_GE(leftOut, 16);
+}
+
 TEST(SvgMerging, ShowsAChildMadeBeforeVectorOutputWasEnabled) {
     for (const double angle : {0.0, 90.0, 30.0}) {
         const Owned<DrawArea> parent(DrawArea::create());

@@ -525,5 +525,30 @@ TEST(LineLayer, KeepsMarksAsShapesWhileThoseOnTheAxisStandAPixelApart) {
     }
 }
 
+TEST(LineLayer, LeavesOutOfItsSvgTheTurnedLabelsOfPointsPastTheCanvas) {
+    // Each turned label is a canvas of its own; of 5,000 points the axis shows about the first fifty.
+    Values xs(5'000), ys(xs.size());
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        xs[i] = static_cast<double>(i);
+        ys[i] = 50 + 30 * std::sin(i / 7.0);
+    }
+    const auto draw = [&](bool labelled) {
+        Owned<XYChart> chart(XYChart::create(300, 200, kPaper));
+        chart->setPlotArea(40, 20, 220, 150);
+        chart->enableVectorOutput();
+        chart->xAxis()->setLinearScale(0, 50);
+        LineLayer* layer = chart->addLineLayer(kel::view(ys), kRed);
+        layer->setXData(kel::view(xs));
+        if (labelled) layer->setDataLabelStyle(nullptr, 8, kTextColor, 180);
+        return chart;
+    };
+    const Owned<XYChart> chart = draw(true);
+    const MemBlock svg = chart->makeChart(kSVG);
+    EXPECT_TRUE(isSoundSvg(svg));
+    // A label takes about 600 bytes: the hundred that reach the canvas fit in 100,000, all would take 3 MB.
+    EXPECT_LT(svg.len, draw(false)->makeChart(kSVG).len + 100'000);
+    EXPECT_LE(test::likenessOf(*chart->makeChart(), svg).blocksApart, 0.8);
+}
+
 }  // namespace
 }  // namespace zovella

@@ -589,5 +589,42 @@ TEST(XYChart, WritesLayersOfMoreItemsThanPixelsAsOneImage) {
     }
 }
 
+/// A chart whose x axis, 40 pixels long, is labelled with `values`, which show as grid lines or as ticks and labels.
+Owned<XYChart> labelledAxisChart(const Values& values, bool asGrid) {
+    Owned<XYChart> chart(XYChart::create(90, 120));
+    chart->setPlotArea(30, 10, 40, 70)->setGridColor(kTransparent, asGrid ? kBlue : kTransparent);
+    chart->enableVectorOutput();
+    chart->xAxis()->setLabels(kel::view(values))->setFontColor(asGrid ? kTransparent : kTextColor);
+    return chart;
+}
+
+TEST(XYChart, WritesTheTicksLabelsAndGridOfMoreValuesThanItsAxisHasPixelsAsTheirImage) {
+    // 20,000 labelled values along an axis 40 pixels long: as elements, each would be a label, a tick and a line.
+    Values values(20'000);
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = 1e9 + 86'400.0 * static_cast<double>(i);
+    for (const bool asGrid : {false, true}) {
+        const Owned<XYChart> chart = labelledAxisChart(values, asGrid);
+        const MemBlock svg = chart->makeChart(kSVG);
+        EXPECT_TRUE(isSoundSvg(svg)) << asGrid;
+        const std::string text(svg.data, static_cast<std::size_t>(svg.len));
+        EXPECT_LT(std::ranges::count(text, '<'), 300) << asGrid;
+        EXPECT_LE(test::likenessOf(*chart->makeChart(), svg).blocksApart, 0.8) << asGrid;
+    }
+}
+
+TEST(XYChart, KeepsTicksLabelsAndGridAsShapesWhileTheyStandAPixelApart) {
+    // The axis spans 41 pixels, its ends included: 41 values stand a pixel apart, 42 lie closer.
+    for (const int count : {41, 42})
+        for (const bool asGrid : {false, true}) {
+            Values values(static_cast<std::size_t>(count));
+            for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<double>(i);
+            const Owned<XYChart> chart = labelledAxisChart(values, asGrid);
+            const MemBlock svg = chart->makeChart(kSVG);
+            const std::string text(svg.data, static_cast<std::size_t>(svg.len));
+            EXPECT_EQ(text.find("<image") != std::string::npos, count > 41) << count << " " << asGrid;
+            EXPECT_LE(test::likenessOf(*chart->makeChart(), svg).blocksApart, 0.8) << count << " " << asGrid;
+        }
+}
+
 }  // namespace
 }  // namespace zovella

@@ -273,6 +273,8 @@ void DrawSVGImpl::text(std::span<const SVGTextSpan> spans, Color color) {
 
 void DrawSVGImpl::merge(DrawSVG* source, PixelView picture, Point topLeft, Size size, int transparency) {
     if (paused_ || !source || size.width < 0 || size.height < 0) return;
+    // A child wholly off the canvas paints nothing, and a long series may place thousands of labels there.
+    if (!document_.reaches(toPointF(topLeft), toPointF(topLeft) + toPointF({size.width, size.height}), 0)) return;
     const SVGDocument& drawing = static_cast<DrawSVGImpl*>(source)->document();
     // Some viewers give a filter only what lies within the canvas, so a shadow there would lose what lies past it.
     const Size canvas = document_.size();
@@ -299,11 +301,14 @@ void DrawSVGImpl::merge(DrawSVG* source, PointF origin, double angle) {
     if (paused_ || !source) return;
     const SVGDocument& drawing = static_cast<DrawSVGImpl*>(source)->document();
     const Size size = drawing.viewport();
-    SVGBuilder use;
-    use.tag("use").xywh(origin.x, origin.y, size.width, size.height).href(document().defineSymbol(drawing));
     // Turned, the child reaches at most its diagonal from its corner.
     const PointF extent = toPointF({size.width, size.height});
-    document_.noteExtent(origin, origin + extent, angle == 0 ? 0 : length(extent) + 1);
+    const double reach = angle == 0 ? 0 : length(extent) + 1;
+    // A child wholly off the canvas paints nothing, and a long series may place thousands of labels there.
+    if (!document_.reaches(origin, origin + extent, reach)) return;
+    SVGBuilder use;
+    use.tag("use").xywh(origin.x, origin.y, size.width, size.height).href(document().defineSymbol(drawing));
+    document_.noteExtent(origin, origin + extent, reach);
     if (angle != 0) {
         // The canvas turns a child about the middle of the pixel at its corner, where pixels are centred.
         const PointF pivot = toDocument(origin);

@@ -123,6 +123,18 @@ void SVGDocument::noteExtent(PointF a, PointF b, double margin) {
     most_ = {std::max(most_.x, most.x), std::max(most_.y, most.y)};
 }
 
+bool SVGDocument::reaches(PointF a, PointF b, double margin) const {
+    if (std::isunordered(a.x, b.x) || std::isunordered(a.y, b.y)) return true;
+    PointF least = {std::max(std::min(a.x, b.x) - margin, 0.0), std::max(std::min(a.y, b.y) - margin, 0.0)};
+    PointF most = {std::min(std::max(a.x, b.x) + margin, static_cast<double>(size_.width)),
+                   std::min(std::max(a.y, b.y) + margin, static_cast<double>(size_.height))};
+    if (clip_ != kNoSVGId) {
+        least = {std::max(least.x, clipLeast_.x), std::max(least.y, clipLeast_.y)};
+        most = {std::min(most.x, clipMost_.x), std::min(most.y, clipMost_.y)};
+    }
+    return least.x < most.x && least.y < most.y;
+}
+
 bool SVGDocument::mayOverflow() const {
     return least_.x < 0 || least_.y < 0 || most_.x > size_.width || most_.y > size_.height;
 }

@@ -63,6 +63,9 @@ public:
     }
     /// Notes that what has been appended covers the box between `a` and `b`, widened by `margin` on every side.
     void noteExtent(PointF a, PointF b, double margin);
+    /// Whether any of the box between `a` and `b`, widened by `margin` on every side, lies on the canvas and inside the
+    /// clip rectangle whose group is open, where alone what is drawn there shows.
+    bool reaches(PointF a, PointF b, double margin) const;
     /// Whether a stroke from `a` to `b` that reaches `margin` past them lies within what is noted already, so that
     /// noting it would change nothing.
     bool isWithinExtent(PointF a, PointF b, double margin) const {
