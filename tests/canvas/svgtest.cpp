@@ -493,6 +493,33 @@ TEST(SvgPaints, StretchALightingAcrossTheCanvasAsThePictureDoes) {
     }
 }
 
+TEST(SvgPaints, StretchALightingAcrossTheCanvasAsItWasWhenItFirstPainted) {
+    static const int light[] = {0, 2048, 128, 1024, 256, 512};
+    const struct {
+        const char* lighting;
+        int angle;
+        bool paintedBeforeResize;
+    } cases[] = {
+        {"upright, then grown taller", 0, true},
+        {"level, then grown wider", 90, true},
+        {"slanted, then grown", 45, true},
+        {"made, but first painted once grown", 0, false},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(160, 100, 0xFFFFFF);
+        const int metal = Chart::metalColor(0x8899CC, c.angle);
+        const int lit =
+            canvas->lightingColor(kel::view(light), {}, canvas->linearGradientColor(0, 0, 160, 0, kRed, kBlue), c.angle,
+                                  1, DrawArea::kRelativePosition, 0);
+        if (c.paintedBeforeResize) canvas->rect(0, 0, 159, 99, kTransparent, metal, 0);
+        if (c.paintedBeforeResize) canvas->rect(0, 0, 159, 99, kTransparent, lit, 0);
+        canvas->setSize(c.angle == 0 ? 160 : 330, c.angle == 90 ? 100 : 250, 0xFFFFFF);
+        canvas->rect(0, 0, 329, 249, kTransparent, metal, 0);
+        canvas->rect(0, 120, 329, 249, kTransparent, lit, 0);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << c.lighting;
+    }
+}
+
 TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
     static const double rowOfSplit = 60, columnOfSplit = 90, columnOnWall = 30;
     static const int lighting[] = {0, 2048, 256, 512};
