@@ -614,6 +614,11 @@ bool SVGPaints::isDashed(Color color) const {
     return brush && brush->dashes();
 }
 
+bool SVGPaints::followsDrawingOrder(Color color, int depth) const {
+    const SVGBrush* brush = getBrush(color);
+    return brush && depth < kMaxBrushDepth && brush->followsDrawingOrder(*this, depth + 1);
+}
+
 bool SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, DashLayout dashes,
                       SVGColorForm fillForm, double rowStart, std::span<const SVGEdge> outline, SVGServerSpace space) {
     if (!getBrush(fillColor) && !getBrush(lineColor)) {

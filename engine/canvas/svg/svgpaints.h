@@ -154,6 +154,9 @@ public:
     SVGBrush* getBrush(Color color) const;
     /// Whether `color` is a plain colour dashed along whatever it paints.
     bool isDashed(Color color) const;
+    /// Whether `color` is dashed or made of a dashed colour (lit, adjusted, moved or split), so that its pixels follow
+    /// the order in which the picture paints them.
+    bool followsDrawingOrder(Color color, int depth = 0) const;
     /// Whether `color`, a gradient or a tile of pixels or dashes in one, may change by more than a few levels within
     /// `pixels` of a place.
     bool changesWithin(Color color, double pixels) const;
