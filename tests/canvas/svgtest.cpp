@@ -1467,7 +1467,11 @@ TEST(SvgPaints, MirrorTheBrushes) {
         {[&](DrawArea& d) { d.lightingColor(kel::view(across), {}, gradient(d), 90, 2, 0, 0); },
          "<stop offset='0' stop-color='#ffffff' stop-opacity='0.333'/>"
          "<stop offset='0.0625' stop-color='#e8e8e8' stop-opacity='0.344'/>"},
-        {[](DrawArea& d) { fillBox(d, Chart::metalColor(0x888888, 90)), d.setSize(400, 100, 0); },
+        // A metal made before the canvas grows spans the size it has when first painted.
+        {[](DrawArea& d) {
+             const int metal = d.getARGBColor(Chart::metalColor(0x888888, 90));
+             d.setSize(400, 100, 0), fillBox(d, metal);
+         },
          "x1='400' y1='0' x2='0' y2='0' spreadMethod='pad'"},
         {[](DrawArea& d) { d.patternColor(kel::view(tile), 1, 3, 4); },
          "<pattern id='b0' patternUnits='userSpaceOnUse' x='0' y='0' width='8' height='4' "
