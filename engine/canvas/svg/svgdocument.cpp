@@ -55,8 +55,9 @@ SVGBuilder& writeCoverageOverUnderlay(SVGBuilder& out) {
 /// Leaves out the pixels of a page fading out where they are too faint for a viewer to keep their colour, which the
 /// page's opaque twin under the drawing shows as the picture does.
 SVGBuilder& writeFaintCut(SVGBuilder& out) {
-    // From this opacity on, a viewer keeps at least 24 levels of each channel, which come within 11 of the colour.
-    constexpr int kFaintestKept = 24;
+    // From this opacity on, a viewer keeps 13 levels or more of each channel, near enough to the picture's colour. A
+    // higher cut would take the page's share out of the colour of broad translucent drawing over these pixels.
+    constexpr int kFaintestKept = 12;
     return writeAlphaTable(out, [](int level) { return level < kFaintestKept ? "0" : opacityText(level); });
 }
 
