@@ -520,6 +520,36 @@ TEST(SvgPaints, StretchALightingAcrossTheCanvasAsItWasWhenItFirstPainted) {
     }
 }
 
+TEST(SvgPaints, StretchALightingFromAnotherCanvasAsItWasWhenItFirstPainted) {
+    // A metal painted, then the canvas grown and painted again, reaches the document through a child or a copy.
+    const auto paintAndGrow = [](DrawArea& d, int metal) {
+        d.rect(0, 0, 159, 99, kTransparent, metal, 0);
+        d.setSize(330, 250, 0xFFFFFF);
+        d.rect(0, 120, 329, 249, kTransparent, metal, 0);
+    };
+    {
+        const auto parent = vectorCanvas(160, 100, 0xFFFFFF);
+        const int metal = parent->getARGBColor(Chart::metalColor(0x8899CC, 0));
+        {
+            const Owned<DrawArea> child(parent->subDrawArea(100, 80));
+            child->rect(0, 0, 99, 79, kTransparent, metal, 0);
+            child->mergeParent(10, 10, 0);
+        }
+        paintAndGrow(*parent, metal);
+        EXPECT_LE(test::likenessOf(*parent, parent->outSVG()).blocksApart, 0.2) << "its child";
+    }
+    // The copy outlives the canvas it was made from.
+    for (const int side : {-1, 200}) {
+        const auto target = vectorCanvas(400, 300, 0xFFFFFF);
+        {
+            const auto source = vectorCanvas(160, 100, 0xFFFFFF);
+            paintAndGrow(*source, Chart::metalColor(0x8899CC, 45));
+            source->clone(target.get(), 10, 10, kTopLeft, side, side);
+        }
+        EXPECT_LE(test::likenessOf(*target, target->outSVG()).blocksApart, 0.2) << "a copy " << side;
+    }
+}
+
 TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
     static const double rowOfSplit = 60, columnOfSplit = 90, columnOnWall = 30;
     static const int lighting[] = {0, 2048, 256, 512};
