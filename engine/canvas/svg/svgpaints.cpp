@@ -142,10 +142,10 @@ PointF gradientDirection(double degrees) {
 
 /// A repeating linear gradient stretched to the canvas as the raster's ramp is: across the width it goes
 /// `direction.x` / `scale` spans, down the height `direction.y` / `scale`, and it is `offset` spans in at the origin.
-/// The width and height are those the ramp took when it first painted, which a canvas resized since no longer has.
 SVGSizedDefinition relativeGradient(SVGId id, IntArray stops, PointF direction, double scale, double offset,
                                     bool lighting, const TakenSize& taken) {
     return [=, list = kel::toVector(stops)](SVGBuilder& out, Size document) {
+        // The size the picture's ramp took at its first pixel, not the document's: a canvas resized since keeps it.
         const Size spanned = taken && *taken ? **taken : document;
         // Stretched along each axis, the lines of one colour of a slanted ramp are not square to its direction.
         const PointF perPixel = {direction.x / (scale * spanned.width), direction.y / (scale * spanned.height)};
