@@ -1899,6 +1899,37 @@ TEST(SvgAwkward, ShowsAnEnlargedDrawingOfPixelsAloneAsTheCanvasSmoothsIt) {
     std::remove(file.c_str());
 }
 
+TEST(SvgAwkward, ShowsManyEnlargedPicturesOfPixelsAsTheCanvasSamplesThem) {
+    // Enlarged hundreds of times and laid over the whole canvas with a mark between, pictures soon outnumber the
+    // scaled pixels that the document embeds; the rest are placed for viewers to enlarge, where half a source pixel
+    // is a hundred of the canvas's. The one picture is written once, however often it is placed.
+    std::vector<int> words;
+    for (int i = 0; i < 12 * 10; ++i) words.push_back((i + i / 12) % 2 == 0 ? 0x2F6DB5 : 0xF2B134);
+    const struct {
+        const char* name;
+        std::function<Owned<DrawArea>(DrawArea&)> symbolOf;
+    } cases[] = {
+        {"a symbol of pixels", [](DrawArea& canvas) { return Owned<DrawArea>(canvas.subDrawArea(1, 1)); }},
+        {"a picture with no drawing", [](DrawArea&) { return Owned<DrawArea>(DrawArea::create()); }},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(300, 200);
+        const Owned<DrawArea> symbol = c.symbolOf(*canvas);
+        symbol->load(IntArray{static_cast<int>(words.size()), words.data()}, 12);
+        for (int i = 0; i < 6; ++i) {
+            const int side = 2400 + 400 * i;
+            symbol->clone(canvas.get(), 150 - 30 * i, 100 + 20 * i, kCenter, side, side * 5 / 6, kLinearFilter);
+            canvas->line(10, 10 + 5 * i, 20, 10 + 5 * i, 0x000000, 1);
+        }
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+        const std::string text = test::bytesOf(svg);
+        std::size_t images = 0;
+        for (std::size_t at = text.find("<image"); at != std::string::npos; at = text.find("<image", at + 1)) ++images;
+        EXPECT_LE(images, 3U) << c.name;
+    }
+}
+
 TEST(SvgAwkward, KeepsADrawingAsADrawingOnceALayerOfItsPixelsHasGone) {
     // While a dynamic layer reworks the whole canvas, the drawing is only pixels; once the layer has gone, what is
     // drawn over the drawing that came back keeps it a drawing, however much that is.

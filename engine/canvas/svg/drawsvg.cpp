@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/canvas/brush/brushes.h"
@@ -333,6 +336,50 @@ void DrawSVGImpl::merge(PixelView pixels, Point topLeft, Size size, PngEffort ef
     // The canvas scales a picture to the size given, which need not keep its shape.
     const bool stretched = std::int64_t{size.width} * pixels.height != std::int64_t{size.height} * pixels.width;
     makeImageTag(element, topLeft, size, png.block(), stretched);
+    document().append(element.toString());
+}
+
+SVGId DrawSVGImpl::definePaddedPicture(PixelView pixels) {
+    const std::size_t hash =
+        std::hash<std::string_view>{}({reinterpret_cast<const char*>(pixels.pixels), pixels.all().size_bytes()});
+    const auto [first, end] = enlarged_.equal_range(hash);
+    for (auto known = first; known != end; ++known) {
+        const PixelView seen = known->second.first.view();
+        if (seen.width == pixels.width && std::ranges::equal(seen.all(), pixels.all())) return known->second.second;
+    }
+    Image padded(pixels.width + 1, pixels.height + 1, kClear);
+    for (int y = 0; y < padded.height(); ++y) {
+        for (int x = 0; x < padded.width(); ++x)
+            padded.at(x, y) = pixels.at(std::min(x, pixels.width - 1), std::min(y, pixels.height - 1));
+    }
+    kel::ostrstream png;
+    if (!encodePNG(png, padded.view(), PngEffort::kQuick)) return kNoSVGId;
+    const SVGId id = getUniqueId();
+    SVGBuilder element;
+    makeImageTag(element.tag("g", id).content(), {0, 0}, {padded.width(), padded.height()}, png.block());
+    paints().definitions().add(id, element);
+    enlarged_.emplace(hash, std::pair{Image(pixels), id});
+    return id;
+}
+
+void DrawSVGImpl::enlarge(PixelView pixels, Point topLeft, Size size) {
+    if (paused_ || pixels.width < 1 || pixels.height < 1 || size.width < 1 || size.height < 1) return;
+    const PointF corner = toPointF(topLeft), end = corner + toPointF({size.width, size.height});
+    if (!document_.reaches(corner, end, 0)) return;
+    const SVGId picture = definePaddedPicture(pixels);
+    if (picture == kNoSVGId) return;
+    document_.noteExtent(corner, end, 0);
+    // The canvas gives the pixel at x of the enlargement the source's colour at x / scale, where a viewer would give
+    // it the colour at (x + 0.5) / scale - 0.5: moved by half a pixel less half a scaled one, the picture is sampled
+    // alike, and its copied last column and row fill the box where it falls short. The inner viewport clips it to
+    // the box.
+    const double scaleX = static_cast<double>(size.width) / pixels.width;
+    const double scaleY = static_cast<double>(size.height) / pixels.height;
+    SVGBuilder element;
+    element.tag("svg").xywh(topLeft.x, topLeft.y, size.width, size.height).tag("use").href(idText(picture));
+    (element << " transform='translate(").add(0.5 - scaleX / 2) << ",";
+    (element.add(0.5 - scaleY / 2) << ") scale(").add(scaleX) << ",";
+    element.add(scaleY) << ")'";
     document().append(element.toString());
 }
 
