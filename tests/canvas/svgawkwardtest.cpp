@@ -1816,7 +1816,7 @@ TEST(SvgAwkward, ShowsAnEnlargedPictureAsTheCanvasSmoothsIt) {
     EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart);
 
     // Laid one after another, such pictures become one image. Between other drawing, past two canvases of such
-    // pixels the document takes the picture itself and leaves the smoothing to the viewer.
+    // pixels the document takes the picture itself, once, and leaves the smoothing to the viewer.
     for (const bool interleaved : {false, true}) {
         const auto crowded = vectorCanvas(400, 200);
         for (int i = 0; i < 40; ++i) {
@@ -1828,14 +1828,15 @@ TEST(SvgAwkward, ShowsAnEnlargedPictureAsTheCanvasSmoothsIt) {
         EXPECT_TRUE(isSoundSvg(svg)) << interleaved;
         const std::regex image("<image");
         const auto images = std::distance(std::sregex_iterator(svg.begin(), svg.end(), image), {});
-        EXPECT_EQ(images, interleaved ? 40 : 1);
-        EXPECT_EQ(svg.find("preserveAspectRatio='none'") != std::string::npos, interleaved);
+        EXPECT_EQ(images, interleaved ? 3 : 1);
+        EXPECT_EQ(svg.find(" scale(") != std::string::npos, interleaved);
     }
     // So does a picture whose pixels would make too long an attribute.
     const auto large = vectorCanvas(1'100, 1'000);
     picture->clone(large.get(), 0, 0, kTopLeft, 1'100, 1'000, kLinearFilter);
-    EXPECT_NE(test::bytesOf(large->outSVG()).find("width='1100' height='1000' preserveAspectRatio='none'"),
-              std::string::npos);
+    const MemBlock largeSvg = large->outSVG();
+    EXPECT_NE(test::bytesOf(largeSvg).find("<svg x='0' y='0' width='1100' height='1000'><use"), std::string::npos);
+    EXPECT_LE(test::likenessOf(*large, largeSvg).blocksApart, kOrdinaryBlocksApart);
 }
 
 TEST(SvgAwkward, ShowsAnImageFileScaledAsTheCanvasSmoothsIt) {
