@@ -493,6 +493,20 @@ TEST(SvgPaints, StretchALightingAcrossTheCanvasAsThePictureDoes) {
     }
 }
 
+TEST(SvgPaints, RepeatALightingAcrossTheCanvasOnAChildThatReachesBeyondIt) {
+    // A lighting spans the canvas once and repeats past it, where a long child turned onto the canvas, as a title
+    // turned up its side is, can reach.
+    for (const int angle : {0, 90}) {
+        const auto canvas = vectorCanvas(200, 150, 0xFFFFFF);
+        const int metal = Chart::metalColor(0x8899CC, angle);
+        const Owned<DrawArea> child(canvas->subDrawArea(600, 60));
+        child->rect(0, 0, 599, 59, kTransparent, metal, 0);
+        child->mergeParent(20, -300, 90);
+        child->mergeParent(-250, 80, 0);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << angle;
+    }
+}
+
 TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
     static const double rowOfSplit = 60, columnOfSplit = 90, columnOnWall = 30;
     static const int lighting[] = {0, 2048, 256, 512};
