@@ -1455,7 +1455,7 @@ TEST(SvgPaints, MirrorTheBrushes) {
          "<stop offset='0' stop-color='#ffffff' stop-opacity='0.333'/>"
          "<stop offset='0.0625' stop-color='#e8e8e8' stop-opacity='0.344'/>"},
         {[](DrawArea& d) { fillBox(d, Chart::metalColor(0x888888, 90)), d.setSize(400, 100, 0); },
-         "x1='400' y1='0' x2='0' y2='0' spreadMethod='pad'"},
+         "x1='400' y1='0' x2='0' y2='0' spreadMethod='repeat'"},
         {[](DrawArea& d) { d.patternColor(kel::view(tile), 1, 3, 4); },
          "<pattern id='b0' patternUnits='userSpaceOnUse' x='0' y='0' width='8' height='4' "
          "patternTransform='translate(3,4) scale(0.25)'><image x='0' y='0' width='8' height='4' "
