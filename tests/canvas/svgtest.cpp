@@ -999,6 +999,12 @@ TEST(SvgPaints, StrokeAThickLineInAGradientUnlessItsColourChangesAcrossTheWidth)
     // The picture takes a thick line's colour once across its width; where the brush changes little across it, the
     // line keeps its stroke.
     const int tile[] = {kRed, kBlue, kBlue, kRed};
+    const std::string tileFile = test::tempPath("thick-line-tile.png");
+    {
+        const Owned<DrawArea> file(DrawArea::create());
+        file->load(IntArray{4, tile}, 2);
+        ASSERT_TRUE(file->out(tileFile.c_str()));
+    }
     const struct {
         const char* name;
         std::function<int(DrawArea&)> color;
@@ -1019,6 +1025,7 @@ TEST(SvgPaints, StrokeAThickLineInAGradientUnlessItsColourChangesAcrossTheWidth)
         {"a long gradient that repeats",
          [](DrawArea& d) { return d.linearGradientColor(0, 0, 150, 0, kRed, kBlue, true); }, 2, true},
         {"a tile of pixels", [&](DrawArea& d) { return d.patternColor(tile, 2, 2, 0, 0); }, 2, true},
+        {"a tile read from a file", [&](DrawArea& d) { return d.patternColor(tileFile.c_str(), 0, 0); }, 8, true},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 150);
@@ -1028,8 +1035,12 @@ TEST(SvgPaints, StrokeAThickLineInAGradientUnlessItsColourChangesAcrossTheWidth)
         for (int i = 0; i < 3; ++i) canvas->lineTo(x[i], y[i], x[i + 1], y[i + 1], color, c.width);
         const MemBlock svg = canvas->outSVG();
         EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.8) << c.name;
-        EXPECT_EQ(test::bytesOf(svg).find("<image") != std::string::npos, c.asPixels) << c.name;
+        const std::string text = test::bytesOf(svg);
+        // The tile read from a file is itself an image in the document.
+        const std::size_t lineImage = text.find("<image", text.find("</defs>"));
+        EXPECT_EQ(lineImage != std::string::npos, c.asPixels) << c.name;
     }
+    std::remove(tileFile.c_str());
 }
 
 TEST(SvgPaints, ColourAThickLineInAZoneOnceAcrossItsWidthWhereThePictureDoes) {

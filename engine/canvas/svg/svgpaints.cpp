@@ -599,8 +599,11 @@ bool SVGPaints::changesWithin(Color color, double pixels) const {
     // Dashes change as the colour that they are drawn in does.
     if (const std::optional<SVGBrush::Dashes> dashes = brush ? brush->dashes() : std::nullopt)
         brush = getBrush(dashes->color);
-    const auto* server = dynamic_cast<const SVGPlainServerBrush*>(brush);
-    return server && server->steepness() * pixels > kFewLevels;
+    if (const auto* server = dynamic_cast<const SVGPlainServerBrush*>(brush))
+        return server->steepness() * pixels > kFewLevels;
+    // A tile read from a file, whose pixels the document does not hold, may change fully from one pixel to the next.
+    const auto* tile = dynamic_cast<const SVGServerBrush*>(brush);
+    return tile && tile->isTile() && 255 * pixels > kFewLevels;
 }
 
 bool SVGPaints::changesAcross(Color color, PointF from, PointF to, double halfWidth, int depth) const {
