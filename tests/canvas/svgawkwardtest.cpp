@@ -1931,6 +1931,38 @@ TEST(SvgAwkward, ShowsManyEnlargedPicturesOfPixelsAsTheCanvasSamplesThem) {
     }
 }
 
+TEST(SvgAwkward, ShowsAPictureEnlargedPastTheFarthestCoordinateWhereTheCanvasPlacesIt) {
+    // A symbol scaled by its data can reach millions of pixels past the canvas, farther than a document's coordinates
+    // go; placed by its corner there, it would move.
+    Owned<DrawArea> picture(DrawArea::create());
+    picture->setSize(12, 10, 0);
+    for (int i = 0; i < 12 * 10; ++i) picture->pixel(i % 12, i / 12, (i * 0x9E3779B1) & 0xFFFFFF);
+    const struct {
+        const char* name;
+        Point corner;
+        Size size;
+    } cases[] = {
+        {"on every side", {-5'000'000, -4'000'000}, {10'000'000, 8'000'000}},
+        {"to the left only", {-9'000'000, -20}, {9'000'300, 240}},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(300, 200);
+        // Past two canvases of scaled pixels the document leaves the enlarging to viewers.
+        for (int i = 0; i < 2; ++i) {
+            picture->clone(canvas.get(), 0, 0, kTopLeft, 300 + i, 200 + i, kLinearFilter);
+            canvas->line(0, 3 + i, 50, 3 + i, kBlack, 1);
+        }
+        for (int i = 0; i < 3; ++i) {
+            picture->clone(canvas.get(), c.corner.x + 70 * i, c.corner.y + 50 * i, kTopLeft, c.size.width,
+                           c.size.height, kLinearFilter);
+            canvas->line(0, 10 + i, 50, 10 + i, kBlack, 1);
+        }
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_NE(test::bytesOf(svg).find(" scale("), std::string::npos) << c.name;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
+}
+
 TEST(SvgAwkward, KeepsADrawingAsADrawingOnceALayerOfItsPixelsHasGone) {
     // While a dynamic layer reworks the whole canvas, the drawing is only pixels; once the layer has gone, what is
     // drawn over the drawing that came back keeps it a drawing, however much that is.
