@@ -1931,6 +1931,33 @@ TEST(SvgAwkward, ShowsManyEnlargedPicturesOfPixelsAsTheCanvasSamplesThem) {
     }
 }
 
+TEST(SvgAwkward, KeepsApartEnlargedPicturesOfTheSamePixelsInAnotherShape) {
+    // Pictures placed for viewers to enlarge are written once for all that have the same pixels; the same pixels in
+    // rows of another length are another picture.
+    std::vector<int> words;
+    for (int i = 0; i < 12 * 10; ++i) words.push_back((i * 0x9E3779B1) & 0xFFFFFF);
+    const auto canvas = vectorCanvas(300, 200);
+    // The first two are the scaled pixels that the document embeds.
+    for (const int across : {12, 10, 12, 10, 12, 10}) {
+        const Owned<DrawArea> picture(DrawArea::create());
+        picture->load(IntArray{static_cast<int>(words.size()), words.data()}, across);
+        picture->clone(canvas.get(), -150, -100, kTopLeft, 600, 400, kLinearFilter);
+        canvas->line(0, across, 50, across, kBlack, 1);
+    }
+    const MemBlock svg = canvas->outSVG();
+    const std::string text = test::bytesOf(svg);
+    const auto count = [&](const std::string& part) {
+        std::size_t found = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+        return found;
+    };
+    EXPECT_EQ(count(" scale("), 4U);
+    // Each is defined with a copy of its last row and column beyond it.
+    EXPECT_EQ(count("<image x='0' y='0' width='13' height='11'"), 1U);
+    EXPECT_EQ(count("<image x='0' y='0' width='11' height='13'"), 1U);
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
+}
+
 TEST(SvgAwkward, ShowsAPictureEnlargedPastTheFarthestCoordinateWhereTheCanvasPlacesIt) {
     // A symbol scaled by its data can reach millions of pixels past the canvas, farther than a document's coordinates
     // go; placed by its corner there, it would move.
