@@ -1204,6 +1204,35 @@ TEST(SvgAwkward, PutsTheWiderHalfOfALoneEvenSegmentWhereThePictureDoes) {
     }
 }
 
+TEST(SvgAwkward, PutsTheWiderHalfOfAnEvenLineRunningBackAndForthWhereThePictureDoes) {
+    // A long series whose values fall by a row a point, its times jumping back and forth: long passes each way a row
+    // apart, which the picture covers with the extra pixel of each on the other side of the way it goes.
+    const struct {
+        const char* name;
+        bool smooth;
+        Color color;
+    } cases[] = {
+        {"smoothed", true, 0x2F6DB5},
+        {"crisp", false, 0x2F6DB5},
+        {"translucent", true, 0xA02F6DB5},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(200, 160);
+        canvas->rect(20, 20, 180, 140, kRed, kRed);
+        canvas->setAntiAlias(c.smooth);
+        std::mt19937 random(11);
+        std::uniform_real_distribution along(12.0, 188.0);
+        double x = 100;
+        for (int row = 12; row < 148; ++row) {
+            const double next = along(random);
+            canvas->lineTo(x, row, next, row + 1, c.color, 2);
+            x = next;
+        }
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
+}
+
 TEST(SvgAwkward, OpensAWideLineWanderingAllOverTheCanvasQuickly) {
     // Segments from anywhere to anywhere cross each other all over the canvas, as do spokes through one point: a
     // viewer sorts out every crossing of the areas within one path, and the image of the line's pixels has none.

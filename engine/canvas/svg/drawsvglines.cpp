@@ -510,6 +510,52 @@ std::vector<std::size_t> turnsBack(std::span<const PointF> points) {
     return turns;
 }
 
+/// The stretches of a polyline between the points where it turns back, each a polyline of its own; none where it
+/// never turns back.
+std::vector<std::vector<PointF>> stretchesBetweenTurnsBack(std::span<const PointF> points) {
+    std::vector<std::vector<PointF>> stretches;
+    std::size_t from = 0;
+    for (const std::size_t turn : turnsBack(points)) {
+        stretches.emplace_back(points.begin() + static_cast<std::ptrdiff_t>(from),
+                               points.begin() + static_cast<std::ptrdiff_t>(turn + 1));
+        from = turn;
+    }
+    if (from > 0) stretches.emplace_back(points.begin() + static_cast<std::ptrdiff_t>(from), points.end());
+    return stretches;
+}
+
+/// The stretches of a line of even `width` along which the picture puts the larger half of the width on one side, each
+/// moved there, where the line runs back over itself: its passes there lie on either side of the way it went, and
+/// cover a pixel more between them than strokes along its points do. None where the line never runs back, or is odd.
+std::vector<std::vector<PointF>> sidedStretches(std::span<const PointF> given, int width, bool crisp) {
+    if (width % 2 != 0 || turnsBack(given).empty()) return {};
+    std::vector<PointF> points(given.begin(), given.end());
+    if (crisp) std::ranges::transform(points, points.begin(), onPixel);
+    std::vector<std::vector<PointF>> stretches;
+    std::optional<PointF> side;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (points[i] == points[i - 1]) continue;
+        const PointF across = offCentre(points[i - 1], points[i], width);
+        if (across != side) stretches.push_back({points[i - 1] + across});
+        side = across;
+        stretches.back().push_back(points[i] + across);
+    }
+    // The picture ends each stretch with the cross-section through its last pixel, half a pixel beyond its end, where
+    // the square cap of the stroke reaches farther.
+    const double inset = (width - 1) / 2.0;
+    const auto drawIn = [&](PointF& end, PointF towards) {
+        if (const double along = length(towards - end); along > 2 * inset + 1)
+            end = end + (towards - end) * (inset / along);
+    };
+    for (std::vector<PointF>& stretch : stretches) {
+        const std::size_t last = stretch.size() - 1;
+        const PointF first = stretch[0];
+        drawIn(stretch[0], stretch[1]);
+        drawIn(stretch[last], last == 1 ? first : stretch[last - 1]);
+    }
+    return stretches;
+}
+
 }  // namespace
 
 std::optional<std::string> DrawSVGImpl::crispPixelsOf(const SVGPolyline& line) {
@@ -549,6 +595,7 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
     if (std::optional<std::string> pixels = crispPixelsOf(line)) return *std::move(pixels);
     SVGBuilder element;
     double width = line.width;
+    bool sided = false;
     if (line.dashRuns) {
         const std::string data = line.dashRuns->pathData();
         if (data.empty()) return {};
@@ -589,29 +636,25 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
         }
         const bool closed = points.back() == points.front();
         if (closed) points.pop_back();
-        // Some viewers fill a crisp stroke between the sides of a turn that runs back, as far as they lie within a
-        // pixel or so of each other, which no stroke of each stretch alone does.
-        const std::vector<std::size_t> turns =
-            line.crisp && !closed && !line.dashed ? turnsBack(points) : std::vector<std::size_t>{};
-
-        element.tag(!turns.empty() ? "g" : closed ? "polygon" : "polyline", line.id);
+        std::vector<std::vector<PointF>> stretches;
+        if (!closed && !line.dashed) {
+            if (!line.thinned) stretches = sidedStretches(points, line.width, line.crisp);
+            // Each stretch then shows its passes where the picture paints them, as strokes over the line would not.
+            sided = !stretches.empty();
+            // Some viewers fill a crisp stroke between the sides of a turn that runs back, as far as they lie within a
+            // pixel or so of each other, which no stroke of each stretch alone does.
+            if (!sided && line.crisp) stretches = stretchesBetweenTurnsBack(points);
+        }
+        element.tag(!stretches.empty() ? "g" : closed ? "polygon" : "polyline", line.id);
         // The picture gives a thin line no corners and bevels a thick one's, while the miters that viewers draw at the
         // sharp turns of a dense line would reach pixels beyond it.
         if (line.thinned) element.av("stroke-linejoin", "bevel");
         if (width != 1) element.av("stroke-width", width, 4);
-        if (turns.empty()) {
-            writePoints(element, points);
-        } else {
-            std::size_t from = 0;
-            for (const std::size_t turn : turns) {
-                writePoints(element.tag("polyline"), std::span(points).subspan(from, turn + 1 - from)).close();
-                from = turn;
-            }
-            writePoints(element.tag("polyline"), std::span(points).subspan(from)).close();
-        }
+        if (stretches.empty()) writePoints(element, points);
+        for (const std::vector<PointF>& stretch : stretches) writePoints(element.tag("polyline"), stretch).close();
         element.close();
     }
-    element << line.paint.toString() << line.passesBack.elements();
+    element << line.paint.toString() << (sided ? std::string() : line.passesBack.elements());
     // The property reaches the shape through the group and the "use" that paints it alike.
     return line.crisp ? "<g shape-rendering='crispEdges'>" + element.toString() + "</g>" : element.toString();
 }
