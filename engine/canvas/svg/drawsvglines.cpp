@@ -94,6 +94,7 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
     }
     // A crisp slanting stroke would look bolder than the picture's one pixel a row, so its pixels are written instead.
     if (crisp_ && width == 1 && recordCrispLine(from, to, color)) return;
+    if (width > 1 && recordWholeDiagonal(from, to, color, width)) return;
     if (const PointF across = offCentre(from, to, width); across != PointF{}) {
         start = start + across;
         end = end + across;
@@ -141,6 +142,37 @@ bool DrawSVGImpl::recordCrispLine(PointF from, PointF to, Color color) {
     writeCrispLines(element, id, line);
     document_.noteExtent(toDocument(from), toDocument(to), 1);
     record(element, id, kClear, color, true);
+    return true;
+}
+
+bool DrawSVGImpl::recordWholeDiagonal(PointF from, PointF to, Color color, int width) {
+    PointF a = toDocument(from), b = toDocument(to);
+    if (!isDiagonalOnCentres(a, b) || paints().isDashed(color)) return false;
+    if (b.x < a.x) std::swap(a, b);
+    const double slope = b.y > a.y ? 1 : -1;
+    // The picture walks such a line along x, each column of it `width` pixels tall, an even width's larger half
+    // above when it goes the way it was drawn from left to right.
+    const auto [above, below] = splitOfWidth(width, false, toDocument(to).x < toDocument(from).x);
+    // Far beyond the region, only the columns within it are written.
+    if (const Rect region = this->region(width); !isWithin(a, region) || !isWithin(b, region)) {
+        const auto part = clipSegment(a, b, region);
+        if (!part) return true;
+        const auto onColumn = [&](double x) { return PointF{x, a.y + (x - a.x) * slope}; };
+        std::tie(a, b) =
+            std::pair{onColumn(std::ceil(part->first.x - 0.5) + 0.5), onColumn(std::floor(part->second.x - 0.5) + 0.5)};
+        if (a.x > b.x) return true;
+    }
+    const double left = a.x - 0.5, right = b.x + 0.5, top = -above - 0.5, bottom = below + 0.5;
+    const double yLeft = a.y - 0.5 * slope, yRight = b.y + 0.5 * slope;
+    document_.noteExtent({left, std::min(yLeft, yRight) + top}, {right, std::max(yLeft, yRight) + bottom}, 0);
+    const SVGId id = getUniqueId();
+    SVGBuilder element;
+    // Its edges pass between pixel centres, which only a crisp shape covers wholly or not at all, as the picture does.
+    element.tag("path", id) << " d='M";
+    ((((element.coor(left) << ",").coor(yLeft + top) << " L").coor(right) << ",").coor(yRight + top) << " L");
+    ((((element.coor(right) << ",").coor(yRight + bottom) << " L").coor(left) << ",").coor(yLeft + bottom) << " Z'");
+    paints().shade(element.close(), id, kClear, color);
+    appendShape(element.toString(), true);
     return true;
 }
 
