@@ -556,6 +556,24 @@ std::vector<std::vector<PointF>> stretchesBetweenTurnsBack(std::span<const Point
     return stretches;
 }
 
+/// The stretches drawn in at their ends to where the picture ends a line of `width`, with the cross-section through its
+/// last pixel, half a pixel beyond its end, where the square cap of the stroke reaches farther.
+std::vector<std::vector<PointF>> drawnIn(std::vector<std::vector<PointF>> stretches, int width) {
+    const double inset = (width - 1) / 2.0;
+    const auto drawIn = [&](PointF& end, PointF towards) {
+        if (const double along = length(towards - end); along > 2 * inset + 1)
+            end = end + (towards - end) * (inset / along);
+    };
+    if (inset > 0)
+        for (std::vector<PointF>& stretch : stretches) {
+            const std::size_t last = stretch.size() - 1;
+            const PointF first = stretch[0];
+            drawIn(stretch[0], stretch[1]);
+            drawIn(stretch[last], last == 1 ? first : stretch[last - 1]);
+        }
+    return stretches;
+}
+
 /// The stretches of a line of even `width` along which the picture puts the larger half of the width on one side, each
 /// moved there, where the line runs back over itself: its passes there lie on either side of the way it went, and
 /// cover a pixel more between them than strokes along its points do. None where the line never runs back, or is odd.
@@ -572,20 +590,7 @@ std::vector<std::vector<PointF>> sidedStretches(std::span<const PointF> given, i
         side = across;
         stretches.back().push_back(points[i] + across);
     }
-    // The picture ends each stretch with the cross-section through its last pixel, half a pixel beyond its end, where
-    // the square cap of the stroke reaches farther.
-    const double inset = (width - 1) / 2.0;
-    const auto drawIn = [&](PointF& end, PointF towards) {
-        if (const double along = length(towards - end); along > 2 * inset + 1)
-            end = end + (towards - end) * (inset / along);
-    };
-    for (std::vector<PointF>& stretch : stretches) {
-        const std::size_t last = stretch.size() - 1;
-        const PointF first = stretch[0];
-        drawIn(stretch[0], stretch[1]);
-        drawIn(stretch[last], last == 1 ? first : stretch[last - 1]);
-    }
-    return stretches;
+    return drawnIn(std::move(stretches), width);
 }
 
 }  // namespace
@@ -627,7 +632,7 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
     if (std::optional<std::string> pixels = crispPixelsOf(line)) return *std::move(pixels);
     SVGBuilder element;
     double width = line.width;
-    bool sided = false;
+    std::vector<std::vector<PointF>> stretches;
     if (line.dashRuns) {
         const std::string data = line.dashRuns->pathData();
         if (data.empty()) return {};
@@ -668,14 +673,15 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
         }
         const bool closed = points.back() == points.front();
         if (closed) points.pop_back();
-        std::vector<std::vector<PointF>> stretches;
         if (!closed && !line.dashed) {
             if (!line.thinned) stretches = sidedStretches(points, line.width, line.crisp);
-            // Each stretch then shows its passes where the picture paints them, as strokes over the line would not.
-            sided = !stretches.empty();
+            // A path paints none of its pixels twice, where the picture darkens a translucent line wherever it runs
+            // back over itself.
+            if (stretches.empty() && !line.thinned && !isOpaqueColor(line.color))
+                stretches = drawnIn(stretchesBetweenTurnsBack(points), line.width);
             // Some viewers fill a crisp stroke between the sides of a turn that runs back, as far as they lie within a
             // pixel or so of each other, which no stroke of each stretch alone does.
-            if (!sided && line.crisp) stretches = stretchesBetweenTurnsBack(points);
+            if (stretches.empty() && line.crisp) stretches = stretchesBetweenTurnsBack(points);
         }
         element.tag(!stretches.empty() ? "g" : closed ? "polygon" : "polyline", line.id);
         // The picture gives a thin line no corners and bevels a thick one's, while the miters that viewers draw at the
@@ -686,7 +692,8 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
         for (const std::vector<PointF>& stretch : stretches) writePoints(element.tag("polyline"), stretch).close();
         element.close();
     }
-    element << line.paint.toString() << (sided ? std::string() : line.passesBack.elements());
+    // Stretches of their own show every pass where the picture paints it, as strokes over the line would again.
+    element << line.paint.toString() << (stretches.empty() ? line.passesBack.elements() : std::string());
     // The property reaches the shape through the group and the "use" that paints it alike.
     return line.crisp ? "<g shape-rendering='crispEdges'>" + element.toString() + "</g>" : element.toString();
 }
