@@ -692,7 +692,8 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
         for (const std::vector<PointF>& stretch : stretches) writePoints(element.tag("polyline"), stretch).close();
         element.close();
     }
-    // Stretches of their own show every pass where the picture paints it, as strokes over the line would again.
+    // Stretches of their own show each pass where the picture paints it, which the strokes of passes back would show
+    // twice.
     element << line.paint.toString() << (stretches.empty() ? line.passesBack.elements() : std::string());
     // The property reaches the shape through the group and the "use" that paints it alike.
     return line.crisp ? "<g shape-rendering='crispEdges'>" + element.toString() + "</g>" : element.toString();
