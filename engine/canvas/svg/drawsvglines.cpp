@@ -148,6 +148,10 @@ bool DrawSVGImpl::recordCrispLine(PointF from, PointF to, Color color) {
 bool DrawSVGImpl::recordWholeDiagonal(PointF from, PointF to, Color color, int width) {
     PointF a = toDocument(from), b = toDocument(to);
     if (!isDiagonalOnCentres(a, b) || paints().isDashed(color)) return false;
+    // Smoothed, the picture paints whole pixels only for a walk exactly along the diagonal, and a near one softly.
+    if (const auto walked = walkedPart(from, to);
+        !crisp_ && !(walked && isWholeDiagonal(walked->first, walked->second)))
+        return false;
     if (b.x < a.x) std::swap(a, b);
     const double slope = b.y > a.y ? 1 : -1;
     // The picture walks such a line along x, each column of it `width` pixels tall, an even width's larger half
