@@ -34,6 +34,7 @@
 namespace zovella {
 
 void DrawSVGImpl::append(std::string_view elements) {
+    commitShades();
     if (recordingBody_)
         body_->text += elements;
     else
@@ -64,8 +65,31 @@ void DrawSVGImpl::writeBodyBySides() {
     }
 }
 
+void DrawSVGImpl::commitShades() {
+    if (!shades_ || keepShades_) return;
+    const PendingShades shades = std::move(*shades_);
+    shades_.reset();
+    SVGBuilder out;
+    if (shades.faces == 1) {
+        out << shades.alone;
+    } else if (!shades.text.empty()) {
+        out.tag("g").av("shape-rendering", "crispEdges").content() << shades.text;
+        out.close();
+    }
+    if (out.text().empty()) return;
+    if (shades.inBody && body_) {
+        body_->text += out.toString();
+        return;
+    }
+    // The faces that come next still meet those lit here.
+    const bool afterFace = document_.appendCount() == faceEnd_;
+    document_.append(out.toString());
+    if (afterFace) faceEnd_ = document_.appendCount();
+}
+
 void DrawSVGImpl::commitBody() {
     if (!body_) return;
+    commitShades();
     if (!body_->opacity.transparency && !body_->opacity.sides.empty()) {
         writeBodyBySides();
         body_.reset();
