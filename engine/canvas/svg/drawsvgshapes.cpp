@@ -489,6 +489,7 @@ void DrawSVGImpl::shadeFaceOver(std::span<const PointF> corners, Color color, co
         lighting(alone, face);
         shades_->alone = alone.toString();
     }
+    // Not the face's own polygon lit just after it: brushes reaching over from later faces would hide that lighting.
     // The pixels whose centres lie in the face: the face is smoothed, and they are those that it mostly covers.
     std::vector<PointF> centred(corners.begin(), corners.end());
     for (PointF& corner : centred) corner.x += 0.5;
