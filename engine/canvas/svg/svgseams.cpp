@@ -144,7 +144,7 @@ bool SVGOverlaps::forEachInnerPixel(std::span<const PointF> corners, Visit visit
         return std::clamp(kel::toInt64(std::ceil(v)), std::int64_t{0}, std::int64_t{end});
     };
     const auto last = [](double v, int end) {
-        return std::clamp(kel::toInt64(std::floor(v)) + 1, std::int64_t{0}, std::int64_t{end});
+        return std::clamp(kel::toInt64(std::floor(v) + 1), std::int64_t{0}, std::int64_t{end});
     };
     for (std::int64_t y = first(ys.low, size_.height); y < last(ys.high, size_.height); ++y) {
         // On a row each side bounds x from one end: n.x x >= k - n.y y.
