@@ -74,6 +74,15 @@ void drawCrispCone(DrawArea& d) {
     }
 }
 
+/// A lit face on a small canvas, then two faces in other lights, the second over the first, on the canvas grown.
+void drawOverlapsAfterGrowing(DrawArea& d, int color) {
+    d.setSize(40, 40, 0xFFFFFF);
+    d.gouraudShading(5, 5, 0.5, 30, 5, 0.5, 5, 30, 0.5, color);
+    d.setSize(200, 120, 0xFFFFFF);
+    d.gouraudShading(60, 10, 0.3, 190, 10, 0.3, 60, 110, 0.3, color);
+    d.gouraudShading(80, 20, 1.8, 190, 110, 1.8, 70, 110, 1.8, color);
+}
+
 TEST(SvgAwkward, PaintsAsThePictureLooks) {
     const struct {
         const char* name;
@@ -578,6 +587,11 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
                  d.gouraudShading(100, 5, 1.2, x, 115, light(i), next, 115, light(i + 1), color);
              }
          }},
+        // Faces are compared for overlaps over the whole of a canvas that has grown since the first of them.
+        {"lit faces in a gradient overlapping where the canvas has grown",
+         [](DrawArea& d) { drawOverlapsAfterGrowing(d, d.linearGradientColor(0, 120, 0, 0, 0x404040, 0xE0E0E0)); }},
+        {"translucent faces overlapping where the canvas has grown",
+         [](DrawArea& d) { drawOverlapsAfterGrowing(d, 0x803070C0); }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 120);

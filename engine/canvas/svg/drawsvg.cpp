@@ -122,13 +122,12 @@ void DrawSVGImpl::commitBody() {
 }
 
 void DrawSVGImpl::joinBody(std::span<const PointF> corners, const BodyOpacity& opacity) {
-    if (body_ && body_->opacity == opacity && bodyOverlaps_->add(corners)) return;
+    if (body_ && body_->opacity == opacity && bodyOverlaps_.add(corners)) return;
     document();
     // Faces of another body are seen through this one, so none may reach over their edges.
     seams_.clear();
-    if (!bodyOverlaps_) bodyOverlaps_.emplace(document_.viewport());
-    bodyOverlaps_->clear();
-    bodyOverlaps_->add(corners);
+    bodyOverlaps_.clear(document_.viewport());
+    bodyOverlaps_.add(corners);
     body_ = TranslucentBody{opacity, {}, {}};
 }
 

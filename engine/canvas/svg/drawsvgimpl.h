@@ -327,7 +327,7 @@ private:
     SVGSeams seams_;
     std::size_t faceEnd_ = 0;  ///< What the document's append count was after the last face.
     std::optional<TranslucentBody> body_;
-    std::optional<SVGOverlaps> bodyOverlaps_;
+    SVGOverlaps bodyOverlaps_{{}};
     bool recordingBody_ = false;
     /// The lightings of faces in a brush recorded in a row, laid over them all at once: a face overhangs the edges that
     /// it shares with those before it, and its brush would hide their lightings there. Translucent lightings that
@@ -339,7 +339,7 @@ private:
         bool inBody = false;
     };
     std::optional<PendingShades> shades_;
-    std::optional<SVGOverlaps> shadeOverlaps_;
+    SVGOverlaps shadeOverlaps_{{}};
     bool keepShades_ = false;  ///< While the face of a waiting lighting is recorded.
     bool paused_ = false;
     std::optional<std::size_t> pixelsOnlyAt_;  ///< How many appends the document had when it became an image.

@@ -467,15 +467,14 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
 }
 
 void DrawSVGImpl::shadeFaceOver(std::span<const PointF> corners, Color color, const FaceLighting& lighting) {
-    if (!shadeOverlaps_) shadeOverlaps_.emplace(document_.viewport());
-    if (!shades_) shadeOverlaps_->clear();
+    if (!shades_) shadeOverlaps_.clear(document_.viewport());
     // A face over one whose lighting waits hides what it lies over, lighting and all.
-    if (!shadeOverlaps_->add(corners)) {
+    if (!shadeOverlaps_.add(corners)) {
         commitShades();
         // Its brush would hide their lightings where it overhangs them.
         seams_.clear();
-        shadeOverlaps_->clear();
-        shadeOverlaps_->add(corners);
+        shadeOverlaps_.clear();
+        shadeOverlaps_.add(corners);
     }
     keepShades_ = true;
     const SVGId face = recordFace(corners, color);

@@ -113,6 +113,11 @@ SVGOverlaps::SVGOverlaps(Size document)
     : size_{std::max(document.width, 0), std::max(document.height, 0)},
       stamps_(static_cast<std::size_t>(size_.width) * size_.height, 0) {}
 
+void SVGOverlaps::clear(Size document) {
+    if (document != size_) *this = SVGOverlaps(document);
+    clear();
+}
+
 template <class Visit>
 bool SVGOverlaps::forEachInnerPixel(std::span<const PointF> corners, Visit visit) const {
     // Neighbours' corners agree far more closely than this, in pixels, so a pixel centre that lies as far inside one of
