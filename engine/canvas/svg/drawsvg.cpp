@@ -37,6 +37,7 @@
 namespace zovella {
 
 void DrawSVGImpl::append(std::string_view elements) {
+    commitShades();
     if (recordingBody_)
         body_->text += elements;
     else
@@ -67,8 +68,31 @@ void DrawSVGImpl::writeBodyBySides() {
     }
 }
 
+void DrawSVGImpl::commitShades() {
+    if (!shades_ || keepShades_) return;
+    const PendingShades shades = std::move(*shades_);
+    shades_.reset();
+    SVGBuilder out;
+    if (shades.faces == 1) {
+        out << shades.alone;
+    } else if (!shades.text.empty()) {
+        out.tag("g").av("shape-rendering", "crispEdges").content() << shades.text;
+        out.close();
+    }
+    if (out.text().empty()) return;
+    if (shades.inBody && body_) {
+        body_->text += out.toString();
+        return;
+    }
+    // The faces that come next still meet those lit here.
+    const bool afterFace = document_.appendCount() == faceEnd_;
+    document_.append(out.toString());
+    if (afterFace) faceEnd_ = document_.appendCount();
+}
+
 void DrawSVGImpl::commitBody() {
     if (!body_) return;
+    commitShades();
     if (!body_->opacity.transparency && !body_->opacity.sides.empty()) {
         writeBodyBySides();
         body_.reset();
@@ -98,13 +122,12 @@ void DrawSVGImpl::commitBody() {
 }
 
 void DrawSVGImpl::joinBody(std::span<const PointF> corners, const BodyOpacity& opacity) {
-    if (body_ && body_->opacity == opacity && bodyOverlaps_->add(corners)) return;
+    if (body_ && body_->opacity == opacity && bodyOverlaps_.add(corners)) return;
     document();
     // Faces of another body are seen through this one, so none may reach over their edges.
     seams_.clear();
-    if (!bodyOverlaps_) bodyOverlaps_.emplace(document_.viewport());
-    bodyOverlaps_->clear();
-    bodyOverlaps_->add(corners);
+    bodyOverlaps_.clear(document_.viewport());
+    bodyOverlaps_.add(corners);
     body_ = TranslucentBody{opacity, {}, {}};
 }
 

@@ -47,11 +47,6 @@ void writeDashes(SVGBuilder& out, int dash, DashLayout layout) {
     }
 }
 
-Color veilFor(double brightness) {
-    const int transparency = std::max(0, kel::roundToInt(brightness > 1 ? 255 / brightness : brightness * 255));
-    return transparency > 254 ? kClear : withTransparency(brightness > 1 ? kWhite : kBlack, transparency);
-}
-
 /// Whether a veil or a lighting over `base` has to lie over it painted opaque, in a group that takes the base's
 /// opacity: the picture changes the brightness of what the colour paints, not of what shows through it.
 bool layersNeedGroup(SVGShading& shading, Color base) {
@@ -106,6 +101,11 @@ void shadeLayersInGroup(SVGShading& shading, Color base, std::string_view transf
 }
 
 }  // namespace
+
+Color veilFor(double brightness) {
+    const int transparency = std::max(0, kel::roundToInt(brightness > 1 ? 255 / brightness : brightness * 255));
+    return transparency > 254 ? kClear : withTransparency(brightness > 1 ? kWhite : kBlack, transparency);
+}
 
 void SVGShading::shade(Color color, std::string_view transform) {
     if (SVGBrush* brush = paints_.getBrush(color)) {

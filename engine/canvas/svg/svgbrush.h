@@ -186,6 +186,9 @@ private:
     SVGId opaqueTwin_ = kNoSVGId, opacityTwin_ = kNoSVGId, shownTwin_ = kNoSVGId;
 };
 
+/// The veil of white or black that gives what lies under it `brightness`; clear for 1.
+Color veilFor(double brightness);
+
 /// Another colour, under a veil of white or black unless the factor is 1.
 class SVGBrightnessAdjustmentBrush final : public SVGBrush {
 public:
