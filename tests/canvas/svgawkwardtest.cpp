@@ -728,6 +728,11 @@ TEST(SvgAwkward, TurnsTextOntoThePixelsOfThePicture) {
     }
 }
 
+int bandedTile(DrawArea& canvas) {
+    static constexpr int kTile[] = {0xFF0000, 0x0000FF, 0x0000FF, 0x0000FF};
+    return canvas.patternColor(kTile, 1, 4, 0, 0);
+}
+
 TEST(SvgAwkward, LaysABrushOverStretchedTextWhereThePictureLaysIt) {
     struct Case {
         const char* name;
@@ -747,6 +752,9 @@ TEST(SvgAwkward, LaysABrushOverStretchedTextWhereThePictureLaysIt) {
              static constexpr int kTile[] = {0xFF0000, 0xFF0000, 0x0000FF, 0x0000FF};
              return c.patternColor(kTile, 4, 1, 0, 0);
          }},
+        // Bands one and three rows high, which a stretch or a squeeze would widen or merge.
+        {"a tile whose rows differ, over stretched letters", 36, 30, bandedTile},
+        {"a tile whose rows differ, over squeezed letters", 28, 96, bandedTile},
     };
     for (const Case& c : cases) {
         const auto canvas = vectorCanvas(200, 200);
