@@ -326,13 +326,19 @@ void DrawSVGImpl::merge(PixelView pixels, Point topLeft, Size size, PngEffort ef
     // A negative side is the picture's own, as the raster copy takes it, and would be an error in the document.
     if (size.width < 0) size.width = pixels.width;
     if (size.height < 0) size.height = pixels.height;
-    kel::ostrstream png;
-    if (!encodePNG(png, pixels, effort)) return;
-    document_.noteExtent(toPointF(topLeft), toPointF(topLeft) + toPointF({size.width, size.height}), 0);
-    SVGBuilder element;
     // The canvas scales a picture to the size given, which need not keep its shape.
     const bool stretched = std::int64_t{size.width} * pixels.height != std::int64_t{size.height} * pixels.width;
-    makeImageTag(element, topLeft, size, png.block(), stretched);
+    // Placed by its corner, a picture that reaches past the farthest coordinate would move as the corner is held back.
+    const std::optional<PicturePart> part = partWithinReach(pixels, topLeft, size, document_.size());
+    if (part && part->pixels.width() == 0) return;
+    kel::ostrstream png;
+    if (!encodePNG(png, part ? part->pixels.view() : pixels, effort)) return;
+    document_.noteExtent(toPointF(topLeft), toPointF(topLeft) + toPointF({size.width, size.height}), 0);
+    SVGBuilder element;
+    if (part)
+        makePlacedImageTag(element, part->topLeft, part->extent, png.block(), true);
+    else
+        makeImageTag(element, topLeft, size, png.block(), stretched);
     document().append(element.toString());
 }
 
