@@ -2,8 +2,6 @@
 
 #include <zovella/arrays.h>
 
-#include <optional>
-
 #include "engine/canvas/image.h"
 #include "engine/canvas/svg/svgbuilder.h"
 #include "engine/kel/geometry.h"
@@ -16,16 +14,18 @@ void makeImageTag(SVGBuilder& out, Point topLeft, Size size, MemBlock file, bool
 /// The same, placed anywhere and scaled to `extent`.
 void makePlacedImageTag(SVGBuilder& out, PointF topLeft, PointF extent, MemBlock file, bool stretched);
 
-/// The part of a picture that is scaled to `size` at `topLeft` which shows on a canvas of `canvas`, with the pixels
-/// beside it that a viewer smooths it with, and the place that it is scaled to.
+/// Whether a box at `topLeft` of `size` reaches farther from the canvas than a document's coordinates go, where a
+/// picture placed by its corner would move as the corner is held back.
+bool reachesPastCoordinates(Point topLeft, Size size);
+
+/// The pixels of a picture that a viewer samples over a canvas of `canvas`, and where the first of them lies.
 struct PicturePart {
     Image pixels;
-    PointF topLeft, extent;
+    PointF topLeft;
 };
 
-/// The part of `pixels`, scaled to `size` at `topLeft`, that a document can place, where the picture reaches farther
-/// from the canvas than a document's coordinates go, and a part of no pixels where none of it shows; none where the
-/// document can place all of it.
-std::optional<PicturePart> partWithinReach(PixelView pixels, Point topLeft, Size size, Size canvas);
+/// The part of `pixels`, each scaled to `scale` with the first one's corner at `origin`, that a viewer samples over
+/// the canvas: the pixels whose middles lie on it and those beyond it that it smooths them with.
+PicturePart partSampled(PixelView pixels, PointF origin, PointF scale, Size canvas);
 
 }  // namespace zovella
