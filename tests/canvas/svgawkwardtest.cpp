@@ -2022,7 +2022,7 @@ TEST(SvgAwkward, ShowsAPictureEnlargedFarPastTheCanvasWhereTheCanvasPlacesIt) {
     // A symbol's picture scaled by its data may reach millions of pixels past the canvas on every side.
     Owned<DrawArea> picture(DrawArea::create());
     picture->setSize(6, 4, 0xC03020);
-    for (int x = 0; x < 6; ++x) picture->pixel(x, x % 4, 0x3F00FF00 + x * 0x130F07);
+    for (int x = 0; x < 6; ++x) picture->pixel(x, x % 4, 0x00FF00 + x * 0x130F07);
     const struct {
         Point at;
         int align, side;
