@@ -754,6 +754,11 @@ TEST(SvgAwkward, TurnsTextOntoThePixelsOfThePicture) {
     }
 }
 
+int bandedTile(DrawArea& canvas) {
+    static constexpr int kTile[] = {0xFF0000, 0x0000FF, 0x0000FF, 0x0000FF};
+    return canvas.patternColor(kTile, 1, 4, 0, 0);
+}
+
 TEST(SvgAwkward, LaysABrushOverStretchedTextWhereThePictureLaysIt) {
     struct Case {
         const char* name;
@@ -773,6 +778,9 @@ TEST(SvgAwkward, LaysABrushOverStretchedTextWhereThePictureLaysIt) {
              static constexpr int kTile[] = {0xFF0000, 0xFF0000, 0x0000FF, 0x0000FF};
              return c.patternColor(kTile, 4, 1, 0, 0);
          }},
+        // Bands one and three rows high, which a stretch or a squeeze would widen or merge.
+        {"a tile whose rows differ, over stretched letters", 36, 30, bandedTile},
+        {"a tile whose rows differ, over squeezed letters", 28, 96, bandedTile},
     };
     for (const Case& c : cases) {
         const auto canvas = vectorCanvas(200, 200);
@@ -2093,6 +2101,32 @@ TEST(SvgAwkward, KeepsADrawingAsADrawingOnceALayerOfItsPixelsHasGone) {
     for (int y = 1; y < 8; ++y) {
         symbol->line(0, y, 11, y, 0xE8684A, 1);
         EXPECT_NE(enlarged().find("<use"), std::string::npos) << y << " lines over it";
+    }
+}
+
+TEST(SvgAwkward, ShowsAPictureEnlargedFarPastTheCanvasWhereTheCanvasPlacesIt) {
+    // A symbol's picture scaled by its data may reach millions of pixels past the canvas on every side.
+    Owned<DrawArea> picture(DrawArea::create());
+    picture->setSize(6, 4, 0xC03020);
+    for (int x = 0; x < 6; ++x) picture->pixel(x, x % 4, 0x00FF00 + x * 0x130F07);
+    const struct {
+        Point at;
+        int align, side;
+    } cases[] = {{{100, 100}, kCenter, 1 << 24},
+                 {{-9'000'000, 80}, kLeft, 1 << 24},
+                 {{100, 100}, kCenter, 1 << 23},
+                 {{-17'000'000, 100}, kCenter, 1 << 24}};
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(200, 200);
+        // Between other drawing, past two canvases of enlarged pixels, the document takes the picture itself.
+        for (int i = 0; i < 4; ++i) {
+            picture->clone(canvas.get(), c.at.x, c.at.y, c.align, c.side, c.side, kLinearFilter);
+            canvas->line(0, i, 199, i, kBlack, 1);
+        }
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.at.x << " " << c.side;
+        // Wholly past the canvas, it shows nowhere, though its corner held back would bring it over the canvas.
+        EXPECT_TRUE(c.at.x > -16'000'000 || test::bytesOf(svg).find("<image") == std::string::npos);
     }
 }
 
