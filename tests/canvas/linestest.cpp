@@ -283,6 +283,28 @@ TEST(SmoothLine, PaintsTheOnePixelOfEachColumnThatLacksItsColour) {
         }
 }
 
+TEST(SmoothLine, PaintsAPixelThatLacksItsColourJustWithinItsReachAcrossTheColumn) {
+    // A line over its own colour but for one pixel, whose centre lies across its column a hair nearer than the line
+    // paints: 31/32 of a pixel from it, times the secant of its angle. Short alone, long in a run, at slopes from level
+    // to diagonal, where the secant's bound 1 + slope² / 2 lies farthest from it.
+    for (const double slope : {0.0, 0.3, 0.7, 1.0})
+        for (const double length : {4.0, 40.0}) {
+            const auto draw = [&](bool plain) {
+                const auto canvas = makeCanvas(60, 60, 0x336699);
+                const int ink = plain ? 0x336699 : everyPixel(*canvas, 0x336699);
+                const double y = 31 - (31.0 / 32 * std::sqrt(1 + slope * slope) - 1e-7);
+                canvas->pixel(30, 31, 0xFFCC00);
+                const LineRun run(DrawAreaImpl::of(*canvas).lines(), length > 4 ? 4 * 60 * 60 : 0);
+                canvas->initLineTo();
+                canvas->lineTo(30 - length / 2, y - slope * length / 2, 30 + length / 2, y + slope * length / 2, ink, 1);
+                return pixelsOf(*canvas);
+            };
+            const auto alone = draw(false);
+            EXPECT_NE(alone[31 * 60 + 30], 0xFFCC00u) << slope << " " << length;
+            EXPECT_EQ(draw(true), alone) << slope << " " << length;
+        }
+}
+
 /// Columns stretched from column 2 on, so that each becomes `by`.
 struct Stretch {
     double by;

@@ -12,6 +12,12 @@
 
 namespace zovella {
 
+/// How far from a thin line of `slope` (across over along, at most 1 either way) a pixel's centre may lie across its
+/// column and still be painted, with a margin for ties and rounding. Exact rather than bounded by `secantAtMost`, as
+/// `paintedBoundsOf` bounds it: up to a twelfth of a pixel wider, the bounds take in pixels beside the line that it
+/// never paints, which beside lines that pass by again and again seldom hold their colour.
+inline double reachAcross(double slope) { return kPaintedWithin * std::sqrt(1 + slope * slope) + 1e-6; }
+
 /// The last short thin line found to lie over pixels that all hold its colour. A line close beside it lies over those
 /// pixels too, and no coat of the colour changes them, so it is known to change nothing without a look at them.
 ///
@@ -44,11 +50,10 @@ public:
                   uHigh = SurfaceCoordinates::round(std::max(uA, uB));
         if (uLow < known_.uLow || uHigh > known_.uHigh) return false;
         // The bounds of each column lie as far from the known line's as the lines lie apart there, which changes evenly
-        // along them, and as far as the lines' spread across differs. Both margins are that of `paintedBoundsOf`, for
-        // the same ties and rounding of each line.
+        // along them, and as far as the lines' reach across differs.
         const double slope = uB != uA ? (vB - vA) / (uB - uA) : 0;
         const auto apartAt = [&](int u) { return std::abs(vA + (u - uA) * slope - known_.at(u)); };
-        const double across = kPaintedWithin * secantAtMost(slope) + 1e-6;
+        const double across = reachAcross(slope);
         constexpr double kMargin = 1e-6;
         const bool within =
             std::max(apartAt(uLow), apartAt(uHigh)) + std::abs(across - known_.across) + kMargin < known_.give &&

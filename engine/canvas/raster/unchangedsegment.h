@@ -60,9 +60,7 @@ inline bool liesOverItsColor(const Surface& surface, PointF from, PointF to, Col
     const auto holdsNearest = [&](PointF p) { return view.at(C::round(p.x), C::round(p.y)) == rgb; };
     if (!holdsNearest(from) || !holdsNearest(to)) return false;
     const double slope = uB != uA ? (vB - vA) / (uB - uA) : 0;
-    // Across the line the distance grows by the secant of its angle, at most 1 + slope² / 2; the margin is that of
-    // `paintedBoundsOf`, for the same ties and rounding.
-    const double across = kPaintedWithin * secantAtMost(slope) + 1e-6;
+    const double across = reachAcross(slope);
     const Rect r = surface.clip();
     const Rect clip = steep ? Rect{r.top, r.left, r.bottom, r.right} : r;
     const Color* pixels = view.pixels;
