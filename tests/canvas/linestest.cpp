@@ -327,6 +327,8 @@ TEST(Polyline, RunRepaintsASegmentThatReachesPastTheLineFoundOverItsColour) {
     } cases[] = {
         {"a little across", 9, {3, 5.25}, {9, 5.25}, {-1, -1}, [](DrawArea&, const Stretch&) {}},
         {"turned", 9, {3, 5}, {9, 5.3}, {-1, -1}, [](DrawArea&, const Stretch&) {}},
+        // Steep enough, a line a hair from the one found reaches one pixel farther across its column, into row 6.
+        {"steeper close beside it", 9, {4.96, 5.01}, {5.04, 5.03}, {-1, -1}, [](DrawArea&, const Stretch&) {}},
         // Found over the colour in its turn, a sloping line lies closest to row 6 at its far end.
         {"beside a sloping one",
          9,

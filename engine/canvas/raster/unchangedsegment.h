@@ -60,7 +60,10 @@ inline bool liesOverItsColor(const Surface& surface, PointF from, PointF to, Col
     const auto holdsNearest = [&](PointF p) { return view.at(C::round(p.x), C::round(p.y)) == rgb; };
     if (!holdsNearest(from) || !holdsNearest(to)) return false;
     const double slope = uB != uA ? (vB - vA) / (uB - uA) : 0;
-    const double across = reachAcross(slope);
+    // Alone, a line of a few columns finds no more pixels over its colour across its exact reach than its root costs:
+    // a polyline of 1,000,000 segments and a line drawn to SVG took 0.2 % more instructions with it. It is bounded as
+    // `paintedBoundsOf` bounds it, for the same ties and rounding.
+    const double across = kTells ? reachAcross(slope) : kPaintedWithin * secantAtMost(slope) + 1e-6;
     const Rect r = surface.clip();
     const Rect clip = steep ? Rect{r.top, r.left, r.bottom, r.right} : r;
     const Color* pixels = view.pixels;
@@ -89,7 +92,7 @@ inline bool liesOverItsColor(const Surface& surface, PointF from, PointF to, Col
             give = std::min(
                 give, std::min(at - across - (C::ceil(at - across) - 1), C::floor(at + across) + 1 - (at + across)));
         }
-        found->remember(rgb, steep, vA - uA * slope, slope, across, uLow, uHigh, give, r);
+        found->remember(rgb, steep, vA - uA * slope, slope, uLow, uHigh, give, r);
     }
     return true;
 }
