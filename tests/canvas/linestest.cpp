@@ -296,7 +296,8 @@ TEST(SmoothLine, PaintsAPixelThatLacksItsColourJustWithinItsReachAcrossTheColumn
                 canvas->pixel(30, 31, 0xFFCC00);
                 const LineRun run(DrawAreaImpl::of(*canvas).lines(), length > 4 ? 4 * 60 * 60 : 0);
                 canvas->initLineTo();
-                canvas->lineTo(30 - length / 2, y - slope * length / 2, 30 + length / 2, y + slope * length / 2, ink, 1);
+                canvas->lineTo(30 - length / 2, y - slope * length / 2, 30 + length / 2, y + slope * length / 2, ink,
+                               1);
                 return pixelsOf(*canvas);
             };
             const auto alone = draw(false);

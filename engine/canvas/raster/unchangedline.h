@@ -25,9 +25,9 @@ inline double reachAcross(double slope) { return kPaintedWithin * std::sqrt(1 + 
 class UnchangedLine {
 public:
     /// Tells of a short thin line between two points on the surface, in the frame in which it is walked, found to lie
-    /// over pixels of `rgb` in every column from `uLow` to `uHigh` as far across as `reachAcross`, within `clip`. `give`
-    /// is how far the bounds of each column may move, either way, before one more pixel would fall within them. The
-    /// line is remembered unless the one remembered spans more columns and has not been found too far off since.
+    /// over pixels of `rgb` in every column from `uLow` to `uHigh` as far across as `reachAcross`, within `clip`.
+    /// `give` is how far the bounds of each column may move, either way, before one more pixel would fall within them.
+    /// The line is remembered unless the one remembered spans more columns and has not been found too far off since.
     void remember(Color rgb, bool steep, double vAtZero, double slope, int uLow, int uHigh, double give, Rect clip) {
         if (keepsKnown(rgb, uHigh - uLow)) return;
         known_ = {rgb, steep, vAtZero, slope, uLow, uHigh, give, clip};
@@ -55,9 +55,8 @@ public:
         const auto apartAt = [&](int u) { return std::abs(vA + (u - uA) * slope - known_.at(u)); };
         const double reachApart = kPaintedWithin / 2 * std::abs(slope * slope - known_.slope * known_.slope);
         constexpr double kMargin = 1e-6;
-        const bool within =
-            std::max(apartAt(uLow), apartAt(uHigh)) + reachApart + kMargin < known_.give &&
-            surface.clip() == known_.clip;
+        const bool within = std::max(apartAt(uLow), apartAt(uHigh)) + reachApart + kMargin < known_.give &&
+                            surface.clip() == known_.clip;
         // A line that lies farther off may well be followed by more, which a line found anew serves better.
         stale_ = !within;
         return within;
