@@ -60,8 +60,8 @@ inline bool liesOverItsColor(const Surface& surface, PointF from, PointF to, Col
     const auto holdsNearest = [&](PointF p) { return view.at(C::round(p.x), C::round(p.y)) == rgb; };
     if (!holdsNearest(from) || !holdsNearest(to)) return false;
     const double slope = uB != uA ? (vB - vA) / (uB - uA) : 0;
-    // Alone, a line of a few columns finds no more pixels over its colour across its exact reach than its root costs:
-    // a polyline of 1,000,000 segments and a line drawn to SVG took 0.2 % more instructions with it. It is bounded as
+    // Alone, a line of a few columns is seldom spared its walk by the pixels that its exact reach leaves out, and the
+    // root cost a polyline of 1,000,000 segments and a line drawn to SVG 0.2 % more instructions; it is bounded as
     // `paintedBoundsOf` bounds it, for the same ties and rounding.
     const double across = kTells ? reachAcross(slope) : kPaintedWithin * secantAtMost(slope) + 1e-6;
     const Rect r = surface.clip();
