@@ -34,7 +34,9 @@ public:
     /// Paints with any colour word. `transform` applies to the paint servers behind it.
     void shade(Color color, std::string_view transform = {});
     /// Paints with a paint server, which is an `element` of the definitions written with the transform `own`.
-    void shadeRef(const char* element, SVGId server, std::string_view transform, std::string_view own = {});
+    /// `rowsDiffer` says of a pattern that the rows of its tile are not all alike.
+    void shadeRef(const char* element, SVGId server, std::string_view transform, std::string_view own = {},
+                  bool rowsDiffer = false);
     /// Paints with `color` dashed by `dash`: a fill in upright stripes, as the picture dashes each row, and a stroke
     /// along its length.
     void shadeDashed(Color color, int dash, std::string_view transform);
@@ -122,6 +124,8 @@ public:
         int pattern;
     };
     virtual std::optional<Dashes> dashes() const { return std::nullopt; }
+    /// Whether it is dashed or made of a dashed colour.
+    virtual bool followsDrawingOrder(const SVGPaints& /*paints*/, int /*depth*/) const { return false; }
 };
 
 /// A gradient or a pattern, possibly laid over a base colour as lighting. `own` is the transform it is written with.
@@ -137,6 +141,9 @@ public:
     }
     bool hasEveryForm(const SVGPaints& paints, int depth) const override {
         return base_ && paints.hasEveryForm(*base_, depth);
+    }
+    bool followsDrawingOrder(const SVGPaints& paints, int depth) const override {
+        return base_ && paints.followsDrawingOrder(*base_, depth);
     }
     std::vector<SVGSide> sides(const SVGPaints& paints, int depth) const override {
         return base_ ? paints.sidesOf(*base_, depth) : std::vector<SVGSide>{};
@@ -157,15 +164,17 @@ private:
 class SVGPlainServerBrush final : public SVGBrush {
 public:
     /// `transparency` is the one that all its colours share, if they do; `own` the transform that `write` gives it;
-    /// `steepness` the most that a channel of its colour changes from one pixel to the next, in levels.
+    /// `steepness` the most that a channel of its colour changes from one pixel to the next, in levels; `rowsDiffer`
+    /// whether the rows of a pattern's tile are not all alike.
     SVGPlainServerBrush(const char* element, SVGId id, std::optional<Color> transparency, std::string own,
-                        double steepness, SVGServerWriter write)
+                        double steepness, SVGServerWriter write, bool rowsDiffer = false)
         : element_(element),
           id_(id),
           transparency_(transparency),
           own_(std::move(own)),
           steepness_(steepness),
-          write_(std::move(write)) {}
+          write_(std::move(write)),
+          rowsDiffer_(rowsDiffer) {}
     SVGPlainServerBrush(const char* element, SVGId id, std::optional<Color> transparency, SVGSizedServerWriter write)
         : element_(element), id_(id), transparency_(transparency), steepness_(0), sizedWrite_(std::move(write)) {}
     void shade(SVGShading& shading, std::string_view transform) override;
@@ -183,8 +192,12 @@ private:
     double steepness_;
     SVGServerWriter write_;
     SVGSizedServerWriter sizedWrite_;  ///< In place of `write_`, for one that depends on the size of the document.
+    bool rowsDiffer_ = false;
     SVGId opaqueTwin_ = kNoSVGId, opacityTwin_ = kNoSVGId, shownTwin_ = kNoSVGId;
 };
+
+/// The veil of white or black that gives what lies under it `brightness`; clear for 1.
+Color veilFor(double brightness);
 
 /// Another colour, under a veil of white or black unless the factor is 1.
 class SVGBrightnessAdjustmentBrush final : public SVGBrush {
@@ -200,6 +213,9 @@ public:
         return paints.sidesOf(base_, depth);
     }
     bool paintsInLayers() const override { return overlay_ != kClear; }
+    bool followsDrawingOrder(const SVGPaints& paints, int depth) const override {
+        return paints.followsDrawingOrder(base_, depth);
+    }
 
 private:
     Color base_, overlay_;
@@ -225,6 +241,7 @@ public:
     void shade(SVGShading& shading, std::string_view transform) override;
     // As on the canvas, a pattern of 0 is the ordinary dash.
     std::optional<Dashes> dashes() const override { return Dashes{color_, dash_ == 0 ? kDashLine : dash_}; }
+    bool followsDrawingOrder(const SVGPaints& /*paints*/, int /*depth*/) const override { return true; }
     // The stripes of a plain colour take its form, between gaps that stay clear.
     bool hasEveryForm(const SVGPaints& paints, int /*depth*/) const override { return !paints.getBrush(color_); }
 
@@ -245,6 +262,9 @@ public:
     bool hasEveryForm(const SVGPaints& paints, int depth) const override { return paints.hasEveryForm(brush_, depth); }
     std::vector<SVGSide> sides(const SVGPaints& paints, int depth) const override {
         return paints.sidesOf(brush_, depth);
+    }
+    bool followsDrawingOrder(const SVGPaints& paints, int depth) const override {
+        return paints.followsDrawingOrder(brush_, depth);
     }
 
     /// The SVG transform that undoes `map`; empty when that has no inverse.
