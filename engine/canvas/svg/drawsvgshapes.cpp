@@ -136,7 +136,8 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         const auto leftmost = std::ranges::min(outline.edges(), {}, [](const SVGEdge& edge) { return edge.from.x; });
         const double rowStart = std::max(leftmost.from.x, static_cast<double>(recordedRegion(document_.size()).left));
         const bool outlined = oneColor && !skipEdges;
-        const bool crisp = outline.crisp() || (outlined && runsAlongDiagonals(edges));
+        // Unoutlined, a fill's slanting edges are soft in the picture.
+        const bool crisp = outline.crisp() || (outlined && edgeColor != kClear && runsAlongDiagonals(edges));
         id = recordUnlessRepeated(path, id, inPixels ? kClear : edgeColor, fillShows ? fillColor : kClear, crisp,
                                   std::floor(rowStart + 0.5), edges);
         if (outlined && !crisp) recordPassesBack(edges, closed);
