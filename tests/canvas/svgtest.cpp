@@ -1303,6 +1303,31 @@ TEST(SvgShapes, WriteARibbonsFacesOfNoWidthOnceWhereTheyRepeat) {
     }
 }
 
+TEST(SvgShapes, WriteAShapeAgainWhereItsRepeatWouldShowAnew) {
+    // An outlined diamond, crisp and opaque, painted twice with something between that changes what the second shows.
+    struct Between {
+        const char* name;
+        bool narrowFirst;  ///< Whether the first is clipped to the left half of the diamond.
+        std::function<void(DrawArea&)> draw;
+    };
+    const Between cases[] = {
+        {"a square over the first", false, [](DrawArea& d) { d.rect(32, 32, 48, 48, kTransparent, kRed); }},
+        {"the clip widened", true, [](DrawArea& d) { d.setClipRect(0, 0, 149, 79); }},
+    };
+    for (const Between& c : cases) {
+        const auto canvas = vectorCanvas(150, 80, 0xFFFFFF);
+        if (c.narrowFirst) canvas->setClipRect(0, 0, 39, 79);
+        const double xs[] = {20, 40, 60, 40}, ys[] = {40, 20, 40, 60};
+        canvas->polygon(kel::view(xs), kel::view(ys), 0x000000, kBlue);
+        c.draw(*canvas);
+        canvas->polygon(kel::view(xs), kel::view(ys), 0x000000, kBlue);
+        const std::string svg = svgOf(*canvas);
+        EXPECT_EQ(countOf(svg, "L60.5,40.5 L40.5,60.5"), 2) << c.name;
+        const test::Likeness likeness = test::likenessOf(*canvas, svg);
+        EXPECT_LE(likeness.blocksApart, 0.2) << c.name << likeness;
+    }
+}
+
 TEST(SvgShapes, StrokeEachSideInItsColourAndBlendTheCorners) {
     const auto canvas = vectorCanvas();
     recorderOf(*canvas).drawRoundedRect({0, 0, 20, 20}, {0, 4, 0, 0}, {kRed, kRed, kBlue, kBlue}, kClear);
