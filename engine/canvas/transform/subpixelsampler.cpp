@@ -7,9 +7,6 @@
 namespace zovella {
 namespace {
 
-/// A mean transparency from here up rounds to invisible.
-constexpr double kInvisibleFrom = 254.5;
-
 /// An upper bound for the part of a filter's weight that falls on `length` pixels. No weight is above 1 and all of them
 /// add up to more than half the blur; a narrow filter's negative lobes can take the part above 1.
 double largestShare(int length, double blur) { return blur > length ? 2 * length / blur : 4; }
