@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
-#include <span>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/canvas/drawareaimpl.h"
@@ -38,17 +38,19 @@ std::optional<QuarterTurn> asQuarterTurn(double degrees, Point corner, Size size
 /// step each way: a linear filter of unit blur that reads nothing but clear pixels gives clear, and so paints nothing.
 class NearInk {
 public:
-    NearInk(PixelView image, Rect reach) : reach_(reach), stride_(std::max(reach.width() + 1, 0)) {
-        const Rect inside = reach.intersected(image.bounds());
+    /// Only points within a pixel of the picture are asked about, so the marks stop two pixels past it.
+    NearInk(PixelView image, Rect reach)
+        : reach_(reach.intersected({-2, -2, image.width + 1, image.height + 1})), stride_(std::max(reach_.width(), 0)) {
+        const Rect inside = reach_.intersected(image.bounds());
         if (inside.empty()) return;
         const auto width = static_cast<std::size_t>(stride_);
-        marks_.assign(width * static_cast<std::size_t>(reach.height() + 1), 0);
+        marks_.assign(width * static_cast<std::size_t>(reach_.height()), 0);
         // Each row's ink, with a clear pixel on either side, and then with its neighbours.
         std::vector<std::uint8_t> ink(width + 2), near(width), anyInColumn(width);
-        const auto offset = static_cast<std::size_t>(inside.left - reach.left);
+        const auto offset = static_cast<std::size_t>(inside.left - reach_.left);
         for (int y = inside.top; y <= inside.bottom; ++y) {
-            const std::span<const Color> pixels = image.row(y).subspan(static_cast<std::size_t>(inside.left),
-                                                                        static_cast<std::size_t>(inside.width() + 1));
+            const std::span<const Color> pixels =
+                image.row(y).subspan(static_cast<std::size_t>(inside.left), static_cast<std::size_t>(inside.width()));
             std::uint8_t any = 0;
             for (std::size_t x = 0; x < pixels.size(); ++x) any |= ink[offset + x + 1] = pixels[x] != kClear;
             if (!any) continue;
@@ -57,15 +59,15 @@ public:
                 near[x] = ink[x] | ink[x + 1] | ink[x + 2];
                 anyInColumn[x] |= ink[x + 1];
             }
-            for (int row = std::max(y - 1, reach.top); row <= std::min(y + 1, reach.bottom); ++row) {
-                std::uint8_t* marks = &marks_[static_cast<std::size_t>(row - reach.top) * width];
+            for (int row = std::max(y - 1, reach_.top); row <= std::min(y + 1, reach_.bottom); ++row) {
+                std::uint8_t* marks = &marks_[static_cast<std::size_t>(row - reach_.top) * width];
                 for (std::size_t x = 0; x < width; ++x) marks[x] |= near[x];
             }
         }
         if (inkBox_.top > inkBox_.bottom) return;
-        inkBox_.left = reach.left + static_cast<int>(std::ranges::find(anyInColumn, 1) - anyInColumn.begin());
-        inkBox_.right = reach.right - static_cast<int>(std::find(anyInColumn.rbegin(), anyInColumn.rend(), 1) -
-                                                       anyInColumn.rbegin());
+        inkBox_.left = reach_.left + static_cast<int>(std::ranges::find(anyInColumn, 1) - anyInColumn.begin());
+        inkBox_.right = reach_.right -
+                        static_cast<int>(std::find(anyInColumn.rbegin(), anyInColumn.rend(), 1) - anyInColumn.rbegin());
     }
 
     /// The box of the pixels that are not clear; empty when there are none.

@@ -21,8 +21,8 @@ public:
         if (!(std::abs(position.x) < kNear && std::abs(position.y) < kNear)) return general_.at(position, 1, 1);
         const int left = kel::ceilNear(position.x - 1), right = kel::floorNear(position.x + 1);
         const int top = kel::ceilNear(position.y - 1), bottom = kel::floorNear(position.y + 1);
-        if (left < 0 || right >= image_.width || top < 0 || bottom >= image_.height ||
-            right - left >= kMostTaps || bottom - top >= kMostTaps)
+        if (left < 0 || right >= image_.width || top < 0 || bottom >= image_.height || right - left >= kMostTaps ||
+            bottom - top >= kMostTaps)
             return general_.at(position, 1, 1);
         if (right == left + 1 && bottom == top + 1) return square(position, left, top);
         // The general sampler never takes a window that reaches the last column as flat.
