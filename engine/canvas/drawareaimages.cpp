@@ -104,11 +104,14 @@ void DrawAreaImpl::clone(DrawArea* target, int x, int y, int align, int newWidth
     // A picture without vector output of its own, such as a caller's legend icon, or one whose drawing is only pixels,
     // is embedded as its pixels: scaled, as the canvas scaled them, since every viewer smooths and places an
     // enlarged picture in its own way. Laid one after another, such pictures become one image, and the document takes
-    // at most two canvases of them.
+    // at most two canvases of them; past those, an enlarged one is its own pixels, placed where viewers smooth them
+    // as the canvas did.
     if (recorder() && !recorder()->holdsOnlyPixels())
         targetRecorder->merge(recorder(), surface_.view(), topLeft, size, 0);
     else if (scaled && drawn.embedsScaledPixels(scaled->pixels.view(), scaled->topLeft))
         targetRecorder->overlay(scaled->pixels.view(), scaled->topLeft);
+    else if (scaled && size.width >= getWidth() && size.height >= getHeight())
+        targetRecorder->enlarge(surface_.view(), topLeft, size);
     else if (recorder())
         targetRecorder->merge(recorder(), surface_.view(), topLeft, size, 0);
     else

@@ -1816,7 +1816,7 @@ TEST(SvgAwkward, ShowsAnEnlargedPictureAsTheCanvasSmoothsIt) {
     EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, kOrdinaryBlocksApart);
 
     // Laid one after another, such pictures become one image. Between other drawing, past two canvases of such
-    // pixels the document takes the picture itself and leaves the smoothing to the viewer.
+    // pixels the document takes the picture itself, once, and leaves the smoothing to the viewer.
     for (const bool interleaved : {false, true}) {
         const auto crowded = vectorCanvas(400, 200);
         for (int i = 0; i < 40; ++i) {
@@ -1828,14 +1828,15 @@ TEST(SvgAwkward, ShowsAnEnlargedPictureAsTheCanvasSmoothsIt) {
         EXPECT_TRUE(isSoundSvg(svg)) << interleaved;
         const std::regex image("<image");
         const auto images = std::distance(std::sregex_iterator(svg.begin(), svg.end(), image), {});
-        EXPECT_EQ(images, interleaved ? 40 : 1);
-        EXPECT_EQ(svg.find("preserveAspectRatio='none'") != std::string::npos, interleaved);
+        EXPECT_EQ(images, interleaved ? 3 : 1);
+        EXPECT_EQ(svg.find(" scale(") != std::string::npos, interleaved);
     }
     // So does a picture whose pixels would make too long an attribute.
     const auto large = vectorCanvas(1'100, 1'000);
     picture->clone(large.get(), 0, 0, kTopLeft, 1'100, 1'000, kLinearFilter);
-    EXPECT_NE(test::bytesOf(large->outSVG()).find("width='1100' height='1000' preserveAspectRatio='none'"),
-              std::string::npos);
+    const MemBlock largeSvg = large->outSVG();
+    EXPECT_NE(test::bytesOf(largeSvg).find("<svg x='0' y='0' width='1100' height='1000'><use"), std::string::npos);
+    EXPECT_LE(test::likenessOf(*large, largeSvg).blocksApart, kOrdinaryBlocksApart);
 }
 
 TEST(SvgAwkward, ShowsAnImageFileScaledAsTheCanvasSmoothsIt) {
@@ -1897,6 +1898,96 @@ TEST(SvgAwkward, ShowsAnEnlargedDrawingOfPixelsAloneAsTheCanvasSmoothsIt) {
         EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
     }
     std::remove(file.c_str());
+}
+
+TEST(SvgAwkward, ShowsManyEnlargedPicturesOfPixelsAsTheCanvasSamplesThem) {
+    // Enlarged hundreds of times and laid over the whole canvas with a mark between, pictures soon outnumber the
+    // scaled pixels that the document embeds; the rest are placed for viewers to enlarge, where half a source pixel
+    // is a hundred of the canvas's. The one picture is written once, however often it is placed.
+    std::vector<int> words;
+    for (int i = 0; i < 12 * 10; ++i) words.push_back((i + i / 12) % 2 == 0 ? 0x2F6DB5 : 0xF2B134);
+    const struct {
+        const char* name;
+        std::function<Owned<DrawArea>(DrawArea&)> symbolOf;
+    } cases[] = {
+        {"a symbol of pixels", [](DrawArea& canvas) { return Owned<DrawArea>(canvas.subDrawArea(1, 1)); }},
+        {"a picture with no drawing", [](DrawArea&) { return Owned<DrawArea>(DrawArea::create()); }},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(300, 200);
+        const Owned<DrawArea> symbol = c.symbolOf(*canvas);
+        symbol->load(IntArray{static_cast<int>(words.size()), words.data()}, 12);
+        for (int i = 0; i < 6; ++i) {
+            const int side = 2400 + 400 * i;
+            symbol->clone(canvas.get(), 150 - 30 * i, 100 + 20 * i, kCenter, side, side * 5 / 6, kLinearFilter);
+            canvas->line(10, 10 + 5 * i, 20, 10 + 5 * i, 0x000000, 1);
+        }
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+        const std::string text = test::bytesOf(svg);
+        std::size_t images = 0;
+        for (std::size_t at = text.find("<image"); at != std::string::npos; at = text.find("<image", at + 1)) ++images;
+        EXPECT_LE(images, 3U) << c.name;
+    }
+}
+
+TEST(SvgAwkward, KeepsApartEnlargedPicturesOfTheSamePixelsInAnotherShape) {
+    // Pictures placed for viewers to enlarge are written once for all that have the same pixels; the same pixels in
+    // rows of another length are another picture.
+    std::vector<int> words;
+    for (int i = 0; i < 12 * 10; ++i) words.push_back((i * 0x9E3779B1) & 0xFFFFFF);
+    const auto canvas = vectorCanvas(300, 200);
+    // The first two are the scaled pixels that the document embeds.
+    for (const int across : {12, 10, 12, 10, 12, 10}) {
+        const Owned<DrawArea> picture(DrawArea::create());
+        picture->load(IntArray{static_cast<int>(words.size()), words.data()}, across);
+        picture->clone(canvas.get(), -150, -100, kTopLeft, 600, 400, kLinearFilter);
+        canvas->line(0, across, 50, across, kBlack, 1);
+    }
+    const MemBlock svg = canvas->outSVG();
+    const std::string text = test::bytesOf(svg);
+    const auto count = [&](const std::string& part) {
+        std::size_t found = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+        return found;
+    };
+    EXPECT_EQ(count(" scale("), 4U);
+    // Each is defined with a copy of its last row and column beyond it.
+    EXPECT_EQ(count("<image x='0' y='0' width='13' height='11'"), 1U);
+    EXPECT_EQ(count("<image x='0' y='0' width='11' height='13'"), 1U);
+    EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart);
+}
+
+TEST(SvgAwkward, ShowsAPictureEnlargedPastTheFarthestCoordinateWhereTheCanvasPlacesIt) {
+    // A symbol scaled by its data can reach millions of pixels past the canvas, farther than a document's coordinates
+    // go; placed by its corner there, it would move.
+    Owned<DrawArea> picture(DrawArea::create());
+    picture->setSize(12, 10, 0);
+    for (int i = 0; i < 12 * 10; ++i) picture->pixel(i % 12, i / 12, (i * 0x9E3779B1) & 0xFFFFFF);
+    const struct {
+        const char* name;
+        Point corner;
+        Size size;
+    } cases[] = {
+        {"on every side", {-5'000'000, -4'000'000}, {10'000'000, 8'000'000}},
+        {"to the left only", {-9'000'000, -20}, {9'000'300, 240}},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(300, 200);
+        // Past two canvases of scaled pixels the document leaves the enlarging to viewers.
+        for (int i = 0; i < 2; ++i) {
+            picture->clone(canvas.get(), 0, 0, kTopLeft, 300 + i, 200 + i, kLinearFilter);
+            canvas->line(0, 3 + i, 50, 3 + i, kBlack, 1);
+        }
+        for (int i = 0; i < 3; ++i) {
+            picture->clone(canvas.get(), c.corner.x + 70 * i, c.corner.y + 50 * i, kTopLeft, c.size.width,
+                           c.size.height, kLinearFilter);
+            canvas->line(0, 10 + i, 50, 10 + i, kBlack, 1);
+        }
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_NE(test::bytesOf(svg).find(" scale("), std::string::npos) << c.name;
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
 }
 
 TEST(SvgAwkward, KeepsADrawingAsADrawingOnceALayerOfItsPixelsHasGone) {

@@ -493,6 +493,20 @@ TEST(SvgPaints, StretchALightingAcrossTheCanvasAsThePictureDoes) {
     }
 }
 
+TEST(SvgPaints, RepeatALightingAcrossTheCanvasOnAChildThatReachesBeyondIt) {
+    // A lighting spans the canvas once and repeats past it, where a long child turned onto the canvas, as a title
+    // turned up its side is, can reach.
+    for (const int angle : {0, 90}) {
+        const auto canvas = vectorCanvas(200, 150, 0xFFFFFF);
+        const int metal = Chart::metalColor(0x8899CC, angle);
+        const Owned<DrawArea> child(canvas->subDrawArea(600, 60));
+        child->rect(0, 0, 599, 59, kTransparent, metal, 0);
+        child->mergeParent(20, -300, 90);
+        child->mergeParent(-250, 80, 0);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << angle;
+    }
+}
+
 TEST(SvgPaints, LayGradientsOnShearedAndShadedFacesAsThePictureDoes) {
     static const double rowOfSplit = 60, columnOfSplit = 90, columnOnWall = 30;
     static const int lighting[] = {0, 2048, 256, 512};
@@ -985,6 +999,12 @@ TEST(SvgPaints, StrokeAThickLineInAGradientUnlessItsColourChangesAcrossTheWidth)
     // The picture takes a thick line's colour once across its width; where the brush changes little across it, the
     // line keeps its stroke.
     const int tile[] = {kRed, kBlue, kBlue, kRed};
+    const std::string tileFile = test::tempPath("thick-line-tile.png");
+    {
+        const Owned<DrawArea> file(DrawArea::create());
+        file->load(IntArray{4, tile}, 2);
+        ASSERT_TRUE(file->out(tileFile.c_str()));
+    }
     const struct {
         const char* name;
         std::function<int(DrawArea&)> color;
@@ -1005,6 +1025,7 @@ TEST(SvgPaints, StrokeAThickLineInAGradientUnlessItsColourChangesAcrossTheWidth)
         {"a long gradient that repeats",
          [](DrawArea& d) { return d.linearGradientColor(0, 0, 150, 0, kRed, kBlue, true); }, 2, true},
         {"a tile of pixels", [&](DrawArea& d) { return d.patternColor(tile, 2, 2, 0, 0); }, 2, true},
+        {"a tile read from a file", [&](DrawArea& d) { return d.patternColor(tileFile.c_str(), 0, 0); }, 8, true},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 150);
@@ -1014,8 +1035,12 @@ TEST(SvgPaints, StrokeAThickLineInAGradientUnlessItsColourChangesAcrossTheWidth)
         for (int i = 0; i < 3; ++i) canvas->lineTo(x[i], y[i], x[i + 1], y[i + 1], color, c.width);
         const MemBlock svg = canvas->outSVG();
         EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.8) << c.name;
-        EXPECT_EQ(test::bytesOf(svg).find("<image") != std::string::npos, c.asPixels) << c.name;
+        const std::string text = test::bytesOf(svg);
+        // The tile read from a file is itself an image in the document.
+        const std::size_t lineImage = text.find("<image", text.find("</defs>"));
+        EXPECT_EQ(lineImage != std::string::npos, c.asPixels) << c.name;
     }
+    std::remove(tileFile.c_str());
 }
 
 TEST(SvgPaints, ColourAThickLineInAZoneOnceAcrossItsWidthWhereThePictureDoes) {
@@ -1441,7 +1466,7 @@ TEST(SvgPaints, MirrorTheBrushes) {
          "<stop offset='0' stop-color='#ffffff' stop-opacity='0.333'/>"
          "<stop offset='0.0625' stop-color='#e8e8e8' stop-opacity='0.344'/>"},
         {[](DrawArea& d) { fillBox(d, Chart::metalColor(0x888888, 90)), d.setSize(400, 100, 0); },
-         "x1='400' y1='0' x2='0' y2='0' spreadMethod='pad'"},
+         "x1='400' y1='0' x2='0' y2='0' spreadMethod='repeat'"},
         {[](DrawArea& d) { d.patternColor(kel::view(tile), 1, 3, 4); },
          "<pattern id='b0' patternUnits='userSpaceOnUse' x='0' y='0' width='8' height='4' "
          "patternTransform='translate(3,4) scale(0.25)'><image x='0' y='0' width='8' height='4' "

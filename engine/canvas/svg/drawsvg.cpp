@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/canvas/brush/brushes.h"
@@ -333,6 +336,89 @@ void DrawSVGImpl::merge(PixelView pixels, Point topLeft, Size size, PngEffort ef
     // The canvas scales a picture to the size given, which need not keep its shape.
     const bool stretched = std::int64_t{size.width} * pixels.height != std::int64_t{size.height} * pixels.width;
     makeImageTag(element, topLeft, size, png.block(), stretched);
+    document().append(element.toString());
+}
+
+SVGId DrawSVGImpl::definePaddedPicture(PixelView pixels) {
+    const std::size_t hash =
+        std::hash<std::string_view>{}({reinterpret_cast<const char*>(pixels.pixels), pixels.all().size_bytes()});
+    const auto [first, end] = enlarged_.equal_range(hash);
+    for (auto known = first; known != end; ++known) {
+        const PixelView seen = known->second.first.view();
+        if (seen.width == pixels.width && std::ranges::equal(seen.all(), pixels.all())) return known->second.second;
+    }
+    Image padded(pixels.width + 1, pixels.height + 1, kClear);
+    for (int y = 0; y < padded.height(); ++y) {
+        for (int x = 0; x < padded.width(); ++x)
+            padded.at(x, y) = pixels.at(std::min(x, pixels.width - 1), std::min(y, pixels.height - 1));
+    }
+    kel::ostrstream png;
+    if (!encodePNG(png, padded.view(), PngEffort::kQuick)) return kNoSVGId;
+    const SVGId id = getUniqueId();
+    SVGBuilder element;
+    makeImageTag(element.tag("g", id).content(), {0, 0}, {padded.width(), padded.height()}, png.block());
+    paints().definitions().add(id, element);
+    enlarged_.emplace(hash, std::pair{Image(pixels), id});
+    return id;
+}
+
+namespace {
+
+bool reachesPastCoordinates(Rect box) {
+    const std::int64_t farthest =
+        std::max({std::abs(std::int64_t{box.left}), std::abs(std::int64_t{box.top}),
+                  std::abs(std::int64_t{box.right} + 1), std::abs(std::int64_t{box.bottom} + 1)});
+    return static_cast<double>(farthest) > kFarthestCoordinate;
+}
+
+/// The source pixels [first, end) along a side enlarged `scale` times from `corner` that a viewer smooths over
+/// [0, canvas), where the middle of pixel i lies at corner + i * scale + 0.5.
+std::pair<int, int> spanShown(int pixels, double scale, int corner, int canvas) {
+    const auto at = [&](double position) { return (position - corner - 0.5) / scale; };
+    const double first = std::clamp(std::floor(at(0)) - 1, 0.0, pixels - 1.0);
+    const double end = std::clamp(std::floor(at(canvas)) + 2, first + 1, static_cast<double>(pixels));
+    return {static_cast<int>(first), static_cast<int>(end)};
+}
+
+}  // namespace
+
+void DrawSVGImpl::enlarge(PixelView pixels, Point topLeft, Size size) {
+    if (paused_ || pixels.width < 1 || pixels.height < 1 || size.width < 1 || size.height < 1) return;
+    Rect box = Rect::at(topLeft, size);
+    if (!document_.reaches(toPointF(topLeft), toPointF(topLeft) + toPointF({size.width, size.height}), 0)) return;
+    const PointF scale = {static_cast<double>(size.width) / pixels.width,
+                          static_cast<double>(size.height) / pixels.height};
+    // The canvas gives the pixel at x of the enlargement the source's colour at x / scale, where a viewer would give
+    // it the colour at (x + 0.5) / scale - 0.5: moved by half a pixel less half a scaled one, the picture is sampled
+    // alike, and its copied last column and row fill the box where it falls short. The inner viewport clips it to
+    // the box.
+    PointF shift = PointF{0.5, 0.5} - scale / 2;
+    // Placed by a corner that the document holds back, a picture reaching past its farthest coordinate would move: it
+    // is cut to the pixels that a viewer smooths over the canvas, and placed in the canvas's part of the box.
+    Image part;
+    if (reachesPastCoordinates(box)) {
+        const Size canvas = document_.size();
+        const Rect shown = box.intersected({0, 0, canvas.width - 1, canvas.height - 1});
+        if (shown.empty()) return;
+        const auto [left, right] = spanShown(pixels.width, scale.x, topLeft.x, canvas.width);
+        const auto [top, bottom] = spanShown(pixels.height, scale.y, topLeft.y, canvas.height);
+        part = Image(right - left, bottom - top, kClear);
+        for (int y = top; y < bottom; ++y)
+            std::ranges::copy(pixels.row(y).subspan(left, right - left), part.row(y - top).begin());
+        shift = shift + toPointF(topLeft - Point{shown.left, shown.top}) + PointF{left * scale.x, top * scale.y};
+        box = shown;
+        pixels = part.view();
+    }
+    const SVGId picture = definePaddedPicture(pixels);
+    if (picture == kNoSVGId) return;
+    document_.noteExtent(toPointF({box.left, box.top}), toPointF({box.right + 1, box.bottom + 1}), 0);
+    SVGBuilder element;
+    element.tag("svg").xywh(box.left, box.top, box.width(), box.height()).tag("use").href(idText(picture));
+    // A box of millions of pixels needs more digits than a shape does to place its pixels.
+    constexpr int kDigits = 10;
+    (element << " transform='translate(").add(shift.x, kDigits) << ",";
+    (element.add(shift.y, kDigits) << ") scale(").add(scale.x, kDigits) << ",";
+    element.add(scale.y, kDigits) << ")'";
     document().append(element.toString());
 }
 

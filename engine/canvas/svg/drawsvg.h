@@ -103,6 +103,9 @@ public:
     void merge(PixelView pixels, Point topLeft, PngEffort effort = PngEffort::kSmallest) {
         merge(pixels, topLeft, {pixels.width, pixels.height}, effort);
     }
+    /// Embeds pixels enlarged to `size` as the canvas enlarges them, whose sampling places each of them otherwise than
+    /// a viewer's would.
+    virtual void enlarge(PixelView pixels, Point topLeft, Size size) = 0;
     /// Lays pixels over the drawing, at their own size. Pixels laid one after another with nothing recorded between
     /// them become one image.
     virtual void overlay(PixelView pixels, Point topLeft) = 0;

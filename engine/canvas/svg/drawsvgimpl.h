@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/canvas/image.h"
@@ -130,6 +132,7 @@ public:
     void merge(DrawSVG* source, PixelView picture, Point topLeft, Size size, int transparency) override;
     void merge(DrawSVG* source, PointF origin, double angle) override;
     void merge(PixelView pixels, Point topLeft, Size size, PngEffort effort) override;
+    void enlarge(PixelView pixels, Point topLeft, Size size) override;
     void overlay(PixelView pixels, Point topLeft) override;
     std::optional<Rect> openOverlay() const override {
         return overlay_ ? std::optional<Rect>{overlay_->painted} : std::nullopt;
@@ -159,6 +162,8 @@ private:
     std::string passBackStroke(PassesBack::Stroke stroke, Color color);
     void commitPixels();
     void commitOverlay();
+    /// The definition of `pixels` with a copy of their last column and row beyond them, made once for pixels alike.
+    SVGId definePaddedPicture(PixelView pixels);
     void commitCurrentLine();
     void commitWideRun();
     /// Records a segment of a line written as its area, in document coordinates, and the corner where it turns from
@@ -302,6 +307,9 @@ private:
         Image pixels;
     };
     std::optional<Overlay> overlay_;
+    /// The pictures enlarged so far, by a hash of their pixels, with the definitions that hold them: a series may
+    /// place one symbol read from a file at every point.
+    std::unordered_multimap<std::size_t, std::pair<Image, SVGId>> enlarged_;
     std::optional<Rect> clip_;  ///< As the canvas last set it; none while it is the whole canvas.
     bool crisp_ = false;
     /// The blocks of whole pixels that crisp lines were written as so far.

@@ -142,6 +142,8 @@ public:
         return base_ ? paints.sidesOf(*base_, depth) : std::vector<SVGSide>{};
     }
     bool paintsInLayers() const override { return base_.has_value(); }
+    /// Whether it is a tile, as one read from a file is.
+    bool isTile() const { return std::string_view(element_) == kPattern; }
 
 private:
     const char* element_;

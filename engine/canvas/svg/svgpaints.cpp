@@ -149,14 +149,16 @@ SVGSizedDefinition relativeGradient(SVGId id, IntArray stops, PointF direction, 
         const PointF perPixel = {direction.x / (scale * document.width), direction.y / (scale * document.height)};
         const PointF span = perPixel / dot(perPixel, perPixel);
         const auto spansAt = [&](double x, double y) { return dot(perPixel, {x, y}) + offset; };
-        const auto [least, most] = std::minmax({spansAt(0, 0), spansAt(document.width, 0), spansAt(0, document.height),
-                                                spansAt(document.width, document.height)});
-        // Whole spans make no difference to a repeating ramp; a document within one span needs no repeat. The sine of
-        // a right angle is not quite 0, which must not take a span more.
+        const double least = std::min({spansAt(0, 0), spansAt(document.width, 0), spansAt(0, document.height),
+                                       spansAt(document.width, document.height)});
+        // Whole spans make no difference to a repeating ramp. The sine of a right angle is not quite 0, which must not
+        // take a span more.
         constexpr double kRoundingSlack = 1e-9;
         const double first = std::floor(least + kRoundingSlack);
         const PointF from = span * (first - offset);
-        openLinearGradient(out, id, from, from + span, most - first > 1 + kRoundingSlack);
+        // It repeats even where the document lies within one span: a child drawn in the colour, as turned text is,
+        // can reach far beyond the document.
+        openLinearGradient(out, id, from, from + span, true);
         (lighting ? writeLightingStops : writeColorStops)(out, list);
     };
 }
@@ -597,8 +599,11 @@ bool SVGPaints::changesWithin(Color color, double pixels) const {
     // Dashes change as the colour that they are drawn in does.
     if (const std::optional<SVGBrush::Dashes> dashes = brush ? brush->dashes() : std::nullopt)
         brush = getBrush(dashes->color);
-    const auto* server = dynamic_cast<const SVGPlainServerBrush*>(brush);
-    return server && server->steepness() * pixels > kFewLevels;
+    if (const auto* server = dynamic_cast<const SVGPlainServerBrush*>(brush))
+        return server->steepness() * pixels > kFewLevels;
+    // A tile read from a file, whose pixels the document does not hold, may change fully from one pixel to the next.
+    const auto* tile = dynamic_cast<const SVGServerBrush*>(brush);
+    return tile && tile->isTile() && 255 * pixels > kFewLevels;
 }
 
 bool SVGPaints::changesAcross(Color color, PointF from, PointF to, double halfWidth, int depth) const {
