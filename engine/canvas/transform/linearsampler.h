@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/canvas/transform/channels.h"
+#include "engine/canvas/transform/opacitymean.h"
 #include "engine/canvas/transform/subpixelsampler.h"
 
 namespace zovella {
@@ -44,10 +44,7 @@ private:
         double sum = 0;
 
         Weights(double centre, int from, int to) : first(from), count(to - from + 1) {
-            for (int i = 0; i < count; ++i) {
-                const double offset = std::abs(centre - (from + i));
-                sum += taps[i] = offset < 1 ? 1 - offset : 0;
-            }
+            for (int i = 0; i < count; ++i) sum += taps[i] = tap(centre - (from + i));
         }
     };
 
@@ -69,21 +66,10 @@ private:
         const double across[2] = {tap(position.x - left), tap(position.x - (left + 1))};
         const double down[2] = {tap(position.y - top), tap(position.y - (top + 1))};
         if ((across[0] + across[1]) * (down[0] + down[1]) == 0) return general_.at(position, 1, 1);
-        double weightSum = 0, transparencySum = 0, opacitySum = 0, red = 0, green = 0, blue = 0;
+        OpacityMean mean;
         for (int i = 0; i < 2; ++i)
-            for (int j = 0; j < 2; ++j) {
-                const Color pixel = rows[j][i];
-                const double transparency = transparencyOf(pixel), weight = across[i] * down[j];
-                const double opacity = (255 - transparency) * weight;
-                weightSum += weight;
-                transparencySum += transparency * weight;
-                opacitySum += opacity;
-                red += redOf(pixel) * opacity;
-                green += greenOf(pixel) * opacity;
-                blue += blueOf(pixel) * opacity;
-            }
-        Channels mean{transparencySum / weightSum, red / opacitySum, green / opacitySum, blue / opacitySum};
-        return mean.transparency < SubPixelSampler::kInvisibleFrom ? mean.toPixel() : kClear;
+            for (int j = 0; j < 2; ++j) mean.add(rows[j][i], across[i] * down[j]);
+        return mean.pixel();
     }
 
     static double tap(double offset) {
@@ -93,20 +79,11 @@ private:
 
     /// As the general sampler averages, term by term, with no weight outside the image.
     Color average(const Weights& columns, const Weights& rows) const {
-        double weightSum = 0, transparencySum = 0, opacitySum = 0;
-        Channels colorSum;
+        OpacityMean mean;
         for (int i = 0; i < columns.count; ++i)
-            for (int j = 0; j < rows.count; ++j) {
-                const Channels pixel = Channels::of(image_.at(columns.first + i, rows.first + j));
-                const double weight = columns.taps[i] * rows.taps[j], opacity = (255 - pixel.transparency) * weight;
-                weightSum += weight;
-                transparencySum += pixel.transparency * weight;
-                opacitySum += opacity;
-                colorSum.addWeighted(pixel, opacity);
-            }
-        Channels mean = colorSum / opacitySum;
-        mean.transparency = transparencySum / weightSum;
-        return mean.transparency < SubPixelSampler::kInvisibleFrom ? mean.toPixel() : kClear;
+            for (int j = 0; j < rows.count; ++j)
+                mean.add(image_.at(columns.first + i, rows.first + j), columns.taps[i] * rows.taps[j]);
+        return mean.pixel();
     }
 
     PixelView image_;

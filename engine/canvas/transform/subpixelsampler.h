@@ -10,9 +10,6 @@ namespace zovella {
 /// Reads an image between its pixels. Colours are averaged by opacity, and everything outside the image is invisible.
 class SubPixelSampler {
 public:
-    /// A mean transparency from here up rounds to invisible.
-    static constexpr double kInvisibleFrom = 254.5;
-
     SubPixelSampler(PixelView image, Filter filter) : image_(image), filter_(filter) {}
 
     /// The filtered colour at `position`; the blurs widen the filter in each direction. It may be stored as a pixel.
