@@ -64,6 +64,10 @@ private:
 /// rim, cells of a surface over the area they cover, symbols over the canvas.
 constexpr bool overfills(double shapes, double roomEach, double room) { return shapes * roomEach > room; }
 
+/// How many times over shapes scattered across the canvas may cover it for them to be recorded as shapes. Beyond it
+/// most of them lie hidden under later ones, and a document that holds them all takes viewers many seconds to open.
+inline constexpr double kMostRecordedCover = 2;
+
 /// Whether `items` shapes laid along `pixels` pixels lie closer than a pixel apart. At a pixel apart or more each shape
 /// still shows as itself; a single shape never outnumbers them.
 constexpr bool outnumbersPixels(std::int64_t items, double pixels) {

@@ -26,10 +26,6 @@ namespace {
 
 constexpr std::string_view kDefaultQuery = "x={x}&y={y}&z={z}&dataSet={dataSet}&dataSetName={name}";
 
-/// How many times over the symbols may cover the picture for them to be recorded as shapes. Beyond it most of them lie
-/// hidden under later ones, and a document that holds them all takes viewers many seconds to open.
-constexpr double kMostRecordedCover = 2;
-
 /// A spot on the canvas, and how near to the viewer it is.
 struct Projected {
     PointF at;

@@ -309,8 +309,9 @@ void AreaLayerImpl::drawDataLabels(int dataSet, const Band& band, int zeroY) {
         const int alignment = labelAlignment(centred ? kCenter : inwardAlignment(point.top, zeroY), point.x);
         const auto box = layoutLabel(*style, {dataSet, point.item, value}, frame().toCanvas(anchor), alignment);
         const int needed = frame().swapped ? box->contentSize().width : box->contentSize().height;
-        if (minLabelSize_ >= 0 || needed <= height) box->paint(canvas());
+        if (minLabelSize_ >= 0 || needed <= height) paintLaidOutLabel(*box);
     }
+    finishLabels();
     if (image) image->finish();
 }
 
@@ -327,6 +328,7 @@ void AreaLayerImpl::drawAggregateLabels(const Band& band, const std::vector<doub
         paintLabel(*style, {kAggregate, point.item, totals[point.item]}, frame().toCanvas(anchor),
                    labelAlignment(outwards, point.x));
     }
+    finishLabels();
     if (image) image->finish();
 }
 

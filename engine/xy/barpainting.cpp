@@ -111,6 +111,7 @@ void BarLayerImpl::Painter::paint() {
         layer_.setMainColor(label.mainColor);
         drawLabel(label);
     }
+    layer_.finishLabels();
     if (image) image->finish();
 }
 
@@ -322,7 +323,7 @@ void BarLayerImpl::Painter::drawLabel(const Label& label) const {
     const auto box = layer_.layoutLabel(*label.style, label.item, label.pos.point, label.pos.alignment);
     const Size text = box->contentSize();
     const bool fits = frame_.swapped ? text.width < label.maxLength : text.height <= label.maxLength;
-    if (fits || label.maxLength == kAnyLength) box->paint(layer_.canvas());
+    if (fits || label.maxLength == kAnyLength) layer_.paintLaidOutLabel(*box);
 }
 
 }  // namespace zovella

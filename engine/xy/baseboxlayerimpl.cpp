@@ -82,6 +82,7 @@ void BaseBoxLayerImpl::paint() {
         drawItem(painter, item);
         if (labelled && painter.extent()) drawLabel(item, *xCoor, *painter.extent());
     }
+    finishLabels();
     if (image) image->finish();
 }
 

@@ -288,8 +288,38 @@ std::unique_ptr<TextBoxImpl> LayerImpl::layoutLabel(const TextBoxImpl& style, co
     return label;
 }
 
+void LayerImpl::noteLabelBox(const TextBoxImpl& label) {
+    if (labelImage_ || !canvas_ || !canvas_->hasVectorOutput()) return;
+    // Boxes far larger than the canvas, each with a raised edge of hundreds of rings, heap up over it however few of
+    // them there are. A box that paints nothing of its own covers only what lies within its margins.
+    const auto shown = [](std::int64_t from, std::int64_t length, int size) {
+        return static_cast<double>(
+            std::max<std::int64_t>(std::min<std::int64_t>(from + length, size) - std::max<std::int64_t>(from, 0), 0));
+    };
+    const TextBoxSettings& box = label.settings();
+    const bool bare = box.fillColor == kTransparent && box.raisedEffect == 0 &&
+                      (box.edgeColor == kTransparent || box.edgeColor == kAutoColor);
+    const Margins margins = bare ? box.margins : Margins{};
+    const Size size = bare ? label.contentSize() : Size{box.width, box.height};
+    const int width = canvas_->getWidth(), height = canvas_->getHeight();
+    labelCover_ += shown(box.x + std::int64_t{margins.left}, size.width, width) *
+                   shown(box.y + std::int64_t{margins.top}, size.height, height);
+    if (overfills(labelCover_, 1, kMostRecordedCover * width * height)) labelImage_.emplace(*canvas_);
+}
+
+void LayerImpl::finishLabels() {
+    if (labelImage_) labelImage_->finish();
+    labelImage_.reset();
+    labelCover_ = 0;
+}
+
 void LayerImpl::paintLabel(const TextBoxImpl& style, const DataItem& item, Point anchor, int alignment) {
-    layoutLabel(style, item, anchor, alignment)->paint(canvas_);
+    paintLaidOutLabel(*layoutLabel(style, item, anchor, alignment));
+}
+
+void LayerImpl::paintLaidOutLabel(TextBoxImpl& label) {
+    noteLabelBox(label);
+    label.paint(canvas_);
 }
 
 // The legend

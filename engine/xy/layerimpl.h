@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/canvas/recordasimage.h"
 #include "engine/canvas/shape.h"
 #include "engine/chart/extrafields.h"
 #include "engine/chart/zvparser.h"
@@ -160,6 +161,11 @@ public:
     std::unique_ptr<TextBoxImpl> layoutLabel(const TextBoxImpl& style, const DataItem& item, Point anchor,
                                              int alignment);
     void paintLabel(const TextBoxImpl& style, const DataItem& item, Point anchor, int alignment);
+    /// Paints a label that `layoutLabel` made.
+    void paintLaidOutLabel(TextBoxImpl& label);
+    /// Ends a run of labels: those painted in it after their boxes had covered the canvas `kMostRecordedCover` times
+    /// over are recorded as the image of their pixels, as is whatever was drawn along with them.
+    void finishLabels();
     /// Fills a template through `formatAttr`. The result lives until the parser is next filled.
     const std::string& fillTemplate(ZVParser& parser, const DataItem& item);
 
@@ -197,6 +203,7 @@ private:
 
     Point totalDepth() const { return frame_.toCanvas(frame_.depth() + Point{frame_.xGap, frame_.yGap}); }
     void settleStyle(DataSetImpl& dataSet);
+    void noteLabelBox(const TextBoxImpl& label);
     void addLegendKey(int dataSet);
     /// For a data set without a name whose icon was asked for.
     void addHiddenKey(int dataSet);
@@ -225,6 +232,10 @@ private:
     // Both are computed when first needed, and never again.
     mutable std::optional<int> alignedOffset_;
     mutable std::optional<NearestItems> nearestItems_;
+
+    // How many pixels of the canvas the boxes of the run's labels have covered; the image of the rest, past the most.
+    double labelCover_ = 0;
+    std::optional<RecordAsImage> labelImage_;
 
     // The template of the last label, which the next one most likely shares.
     std::string labelTemplate_;

@@ -257,6 +257,7 @@ void LineLayerImpl::paintSymbolsAndLabels(DataSetImpl& dataSet) {
         if (const LabelStyle* style = labelled ? getDataLabelStyle(dataSet.index(), item) : nullptr)
             paintPointLabel(*style, {dataSet.index(), item, value->y}, centre, size);
     }
+    finishLabels();
     if (image) image->finish();
 }
 

@@ -151,6 +151,7 @@ void VectorLayerImpl::paint() {
         setMainColor(dataSet->getDataColor());
         for (int item = 0; item < dataSet->size(); ++item) drawLabel(*dataSet, item);
     }
+    finishLabels();
     if (image) image->finish();
 }
 

@@ -1204,6 +1204,66 @@ TEST(SvgAwkward, PutsTheWiderHalfOfALoneEvenSegmentWhereThePictureDoes) {
     }
 }
 
+TEST(SvgAwkward, PutsTheWiderHalfOfAnEvenLineRunningBackAndForthWhereThePictureDoes) {
+    // A long series whose values fall by a row a point, its times jumping back and forth: long passes each way a row
+    // apart, which the picture covers with the extra pixel of each on the other side of the way it goes.
+    const struct {
+        const char* name;
+        bool smooth;
+        Color color;
+    } cases[] = {
+        {"smoothed", true, 0x2F6DB5},
+        {"crisp", false, 0x2F6DB5},
+        {"translucent", true, 0xA02F6DB5},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(200, 160);
+        canvas->rect(20, 20, 180, 140, kRed, kRed);
+        canvas->setAntiAlias(c.smooth);
+        std::mt19937 random(11);
+        std::uniform_real_distribution along(12.0, 188.0);
+        double x = 100;
+        for (int row = 12; row < 148; ++row) {
+            const double next = along(random);
+            canvas->lineTo(x, row, next, row + 1, c.color, 2);
+            x = next;
+        }
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
+}
+
+TEST(SvgAwkward, DarkensATranslucentLineWhereItsPassesRunBackOverOneAnother) {
+    // Passes down and up again a fraction of a pixel along, or out and back a row or two lower: farther apart than a
+    // widened stroke of one pass stands for, and lying on one another for most of their length, where the picture
+    // paints the colour again.
+    const struct {
+        const char* name;
+        int width;
+        bool smooth;
+        Color color;
+        PointF step, back;  ///< Each pass, and how far the next one starts from where it began.
+    } cases[] = {
+        {"upright 1 px", 1, true, 0xA02F6DB5, {0, 100}, {0.15, 0}},
+        {"level 3 px", 3, true, 0xA02F6DB5, {150, 1}, {0, 0.6}},
+        {"slanting 3 px", 3, true, 0xA02F6DB5, {120, 20}, {0.6, 0.8}},
+        {"crisp slanting 3 px", 3, false, 0xA02F6DB5, {120, 20}, {0.6, 0.8}},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(200, 160);
+        canvas->rect(20, 20, 180, 140, kRed, kRed);
+        canvas->setAntiAlias(c.smooth);
+        PointF from = {25, 20};
+        for (int i = 0; i < 40; ++i) {
+            const PointF to = i % 2 == 0 ? from + c.step : from - c.step + c.back * 2;
+            canvas->lineTo(from.x, from.y, to.x, to.y, c.color, c.width);
+            from = to;
+        }
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
+}
+
 TEST(SvgAwkward, OpensAWideLineWanderingAllOverTheCanvasQuickly) {
     // Segments from anywhere to anywhere cross each other all over the canvas, as do spokes through one point: a
     // viewer sorts out every crossing of the areas within one path, and the image of the line's pixels has none.

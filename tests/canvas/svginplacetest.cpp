@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "engine/canvas/svg/svginplace.h"
 #include "tests/support/svgcheck.h"
@@ -14,6 +15,17 @@ std::string document(const std::string& drawing) {
     return "<?xml version='1.0' encoding='UTF-8' standalone='no'?><svg xmlns='http://www.w3.org/2000/svg' "
            "xmlns:xlink='http://www.w3.org/1999/xlink'><g fill='none'>" +
            drawing + "</g></svg>";
+}
+
+/// `pattern` once for each number from `from` to `to - 1`, with its "N" standing for the number.
+std::string each(std::string_view pattern, int from, int to) {
+    std::string out;
+    for (int i = from; i < to; ++i) {
+        std::string one(pattern);
+        if (const auto at = one.find('N'); at != std::string::npos) one.replace(at, 1, std::to_string(i));
+        out += one;
+    }
+    return out;
 }
 
 TEST(SvgInPlace, WritesAShapeWhereItIsPainted) {
@@ -52,6 +64,12 @@ TEST(SvgInPlace, WritesAShapeWhereItIsPainted) {
          "<defs><symbol id='g0'><path d='M0,0 L9,9' fill='#ff0000'/></symbol></defs><clipPath id='b2'>"
          "<rect width='5' height='5' transform='scale(2)'/></clipPath><use xlink:href='#g0'/>"
          "<g clip-path='url(#b2)'/>"},
+        {"of two shapes with one id, the first, as viewers find it",
+         "<path id='b0' d='M0,0 L9,9'/><path id='b0' d='M1,1 L8,8'/><use xlink:href='#b0' fill='#ff0000'/>",
+         "<path id='b0' d='M1,1 L8,8'/><path d='M0,0 L9,9' fill='#ff0000'/>"},
+        {"the first ten of a hundred shapes with ids, the others unpainted",
+         each("<path id='bN' d='M0,0 L9,9'/>", 0, 100) + each("<use xlink:href='#bN' fill='#ff0000'/>", 0, 10),
+         each("<path id='bN' d='M0,0 L9,9'/>", 10, 100) + each("<path d='M0,0 L9,9' fill='#ff0000'/>", 0, 10)},
     };
     for (const auto& c : cases) {
         const std::string placed = placeUses(document(c.drawing));

@@ -550,5 +550,32 @@ TEST(LineLayer, LeavesOutOfItsSvgTheTurnedLabelsOfPointsPastTheCanvas) {
     EXPECT_LE(test::likenessOf(*chart->makeChart(), svg).blocksApart, 0.8);
 }
 
+TEST(LineLayer, WritesLabelsWhoseBoxesCoverTheCanvasManyTimesOverAsTheirImage) {
+    // Thirty labels in boxes larger than the canvas, each with a raised edge a tenth of its shorter side deep: as
+    // shapes, each box would write a hundred rings or more. Small boxes stay shapes.
+    const struct {
+        int margin;
+        bool asImage;
+        std::ptrdiff_t mostElements;
+    } cases[] = {{2, false, 2'000}, {500, true, 300}};
+    Values ys(30);
+    for (std::size_t i = 0; i < ys.size(); ++i) ys[i] = 20 + 10 * std::sin(i / 3.0);
+    for (const auto& c : cases) {
+        Owned<XYChart> chart(XYChart::create(240, 160, kPaper));
+        chart->setPlotArea(30, 20, 180, 120);
+        chart->enableVectorOutput();
+        LineLayer* layer = chart->addLineLayer(kel::view(ys), kRed);
+        TextBox* style = layer->setDataLabelStyle(nullptr, 8, kTextColor);
+        style->setBackground(0xC0D0E0, kLineColor, Chart::softLighting(kTop, 10));
+        style->setMargin(c.margin);
+        const MemBlock svg = chart->makeChart(kSVG);
+        const std::string text(svg.data, static_cast<std::size_t>(svg.len));
+        EXPECT_TRUE(isSoundSvg(svg)) << c.margin;
+        EXPECT_EQ(text.find("<image") != std::string::npos, c.asImage) << c.margin;
+        EXPECT_LT(std::ranges::count(text, '<'), c.mostElements) << c.margin;
+        EXPECT_LE(test::likenessOf(*chart->makeChart(), svg).blocksApart, 0.8) << c.margin;
+    }
+}
+
 }  // namespace
 }  // namespace zovella

@@ -187,6 +187,9 @@ private:
     /// Records a slanting line one pixel wide drawn without anti-aliasing as the pixels that the picture paints for it,
     /// and tells whether it did.
     bool recordCrispLine(PointF from, PointF to, Color color);
+    /// Records a line a few pixels wide at 45 degrees between pixel centres, which the picture paints as whole pixels
+    /// of its width a column, as those pixels, and tells whether it did.
+    bool recordWholeDiagonal(PointF from, PointF to, Color color, int width);
     /// Whether `lines` are written as their pixels, which a long slanting side, or many of them, would make too long
     /// to write or to open; then they keep the stroke, one that looks bolder.
     bool tracesCrispLines(std::span<const CrispLine> lines);

@@ -32,13 +32,8 @@ std::string idText(SVGId id, std::string_view prefix) { return std::string(prefi
 
 std::vector<std::pair<std::string_view, std::string_view>> attributesOf(std::string_view element) {
     std::vector<std::pair<std::string_view, std::string_view>> attributes;
-    std::size_t at = element.find_first_of(" />");
-    while (at < element.size() && element[at] == ' ') {
-        const std::size_t equals = element.find('=', at), close = element.find('\'', equals + 2);
-        if (equals == std::string_view::npos || close == std::string_view::npos) break;
-        attributes.emplace_back(element.substr(at + 1, equals - at - 1), element.substr(at, close + 1 - at));
-        at = close + 1;
-    }
+    forEachAttribute(element,
+                     [&](std::string_view name, std::string_view text) { attributes.emplace_back(name, text); });
     return attributes;
 }
 

@@ -73,6 +73,19 @@ private:
     bool inStartTag_ = false;
 };
 
+/// Calls `visit(name, text)` for each attribute of the start tag that `element` begins with, in order: its name, and
+/// its whole text with the blank before it.
+template <class Visit>
+void forEachAttribute(std::string_view element, Visit&& visit) {
+    std::size_t at = element.find_first_of(" />");
+    while (at < element.size() && element[at] == ' ') {
+        const std::size_t equals = element.find('=', at), close = element.find('\'', equals + 2);
+        if (equals == std::string_view::npos || close == std::string_view::npos) break;
+        visit(element.substr(at + 1, equals - at - 1), element.substr(at, close + 1 - at));
+        at = close + 1;
+    }
+}
+
 /// The attributes of the start tag that `element` begins with, each as its name and its whole text with the blank
 /// before it.
 std::vector<std::pair<std::string_view, std::string_view>> attributesOf(std::string_view element);

@@ -1,8 +1,9 @@
 #include "engine/canvas/svg/svginplace.h"
 
 #include <algorithm>
-#include <iterator>
-#include <unordered_map>
+#include <bit>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/canvas/svg/svgbuilder.h"
@@ -23,10 +24,63 @@ struct Element {
     int children = 0;
 };
 
+/// A number for each id, in one block: a large document holds hundreds of thousands of ids, which a map of nodes
+/// would allocate one by one and look up through a pointer each.
+class IdTable {
+public:
+    explicit IdTable(std::size_t expected) : slots_(std::bit_ceil(std::max<std::size_t>(2 * expected, 16))) {}
+
+    /// The number of `id`, or null when it has none.
+    const int* find(std::string_view id) const {
+        const Slot& slot = slots_[slotOf(id)];
+        return slot.used ? &slot.value : nullptr;
+    }
+    /// The number of `id`, made 0 when it had none.
+    int& operator[](std::string_view id) {
+        Slot* slot = &slots_[slotOf(id)];
+        if (slot->used) return slot->value;
+        if (2 * (used_ + 1) > slots_.size()) {
+            grow();
+            slot = &slots_[slotOf(id)];
+        }
+        ++used_;
+        *slot = {id, 0, true};
+        return slot->value;
+    }
+
+private:
+    struct Slot {
+        std::string_view id;
+        int value = 0;
+        bool used = false;
+    };
+
+    /// The slot that holds `id`, or the free one where it would go.
+    std::size_t slotOf(std::string_view id) const {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = std::hash<std::string_view>{}(id)&mask;
+        while (slots_[at].used && slots_[at].id != id) at = (at + 1) & mask;
+        return at;
+    }
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        std::swap(old, slots_);
+        for (const Slot& slot : old)
+            if (slot.used) slots_[slotOf(slot.id)] = slot;
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+};
+
 struct Tree {
     std::vector<Element> elements;
-    std::unordered_map<std::string_view, int> ids;
-    std::unordered_map<std::string_view, int> references;
+    /// The first element of each id.
+    IdTable ids;
+    /// How often each id is referred to.
+    IdTable references;
+
+    explicit Tree(std::size_t expected) : ids(expected / 2), references(expected / 2) {}
 
     void note(std::string_view value) {
         for (std::size_t at = value.find("url(#"); at != value.npos; at = value.find("url(#", at + 5)) {
@@ -45,11 +99,14 @@ std::string_view startTag(std::string_view document, const Element& element) {
     return document.substr(element.start, element.tagEnd - element.start);
 }
 
+/// The value of the first attribute `wanted` of a start tag; empty when it has none.
 std::string_view attribute(std::string_view tag, std::string_view wanted) {
-    for (const auto& [name, text] : attributesOf(tag)) {
-        if (name == wanted) return valueOf(name, text);
-    }
-    return {};
+    std::string_view found;
+    bool seen = false;
+    forEachAttribute(tag, [&](std::string_view name, std::string_view text) {
+        if (!seen && name == wanted) found = valueOf(name, text), seen = true;
+    });
+    return found;
 }
 
 /// Finds the end of the start tag that begins at `at`; attribute values may hold ">".
@@ -63,12 +120,10 @@ std::size_t endOfTag(std::string_view document, std::size_t at) {
 }
 
 Tree treeOf(std::string_view document) {
-    Tree tree;
-    // Most elements of a large document are shapes with an id and their uses: sized once, the maps don't rehash.
+    // Most elements of a large document are shapes with an id and their uses: sized once, the tables don't grow.
     const auto elements = static_cast<std::size_t>(std::ranges::count(document, '<'));
+    Tree tree(elements);
     tree.elements.reserve(elements);
-    tree.ids.reserve(elements / 2);
-    tree.references.reserve(elements / 2);
     std::vector<int> open;
     for (std::size_t at = document.find('<'); at != document.npos; at = document.find('<', at)) {
         const std::size_t tagEnd = endOfTag(document, at);
@@ -82,13 +137,16 @@ Tree treeOf(std::string_view document) {
             tree.elements.push_back({document.substr(at + 1, nameEnd - at - 1), at, tagEnd, tagEnd, parent, 0});
             const int index = static_cast<int>(tree.elements.size()) - 1;
             if (parent >= 0) ++tree.elements[parent].children;
-            for (const auto& [name, text] : attributesOf(document.substr(at, tagEnd - at))) {
+            forEachAttribute(document.substr(at, tagEnd - at), [&](std::string_view name, std::string_view text) {
                 const std::string_view value = valueOf(name, text);
-                if (name == "id") tree.ids.emplace(value, index);
+                if (name == "id") {
+                    int& first = tree.ids[value];
+                    if (first == 0) first = index + 1;
+                }
                 if ((name == "xlink:href" || name == "href") && value.starts_with('#'))
                     ++tree.references[value.substr(1)];
                 tree.note(value);
-            }
+            });
             if (tagEnd < at + 2 || document[tagEnd - 2] != '/') open.push_back(index);
         }
         at = tagEnd;
@@ -123,51 +181,65 @@ bool isInherited(std::string_view name) {
            name == "shape-rendering" || name == "image-rendering" || name == "text-anchor" || name == "visibility";
 }
 
-/// The element `shape` with the properties of the start tag `use`, or nothing when the use adds what the shape can't
-/// carry.
-std::string merged(std::string_view use, std::string_view shape) {
-    const auto own = attributesOf(shape);
-    const std::size_t attributesEnd =
-        own.empty() ? shape.find_first_of(" />")
-                    : static_cast<std::size_t>(own.back().second.data() + own.back().second.size() - shape.data());
+/// Appends to `out` the element `shape` with the properties of the start tag `use`; false, with `out` as it was, when
+/// the use adds what the shape can't carry.
+bool appendMerged(std::string& out, std::string_view use, std::string_view shape) {
+    std::size_t attributesEnd = shape.find_first_of(" />");
+    forEachAttribute(shape, [&](std::string_view, std::string_view text) {
+        attributesEnd = static_cast<std::size_t>(text.data() + text.size() - shape.data());
+    });
     const auto has = [&](std::string_view wanted) {
-        return std::ranges::any_of(own, [&](const auto& a) { return a.first == wanted; });
+        bool found = false;
+        forEachAttribute(shape, [&](std::string_view name, std::string_view) { found = found || name == wanted; });
+        return found;
     };
-    std::string added, transform;
-    for (const auto& [name, text] : attributesOf(use)) {
-        if (name == "xlink:href" || name == "href") continue;
+    std::string_view transform;
+    bool carried = true;
+    forEachAttribute(use, [&](std::string_view name, std::string_view text) {
+        if (!carried || name == "xlink:href" || name == "href") return;
         if (name == "transform") {
             transform = valueOf(name, text);
         } else if (actsAsGroup(name)) {
             // The shape's own transform would move a clip or a filter that lies outside it in the use.
-            if (has(name) || has("transform")) return {};
-            added += text;
-        } else if (isInherited(name)) {
-            if (!has(name)) added += text;
+            carried = !has(name) && !has("transform");
         } else {
             // Offsets and sizes, among others, move or fit what the use shows in ways a shape has no words for.
-            return {};
+            carried = isInherited(name);
         }
-    }
-    std::string out = "<";
+    });
+    if (!carried) return false;
+
+    out += '<';
     out += shape.substr(1, shape.find_first_of(" />") - 1);
-    for (const auto& [name, text] : own) {
-        if (name == "id") continue;
+    forEachAttribute(shape, [&](std::string_view name, std::string_view text) {
+        if (name == "id") return;
         if (name == "transform" && !transform.empty()) {
             // The use's transform applies outside the shape's own.
             out.append(" transform='").append(transform).append(" ").append(valueOf(name, text)).append("'");
-            transform.clear();
+            transform = {};
         } else {
             out += text;
         }
-    }
+    });
     if (!transform.empty()) out.append(" transform='").append(transform).append("'");
-    return out.append(added).append(shape.substr(attributesEnd));
+    forEachAttribute(use, [&](std::string_view name, std::string_view text) {
+        if (name == "xlink:href" || name == "href" || name == "transform") return;
+        if (actsAsGroup(name) || !has(name)) out += text;
+    });
+    out += shape.substr(attributesEnd);
+    return true;
 }
 
+/// A stretch of the document written otherwise: as the text `length` long at `from` among the copies made.
 struct Edit {
     std::size_t start, end;
-    std::string text;
+    std::size_t from = 0, length = 0;
+};
+
+/// A use that paints nothing but a shape, which it may be written as.
+struct PlainUse {
+    int shape, use;
+    std::string_view target;
 };
 
 /// Whether `use` may be written as the shape that it paints, which lies at `shape` in the tree.
@@ -182,42 +254,63 @@ bool mayTakeThePlaceOf(const Tree& tree, const Element& use, int shape) {
     return drawing.name != "clipPath" && use.start >= drawing.start && use.start < drawing.end;
 }
 
+/// The plain uses in the document, by the shape that each paints and then in the document's order.
+std::vector<PlainUse> plainUses(std::string_view document, const Tree& tree) {
+    std::vector<PlainUse> uses;
+    for (int index = 0; index < static_cast<int>(tree.elements.size()); ++index) {
+        const Element& use = tree.elements[index];
+        if (use.name != "use") continue;
+        const std::string_view tag = startTag(document, use);
+        const std::string_view target = attribute(tag, "xlink:href");
+        if (!target.starts_with('#') || !attribute(tag, "id").empty() || use.end != use.tagEnd) continue;
+        if (const int* shape = tree.ids.find(target.substr(1))) uses.push_back({*shape - 1, index, target.substr(1)});
+    }
+    std::ranges::sort(uses, [](const PlainUse& a, const PlainUse& b) {
+        if (a.shape != b.shape) return a.shape < b.shape;
+        return a.target != b.target ? a.target < b.target : a.use < b.use;
+    });
+    return uses;
+}
+
 }  // namespace
 
 std::string placeUses(std::string_view document) {
     const Tree tree = treeOf(document);
-    // The plain uses of each shape, which may be all that refers to it.
-    std::unordered_map<std::string_view, std::vector<const Element*>> usesOf;
-    for (const Element& use : tree.elements) {
-        if (use.name != "use") continue;
-        const std::string_view tag = startTag(document, use);
-        const std::string_view target = attribute(tag, "xlink:href");
-        if (target.starts_with('#') && attribute(tag, "id").empty() && use.end == use.tagEnd)
-            usesOf[target.substr(1)].push_back(&use);
-    }
+    const std::vector<PlainUse> uses = plainUses(document, tree);
     std::vector<Edit> edits;
-    for (const auto& [target, uses] : usesOf) {
-        const auto found = tree.ids.find(target);
-        if (found == tree.ids.end() || tree.references.at(target) != static_cast<int>(uses.size())) continue;
-        const Element& shape = tree.elements[found->second];
+    std::string copies;
+    for (auto first = uses.begin(); first != uses.end();) {
+        const auto last = std::find_if(first, uses.end(), [&](const PlainUse& use) {
+            return use.shape != first->shape || use.target != first->target;
+        });
+        const auto count = last - first;
+        const PlainUse& group = *std::exchange(first, last);
+        // Something else refers to the shape too.
+        if (*tree.references.find(group.target) != count) continue;
+        const Element& shape = tree.elements[group.shape];
         const std::string_view text = document.substr(shape.start, shape.end - shape.start);
         // A shape painted several times is written as often only where it is small: in some viewers each reference
         // costs a search of the whole document, which its copies spare.
-        if (uses.size() > 1 && text.size() > kMostCopiedBytes) continue;
-        std::vector<Edit> placed;
-        for (const Element* use : uses) {
-            std::string copy =
-                mayTakeThePlaceOf(tree, *use, found->second) ? merged(startTag(document, *use), text) : std::string();
-            if (copy.empty()) break;
-            placed.push_back({use->start, use->end, std::move(copy)});
+        if (count > 1 && text.size() > kMostCopiedBytes) continue;
+        const std::size_t copiesBefore = copies.size(), editsBefore = edits.size();
+        for (auto use = last - count; use != last; ++use) {
+            const Element& element = tree.elements[use->use];
+            const std::size_t from = copies.size();
+            if (!mayTakeThePlaceOf(tree, element, group.shape) ||
+                !appendMerged(copies, startTag(document, element), text))
+                break;
+            edits.push_back({element.start, element.end, from, copies.size() - from});
         }
-        if (placed.size() != uses.size()) continue;
+        if (edits.size() - editsBefore != static_cast<std::size_t>(count)) {
+            copies.resize(copiesBefore);
+            edits.resize(editsBefore);
+            continue;
+        }
         // A definitions block that held only the shape goes with it.
         const bool lone = shape.parent >= 0 && tree.elements[shape.parent].name == "defs" &&
                           tree.elements[shape.parent].children == 1;
         const Element& gone = lone ? tree.elements[shape.parent] : shape;
-        edits.push_back({gone.start, gone.end, {}});
-        std::ranges::move(placed, std::back_inserter(edits));
+        edits.push_back({gone.start, gone.end});
     }
     std::ranges::sort(edits, {}, &Edit::start);
 
@@ -225,7 +318,7 @@ std::string placeUses(std::string_view document) {
     out.reserve(document.size());
     std::size_t at = 0;
     for (const Edit& edit : edits) {
-        out.append(document.substr(at, edit.start - at)).append(edit.text);
+        out.append(document.substr(at, edit.start - at)).append(copies, edit.from, edit.length);
         at = edit.end;
     }
     return out.append(document.substr(at));
