@@ -1540,7 +1540,7 @@ TEST(SvgPaints, MirrorTheBrushes) {
          "<path stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L0.51,0.5 L0.5,10.5 Z' fill='#ff8080'/>"},
         // A brush has no one colour to light, and is veiled.
         {[&](DrawArea& d) { d.gouraudShading(0, 0, 2, 10, 0, 2, 0, 10, 2, gradient(d)); },
-         "fill='url(#b1)'/><path stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L0.5,10.5 Z' fill='#ffffff' "
+         "fill='url(#b0)'/><path stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L0.5,10.5 Z' fill='#ffffff' "
          "fill-opacity='0.498'/>"},
         {[](DrawArea& d) { d.gouraudShading(0, 0, 0.5, 64, 0, 1.5, 0, 10, 0.5, kRed); },
          "<linearGradient id='b1' xlink:href='#b0' x1='0.5' y1='0.5' x2='2048.5' y2='0.5' spreadMethod='pad' "
