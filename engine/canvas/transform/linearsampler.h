@@ -66,10 +66,23 @@ private:
         const double across[2] = {tap(position.x - left), tap(position.x - (left + 1))};
         const double down[2] = {tap(position.y - top), tap(position.y - (top + 1))};
         if ((across[0] + across[1]) * (down[0] + down[1]) == 0) return general_.at(position, 1, 1);
-        OpacityMean mean;
+        // The sums of `OpacityMean` written out: through it, this window of nearly every read paints turned text about
+        // a tenth slower.
+        double weightSum = 0, transparencySum = 0, opacitySum = 0, red = 0, green = 0, blue = 0;
         for (int i = 0; i < 2; ++i)
-            for (int j = 0; j < 2; ++j) mean.add(rows[j][i], across[i] * down[j]);
-        return mean.pixel();
+            for (int j = 0; j < 2; ++j) {
+                const Color pixel = rows[j][i];
+                const double transparency = transparencyOf(pixel), weight = across[i] * down[j];
+                const double opacity = (255 - transparency) * weight;
+                weightSum += weight;
+                transparencySum += transparency * weight;
+                opacitySum += opacity;
+                red += redOf(pixel) * opacity;
+                green += greenOf(pixel) * opacity;
+                blue += blueOf(pixel) * opacity;
+            }
+        Channels mean{transparencySum / weightSum, red / opacitySum, green / opacitySum, blue / opacitySum};
+        return mean.transparency < OpacityMean::kInvisibleFrom ? mean.toPixel() : kClear;
     }
 
     static double tap(double offset) {
