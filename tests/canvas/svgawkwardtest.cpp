@@ -1204,6 +1204,27 @@ TEST(SvgAwkward, PutsTheWiderHalfOfALoneEvenSegmentWhereThePictureDoes) {
     }
 }
 
+TEST(SvgAwkward, PutsTheWiderHalfOfEachLevelAndUprightStepWhereThePictureDoes) {
+    // The picture puts an even width's extra pixel above a rightward step and below a leftward one, and beside an
+    // upright one as it walks, so the line's corners move each its own way.
+    for (const bool smooth : {true, false}) {
+        for (const int width : {2, 4}) {
+            const auto canvas = vectorCanvas(200, 160);
+            canvas->setAntiAlias(smooth, kAutoAntiAlias);
+            double x = 20, y = 150;
+            for (int i = 0; i < 14; ++i) {
+                const double across = i % 2 == 0 ? 170 : 30, up = y - 5 - i % 3;
+                canvas->lineTo(x, y, across, y, 0x2F6DB5, width);
+                canvas->lineTo(across, y, across, up, 0x2F6DB5, width);
+                x = across, y = up;
+            }
+            const MemBlock svg = canvas->outSVG();
+            const test::Likeness likeness = test::likenessOf(*canvas, svg);
+            EXPECT_LE(likeness.blocksApart, kOrdinaryBlocksApart) << smooth << " " << width << " " << likeness;
+        }
+    }
+}
+
 TEST(SvgAwkward, OpensAWideLineWanderingAllOverTheCanvasQuickly) {
     // Segments from anywhere to anywhere cross each other all over the canvas, as do spokes through one point: a
     // viewer sorts out every crossing of the areas within one path, and the image of the line's pixels has none.

@@ -58,6 +58,29 @@ PointF offCentre(PointF from, PointF to, int width) {
     return steep ? PointF{across, 0} : PointF{0, across};
 }
 
+/// The corners of an open line of only level and upright segments, each moved as the picture moves its segments, an
+/// even width's larger half to one side; nothing when a segment slants, is shorter than the width or runs back over
+/// the one before, whose sides would not meet at one corner.
+std::optional<std::vector<PointF>> offCentreSquare(std::span<const PointF> points, int width) {
+    if (points.size() < 3 || width % 2 != 0 || points.front() == points.back()) return std::nullopt;
+    std::vector<PointF> moved(points.begin(), points.end());
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const PointF along = points[i] - points[i - 1];
+        if ((along.x == 0) == (along.y == 0) || std::abs(along.x + along.y) < width) return std::nullopt;
+        if (i > 1) {
+            const PointF before = points[i - 1] - points[i - 2];
+            if (before.x * along.x < 0 || before.y * along.y < 0) return std::nullopt;
+        }
+        const PointF across = offCentre(points[i - 1], points[i], width);
+        // A corner takes its column from the upright side and its row from the level one.
+        for (const std::size_t end : {i - 1, i}) {
+            if (across.x != 0) moved[end].x = points[end].x + across.x;
+            if (across.y != 0) moved[end].y = points[end].y + across.y;
+        }
+    }
+    return moved;
+}
+
 /// Whether `a` and `b` lie on one edge of `region`, so that a line between them runs along it.
 bool alongOneEdge(PointF a, PointF b, Rect region) {
     const auto on = [](double v, int edge) { return v == static_cast<double>(edge); };
@@ -586,6 +609,8 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
             // A lone segment lies where the picture puts a line of its own, an even width's larger half on one side.
             const PointF across = offCentre(points[0], points[1], line.width);
             points = {points[0] + across, points[1] + across};
+        } else if (auto square = line.thinned ? std::nullopt : offCentreSquare(points, line.width)) {
+            points = std::move(*square);
         }
         const bool closed = points.back() == points.front();
         if (closed) points.pop_back();
