@@ -74,6 +74,15 @@ void drawCrispCone(DrawArea& d) {
     }
 }
 
+/// A lit face on a small canvas, then two faces in other lights, the second over the first, on the canvas grown.
+void drawOverlapsAfterGrowing(DrawArea& d, int color) {
+    d.setSize(40, 40, 0xFFFFFF);
+    d.gouraudShading(5, 5, 0.5, 30, 5, 0.5, 5, 30, 0.5, color);
+    d.setSize(200, 120, 0xFFFFFF);
+    d.gouraudShading(60, 10, 0.3, 190, 10, 0.3, 60, 110, 0.3, color);
+    d.gouraudShading(80, 20, 1.8, 190, 110, 1.8, 70, 110, 1.8, color);
+}
+
 TEST(SvgAwkward, PaintsAsThePictureLooks) {
     const struct {
         const char* name;
@@ -566,6 +575,23 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
         // The rings' edges fall a hair from columns 2 and 30, each on the side that the picture's positions put it.
         {"a repeating radial gradient stretched far along one axis",
          [](DrawArea& d) { d.rect(0, 0, 60, 70, 0, d.radialGradientColor(16, 44, 14, 1'000'000, kRed, kBlue, true)); }},
+        // Faces narrower than a pixel, each reaching over the edge it shares with the one before: in a brush, its
+        // brush would hide the lighting of that face, and lightings smoothed side by side would leave seams.
+        {"a fan of narrow lit faces in a gradient",
+         [](DrawArea& d) {
+             constexpr int kFaces = 150;
+             const int color = d.linearGradientColor(0, 120, 0, 0, 0x404040, 0xE0E0E0);
+             const auto light = [](int i) { return 1.4 + 0.9 * std::sin(i * 0.08); };
+             for (int i = 0; i < kFaces; ++i) {
+                 const double x = 10 + 180.0 * i / kFaces, next = 10 + 180.0 * (i + 1) / kFaces;
+                 d.gouraudShading(100, 5, 1.2, x, 115, light(i), next, 115, light(i + 1), color);
+             }
+         }},
+        // Faces are compared for overlaps over the whole of a canvas that has grown since the first of them.
+        {"lit faces in a gradient overlapping where the canvas has grown",
+         [](DrawArea& d) { drawOverlapsAfterGrowing(d, d.linearGradientColor(0, 120, 0, 0, 0x404040, 0xE0E0E0)); }},
+        {"translucent faces overlapping where the canvas has grown",
+         [](DrawArea& d) { drawOverlapsAfterGrowing(d, 0x803070C0); }},
     };
     for (const auto& c : cases) {
         const auto canvas = vectorCanvas(200, 120);
@@ -728,6 +754,11 @@ TEST(SvgAwkward, TurnsTextOntoThePixelsOfThePicture) {
     }
 }
 
+int bandedTile(DrawArea& canvas) {
+    static constexpr int kTile[] = {0xFF0000, 0x0000FF, 0x0000FF, 0x0000FF};
+    return canvas.patternColor(kTile, 1, 4, 0, 0);
+}
+
 TEST(SvgAwkward, LaysABrushOverStretchedTextWhereThePictureLaysIt) {
     struct Case {
         const char* name;
@@ -747,6 +778,9 @@ TEST(SvgAwkward, LaysABrushOverStretchedTextWhereThePictureLaysIt) {
              static constexpr int kTile[] = {0xFF0000, 0xFF0000, 0x0000FF, 0x0000FF};
              return c.patternColor(kTile, 4, 1, 0, 0);
          }},
+        // Bands one and three rows high, which a stretch or a squeeze would widen or merge.
+        {"a tile whose rows differ, over stretched letters", 36, 30, bandedTile},
+        {"a tile whose rows differ, over squeezed letters", 28, 96, bandedTile},
     };
     for (const Case& c : cases) {
         const auto canvas = vectorCanvas(200, 200);
@@ -1222,6 +1256,66 @@ TEST(SvgAwkward, PutsTheWiderHalfOfEachLevelAndUprightStepWhereThePictureDoes) {
             const test::Likeness likeness = test::likenessOf(*canvas, svg);
             EXPECT_LE(likeness.blocksApart, kOrdinaryBlocksApart) << smooth << " " << width << " " << likeness;
         }
+    }
+}
+
+TEST(SvgAwkward, PutsTheWiderHalfOfAnEvenLineRunningBackAndForthWhereThePictureDoes) {
+    // A long series whose values fall by a row a point, its times jumping back and forth: long passes each way a row
+    // apart, which the picture covers with the extra pixel of each on the other side of the way it goes.
+    const struct {
+        const char* name;
+        bool smooth;
+        Color color;
+    } cases[] = {
+        {"smoothed", true, 0x2F6DB5},
+        {"crisp", false, 0x2F6DB5},
+        {"translucent", true, 0xA02F6DB5},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(200, 160);
+        canvas->rect(20, 20, 180, 140, kRed, kRed);
+        canvas->setAntiAlias(c.smooth);
+        std::mt19937 random(11);
+        std::uniform_real_distribution along(12.0, 188.0);
+        double x = 100;
+        for (int row = 12; row < 148; ++row) {
+            const double next = along(random);
+            canvas->lineTo(x, row, next, row + 1, c.color, 2);
+            x = next;
+        }
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
+    }
+}
+
+TEST(SvgAwkward, DarkensATranslucentLineWhereItsPassesRunBackOverOneAnother) {
+    // Passes down and up again a fraction of a pixel along, or out and back a row or two lower: farther apart than a
+    // widened stroke of one pass stands for, and lying on one another for most of their length, where the picture
+    // paints the colour again.
+    const struct {
+        const char* name;
+        int width;
+        bool smooth;
+        Color color;
+        PointF step, back;  ///< Each pass, and how far the next one starts from where it began.
+    } cases[] = {
+        {"upright 1 px", 1, true, 0xA02F6DB5, {0, 100}, {0.15, 0}},
+        {"level 3 px", 3, true, 0xA02F6DB5, {150, 1}, {0, 0.6}},
+        {"slanting 3 px", 3, true, 0xA02F6DB5, {120, 20}, {0.6, 0.8}},
+        {"crisp slanting 3 px", 3, false, 0xA02F6DB5, {120, 20}, {0.6, 0.8}},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(200, 160);
+        canvas->rect(20, 20, 180, 140, kRed, kRed);
+        canvas->setAntiAlias(c.smooth);
+        PointF from = {25, 20};
+        for (int i = 0; i < 40; ++i) {
+            const PointF to = i % 2 == 0 ? from + c.step : from - c.step + c.back * 2;
+            canvas->lineTo(from.x, from.y, to.x, to.y, c.color, c.width);
+            from = to;
+        }
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.name;
     }
 }
 
@@ -2028,6 +2122,32 @@ TEST(SvgAwkward, KeepsADrawingAsADrawingOnceALayerOfItsPixelsHasGone) {
     for (int y = 1; y < 8; ++y) {
         symbol->line(0, y, 11, y, 0xE8684A, 1);
         EXPECT_NE(enlarged().find("<use"), std::string::npos) << y << " lines over it";
+    }
+}
+
+TEST(SvgAwkward, ShowsAPictureEnlargedFarPastTheCanvasWhereTheCanvasPlacesIt) {
+    // A symbol's picture scaled by its data may reach millions of pixels past the canvas on every side.
+    Owned<DrawArea> picture(DrawArea::create());
+    picture->setSize(6, 4, 0xC03020);
+    for (int x = 0; x < 6; ++x) picture->pixel(x, x % 4, 0x00FF00 + x * 0x130F07);
+    const struct {
+        Point at;
+        int align, side;
+    } cases[] = {{{100, 100}, kCenter, 1 << 24},
+                 {{-9'000'000, 80}, kLeft, 1 << 24},
+                 {{100, 100}, kCenter, 1 << 23},
+                 {{-17'000'000, 100}, kCenter, 1 << 24}};
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(200, 200);
+        // Between other drawing, past two canvases of enlarged pixels, the document takes the picture itself.
+        for (int i = 0; i < 4; ++i) {
+            picture->clone(canvas.get(), c.at.x, c.at.y, c.align, c.side, c.side, kLinearFilter);
+            canvas->line(0, i, 199, i, kBlack, 1);
+        }
+        const MemBlock svg = canvas->outSVG();
+        EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, kOrdinaryBlocksApart) << c.at.x << " " << c.side;
+        // Wholly past the canvas, it shows nowhere, though its corner held back would bring it over the canvas.
+        EXPECT_TRUE(c.at.x > -16'000'000 || test::bytesOf(svg).find("<image") == std::string::npos);
     }
 }
 

@@ -1195,6 +1195,42 @@ TEST(SvgShapes, DrawAThinDiagonalThroughThePixelCentresAsWholePixels) {
     EXPECT_LE(test::likenessOf(*canvas, svg).blocksApart, 0.2);
 }
 
+TEST(SvgShapes, DrawAWiderDiagonalThroughThePixelCentresAsItsWholePixels) {
+    // The picture paints such a line its width in whole pixels a column, where a stroke reaches farther across, by
+    // half as much again, and softly unless crisp. Both ways, drawn either way, of even and odd widths, and from far
+    // off the canvas.
+    for (const bool smooth : {true, false})
+        for (const int width : {2, 3}) {
+            const auto canvas = vectorCanvas(120, 80, 0x000000);
+            canvas->setAntiAlias(smooth);
+            for (int x = -60; x < 120; x += 9) {
+                canvas->line(x, 80, x + 80, 0, 0xC0C0C0, width);
+                canvas->line(x + 84, 80, x + 4, 0, 0x80C0C0C0, width);
+            }
+            canvas->line(-1e6, -1e6, 40, 40, 0x38DC0F, width);
+            const test::Likeness likeness = test::likenessOf(*canvas, svgOf(*canvas));
+            EXPECT_LE(likeness.blocksApart, 0.2) << smooth << width << likeness;
+        }
+}
+
+TEST(SvgShapes, KeepASmoothedLineNearlyAlongTheDiagonalSoft) {
+    // Off the diagonal by a fiftieth of a pixel, in slope or in place, the picture smooths a line, which whole pixels
+    // would show as a staircase: the viewer must paint partly covered pixels along its sides as the picture does.
+    const struct {
+        double shift, rise;
+    } cases[] = {{0, 0.02}, {0.02, 0}};
+    for (const auto& c : cases)
+        for (const int width : {2, 3}) {
+            const auto canvas = vectorCanvas(120, 80, 0x000000);
+            canvas->line(10 + c.shift, 70, 70 + c.shift, 10 - c.rise, 0xFFFFFF, width);
+            const std::vector<Color> painted = test::paintSvg(test::bytesOf(canvas->outSVG()), 120, 80);
+            const auto soft = [](const std::vector<Color>& pixels) {
+                return std::ranges::count_if(pixels, [](Color p) { return (p & 0xFF) > 0x20 && (p & 0xFF) < 0xE0; });
+            };
+            EXPECT_GE(soft(painted), soft(test::pixelsOf(*canvas)) / 2) << c.shift << ' ' << c.rise << ' ' << width;
+        }
+}
+
 TEST(SvgShapes, OutlineTheEdgesAlongADiagonalAsWholePixels) {
     // The sides of a row of boxes in depth, each a face with no width: its outline runs along the diagonal and back.
     const auto canvas = vectorCanvas(120, 80, 0x000000);
@@ -1507,7 +1543,7 @@ TEST(SvgPaints, MirrorTheBrushes) {
          "<path stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L0.51,0.5 L0.5,10.5 Z' fill='#ff8080'/>"},
         // A brush has no one colour to light, and is veiled.
         {[&](DrawArea& d) { d.gouraudShading(0, 0, 2, 10, 0, 2, 0, 10, 2, gradient(d)); },
-         "fill='url(#b1)'/><path stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L0.5,10.5 Z' fill='#ffffff' "
+         "fill='url(#b0)'/><path stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L0.5,10.5 Z' fill='#ffffff' "
          "fill-opacity='0.498'/>"},
         {[](DrawArea& d) { d.gouraudShading(0, 0, 0.5, 64, 0, 1.5, 0, 10, 0.5, kRed); },
          "<linearGradient id='b1' xlink:href='#b0' x1='0.5' y1='0.5' x2='2048.5' y2='0.5' spreadMethod='pad' "

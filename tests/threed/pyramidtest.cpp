@@ -260,5 +260,26 @@ TEST(PyramidChart, ShowsFlatFacesInADashInSvgAsItsPicture) {
     }
 }
 
+TEST(PyramidChart, LightsAConeInABrushInSvgAsItsPicture) {
+    // Seen from above, the faces of a cone narrow to less than a pixel: each face's brush hid the lighting of the face
+    // before it where it reached over, and smoothed lightings left seams, a moire of pale and dark lines.
+    for (const bool gradient : {true, false}) {
+        Owned<PyramidChart> chart(PyramidChart::create(240, 220));
+        chart->setData(kel::view(Values{3, 2, 1}));
+        chart->setConeSize(120, 110, 90, 150);
+        chart->setViewAngle(60);
+        chart->setLighting(0.4, 0.6, 2, 10);
+        chart->enableVectorOutput();
+        const int tile[] = {0x802020, 0x2020A0, 0x20A020, 0xC0C0C0};
+        const int color = gradient ? chart->linearGradientColor(0, 220, 0, 0, 0x404040, 0xE0E0E0)
+                                   : chart->patternColor(tile, 2, 2, 0, 0);
+        for (int i = 0; i < 3; ++i) chart->getLayer(i)->setColor(color);
+        const MemBlock svg = chart->makeChart(kSVG);
+        const test::Likeness likeness = test::likenessOf(*chart->makeChart(), svg);
+        EXPECT_LE(likeness.blocksApart, 0.8) << gradient << " " << likeness;
+        EXPECT_LT(likeness.meanDifference, 2) << gradient << " " << likeness;
+    }
+}
+
 }  // namespace
 }  // namespace zovella

@@ -94,12 +94,6 @@ void drawSmoothLine(Surface& surface, PointF from, PointF to, const Ink& ink, in
     paintThinLine<true, false>(surface, frame.pixels(), line, thin, covered, &stretches);
 }
 
-/// Such a line passes through pixel centres only, and is crisper without anti-aliasing.
-bool isWholeDiagonal(PointF from, PointF to) {
-    using kel::isWhole;
-    return std::abs(from.x - to.x) == std::abs(from.y - to.y) && isWhole(from.x) && isWhole(to.x) && isWhole(from.y);
-}
-
 }  // namespace
 
 void drawLine(Surface& surface, PointF from, PointF to, Color color, int width, CoveredPixels* covered,

@@ -29,6 +29,10 @@ std::optional<std::pair<PointF, PointF>> walkedPart(PointF from, PointF to);
 /// Whether the walk of a line goes along y, a pixel to each step.
 bool walksAlongY(PointF from, PointF to);
 
+/// Whether a line runs at 45 degrees between whole pixels, so that it passes through pixel centres only and is crisper
+/// without anti-aliasing.
+bool isWholeDiagonal(PointF from, PointF to);
+
 /// Whether a line of `width` paints on the surface: some of it passes near enough to its pixels for its cross-sections
 /// to reach them.
 bool crossesSurface(const Surface& surface, PointF from, PointF to, int width);

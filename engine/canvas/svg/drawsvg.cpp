@@ -37,6 +37,7 @@
 namespace zovella {
 
 void DrawSVGImpl::append(std::string_view elements) {
+    commitShades();
     if (recordingBody_)
         body_->text += elements;
     else
@@ -67,8 +68,31 @@ void DrawSVGImpl::writeBodyBySides() {
     }
 }
 
+void DrawSVGImpl::commitShades() {
+    if (!shades_ || keepShades_) return;
+    const PendingShades shades = std::move(*shades_);
+    shades_.reset();
+    SVGBuilder out;
+    if (shades.faces == 1) {
+        out << shades.alone;
+    } else if (!shades.text.empty()) {
+        out.tag("g").av("shape-rendering", "crispEdges").content() << shades.text;
+        out.close();
+    }
+    if (out.text().empty()) return;
+    if (shades.inBody && body_) {
+        body_->text += out.toString();
+        return;
+    }
+    // The faces that come next still meet those lit here.
+    const bool afterFace = document_.appendCount() == faceEnd_;
+    document_.append(out.toString());
+    if (afterFace) faceEnd_ = document_.appendCount();
+}
+
 void DrawSVGImpl::commitBody() {
     if (!body_) return;
+    commitShades();
     if (!body_->opacity.transparency && !body_->opacity.sides.empty()) {
         writeBodyBySides();
         body_.reset();
@@ -98,13 +122,12 @@ void DrawSVGImpl::commitBody() {
 }
 
 void DrawSVGImpl::joinBody(std::span<const PointF> corners, const BodyOpacity& opacity) {
-    if (body_ && body_->opacity == opacity && bodyOverlaps_->add(corners)) return;
+    if (body_ && body_->opacity == opacity && bodyOverlaps_.add(corners)) return;
     document();
     // Faces of another body are seen through this one, so none may reach over their edges.
     seams_.clear();
-    if (!bodyOverlaps_) bodyOverlaps_.emplace(document_.viewport());
-    bodyOverlaps_->clear();
-    bodyOverlaps_->add(corners);
+    bodyOverlaps_.clear(document_.viewport());
+    bodyOverlaps_.add(corners);
     body_ = TranslucentBody{opacity, {}, {}};
 }
 
@@ -329,13 +352,27 @@ void DrawSVGImpl::merge(PixelView pixels, Point topLeft, Size size, PngEffort ef
     // A negative side is the picture's own, as the raster copy takes it, and would be an error in the document.
     if (size.width < 0) size.width = pixels.width;
     if (size.height < 0) size.height = pixels.height;
-    kel::ostrstream png;
-    if (!encodePNG(png, pixels, effort)) return;
-    document_.noteExtent(toPointF(topLeft), toPointF(topLeft) + toPointF({size.width, size.height}), 0);
-    SVGBuilder element;
     // The canvas scales a picture to the size given, which need not keep its shape.
     const bool stretched = std::int64_t{size.width} * pixels.height != std::int64_t{size.height} * pixels.width;
-    makeImageTag(element, topLeft, size, png.block(), stretched);
+    // A picture that reaches past the farthest coordinate is written as the part that the canvas samples, filling a
+    // box whose rounding in the document need not keep its shape.
+    std::optional<PicturePart> part;
+    PointF extent = toPointF({size.width, size.height});
+    if (reachesPastCoordinates(topLeft, size)) {
+        const Rect shown = Rect::at(topLeft, size).intersected(Rect::at({}, document_.size()));
+        if (shown.empty() || pixels.width < 1 || pixels.height < 1) return;
+        const PointF scale = {extent.x / pixels.width, extent.y / pixels.height};
+        part = partSampled(pixels, toPointF(topLeft), scale, document_.size());
+        extent = {part->pixels.width() * scale.x, part->pixels.height() * scale.y};
+    }
+    kel::ostrstream png;
+    if (!encodePNG(png, part ? part->pixels.view() : pixels, effort)) return;
+    document_.noteExtent(toPointF(topLeft), toPointF(topLeft) + toPointF({size.width, size.height}), 0);
+    SVGBuilder element;
+    if (part)
+        makePlacedImageTag(element, part->topLeft, extent, png.block(), true);
+    else
+        makeImageTag(element, topLeft, size, png.block(), stretched);
     document().append(element.toString());
 }
 
@@ -362,26 +399,6 @@ SVGId DrawSVGImpl::definePaddedPicture(PixelView pixels) {
     return id;
 }
 
-namespace {
-
-bool reachesPastCoordinates(Rect box) {
-    const std::int64_t farthest =
-        std::max({std::abs(std::int64_t{box.left}), std::abs(std::int64_t{box.top}),
-                  std::abs(std::int64_t{box.right} + 1), std::abs(std::int64_t{box.bottom} + 1)});
-    return static_cast<double>(farthest) > kFarthestCoordinate;
-}
-
-/// The source pixels [first, end) along a side enlarged `scale` times from `corner` that a viewer smooths over
-/// [0, canvas), where the middle of pixel i lies at corner + i * scale + 0.5.
-std::pair<int, int> spanShown(int pixels, double scale, int corner, int canvas) {
-    const auto at = [&](double position) { return (position - corner - 0.5) / scale; };
-    const double first = std::clamp(std::floor(at(0)) - 1, 0.0, pixels - 1.0);
-    const double end = std::clamp(std::floor(at(canvas)) + 2, first + 1, static_cast<double>(pixels));
-    return {static_cast<int>(first), static_cast<int>(end)};
-}
-
-}  // namespace
-
 void DrawSVGImpl::enlarge(PixelView pixels, Point topLeft, Size size) {
     if (paused_ || pixels.width < 1 || pixels.height < 1 || size.width < 1 || size.height < 1) return;
     Rect box = Rect::at(topLeft, size);
@@ -395,19 +412,13 @@ void DrawSVGImpl::enlarge(PixelView pixels, Point topLeft, Size size) {
     PointF shift = PointF{0.5, 0.5} - scale / 2;
     // Placed by a corner that the document holds back, a picture reaching past its farthest coordinate would move: it
     // is cut to the pixels that a viewer smooths over the canvas, and placed in the canvas's part of the box.
-    Image part;
-    if (reachesPastCoordinates(box)) {
-        const Size canvas = document_.size();
-        const Rect shown = box.intersected({0, 0, canvas.width - 1, canvas.height - 1});
-        if (shown.empty()) return;
-        const auto [left, right] = spanShown(pixels.width, scale.x, topLeft.x, canvas.width);
-        const auto [top, bottom] = spanShown(pixels.height, scale.y, topLeft.y, canvas.height);
-        part = Image(right - left, bottom - top, kClear);
-        for (int y = top; y < bottom; ++y)
-            std::ranges::copy(pixels.row(y).subspan(left, right - left), part.row(y - top).begin());
-        shift = shift + toPointF(topLeft - Point{shown.left, shown.top}) + PointF{left * scale.x, top * scale.y};
-        box = shown;
-        pixels = part.view();
+    std::optional<PicturePart> part;
+    if (reachesPastCoordinates(topLeft, size)) {
+        box = box.intersected(Rect::at({}, document_.size()));
+        if (box.empty()) return;
+        part = partSampled(pixels, toPointF(topLeft) + shift, scale, document_.size());
+        shift = part->topLeft - toPointF({box.left, box.top});
+        pixels = part->pixels.view();
     }
     const SVGId picture = definePaddedPicture(pixels);
     if (picture == kNoSVGId) return;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -150,6 +151,7 @@ private:
     /// the row of pixels still growing, which would otherwise be missing from output taken before anything else ends
     /// them.
     SVGDocument& document() {
+        commitShades();
         commitPixels();
         commitCurrentLine();
         commitWideRun();
@@ -187,6 +189,9 @@ private:
     /// Records a slanting line one pixel wide drawn without anti-aliasing as the pixels that the picture paints for it,
     /// and tells whether it did.
     bool recordCrispLine(PointF from, PointF to, Color color);
+    /// Records a line a few pixels wide at 45 degrees between pixel centres, which the picture paints as whole pixels
+    /// of its width a column, as those pixels, and tells whether it did.
+    bool recordWholeDiagonal(PointF from, PointF to, Color color, int width);
     /// Whether `lines` are written as their pixels, which a long slanting side, or many of them, would make too long
     /// to write or to open; then they keep the stroke, one that looks bolder.
     bool tracesCrispLines(std::span<const CrispLine> lines);
@@ -227,6 +232,13 @@ private:
     std::optional<double> dashPlaceAt(PointF start, PointF end, Color color,
                                       const std::optional<CountedPixel>& dashStart);
     void commitBody();
+    /// Writes the lightings that wait for the faces of a brush that lie beside theirs.
+    void commitShades();
+    /// Writes the elements that light the shape `face`.
+    using FaceLighting = std::function<void(SVGBuilder& out, SVGId face)>;
+    /// Records a face in a brush or a translucent colour, and its lighting, if it has one, which waits until no face
+    /// of the same run comes after it.
+    void shadeFaceOver(std::span<const PointF> corners, Color color, const FaceLighting& lighting);
     /// Adds elements to the drawing, or to the translucent body while a face of it is being recorded.
     void append(std::string_view elements);
     /// Makes a translucent face part of the body being recorded, or begins another body with it.
@@ -247,6 +259,7 @@ private:
         raster_.reset();
         overlay_.reset();
         body_.reset();
+        shades_.reset();
     }
     /// Where shapes stroked `width` wide are kept, in document coordinates.
     Rect region(int width = 1) const {
@@ -317,8 +330,20 @@ private:
     SVGSeams seams_;
     std::size_t faceEnd_ = 0;  ///< What the document's append count was after the last face.
     std::optional<TranslucentBody> body_;
-    std::optional<SVGOverlaps> bodyOverlaps_;
+    SVGOverlaps bodyOverlaps_{{}};
     bool recordingBody_ = false;
+    /// The lightings of faces in a brush recorded in a row, laid over them all at once: a face overhangs the edges that
+    /// it shares with those before it, and its brush would hide their lightings there. Translucent lightings that
+    /// overhang would show twice there, and smoothed ones would leave seams, so each lights the whole pixels of its own
+    /// face. A face alone is lit over its own shape, smoothed as it is.
+    struct PendingShades {
+        std::string text, alone;
+        int faces = 0;
+        bool inBody = false;
+    };
+    std::optional<PendingShades> shades_;
+    SVGOverlaps shadeOverlaps_{{}};
+    bool keepShades_ = false;  ///< While the face of a waiting lighting is recorded.
     bool paused_ = false;
     std::optional<std::size_t> pixelsOnlyAt_;  ///< How many appends the document had when it became an image.
 

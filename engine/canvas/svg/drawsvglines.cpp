@@ -58,29 +58,6 @@ PointF offCentre(PointF from, PointF to, int width) {
     return steep ? PointF{across, 0} : PointF{0, across};
 }
 
-/// The corners of an open line of only level and upright segments, each moved as the picture moves its segments, an
-/// even width's larger half to one side; nothing when a segment slants, is shorter than the width or runs back over
-/// the one before, whose sides would not meet at one corner.
-std::optional<std::vector<PointF>> offCentreSquare(std::span<const PointF> points, int width) {
-    if (points.size() < 3 || width % 2 != 0 || points.front() == points.back()) return std::nullopt;
-    std::vector<PointF> moved(points.begin(), points.end());
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const PointF along = points[i] - points[i - 1];
-        if ((along.x == 0) == (along.y == 0) || std::abs(along.x + along.y) < width) return std::nullopt;
-        if (i > 1) {
-            const PointF before = points[i - 1] - points[i - 2];
-            if (before.x * along.x < 0 || before.y * along.y < 0) return std::nullopt;
-        }
-        const PointF across = offCentre(points[i - 1], points[i], width);
-        // A corner takes its column from the upright side and its row from the level one.
-        for (const std::size_t end : {i - 1, i}) {
-            if (across.x != 0) moved[end].x = points[end].x + across.x;
-            if (across.y != 0) moved[end].y = points[end].y + across.y;
-        }
-    }
-    return moved;
-}
-
 /// Whether `a` and `b` lie on one edge of `region`, so that a line between them runs along it.
 bool alongOneEdge(PointF a, PointF b, Rect region) {
     const auto on = [](double v, int edge) { return v == static_cast<double>(edge); };
@@ -117,6 +94,7 @@ void DrawSVGImpl::line(PointF from, PointF to, Color color, int width, const std
     }
     // A crisp slanting stroke would look bolder than the picture's one pixel a row, so its pixels are written instead.
     if (crisp_ && width == 1 && recordCrispLine(from, to, color)) return;
+    if (width > 1 && recordWholeDiagonal(from, to, color, width)) return;
     if (const PointF across = offCentre(from, to, width); across != PointF{}) {
         start = start + across;
         end = end + across;
@@ -164,6 +142,41 @@ bool DrawSVGImpl::recordCrispLine(PointF from, PointF to, Color color) {
     writeCrispLines(element, id, line);
     document_.noteExtent(toDocument(from), toDocument(to), 1);
     record(element, id, kClear, color, true);
+    return true;
+}
+
+bool DrawSVGImpl::recordWholeDiagonal(PointF from, PointF to, Color color, int width) {
+    PointF a = toDocument(from), b = toDocument(to);
+    if (!isDiagonalOnCentres(a, b) || paints().isDashed(color)) return false;
+    // Smoothed, the picture paints whole pixels only for a walk exactly along the diagonal, and a near one softly.
+    if (const auto walked = walkedPart(from, to);
+        !crisp_ && !(walked && isWholeDiagonal(walked->first, walked->second)))
+        return false;
+    if (b.x < a.x) std::swap(a, b);
+    const double slope = b.y > a.y ? 1 : -1;
+    // The picture walks such a line along x, each column of it `width` pixels tall, an even width's larger half
+    // above when it goes the way it was drawn from left to right.
+    const auto [above, below] = splitOfWidth(width, false, toDocument(to).x < toDocument(from).x);
+    // Far beyond the region, only the columns within it are written.
+    if (const Rect region = this->region(width); !isWithin(a, region) || !isWithin(b, region)) {
+        const auto part = clipSegment(a, b, region);
+        if (!part) return true;
+        const auto onColumn = [&](double x) { return PointF{x, a.y + (x - a.x) * slope}; };
+        std::tie(a, b) =
+            std::pair{onColumn(std::ceil(part->first.x - 0.5) + 0.5), onColumn(std::floor(part->second.x - 0.5) + 0.5)};
+        if (a.x > b.x) return true;
+    }
+    const double left = a.x - 0.5, right = b.x + 0.5, top = -above - 0.5, bottom = below + 0.5;
+    const double yLeft = a.y - 0.5 * slope, yRight = b.y + 0.5 * slope;
+    document_.noteExtent({left, std::min(yLeft, yRight) + top}, {right, std::max(yLeft, yRight) + bottom}, 0);
+    const SVGId id = getUniqueId();
+    SVGBuilder element;
+    // Its edges pass between pixel centres, which only a crisp shape covers wholly or not at all, as the picture does.
+    element.tag("path", id) << " d='M";
+    ((((element.coor(left) << ",").coor(yLeft + top) << " L").coor(right) << ",").coor(yRight + top) << " L");
+    ((((element.coor(right) << ",").coor(yRight + bottom) << " L").coor(left) << ",").coor(yLeft + bottom) << " Z'");
+    paints().shade(element.close(), id, kClear, color);
+    appendShape(element.toString(), true);
     return true;
 }
 
@@ -533,6 +546,87 @@ std::vector<std::size_t> turnsBack(std::span<const PointF> points) {
     return turns;
 }
 
+/// The stretches of a polyline between the points where it turns back, each a polyline of its own; none where it
+/// never turns back.
+std::vector<std::vector<PointF>> stretchesBetweenTurnsBack(std::span<const PointF> points) {
+    std::vector<std::vector<PointF>> stretches;
+    std::size_t from = 0;
+    for (const std::size_t turn : turnsBack(points)) {
+        stretches.emplace_back(points.begin() + static_cast<std::ptrdiff_t>(from),
+                               points.begin() + static_cast<std::ptrdiff_t>(turn + 1));
+        from = turn;
+    }
+    if (from > 0) stretches.emplace_back(points.begin() + static_cast<std::ptrdiff_t>(from), points.end());
+    return stretches;
+}
+
+/// The stretches drawn in at their ends to where the picture ends a line of `width`, with the cross-section through its
+/// last pixel, half a pixel beyond its end, where the square cap of the stroke reaches farther.
+std::vector<std::vector<PointF>> drawnIn(std::vector<std::vector<PointF>> stretches, int width) {
+    const double inset = (width - 1) / 2.0;
+    const auto drawIn = [&](PointF& end, PointF towards) {
+        if (const double along = length(towards - end); along > 2 * inset + 1)
+            end = end + (towards - end) * (inset / along);
+    };
+    if (inset > 0)
+        for (std::vector<PointF>& stretch : stretches) {
+            const std::size_t last = stretch.size() - 1;
+            const PointF first = stretch[0];
+            drawIn(stretch[0], stretch[1]);
+            drawIn(stretch[last], last == 1 ? first : stretch[last - 1]);
+        }
+    return stretches;
+}
+
+/// The stretches of a line of even `width` along which the picture puts the larger half of the width on one side, each
+/// moved there, where the line runs back over itself: its passes there lie on either side of the way it went, and
+/// cover a pixel more between them than strokes along its points do. None where the line never runs back, or is odd.
+std::vector<std::vector<PointF>> sidedStretches(std::span<const PointF> given, int width, bool crisp) {
+    if (width % 2 != 0 || turnsBack(given).empty()) return {};
+    std::vector<PointF> points(given.begin(), given.end());
+    if (crisp) std::ranges::transform(points, points.begin(), onPixel);
+    std::vector<std::vector<PointF>> stretches;
+    std::optional<PointF> side;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (points[i] == points[i - 1]) continue;
+        const PointF across = offCentre(points[i - 1], points[i], width);
+        if (across != side) stretches.push_back({points[i - 1] + across});
+        side = across;
+        stretches.back().push_back(points[i] + across);
+    }
+    return drawnIn(std::move(stretches), width);
+}
+
+/// The corners of an open line of only level and upright segments, each moved as the picture moves its segments, an
+/// even width's larger half to one side; nothing when a segment slants, the line goes back past a step narrower than
+/// its width, or it turns back, whose stretches are moved each on its own.
+std::optional<std::vector<PointF>> offCentreSquare(std::span<const PointF> points, int width) {
+    if (points.size() < 3 || width % 2 != 0 || points.front() == points.back() || !turnsBack(points).empty())
+        return std::nullopt;
+    std::vector<PointF> moved(points.begin(), points.end());
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const PointF along = points[i] - points[i - 1];
+        if ((along.x == 0) == (along.y == 0)) return std::nullopt;
+        if (i > 1) {
+            const PointF before = points[i - 1] - points[i - 2];
+            if (before.x * along.x < 0 || before.y * along.y < 0) return std::nullopt;
+        }
+        // Back the other way past a step narrower than the width, the two passes overlap.
+        if (i > 2) {
+            const PointF step = points[i - 1] - points[i - 2], first = points[i - 2] - points[i - 3];
+            const bool narrow = std::abs(step.x) + std::abs(step.y) < width;
+            if (narrow && (first.x * along.x < 0 || first.y * along.y < 0)) return std::nullopt;
+        }
+        const PointF across = offCentre(points[i - 1], points[i], width);
+        // A corner takes its column from the upright side and its row from the level one.
+        for (const std::size_t end : {i - 1, i}) {
+            if (across.x != 0) moved[end].x = points[end].x + across.x;
+            if (across.y != 0) moved[end].y = points[end].y + across.y;
+        }
+    }
+    return moved;
+}
+
 }  // namespace
 
 std::optional<std::string> DrawSVGImpl::crispPixelsOf(const SVGPolyline& line) {
@@ -572,6 +666,7 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
     if (std::optional<std::string> pixels = crispPixelsOf(line)) return *std::move(pixels);
     SVGBuilder element;
     double width = line.width;
+    std::vector<std::vector<PointF>> stretches;
     if (line.dashRuns) {
         const std::string data = line.dashRuns->pathData();
         if (data.empty()) return {};
@@ -614,29 +709,28 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
         }
         const bool closed = points.back() == points.front();
         if (closed) points.pop_back();
-        // Some viewers fill a crisp stroke between the sides of a turn that runs back, as far as they lie within a
-        // pixel or so of each other, which no stroke of each stretch alone does.
-        const std::vector<std::size_t> turns =
-            line.crisp && !closed && !line.dashed ? turnsBack(points) : std::vector<std::size_t>{};
-
-        element.tag(!turns.empty() ? "g" : closed ? "polygon" : "polyline", line.id);
+        if (!closed && !line.dashed) {
+            if (!line.thinned) stretches = sidedStretches(points, line.width, line.crisp);
+            // A path paints none of its pixels twice, where the picture darkens a translucent line wherever it runs
+            // back over itself.
+            if (stretches.empty() && !line.thinned && !isOpaqueColor(line.color))
+                stretches = drawnIn(stretchesBetweenTurnsBack(points), line.width);
+            // Some viewers fill a crisp stroke between the sides of a turn that runs back, as far as they lie within a
+            // pixel or so of each other, which no stroke of each stretch alone does.
+            if (stretches.empty() && line.crisp) stretches = stretchesBetweenTurnsBack(points);
+        }
+        element.tag(!stretches.empty() ? "g" : closed ? "polygon" : "polyline", line.id);
         // The picture gives a thin line no corners and bevels a thick one's, while the miters that viewers draw at the
         // sharp turns of a dense line would reach pixels beyond it.
         if (line.thinned) element.av("stroke-linejoin", "bevel");
         if (width != 1) element.av("stroke-width", width, 4);
-        if (turns.empty()) {
-            writePoints(element, points);
-        } else {
-            std::size_t from = 0;
-            for (const std::size_t turn : turns) {
-                writePoints(element.tag("polyline"), std::span(points).subspan(from, turn + 1 - from)).close();
-                from = turn;
-            }
-            writePoints(element.tag("polyline"), std::span(points).subspan(from)).close();
-        }
+        if (stretches.empty()) writePoints(element, points);
+        for (const std::vector<PointF>& stretch : stretches) writePoints(element.tag("polyline"), stretch).close();
         element.close();
     }
-    element << line.paint.toString() << line.passesBack.elements();
+    // Stretches of their own show each pass where the picture paints it, which the strokes of passes back would show
+    // twice.
+    element << line.paint.toString() << (stretches.empty() ? line.passesBack.elements() : std::string());
     // The property reaches the shape through the group and the "use" that paints it alike.
     return line.crisp ? "<g shape-rendering='crispEdges'>" + element.toString() + "</g>" : element.toString();
 }

@@ -240,7 +240,10 @@ SVGId DrawSVGImpl::recordFace(std::span<const PointF> corners, Color fillColor) 
         return id;
     }
     if (!recordingBody_ && document().appendCount() != faceEnd_) seams_.clear();
-    const std::vector<PointF> face = seams_.overhangingCorners(corners, recordingBody_ || paints().isOpaque(fillColor));
+    // A brush of opaque colours hides what it overhangs as a plain one does.
+    const bool opaque =
+        recordingBody_ || paints().isOpaque(fillColor) || paints().sharedTransparency(fillColor) == Color{0};
+    const std::vector<PointF> face = seams_.overhangingCorners(corners, opaque);
     std::vector<double> x, y;
     for (const PointF corner : face) {
         x.push_back(corner.x);
@@ -450,16 +453,51 @@ void DrawSVGImpl::gouraudShading(PointF p1, double g1, PointF p2, double g2, Poi
         // One paint, not the colour under a veil: viewers would smooth their edges twice, as lines between faces.
         paints().litColor(kScratchColor, paints().resolve(color), slope, atOrigin);
         recordFace(corners, kScratchColor);
-    } else {
+    } else if (!crisp_) {
+        shadeFaceOver(corners, color,
+                      [&](SVGBuilder& out, SVGId face) { paints().shadeBrightness(out, face, slope, atOrigin); });
+    } else if (const SVGId triangle = recordFace(corners, color); triangle != kNoSVGId) {
         // A face wholly beyond the region is not recorded, and leaves nothing to shade.
-        if (const SVGId triangle = recordFace(corners, color); triangle != kNoSVGId) {
-            SVGBuilder overlay;
-            paints().shadeBrightness(overlay, triangle, slope, atOrigin);
-            appendShape(overlay.toString(), crisp_);
-            faceEnd_ = document_.appendCount();
-        }
+        SVGBuilder overlay;
+        paints().shadeBrightness(overlay, triangle, slope, atOrigin);
+        appendShape(overlay.toString(), crisp_);
+        faceEnd_ = document_.appendCount();
     }
     recordingBody_ = false;
+}
+
+void DrawSVGImpl::shadeFaceOver(std::span<const PointF> corners, Color color, const FaceLighting& lighting) {
+    if (!shades_) shadeOverlaps_.clear(document_.viewport());
+    // A face over one whose lighting waits hides what it lies over, lighting and all.
+    if (!shadeOverlaps_.add(corners)) {
+        commitShades();
+        // Its brush would hide their lightings where it overhangs them.
+        seams_.clear();
+        shadeOverlaps_.clear();
+        shadeOverlaps_.add(corners);
+    }
+    keepShades_ = true;
+    const SVGId face = recordFace(corners, color);
+    keepShades_ = false;
+    // A face wholly beyond the region is not recorded, and leaves nothing to shade.
+    if (face == kNoSVGId || !lighting) return;
+
+    if (!shades_) shades_ = PendingShades{{}, {}, 0, recordingBody_};
+    if (shades_->faces++ == 0) {
+        SVGBuilder alone;
+        lighting(alone, face);
+        shades_->alone = alone.toString();
+    }
+    // Not the face's own polygon lit just after it: brushes reaching over from later faces would hide that lighting.
+    // The pixels whose centres lie in the face: the face is smoothed, and they are those that it mostly covers.
+    std::vector<PointF> centred(corners.begin(), corners.end());
+    for (PointF& corner : centred) corner.x += 0.5;
+    const Size size = document_.size();
+    const SVGId lit = getUniqueId();
+    SVGBuilder element;
+    if (!writeCrispFace(element, lit, centred, {0, 0, size.width - 1, size.height - 1})) return;
+    lighting(element.close(), lit);
+    shades_->text += element.toString();
 }
 
 void DrawSVGImpl::recordEvenFace(std::span<const PointF> corners, Color color, double brightness) {
@@ -469,6 +507,12 @@ void DrawSVGImpl::recordEvenFace(std::span<const PointF> corners, Color color, d
         // A veil would be smoothed along the edges over the colour under it, and show there as a lighter or darker
         // line between faces.
         color = adjustBrightness(paints().resolve(color), kel::toInt(brightness * kUnitBrightness));
+    } else if (!crisp_) {
+        const Color veil = veilFor(brightness);
+        if (veil == kClear) return shadeFaceOver(corners, color, {});
+        return shadeFaceOver(corners, color, [&](SVGBuilder& out, SVGId face) {
+            out.tag("use").href(idText(face)).paint("fill", veil).close();
+        });
     } else if (brightness != 1) {
         paints().adjustBrightness(kScratchColor, color, brightness);
         color = kScratchColor;

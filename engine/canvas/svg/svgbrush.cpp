@@ -47,11 +47,6 @@ void writeDashes(SVGBuilder& out, int dash, DashLayout layout) {
     }
 }
 
-Color veilFor(double brightness) {
-    const int transparency = std::max(0, kel::roundToInt(brightness > 1 ? 255 / brightness : brightness * 255));
-    return transparency > 254 ? kClear : withTransparency(brightness > 1 ? kWhite : kBlack, transparency);
-}
-
 /// Whether a veil or a lighting over `base` has to lie over it painted opaque, in a group that takes the base's
 /// opacity: the picture changes the brightness of what the colour paints, not of what shows through it.
 bool layersNeedGroup(SVGShading& shading, Color base) {
@@ -107,6 +102,11 @@ void shadeLayersInGroup(SVGShading& shading, Color base, std::string_view transf
 
 }  // namespace
 
+Color veilFor(double brightness) {
+    const int transparency = std::max(0, kel::roundToInt(brightness > 1 ? 255 / brightness : brightness * 255));
+    return transparency > 254 ? kClear : withTransparency(brightness > 1 ? kWhite : kBlack, transparency);
+}
+
 void SVGShading::shade(Color color, std::string_view transform) {
     if (SVGBrush* brush = paints_.getBrush(color)) {
         if (depth_ == kMaxBrushDepth || brushesUsed_ == kMaxBrushes) return;
@@ -124,11 +124,13 @@ void SVGShading::shade(Color color, std::string_view transform) {
     out_.close();
 }
 
-void SVGShading::shadeRef(const char* element, SVGId server, std::string_view transform, std::string_view own) {
+void SVGShading::shadeRef(const char* element, SVGId server, std::string_view transform, std::string_view own,
+                          bool rowsDiffer) {
     const bool isPattern = std::string_view(element) == kPattern;
-    // librsvg drops a tile that the undoing makes shorter than a unit, as tiles one row high become; a tile stretched
-    // with the letters shows in every viewer, exact where its rows are alike.
-    const std::string_view space = isPattern ? std::string_view() : space_;
+    // librsvg drops a tile that the undoing leaves a hair under a pixel high, as tiles one row high become; a tile
+    // stretched with the letters shows in every viewer, exact where its rows are alike, and the picture lays one whose
+    // rows differ unstretched, as it lays any brush.
+    const std::string_view space = isPattern && !rowsDiffer ? std::string_view() : space_;
     if (!transform.empty() || !space.empty()) {
         std::string moved = SVGTransformedBrush::compose(transform, own);
         if (!space.empty()) moved = SVGTransformedBrush::compose(space, transform.empty() ? own : moved);
@@ -176,7 +178,7 @@ void SVGServerBrush::shade(SVGShading& shading, std::string_view transform) {
 
 void SVGPlainServerBrush::shade(SVGShading& shading, std::string_view transform) {
     const SVGColorForm form = shading.form();
-    if (form == SVGColorForm::kAsIs) return shading.shadeRef(element_, id_, transform, own_);
+    if (form == SVGColorForm::kAsIs) return shading.shadeRef(element_, id_, transform, own_, rowsDiffer_);
     SVGId& twin = form == SVGColorForm::kOpaque  ? opaqueTwin_
                   : form == SVGColorForm::kShown ? shownTwin_
                                                  : opacityTwin_;
@@ -193,7 +195,7 @@ void SVGPlainServerBrush::shade(SVGShading& shading, std::string_view transform)
             shading.paints().definitions().add(twin, element);
         }
     }
-    shading.shadeRef(element_, twin, transform, own_);
+    shading.shadeRef(element_, twin, transform, own_, rowsDiffer_);
 }
 
 SVGBrightnessAdjustmentBrush::SVGBrightnessAdjustmentBrush(Color base, double factor)

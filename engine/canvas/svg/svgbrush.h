@@ -34,7 +34,9 @@ public:
     /// Paints with any colour word. `transform` applies to the paint servers behind it.
     void shade(Color color, std::string_view transform = {});
     /// Paints with a paint server, which is an `element` of the definitions written with the transform `own`.
-    void shadeRef(const char* element, SVGId server, std::string_view transform, std::string_view own = {});
+    /// `rowsDiffer` says of a pattern that the rows of its tile are not all alike.
+    void shadeRef(const char* element, SVGId server, std::string_view transform, std::string_view own = {},
+                  bool rowsDiffer = false);
     /// Paints with `color` dashed by `dash`: a fill in upright stripes, as the picture dashes each row, and a stroke
     /// along its length.
     void shadeDashed(Color color, int dash, std::string_view transform);
@@ -157,15 +159,17 @@ private:
 class SVGPlainServerBrush final : public SVGBrush {
 public:
     /// `transparency` is the one that all its colours share, if they do; `own` the transform that `write` gives it;
-    /// `steepness` the most that a channel of its colour changes from one pixel to the next, in levels.
+    /// `steepness` the most that a channel of its colour changes from one pixel to the next, in levels; `rowsDiffer`
+    /// whether the rows of a pattern's tile are not all alike.
     SVGPlainServerBrush(const char* element, SVGId id, std::optional<Color> transparency, std::string own,
-                        double steepness, SVGServerWriter write)
+                        double steepness, SVGServerWriter write, bool rowsDiffer = false)
         : element_(element),
           id_(id),
           transparency_(transparency),
           own_(std::move(own)),
           steepness_(steepness),
-          write_(std::move(write)) {}
+          write_(std::move(write)),
+          rowsDiffer_(rowsDiffer) {}
     SVGPlainServerBrush(const char* element, SVGId id, std::optional<Color> transparency, SVGSizedServerWriter write)
         : element_(element), id_(id), transparency_(transparency), steepness_(0), sizedWrite_(std::move(write)) {}
     void shade(SVGShading& shading, std::string_view transform) override;
@@ -183,8 +187,12 @@ private:
     double steepness_;
     SVGServerWriter write_;
     SVGSizedServerWriter sizedWrite_;  ///< In place of `write_`, for one that depends on the size of the document.
+    bool rowsDiffer_ = false;
     SVGId opaqueTwin_ = kNoSVGId, opacityTwin_ = kNoSVGId, shownTwin_ = kNoSVGId;
 };
+
+/// The veil of white or black that gives what lies under it `brightness`; clear for 1.
+Color veilFor(double brightness);
 
 /// Another colour, under a veil of white or black unless the factor is 1.
 class SVGBrightnessAdjustmentBrush final : public SVGBrush {

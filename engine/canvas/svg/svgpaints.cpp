@@ -98,6 +98,14 @@ void writePattern(SVGBuilder& out, SVGId id, Point anchor, MemBlock imageFile) {
     if (size.width > 0 && size.height > 0) out.av("image-rendering", "optimizeSpeed");
 }
 
+/// Whether any row of `pixels` differs from the first.
+bool rowsDiffer(PixelView pixels) {
+    for (int y = 1; y < pixels.height; ++y) {
+        if (!std::ranges::equal(pixels.row(y), pixels.row(0))) return true;
+    }
+    return false;
+}
+
 /// The transparency that the colours of `stops` share, if they do.
 std::optional<Color> sharedTransparencyOf(std::span<const int> stops) {
     std::optional<Color> shared;
@@ -327,21 +335,22 @@ void SVGPaints::patternColor(Color word, PixelView pixels, Point anchor) {
     // rather than the pixels, which may be as many as the canvas's.
     const MemBlock file = png.block();
     // A tile may change fully from one pixel to the next.
-    addPlainServer(word, kPattern, sharedTransparencyOf(pixels), tileTransform(toPointF(anchor)), 255,
-                   [=, bytes = std::string(file.data, static_cast<std::size_t>(file.len))](SVGBuilder& out, SVGId id,
-                                                                                           SVGColorForm form) {
-                       if (form == SVGColorForm::kAsIs)
-                           return writePattern(out, id, anchor, {static_cast<int>(bytes.size()), bytes.data()});
-                       std::optional<Image> formed = readPng(bytes);
-                       kel::ostrstream twin;
-                       if (formed) {
-                           for (int y = 0; y < formed->height(); ++y) {
-                               for (Color& pixel : formed->row(y)) pixel = inForm(pixel, form);
-                           }
-                       }
-                       writePattern(out, id, anchor,
-                                    formed && encodePNG(twin, formed->view()) ? twin.block() : MemBlock{});
-                   });
+    addPlainServer(
+        word, kPattern, sharedTransparencyOf(pixels), tileTransform(toPointF(anchor)), 255,
+        [=, bytes = std::string(file.data, static_cast<std::size_t>(file.len))](SVGBuilder& out, SVGId id,
+                                                                                SVGColorForm form) {
+            if (form == SVGColorForm::kAsIs)
+                return writePattern(out, id, anchor, {static_cast<int>(bytes.size()), bytes.data()});
+            std::optional<Image> formed = readPng(bytes);
+            kel::ostrstream twin;
+            if (formed) {
+                for (int y = 0; y < formed->height(); ++y) {
+                    for (Color& pixel : formed->row(y)) pixel = inForm(pixel, form);
+                }
+            }
+            writePattern(out, id, anchor, formed && encodePNG(twin, formed->view()) ? twin.block() : MemBlock{});
+        },
+        rowsDiffer(pixels));
 }
 
 void SVGPaints::addPattern(Color word, MemBlock imageFile, Point anchor) {
@@ -531,12 +540,12 @@ void SVGPaints::addBrush(Color word, std::shared_ptr<SVGBrush> brush) {
 }
 
 void SVGPaints::addPlainServer(Color word, const char* element, std::optional<Color> transparency, std::string own,
-                               double steepness, SVGServerWriter write) {
+                               double steepness, SVGServerWriter write, bool rowsDiffer) {
     const SVGId id = getUniqueId();
     SVGBuilder definition;
     write(definition, id, SVGColorForm::kAsIs);
     addBrush(word, std::make_shared<SVGPlainServerBrush>(element, id, transparency, std::move(own), steepness,
-                                                         std::move(write)));
+                                                         std::move(write), rowsDiffer));
     definitions_.add(id, definition);
 }
 

@@ -184,9 +184,9 @@ private:
     SVGId addServer(Color word, const char* element, std::optional<Color> base = {}, std::string own = {});
     /// Defines a paint server of plain colours that share `transparency`, if they do, with `write`, which gives it
     /// the transform `own`, and registers it under `word`. `steepness` is the most levels that a channel of its colour
-    /// changes from one pixel to the next.
+    /// changes from one pixel to the next; `rowsDiffer` whether the rows of a pattern's tile are not all alike.
     void addPlainServer(Color word, const char* element, std::optional<Color> transparency, std::string own,
-                        double steepness, SVGServerWriter write);
+                        double steepness, SVGServerWriter write, bool rowsDiffer = false);
     void addLiveBrush(Color word, const std::shared_ptr<SVGLiveBrush>& brush);
     void addPattern(Color word, MemBlock imageFile, Point anchor);
     /// Whether viewers place a point of a paint server where the picture has it.

@@ -113,6 +113,11 @@ SVGOverlaps::SVGOverlaps(Size document)
     : size_{std::max(document.width, 0), std::max(document.height, 0)},
       stamps_(static_cast<std::size_t>(size_.width) * size_.height, 0) {}
 
+void SVGOverlaps::clear(Size document) {
+    if (document != size_) *this = SVGOverlaps(document);
+    clear();
+}
+
 template <class Visit>
 bool SVGOverlaps::forEachInnerPixel(std::span<const PointF> corners, Visit visit) const {
     // Neighbours' corners agree far more closely than this, in pixels, so a pixel centre that lies as far inside one of
@@ -144,7 +149,7 @@ bool SVGOverlaps::forEachInnerPixel(std::span<const PointF> corners, Visit visit
         return std::clamp(kel::toInt64(std::ceil(v)), std::int64_t{0}, std::int64_t{end});
     };
     const auto last = [](double v, int end) {
-        return std::clamp(kel::toInt64(std::floor(v)) + 1, std::int64_t{0}, std::int64_t{end});
+        return std::clamp(kel::toInt64(std::floor(v) + 1), std::int64_t{0}, std::int64_t{end});
     };
     for (std::int64_t y = first(ys.low, size_.height); y < last(ys.high, size_.height); ++y) {
         // On a row each side bounds x from one end: n.x x >= k - n.y y.

@@ -48,6 +48,8 @@ public:
     /// Adds a face, unless it lies over one added since `clear`: then it gives false and adds nothing.
     bool add(std::span<const PointF> corners);
     void clear() { ++generation_; }
+    /// Forgets the faces, and sees those that come next through a document of this size.
+    void clear(Size document);
 
 private:
     /// The pixels whose centres lie inside a face, clear of its edges, so that neighbours never share one.
