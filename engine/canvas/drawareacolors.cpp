@@ -226,9 +226,10 @@ int DrawAreaImpl::lightingColor(IntArray bright, IntArray white, int color, doub
     scale = usableScale(scale);
     const bool relative = x == kRelativePosition;
     const double offset = y / 1024.0;
+    const TakenSize taken = relative ? std::make_shared<std::optional<Size>>() : nullptr;
     // Lighting angles turn the other way than those of gradients.
     const auto ramp = [&](double relativeTurn) -> Ramp {
-        if (relative) return RelativeRamp(relativeTurn - angle, scale, offset, sizeSource());
+        if (relative) return RelativeRamp(relativeTurn - angle, scale, offset, sizeSource(), taken);
         return LinearRamp::along(-angle, scale, {x, y}, false);
     };
 
@@ -236,14 +237,14 @@ int DrawAreaImpl::lightingColor(IntArray bright, IntArray white, int color, doub
         return addBrush(createLightingBrush(colors_, base, ramp(0), kel::elements(bright), kel::elements(white)),
                         [=, stops = kel::toVector(bright)](SVGPaints& paints, Color id) {
                             const IntArray lighting = kel::view(stops);
-                            if (relative) return paints.lightingColorR(id, lighting, base, angle, scale, offset);
+                            if (relative) return paints.lightingColorR(id, lighting, base, angle, scale, offset, taken);
                             paints.lightingColor(id, lighting, base, angle, scale, toPointF({x, y}));
                         });
     }
     const std::vector<int> stops = litStops(base, bright, white);
     return addBrush(createGradientBrush(ramp(180), stops), [=](SVGPaints& paints, Color id) {
         // The ramp of a plain colour runs the other way across the canvas, as `ramp(180)` has it.
-        if (relative) return paints.gradientColorR(id, kel::view(stops), 180 - angle, scale, offset);
+        if (relative) return paints.gradientColorR(id, kel::view(stops), 180 - angle, scale, offset, taken);
         paints.gradientColor(id, kel::view(stops), -angle, scale, toPointF({x, y}), false);
     });
 }

@@ -98,7 +98,7 @@ void DrawAreaImpl::renderGlyphs(const Glyph* glyphs, int start, int end, int x, 
         paintGlyphs(surface_, records, {x, y}, color, getTextAAGamma(withDefaultMode(textAntiAlias_)));
     };
     // Each row of a glyph starts its dash afresh, which no vector text follows: the document holds the pixels.
-    if (recorder_ && recorder_->paints().isDashed(static_cast<Color>(color))) {
+    if (recorder_ && recorder_->paints().followsDrawingOrder(static_cast<Color>(color))) {
         RecordAsImage pixels(*this);
         paint();
         return pixels.finish();

@@ -641,6 +641,14 @@ TEST(AwkwardSvg, ShowsAShadowedChartInsideAMultiChartAsItsPicture) {
     }
 }
 
+TEST(AwkwardSvg, WritesATitleInAZoneOfDashesAsItsPicture) {
+    // The picture starts the dash afresh at each run of a glyph's row, as it does for text in the dashed colour itself.
+    const Owned<BaseChart> chart = lineChart(kWidth, kHeight);
+    auto& xy = dynamic_cast<XYChart&>(*chart);
+    xy.addTitle("Dashed zones of text", "arialbd.ttf", 22, xy.xZoneColor(3, xy.dashLineColor(0x63FEF9), 0xC02020));
+    expectLooksAsItsPicture(*chart, "a title in a zone of dashes", 0.8);
+}
+
 TEST(AwkwardSvg, LightsAMetalColourInsideAMultiChartAcrossTheChartThatPaintsIt) {
     // A metal colour's lighting is stretched to the canvas that paints it, not to the one that it is merged onto.
     MultiChart* multi = MultiChart::create(418, 447, 0x00C000);

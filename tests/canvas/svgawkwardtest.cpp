@@ -1,6 +1,7 @@
 // Shapes, colours and numbers at the edge of what SVG viewers draw: the document must still look as the canvas does.
 
 #include <gtest/gtest.h>
+#include <zovella/chart.h>
 #include <zovella/drawarea.h>
 #include <zovella/lineobj.h>
 #include <zovella/owned.h>
@@ -262,6 +263,11 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
         {"text in a dashed colour",
          [](DrawArea& d) {
              d.text("Dashed", "arial.ttf", 0, 36, 0, 15, false, 100, 60, d.dashLineColor(kBlue, kDashLine), kCenter);
+         }},
+        {"bold text in a metal of a dashed colour",
+         [](DrawArea& d) {
+             const int metal = Chart::metalColor(d.dashLineColor(0x63FEF9, kDashLine), 45);
+             d.text("Dashed", "arialbd.ttf", 0, 36, 0, 0, false, 100, 60, metal, kCenter);
          }},
         // Sheared faces and merged children.
         {"a slanted surface with a dashed face and edge",

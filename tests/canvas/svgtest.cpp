@@ -493,6 +493,63 @@ TEST(SvgPaints, StretchALightingAcrossTheCanvasAsThePictureDoes) {
     }
 }
 
+TEST(SvgPaints, StretchALightingAcrossTheCanvasAsItWasWhenItFirstPainted) {
+    static const int light[] = {0, 2048, 128, 1024, 256, 512};
+    const struct {
+        const char* lighting;
+        int angle;
+        bool paintedBeforeResize;
+    } cases[] = {
+        {"upright, then grown taller", 0, true},
+        {"level, then grown wider", 90, true},
+        {"slanted, then grown", 45, true},
+        {"made, but first painted once grown", 0, false},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(160, 100, 0xFFFFFF);
+        const int metal = Chart::metalColor(0x8899CC, c.angle);
+        const int lit =
+            canvas->lightingColor(kel::view(light), {}, canvas->linearGradientColor(0, 0, 160, 0, kRed, kBlue), c.angle,
+                                  1, DrawArea::kRelativePosition, 0);
+        if (c.paintedBeforeResize) canvas->rect(0, 0, 159, 99, kTransparent, metal, 0);
+        if (c.paintedBeforeResize) canvas->rect(0, 0, 159, 99, kTransparent, lit, 0);
+        canvas->setSize(c.angle == 0 ? 160 : 330, c.angle == 90 ? 100 : 250, 0xFFFFFF);
+        canvas->rect(0, 0, 329, 249, kTransparent, metal, 0);
+        canvas->rect(0, 120, 329, 249, kTransparent, lit, 0);
+        EXPECT_LE(test::likenessOf(*canvas, canvas->outSVG()).blocksApart, 0.2) << c.lighting;
+    }
+}
+
+TEST(SvgPaints, StretchALightingFromAnotherCanvasAsItWasWhenItFirstPainted) {
+    // A metal painted, then the canvas grown and painted again, reaches the document through a child or a copy.
+    const auto paintAndGrow = [](DrawArea& d, int metal) {
+        d.rect(0, 0, 159, 99, kTransparent, metal, 0);
+        d.setSize(330, 250, 0xFFFFFF);
+        d.rect(0, 120, 329, 249, kTransparent, metal, 0);
+    };
+    {
+        const auto parent = vectorCanvas(160, 100, 0xFFFFFF);
+        const int metal = parent->getARGBColor(Chart::metalColor(0x8899CC, 0));
+        {
+            const Owned<DrawArea> child(parent->subDrawArea(100, 80));
+            child->rect(0, 0, 99, 79, kTransparent, metal, 0);
+            child->mergeParent(10, 10, 0);
+        }
+        paintAndGrow(*parent, metal);
+        EXPECT_LE(test::likenessOf(*parent, parent->outSVG()).blocksApart, 0.2) << "its child";
+    }
+    // The copy outlives the canvas it was made from.
+    for (const int side : {-1, 200}) {
+        const auto target = vectorCanvas(400, 300, 0xFFFFFF);
+        {
+            const auto source = vectorCanvas(160, 100, 0xFFFFFF);
+            paintAndGrow(*source, Chart::metalColor(0x8899CC, 45));
+            source->clone(target.get(), 10, 10, kTopLeft, side, side);
+        }
+        EXPECT_LE(test::likenessOf(*target, target->outSVG()).blocksApart, 0.2) << "a copy " << side;
+    }
+}
+
 TEST(SvgPaints, RepeatALightingAcrossTheCanvasOnAChildThatReachesBeyondIt) {
     // A lighting spans the canvas once and repeats past it, where a long child turned onto the canvas, as a title
     // turned up its side is, can reach.
@@ -1504,7 +1561,11 @@ TEST(SvgPaints, MirrorTheBrushes) {
         {[&](DrawArea& d) { d.lightingColor(kel::view(across), {}, gradient(d), 90, 2, 0, 0); },
          "<stop offset='0' stop-color='#ffffff' stop-opacity='0.333'/>"
          "<stop offset='0.0625' stop-color='#e8e8e8' stop-opacity='0.344'/>"},
-        {[](DrawArea& d) { fillBox(d, Chart::metalColor(0x888888, 90)), d.setSize(400, 100, 0); },
+        // A metal made before the canvas grows spans the size it has when first painted.
+        {[](DrawArea& d) {
+             const int metal = d.getARGBColor(Chart::metalColor(0x888888, 90));
+             d.setSize(400, 100, 0), fillBox(d, metal);
+         },
          "x1='400' y1='0' x2='0' y2='0' spreadMethod='repeat'"},
         {[](DrawArea& d) { d.patternColor(kel::view(tile), 1, 3, 4); },
          "<pattern id='b0' patternUnits='userSpaceOnUse' x='0' y='0' width='8' height='4' "
@@ -2236,6 +2297,32 @@ TEST(SvgDocument, ShowsAPageThatFadesInPlacesAsThePictureWithoutTransparencyShow
             EXPECT_LE(test::likenessOf(*picture, canvas->outSVG()).blocksApart, 0.8)
                 << c.name << (shadow ? ", shadow" : "");
         }
+    }
+}
+
+TEST(SvgDocument, ShowsTheFaintestPartsOfAFadingPageAndWhatIsDrawnOverThemAsThePictureWithoutTransparencyDoes) {
+    // Written without its transparency, the picture shows a page that is all but clear in its own colours, and a
+    // faint drawing over it or over the clear pixels past it in the drawing's colours.
+    const struct {
+        const char* name;
+        int from, to;
+        std::function<void(DrawArea&)> draw;
+    } cases[] = {
+        {"a page that fades out from all but clear", int(0xFA92EB17), kTransparent, [](DrawArea&) {}},
+        {"a page that fades out from opaque", 0x2F6DB5, kTransparent, [](DrawArea&) {}},
+        {"smoothed lines over the clear end", int(0xFA92EB17), kTransparent,
+         [](DrawArea& d) {
+             for (int y = 30; y < 80; y += 10) d.line(150, y, 290, y + 7, 0x6040A0, 1);
+         }},
+        {"a translucent box over the faint end", 0x2F6DB5, int(0xF0E8684A),
+         [](DrawArea& d) { d.rect(200, 20, 290, 70, kTransparent, int(0xC0C02020)); }},
+    };
+    for (const auto& c : cases) {
+        const auto canvas = vectorCanvas(300, 90);
+        canvas->setBgColor(canvas->linearGradientColor(0, 0, 220, 60, c.from, c.to));
+        c.draw(*canvas);
+        const Owned<DrawArea> picture = writtenPicture(*canvas);
+        EXPECT_LE(test::likenessOf(*picture, canvas->outSVG()).blocksApart, 0.8) << c.name;
     }
 }
 

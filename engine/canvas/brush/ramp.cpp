@@ -52,8 +52,9 @@ LinearRamp LinearRamp::along(double degrees, double scale, Point origin, bool re
     return ramp;
 }
 
-RelativeRamp::RelativeRamp(double degrees, double scale, double offset, std::function<Size()> canvasSize)
-    : ramp_(LinearRamp::along(degrees, scale, {}, true)), canvasSize_(std::move(canvasSize)) {
+RelativeRamp::RelativeRamp(double degrees, double scale, double offset, std::function<Size()> canvasSize,
+                           TakenSize taken)
+    : ramp_(LinearRamp::along(degrees, scale, {}, true)), canvasSize_(std::move(canvasSize)), taken_(std::move(taken)) {
     ramp_.offset_ = kel::roundToInt(offset * 256);
 }
 
@@ -61,6 +62,7 @@ void RelativeRamp::fit() {
     const Size size = canvasSize_();
     ramp_.stepX_ = limitStep(ramp_.stepX_ * 256 / size.width);
     ramp_.stepY_ = limitStep(ramp_.stepY_ * 256 / size.height);
+    if (taken_) *taken_ = size;
     canvasSize_ = nullptr;
 }
 

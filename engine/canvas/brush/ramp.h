@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -47,12 +49,17 @@ private:
     bool repeat_ = false;
 };
 
+/// The canvas size that a relative ramp took when it painted its first pixel, empty until then. The recorder reads it,
+/// so that its ramp spans the canvas as the picture's does also once the canvas has been resized.
+using TakenSize = std::shared_ptr<std::optional<Size>>;
+
 /// A repeating linear ramp that, at scale 1, spans the canvas once. It takes the size that the canvas has when the
 /// first pixel is painted.
 class RelativeRamp {
 public:
-    /// `offset` shifts the ramp by a share of its length.
-    RelativeRamp(double degrees, double scale, double offset, std::function<Size()> canvasSize);
+    /// `offset` shifts the ramp by a share of its length. `taken`, if given, learns the size the ramp takes.
+    RelativeRamp(double degrees, double scale, double offset, std::function<Size()> canvasSize,
+                 TakenSize taken = nullptr);
 
     const LinearRamp& fitted() {
         if (canvasSize_) fit();
@@ -65,6 +72,7 @@ private:
     LinearRamp ramp_;
     /// Empty once the ramp has been fitted.
     std::function<Size()> canvasSize_;
+    TakenSize taken_;
 };
 
 /// Position 0 at the centre of an ellipse and 255 on its rim.

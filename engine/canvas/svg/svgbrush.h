@@ -124,6 +124,8 @@ public:
         int pattern;
     };
     virtual std::optional<Dashes> dashes() const { return std::nullopt; }
+    /// Whether it is dashed or made of a dashed colour.
+    virtual bool followsDrawingOrder(const SVGPaints& /*paints*/, int /*depth*/) const { return false; }
 };
 
 /// A gradient or a pattern, possibly laid over a base colour as lighting. `own` is the transform it is written with.
@@ -139,6 +141,9 @@ public:
     }
     bool hasEveryForm(const SVGPaints& paints, int depth) const override {
         return base_ && paints.hasEveryForm(*base_, depth);
+    }
+    bool followsDrawingOrder(const SVGPaints& paints, int depth) const override {
+        return base_ && paints.followsDrawingOrder(*base_, depth);
     }
     std::vector<SVGSide> sides(const SVGPaints& paints, int depth) const override {
         return base_ ? paints.sidesOf(*base_, depth) : std::vector<SVGSide>{};
@@ -208,6 +213,9 @@ public:
         return paints.sidesOf(base_, depth);
     }
     bool paintsInLayers() const override { return overlay_ != kClear; }
+    bool followsDrawingOrder(const SVGPaints& paints, int depth) const override {
+        return paints.followsDrawingOrder(base_, depth);
+    }
 
 private:
     Color base_, overlay_;
@@ -233,6 +241,7 @@ public:
     void shade(SVGShading& shading, std::string_view transform) override;
     // As on the canvas, a pattern of 0 is the ordinary dash.
     std::optional<Dashes> dashes() const override { return Dashes{color_, dash_ == 0 ? kDashLine : dash_}; }
+    bool followsDrawingOrder(const SVGPaints& /*paints*/, int /*depth*/) const override { return true; }
     // The stripes of a plain colour take its form, between gaps that stay clear.
     bool hasEveryForm(const SVGPaints& paints, int /*depth*/) const override { return !paints.getBrush(color_); }
 
@@ -253,6 +262,9 @@ public:
     bool hasEveryForm(const SVGPaints& paints, int depth) const override { return paints.hasEveryForm(brush_, depth); }
     std::vector<SVGSide> sides(const SVGPaints& paints, int depth) const override {
         return paints.sidesOf(brush_, depth);
+    }
+    bool followsDrawingOrder(const SVGPaints& paints, int depth) const override {
+        return paints.followsDrawingOrder(brush_, depth);
     }
 
     /// The SVG transform that undoes `map`; empty when that has no inverse.

@@ -87,6 +87,9 @@ public:
         if (!below || !above) return {};
         return {{idText(getId(), kAbove), *above}, {idText(getId(), kBelow), *below}};
     }
+    bool followsDrawingOrder(const SVGPaints& paints, int depth) const override {
+        return paints.followsDrawingOrder(belowColor_, depth) || paints.followsDrawingOrder(aboveColor_, depth);
+    }
 
 private:
     static constexpr const char *kBelow = "lcp", *kAbove = "ucp";

@@ -148,13 +148,15 @@ PointF gradientDirection(double degrees) {
     return {std::sin(-kel::toRadians(degrees)), std::cos(kel::toRadians(degrees))};
 }
 
-/// A repeating linear gradient stretched to the document as the raster's ramp is: across the width it goes
+/// A repeating linear gradient stretched to the canvas as the raster's ramp is: across the width it goes
 /// `direction.x` / `scale` spans, down the height `direction.y` / `scale`, and it is `offset` spans in at the origin.
 SVGSizedDefinition relativeGradient(SVGId id, IntArray stops, PointF direction, double scale, double offset,
-                                    bool lighting) {
+                                    bool lighting, const TakenSize& taken) {
     return [=, list = kel::toVector(stops)](SVGBuilder& out, Size document) {
+        // The size the picture's ramp took at its first pixel, not the document's: a canvas resized since keeps it.
+        const Size spanned = taken && *taken ? **taken : document;
         // Stretched along each axis, the lines of one colour of a slanted ramp are not square to its direction.
-        const PointF perPixel = {direction.x / (scale * document.width), direction.y / (scale * document.height)};
+        const PointF perPixel = {direction.x / (scale * spanned.width), direction.y / (scale * spanned.height)};
         const PointF span = perPixel / dot(perPixel, perPixel);
         const auto spansAt = [&](double x, double y) { return dot(perPixel, {x, y}) + offset; };
         const double least = std::min({spansAt(0, 0), spansAt(document.width, 0), spansAt(0, document.height),
@@ -368,12 +370,12 @@ void SVGPaints::gradientColor(Color word, PointF from, PointF to, Color fromColo
     linearGradientColor(word, from, to, fromColor, toColor, false);
 }
 
-void SVGPaints::gradientColorR(Color word, IntArray stops, double angle, double scale, double offset) {
+void SVGPaints::gradientColorR(Color word, IntArray stops, double angle, double scale, double offset, TakenSize taken) {
     // Written in every form, so that a lighting over a translucent one, as a metal colour is, can be lent its opacity.
     const SVGSizedServerWriter write = [=, list = kel::toVector(stops)](SVGBuilder& out, SVGId id, SVGColorForm form,
                                                                         Size document) {
         const std::vector<int> inForm = stopsInForm(list, form, false, false);
-        relativeGradient(id, kel::view(inForm), gradientDirection(angle), scale, offset, false)(out, document);
+        relativeGradient(id, kel::view(inForm), gradientDirection(angle), scale, offset, false, taken)(out, document);
     };
     const SVGId id = getUniqueId();
     definitions_.add(id, SVGSizedDefinition([write, id](SVGBuilder& out, Size document) {
@@ -489,9 +491,10 @@ void SVGPaints::lightingColor(Color word, IntArray stops, Color base, double ang
     linearLightingColor(word, stops, base, origin, origin + gradientDirection(-angle) * (256 * scale));
 }
 
-void SVGPaints::lightingColorR(Color word, IntArray stops, Color base, double angle, double scale, double offset) {
+void SVGPaints::lightingColorR(Color word, IntArray stops, Color base, double angle, double scale, double offset,
+                               TakenSize taken) {
     const SVGId id = addServer(word, kLinearGradient, base);
-    definitions_.add(id, relativeGradient(id, stops, gradientDirection(-angle), scale, offset, true));
+    definitions_.add(id, relativeGradient(id, stops, gradientDirection(-angle), scale, offset, true, taken));
 }
 
 void SVGPaints::linearLightingColor(Color word, IntArray stops, Color base, PointF from, PointF to) {
@@ -623,6 +626,11 @@ bool SVGPaints::changesAcross(Color color, PointF from, PointF to, double halfWi
 bool SVGPaints::isDashed(Color color) const {
     const SVGBrush* brush = getBrush(color);
     return brush && brush->dashes();
+}
+
+bool SVGPaints::followsDrawingOrder(Color color, int depth) const {
+    const SVGBrush* brush = getBrush(color);
+    return brush && depth < kMaxBrushDepth && brush->followsDrawingOrder(*this, depth + 1);
 }
 
 bool SVGPaints::shade(SVGBuilder& out, SVGId shape, Color lineColor, Color fillColor, DashLayout dashes,

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/canvas/affinemap.h"
+#include "engine/canvas/brush/ramp.h"
 #include "engine/canvas/color.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/svg/svgdefinitions.h"
@@ -100,8 +101,10 @@ public:
     void patternColor(Color word, PixelView pixels, Point anchor);
     void gradientColor(Color word, IntArray stops, double angle, double scale, PointF origin, bool periodic);
     void gradientColor(Color word, PointF from, PointF to, Color fromColor, Color toColor);
-    /// A gradient whose extent follows the size of the document.
-    void gradientColorR(Color word, IntArray stops, double angle, double scale, double offset);
+    /// A gradient whose extent follows the size of the canvas: the size its picture's ramp took, once `taken` holds
+    /// one, else the document's.
+    void gradientColorR(Color word, IntArray stops, double angle, double scale, double offset,
+                        TakenSize taken = nullptr);
     void linearGradientColor(Color word, PointF from, PointF to, Color fromColor, Color toColor, bool periodic);
     /// `endsAtLastEntry` tells that the picture's ramp reaches the last stop's colour itself, as with two colours.
     void linearGradientColor(Color word, PointF from, PointF to, IntArray stops, bool periodic,
@@ -110,8 +113,9 @@ public:
     void radialGradientColor(Color word, Point centre, int rx, int ry, IntArray stops, bool periodic,
                              bool endsAtLastEntry = false);
     void lightingColor(Color word, IntArray stops, Color base, double angle, double scale, PointF origin);
-    /// Lighting whose extent follows the size of the document.
-    void lightingColorR(Color word, IntArray stops, Color base, double angle, double scale, double offset);
+    /// Lighting whose extent follows the size of the canvas, as `gradientColorR`'s does.
+    void lightingColorR(Color word, IntArray stops, Color base, double angle, double scale, double offset,
+                        TakenSize taken = nullptr);
     void linearLightingColor(Color word, IntArray stops, Color base, PointF from, PointF to);
     void radialLightingColor(Color word, IntArray stops, Color base, Point centre, int rx, int ry);
     /// SVG has no brushed metal: the word paints `color` without the texture.
@@ -150,6 +154,9 @@ public:
     SVGBrush* getBrush(Color color) const;
     /// Whether `color` is a plain colour dashed along whatever it paints.
     bool isDashed(Color color) const;
+    /// Whether `color` is dashed or made of a dashed colour (lit, adjusted, moved or split), so that its pixels follow
+    /// the order in which the picture paints them.
+    bool followsDrawingOrder(Color color, int depth = 0) const;
     /// Whether `color`, a gradient or a tile of pixels or dashes in one, may change by more than a few levels within
     /// `pixels` of a place.
     bool changesWithin(Color color, double pixels) const;
