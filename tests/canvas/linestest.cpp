@@ -283,6 +283,115 @@ TEST(SmoothLine, PaintsTheOnePixelOfEachColumnThatLacksItsColour) {
         }
 }
 
+TEST(SmoothLine, PaintsAPixelThatLacksItsColourJustWithinItsReachAcrossTheColumn) {
+    // A line over its own colour but for one pixel, whose centre lies across its column a hair nearer than the line
+    // paints: 31/32 of a pixel from it, times the secant of its angle. Short alone, long in a run, at slopes from level
+    // to diagonal, where the secant's bound 1 + slope² / 2 lies farthest from it.
+    for (const double slope : {0.0, 0.3, 0.7, 1.0})
+        for (const double length : {4.0, 40.0}) {
+            const auto draw = [&](bool plain) {
+                const auto canvas = makeCanvas(60, 60, 0x336699);
+                const int ink = plain ? 0x336699 : everyPixel(*canvas, 0x336699);
+                const double y = 31 - (31.0 / 32 * std::sqrt(1 + slope * slope) - 1e-7);
+                canvas->pixel(30, 31, 0xFFCC00);
+                const LineRun run(DrawAreaImpl::of(*canvas).lines(), length > 4 ? 4 * 60 * 60 : 0);
+                canvas->initLineTo();
+                canvas->lineTo(30 - length / 2, y - slope * length / 2, 30 + length / 2, y + slope * length / 2, ink,
+                               1);
+                return pixelsOf(*canvas);
+            };
+            const auto alone = draw(false);
+            EXPECT_NE(alone[31 * 60 + 30], 0xFFCC00u) << slope << " " << length;
+            EXPECT_EQ(draw(true), alone) << slope << " " << length;
+        }
+}
+
+TEST(SmoothLine, PaintsAsItsBrushDoesAHairWithinOrBeyondItsReachAcrossTheColumn) {
+    // The canvas holds the line's colour but for one pixel, which the line passes a hair within or beyond its reach
+    // across the pixel's column, 31/32 of a pixel times the secant of its angle: level to diagonal, either way across
+    // and along, steep or not, from a point to tens of columns, in a clip that ends at the pixel or leaves it out,
+    // opaque or translucent. First a line close beside it passes the pixel just out of reach, so that in a run the
+    // line that comes back over it lies beside one found over its colour.
+    constexpr int kSide = 60, kU = 30, kV = 31;
+    const auto reach = [](double slope) { return 31.0 / 32 * std::sqrt(1 + slope * slope); };
+    std::mt19937 random(11);
+    const auto uniform = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    enum Painted { kPlain, kInRun, kByBrush };
+    int reachable = 0, reached = 0;
+    for (const double magnitude : {0.0, 0.05, 0.3, 0.5, 0.7, 0.95, 0.999, 1.0})
+        for (const double sign : {1.0, -1.0})
+            for (const bool steep : {false, true})
+                for (const double hair : {-1e-4, -1e-9, 1e-9, 1e-4})
+                    for (const int side : {1, -1})
+                        for (int draw = 0; draw < 4; ++draw) {
+                            const double slope = sign * magnitude;
+                            const double length = std::array{0.0, 0.4, 1.0, 2.0, 3.0, 12.0, 40.0}[random() % 7];
+                            const double before = length * std::array{0.0, 0.5, 1.0, uniform(0, 1)}[random() % 4];
+                            const bool reversed = random() % 2 != 0;
+                            const int clip = int(random() % 4);  // none, ending at the pixel across or along, past it
+                            const Color color = random() % 2 ? 0x00336699 : 0x80336699;
+                            const double firstSlope = std::clamp(slope + uniform(-0.05, 0.05), -1.0, 1.0);
+                            const double gap = uniform(0.001, 0.05);
+                            // In the line's frame: u along, v across, the pixel at (kU, kV).
+                            const auto vAt = [&](double s, double beyond, double u) {
+                                return kV - side * (reach(s) + beyond) + s * (u - kU);
+                            };
+                            const auto point = [&](double u, double v) { return steep ? PointF{v, u} : PointF{u, v}; };
+                            const auto picture = [&](Painted painted) {
+                                const auto canvas = makeCanvas(kSide, kSide, int(rgbOf(color)));
+                                const Point odd = steep ? Point{kV, kU} : Point{kU, kV};
+                                canvas->pixel(odd.x, odd.y, 0xFFCC00);
+                                const int across = clip == 3 ? kV - side : kV, along = clip == 2 ? kU : kSide - 1;
+                                const int vLow = clip == 0  ? 0
+                                                 : side > 0 ? 0
+                                                            : across,
+                                          vHigh = clip == 0  ? kSide - 1
+                                                  : side > 0 ? across
+                                                             : kSide - 1;
+                                if (steep)
+                                    canvas->setClipRect(vLow, 0, vHigh, along);
+                                else
+                                    canvas->setClipRect(0, vLow, along, vHigh);
+                                const int ink = painted == kByBrush ? everyPixel(*canvas, int(color)) : int(color);
+                                const LineRun run(DrawAreaImpl::of(*canvas).lines(),
+                                                  painted == kInRun ? 4 * kSide * kSide : 0);
+                                canvas->initLineTo();
+                                const PointF a = point(kU - 23, vAt(firstSlope, gap, kU - 23)),
+                                             b = point(kU + 23, vAt(firstSlope, gap, kU + 23));
+                                canvas->lineTo(a.x, a.y, b.x, b.y, ink, 1);
+                                PointF from = point(kU - before, vAt(slope, hair, kU - before)),
+                                       to = point(kU - before + length, vAt(slope, hair, kU - before + length));
+                                if (reversed) std::swap(from, to);
+                                canvas->lineTo(from.x, from.y, to.x, to.y, ink, 1);
+                                return pixelsOf(*canvas);
+                            };
+                            const auto byBrush = picture(kByBrush);
+                            const bool reaches = hair < 0 && clip < 3;
+                            const double u0 = kU - before, u1 = u0 + length;
+                            const bool inBody = std::lround(u0) < kU && kU < std::lround(u1);
+                            const Color at = steep ? byBrush[kU * kSide + kV] : byBrush[kV * kSide + kU];
+                            // Where the walk starts a pixel off the line, its three pixels across may stop short of
+                            // the reach.
+                            if (!reaches) {
+                                ASSERT_EQ(at, 0xFFCC00u) << slope << " " << length << " " << hair;
+                            }
+                            reachable += reaches && inBody;
+                            reached += reaches && inBody && at != 0xFFCC00u;
+                            const auto where = [&] {
+                                return ::testing::Message() << "slope " << slope << (steep ? " steep" : "") << " hair "
+                                                            << hair << " side " << side << " length " << length
+                                                            << " before " << before << (reversed ? " reversed" : "")
+                                                            << " clip " << clip << std::hex << " colour " << color;
+                            };
+                            EXPECT_EQ(picture(kPlain), byBrush) << where();
+                            EXPECT_EQ(picture(kInRun), byBrush) << where();
+                        }
+    // Most of the lines that reach the pixel in their body paint it, so the cases lie on the edge of the reach.
+    EXPECT_GT(reached, reachable * 3 / 4) << reachable;
+}
+
 /// Columns stretched from column 2 on, so that each becomes `by`.
 struct Stretch {
     double by;
@@ -305,6 +414,8 @@ TEST(Polyline, RunRepaintsASegmentThatReachesPastTheLineFoundOverItsColour) {
     } cases[] = {
         {"a little across", 9, {3, 5.25}, {9, 5.25}, {-1, -1}, [](DrawArea&, const Stretch&) {}},
         {"turned", 9, {3, 5}, {9, 5.3}, {-1, -1}, [](DrawArea&, const Stretch&) {}},
+        // Steep enough, a line a hair from the one found reaches one pixel farther across its column, into row 6.
+        {"steeper close beside it", 9, {4.96, 5.01}, {5.04, 5.03}, {-1, -1}, [](DrawArea&, const Stretch&) {}},
         // Found over the colour in its turn, a sloping line lies closest to row 6 at its far end.
         {"beside a sloping one",
          9,

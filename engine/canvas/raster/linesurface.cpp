@@ -6,7 +6,6 @@
 #include "engine/canvas/raster/linebounds.h"
 #include "engine/canvas/raster/lineframe.h"
 #include "engine/kel/clipping.h"
-#include "engine/kel/numeric.h"
 
 namespace zovella {
 
@@ -33,11 +32,6 @@ std::optional<std::pair<PointF, PointF>> walkedPart(PointF from, PointF to) {
 bool walksAlongY(PointF from, PointF to) {
     const auto walked = walkedPart(from, to);
     return walked && std::abs(walked->second.y - walked->first.y) > std::abs(walked->second.x - walked->first.x);
-}
-
-bool isWholeDiagonal(PointF from, PointF to) {
-    using kel::isWhole;
-    return std::abs(from.x - to.x) == std::abs(from.y - to.y) && isWhole(from.x) && isWhole(to.x) && isWhole(from.y);
 }
 
 bool crossesSurface(const Surface& surface, PointF from, PointF to, int width) {

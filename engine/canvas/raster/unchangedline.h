@@ -12,6 +12,12 @@
 
 namespace zovella {
 
+/// How far from a thin line of `slope` (across over along, at most 1 either way) a pixel's centre may lie across its
+/// column and still be painted, with a margin for ties and rounding. Exact rather than bounded by `secantAtMost`, as
+/// `paintedBoundsOf` bounds it: up to a twelfth of a pixel wider, the bounds take in pixels beside the line that it
+/// never paints, which beside lines that pass by again and again seldom hold their colour.
+inline double reachAcross(double slope) { return kPaintedWithin * std::sqrt(1 + slope * slope) + 1e-6; }
+
 /// The last short thin line found to lie over pixels that all hold its colour. A line close beside it lies over those
 /// pixels too, and no coat of the colour changes them, so it is known to change nothing without a look at them.
 ///
@@ -19,13 +25,12 @@ namespace zovella {
 class UnchangedLine {
 public:
     /// Tells of a short thin line between two points on the surface, in the frame in which it is walked, found to lie
-    /// over pixels of `rgb` in every column from `uLow` to `uHigh` as far across as `across`, within `clip`. `give`
-    /// is how far the bounds of each column may move, either way, before one more pixel would fall within them. The
-    /// line is remembered unless the one remembered spans more columns and has not been found too far off since.
-    void remember(Color rgb, bool steep, double vAtZero, double slope, double across, int uLow, int uHigh, double give,
-                  Rect clip) {
+    /// over pixels of `rgb` in every column from `uLow` to `uHigh` as far across as `reachAcross`, within `clip`.
+    /// `give` is how far the bounds of each column may move, either way, before one more pixel would fall within them.
+    /// The line is remembered unless the one remembered spans more columns and has not been found too far off since.
+    void remember(Color rgb, bool steep, double vAtZero, double slope, int uLow, int uHigh, double give, Rect clip) {
         if (keepsKnown(rgb, uHigh - uLow)) return;
-        known_ = {rgb, steep, vAtZero, slope, across, uLow, uHigh, give, clip};
+        known_ = {rgb, steep, vAtZero, slope, uLow, uHigh, give, clip};
         stale_ = false;
     }
 
@@ -44,15 +49,14 @@ public:
                   uHigh = SurfaceCoordinates::round(std::max(uA, uB));
         if (uLow < known_.uLow || uHigh > known_.uHigh) return false;
         // The bounds of each column lie as far from the known line's as the lines lie apart there, which changes evenly
-        // along them, and as far as the lines' spread across differs. Both margins are that of `paintedBoundsOf`, for
-        // the same ties and rounding of each line.
+        // along them, and as far as the lines' reach across differs, which is by at most 31/32 of half the difference
+        // of the slopes' squares, as the two roots of `reachAcross` are at least 1 each.
         const double slope = uB != uA ? (vB - vA) / (uB - uA) : 0;
         const auto apartAt = [&](int u) { return std::abs(vA + (u - uA) * slope - known_.at(u)); };
-        const double across = kPaintedWithin * secantAtMost(slope) + 1e-6;
+        const double reachApart = kPaintedWithin / 2 * std::abs(slope * slope - known_.slope * known_.slope);
         constexpr double kMargin = 1e-6;
-        const bool within =
-            std::max(apartAt(uLow), apartAt(uHigh)) + std::abs(across - known_.across) + kMargin < known_.give &&
-            surface.clip() == known_.clip;
+        const bool within = std::max(apartAt(uLow), apartAt(uHigh)) + reachApart + kMargin < known_.give &&
+                            surface.clip() == known_.clip;
         // A line that lies farther off may well be followed by more, which a line found anew serves better.
         stale_ = !within;
         return within;
@@ -71,11 +75,11 @@ public:
     void forget() { known_.rgb = kClear; }
 
 private:
-    /// A line in the frame in which it is walked, and how far across it the pixels of each column were looked at.
+    /// A line in the frame in which it is walked, whose pixels were looked at as far across each column as it reaches.
     struct Known {
         Color rgb = kClear;
         bool steep = false;
-        double vAtZero = 0, slope = 0, across = 0;
+        double vAtZero = 0, slope = 0;
         int uLow = 0, uHigh = -1;
         /// How far the bounds of every column may move, either way, before one more pixel would fall within them.
         double give = 0;

@@ -60,9 +60,10 @@ inline bool liesOverItsColor(const Surface& surface, PointF from, PointF to, Col
     const auto holdsNearest = [&](PointF p) { return view.at(C::round(p.x), C::round(p.y)) == rgb; };
     if (!holdsNearest(from) || !holdsNearest(to)) return false;
     const double slope = uB != uA ? (vB - vA) / (uB - uA) : 0;
-    // Across the line the distance grows by the secant of its angle, at most 1 + slope² / 2; the margin is that of
-    // `paintedBoundsOf`, for the same ties and rounding.
-    const double across = kPaintedWithin * secantAtMost(slope) + 1e-6;
+    // Alone, a line of a few columns is seldom spared its walk by the pixels that its exact reach leaves out, and the
+    // root cost a polyline of 1,000,000 segments and a line drawn to SVG 0.2 % more instructions; it is bounded as
+    // `paintedBoundsOf` bounds it, for the same ties and rounding.
+    const double across = kTells ? reachAcross(slope) : kPaintedWithin * secantAtMost(slope) + 1e-6;
     const Rect r = surface.clip();
     const Rect clip = steep ? Rect{r.top, r.left, r.bottom, r.right} : r;
     const Color* pixels = view.pixels;
@@ -91,7 +92,7 @@ inline bool liesOverItsColor(const Surface& surface, PointF from, PointF to, Col
             give = std::min(
                 give, std::min(at - across - (C::ceil(at - across) - 1), C::floor(at + across) + 1 - (at + across)));
         }
-        found->remember(rgb, steep, vA - uA * slope, slope, across, uLow, uHigh, give, r);
+        found->remember(rgb, steep, vA - uA * slope, slope, uLow, uHigh, give, r);
     }
     return true;
 }
