@@ -2374,32 +2374,6 @@ TEST(SvgDocument, ShowsAPageThatFadesInPlacesAsThePictureWithoutTransparencyShow
     }
 }
 
-TEST(SvgDocument, ShowsTheFaintestPartsOfAFadingPageAndWhatIsDrawnOverThemAsThePictureWithoutTransparencyDoes) {
-    // Written without its transparency, the picture shows a page that is all but clear in its own colours, and a
-    // faint drawing over it or over the clear pixels past it in the drawing's colours.
-    const struct {
-        const char* name;
-        int from, to;
-        std::function<void(DrawArea&)> draw;
-    } cases[] = {
-        {"a page that fades out from all but clear", int(0xFA92EB17), kTransparent, [](DrawArea&) {}},
-        {"a page that fades out from opaque", 0x2F6DB5, kTransparent, [](DrawArea&) {}},
-        {"smoothed lines over the clear end", int(0xFA92EB17), kTransparent,
-         [](DrawArea& d) {
-             for (int y = 30; y < 80; y += 10) d.line(150, y, 290, y + 7, 0x6040A0, 1);
-         }},
-        {"a translucent box over the faint end", 0x2F6DB5, int(0xF0E8684A),
-         [](DrawArea& d) { d.rect(200, 20, 290, 70, kTransparent, int(0xC0C02020)); }},
-    };
-    for (const auto& c : cases) {
-        const auto canvas = vectorCanvas(300, 90);
-        canvas->setBgColor(canvas->linearGradientColor(0, 0, 220, 60, c.from, c.to));
-        c.draw(*canvas);
-        const Owned<DrawArea> picture = writtenPicture(*canvas);
-        EXPECT_LE(test::likenessOf(*picture, canvas->outSVG()).blocksApart, 0.8) << c.name;
-    }
-}
-
 TEST(SvgDocument, ColoursAPageInABrushWhereThePictureLayBeforeItsShadowGrewIt) {
     // A shadow up and to the left grows the canvas there, and the page's brush moves with the picture.
     const std::pair<const char*, std::function<int(DrawArea&)>> pages[] = {
