@@ -1,14 +1,17 @@
 // Child canvases: drawn on apart, with their parent's colours, and then painted on the parent at any angle.
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/canvas/drawareaimpl.h"
 #include "engine/canvas/recordasimage.h"
 #include "engine/canvas/svg/drawsvg.h"
-#include "engine/canvas/transform/subpixelsampler.h"
+#include "engine/canvas/transform/linearsampler.h"
 #include "engine/kel/angle.h"
 #include "engine/kel/convert.h"
 
@@ -31,41 +34,55 @@ std::optional<QuarterTurn> asQuarterTurn(double degrees, Point corner, Size size
     return std::nullopt;
 }
 
-/// Counts, along each row of the part of a picture that a merge can read, the pixels that are not clear, so that a
-/// sampler's window can be passed over when it would read nothing but clear pixels.
-class InkRows {
+/// Marks the pixels, of the part of a picture that a merge can read, that have a pixel that is not clear within one
+/// step each way: a linear filter of unit blur that reads nothing but clear pixels gives clear, and so paints nothing.
+class NearInk {
 public:
-    InkRows(PixelView image, Rect reach) : reach_(reach.intersected(image.bounds())) {
-        if (reach_.empty()) return;
-        const auto width = static_cast<std::size_t>(reach_.width());
-        counts_.reserve((width + 1) * static_cast<std::size_t>(reach_.height()));
-        for (int y = reach_.top; y <= reach_.bottom; ++y) {
-            int count = 0;
-            counts_.push_back(0);
-            for (const Color color : image.row(y).subspan(static_cast<std::size_t>(reach_.left), width))
-                counts_.push_back(count += color != kClear ? 1 : 0);
+    /// Only points within a pixel of the picture are asked about, so the marks stop two pixels past it.
+    NearInk(PixelView image, Rect reach)
+        : reach_(reach.intersected({-2, -2, image.width + 1, image.height + 1})), stride_(std::max(reach_.width(), 0)) {
+        const Rect inside = reach_.intersected(image.bounds());
+        if (inside.empty()) return;
+        const auto width = static_cast<std::size_t>(stride_);
+        marks_.assign(width * static_cast<std::size_t>(reach_.height()), 0);
+        // Each row's ink, with a clear pixel on either side, and then with its neighbours.
+        std::vector<std::uint8_t> ink(width + 2), near(width), anyInColumn(width);
+        const auto offset = static_cast<std::size_t>(inside.left - reach_.left);
+        for (int y = inside.top; y <= inside.bottom; ++y) {
+            const std::span<const Color> pixels =
+                image.row(y).subspan(static_cast<std::size_t>(inside.left), static_cast<std::size_t>(inside.width()));
+            std::uint8_t any = 0;
+            for (std::size_t x = 0; x < pixels.size(); ++x) any |= ink[offset + x + 1] = pixels[x] != kClear;
+            if (!any) continue;
+            inkBox_.top = std::min(inkBox_.top, y), inkBox_.bottom = std::max(inkBox_.bottom, y);
+            for (std::size_t x = 0; x < width; ++x) {
+                near[x] = ink[x] | ink[x + 1] | ink[x + 2];
+                anyInColumn[x] |= ink[x + 1];
+            }
+            for (int row = std::max(y - 1, reach_.top); row <= std::min(y + 1, reach_.bottom); ++row) {
+                std::uint8_t* marks = &marks_[static_cast<std::size_t>(row - reach_.top) * width];
+                for (std::size_t x = 0; x < width; ++x) marks[x] |= near[x];
+            }
         }
+        if (inkBox_.top > inkBox_.bottom) return;
+        inkBox_.left = reach_.left + static_cast<int>(std::ranges::find(anyInColumn, 1) - anyInColumn.begin());
+        inkBox_.right = reach_.right -
+                        static_cast<int>(std::find(anyInColumn.rbegin(), anyInColumn.rend(), 1) - anyInColumn.rbegin());
     }
 
-    /// Whether any pixel of columns `left`-`right` and rows `top`-`bottom` is not clear; the box may overhang the
-    /// reach, beyond which no ink is counted.
-    bool anyIn(int left, int top, int right, int bottom) const {
-        left = std::max(left, reach_.left), right = std::min(right, reach_.right);
-        top = std::max(top, reach_.top), bottom = std::min(bottom, reach_.bottom);
-        if (left > right) return false;
-        const auto stride = static_cast<std::size_t>(reach_.width()) + 1;
-        const auto from = static_cast<std::size_t>(left - reach_.left),
-                   to = static_cast<std::size_t>(right - reach_.left);
-        for (int y = top; y <= bottom; ++y) {
-            const std::size_t row = static_cast<std::size_t>(y - reach_.top) * stride;
-            if (counts_[row + to + 1] != counts_[row + from]) return true;
-        }
-        return false;
+    /// The box of the pixels that are not clear; empty when there are none.
+    Rect inkBox() const { return inkBox_; }
+
+    bool at(int x, int y) const {
+        if (!reach_.contains(x, y) || marks_.empty()) return false;
+        return marks_[static_cast<std::size_t>(y - reach_.top) * static_cast<std::size_t>(stride_) +
+                      static_cast<std::size_t>(x - reach_.left)] != 0;
     }
 
 private:
-    Rect reach_;
-    std::vector<int> counts_;
+    Rect reach_, inkBox_{0, INT_MAX, -1, INT_MIN};
+    int stride_;
+    std::vector<std::uint8_t> marks_;
 };
 
 /// The columns of a row that a slanted picture may reach.
@@ -139,22 +156,25 @@ private:
         Surface& target = parent_.raster();
         const Rect area = box.intersected(target.clip());
         if (area.empty()) return origin;
-        SubPixelSampler sampler(raster().view(), Filter::of(kLinearFilter));
-        const InkRows ink(raster().view(), sourceReach(area, origin, cos, sin));
+        const NearInk ink(raster().view(), sourceReach(area, origin, cos, sin));
+        const Rect inked = ink.inkBox();
+        if (inked.empty()) return origin;
+        // Beyond a pixel past the ink, and past the picture, the filter reads only clear pixels.
+        const double left = std::max(-1, inked.left - 1), right = std::min<double>(w, inked.right + 2);
+        const double top = std::max(-1, inked.top - 1), bottom = std::min<double>(h, inked.bottom + 2);
+        LinearSampler sampler(raster().view());
         for (int row = area.top; row <= area.bottom; ++row) {
             const double dy = row - origin.y;
             ColumnSpan span{area.left, area.right};
-            span.narrow(cos, -sin * dy, -1, w, origin.x);
-            span.narrow(sin, cos * dy, -1, h, origin.x);
+            span.narrow(cos, -sin * dy, left, right, origin.x);
+            span.narrow(sin, cos * dy, top, bottom, origin.x);
             for (int column = span.first; column <= span.last; ++column) {
                 const double dx = column - origin.x;
                 const PointF source{cos * dx - sin * dy, sin * dx + cos * dy};
                 // Most of the box around a slanted picture is beyond the filter's reach.
                 if (source.x < -1 || source.x > w || source.y < -1 || source.y > h) continue;
-                // A linear filter of unit blur reads no pixel beyond the next one each way, and clear ones give clear.
-                const int sourceX = kel::floorToInt(source.x), sourceY = kel::floorToInt(source.y);
-                if (!ink.anyIn(sourceX - 1, sourceY - 1, sourceX + 1, sourceY + 1)) continue;
-                if (const Color color = sampler.at(source, 1, 1); color != kClear) target.pixel(column, row, color);
+                if (!ink.at(kel::floorNear(source.x), kel::floorNear(source.y))) continue;
+                if (const Color color = sampler.at(source); color != kClear) target.pixel(column, row, color);
             }
         }
         return origin;

@@ -30,6 +30,16 @@ constexpr int ceilToInt(double v) {
     return whole + (v > whole && whole != INT_MAX);
 }
 
+// The same for a value known to lie well inside the range of `int`, without the tests that saturate.
+constexpr int floorNear(double v) {
+    const int whole = static_cast<int>(v);
+    return whole - (v < whole);
+}
+constexpr int ceilNear(double v) {
+    const int whole = static_cast<int>(v);
+    return whole + (v > whole);
+}
+
 /// floor(v + 0.5): halves go up, also below 0. This is the engine's rounding; `std::lround` is not.
 constexpr int roundToInt(double v) { return floorToInt(v + 0.5); }
 

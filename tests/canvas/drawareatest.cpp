@@ -142,37 +142,42 @@ TEST(ChildCanvas, TurnsCounterClockwiseInsideItsBoxAtAnyAngle) {
 }
 
 TEST(ChildCanvas, SlantedKeepsEveryPixelItsFilterReaches) {
-    // Ink on the child's edges and corners only: a merge that passes over too much of its box loses some of it.
+    // Ink on the edges and corners of the child, or of a frame inside it, only: a merge that passes over too much of
+    // its box, or of the ink's, loses some of it.
     const std::pair<Size, double> cases[] = {{{1, 1}, 30},    {{2, 7}, 1},     {{31, 3}, 45}, {{9, 9}, 89.5},
                                              {{5, 40}, 63.3}, {{40, 5}, 17.5}, {{3, 3}, 0.3}};
-    for (const auto& [size, degrees] : cases) {
-        const Owned<DrawArea> merged = blank(60, 60, kWhite), expected = blank(60, 60, kWhite);
-        const Owned<DrawArea> child(merged->subDrawArea(size.width, size.height));
-        Image ink(size.width, size.height, kClear);
-        for (int y = 0; y < size.height; ++y)
-            for (int x = 0; x < size.width; ++x)
-                if (x == 0 || y == 0 || x == size.width - 1 || y == size.height - 1) {
-                    child->pixel(x, y, (x * 37 + y * 11) % 200 << 24 | 0x2060A0);
-                    ink.at(x, y) = static_cast<Color>(child->getPixel(x, y));
-                }
-        child->mergeParent(10, 10, degrees);
+    for (const int inset : {0, 1, 2})
+        for (const auto& [size, degrees] : cases) {
+            const Owned<DrawArea> merged = blank(60, 60, kWhite), expected = blank(60, 60, kWhite);
+            const Owned<DrawArea> child(merged->subDrawArea(size.width, size.height));
+            Image ink(size.width, size.height, kClear);
+            const Rect frame{inset, inset, size.width - 1 - inset, size.height - 1 - inset};
+            for (int y = 0; y < size.height; ++y)
+                for (int x = 0; x < size.width; ++x)
+                    if (frame.contains(x, y) &&
+                        (x == frame.left || y == frame.top || x == frame.right || y == frame.bottom)) {
+                        child->pixel(x, y, (x * 37 + y * 11) % 200 << 24 | 0x2060A0);
+                        ink.at(x, y) = static_cast<Color>(child->getPixel(x, y));
+                    }
+            child->mergeParent(10, 10, degrees);
 
-        // Every pixel of the turned box read from the child as the merge reads it, its top-left corner at the far side.
-        const double cos = std::cos(kel::toRadians(degrees)), sin = std::sin(kel::toRadians(degrees));
-        const int right = 10 + kel::ceilToInt(size.width * cos + size.height * sin);
-        const int bottom = 10 + kel::ceilToInt(size.height * cos + size.width * sin);
-        SubPixelSampler sampler(ink.view(), Filter::of(kLinearFilter));
-        for (int row = 10; row <= bottom; ++row)
-            for (int column = 10; column <= right; ++column) {
-                const double dx = column - 10.0, dy = row - (10 + size.width * sin);
-                const Color color = sampler.at({cos * dx - sin * dy, sin * dx + cos * dy}, 1, 1);
-                if (color != kClear) expected->pixel(column, row, static_cast<int>(color));
-            }
-        for (int row = 0; row < 60; ++row)
-            for (int column = 0; column < 60; ++column)
-                ASSERT_EQ(merged->getPixel(column, row), expected->getPixel(column, row))
-                    << size.width << " x " << size.height << " at " << column << ", " << row;
-    }
+            // Every pixel of the turned box read from the child as the merge reads it, its top-left corner at the far
+            // side.
+            const double cos = std::cos(kel::toRadians(degrees)), sin = std::sin(kel::toRadians(degrees));
+            const int right = 10 + kel::ceilToInt(size.width * cos + size.height * sin);
+            const int bottom = 10 + kel::ceilToInt(size.height * cos + size.width * sin);
+            SubPixelSampler sampler(ink.view(), Filter::of(kLinearFilter));
+            for (int row = 10; row <= bottom; ++row)
+                for (int column = 10; column <= right; ++column) {
+                    const double dx = column - 10.0, dy = row - (10 + size.width * sin);
+                    const Color color = sampler.at({cos * dx - sin * dy, sin * dx + cos * dy}, 1, 1);
+                    if (color != kClear) expected->pixel(column, row, static_cast<int>(color));
+                }
+            for (int row = 0; row < 60; ++row)
+                for (int column = 0; column < 60; ++column)
+                    ASSERT_EQ(merged->getPixel(column, row), expected->getPixel(column, row))
+                        << size.width << " x " << size.height << " at " << column << ", " << row;
+        }
 }
 
 TEST(ChildCanvas, SlantedUnderAClipPaintsWhatItPaintsUnclippedThere) {

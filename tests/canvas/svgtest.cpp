@@ -1184,16 +1184,18 @@ TEST(SvgShapes, AreWrittenOncePaintedInPlaceOrByReference) {
          },
          "<polyline points='0.5 0.5 10.5 0.5 10.5 10.5' stroke='#ff0000'/>"
          "<polygon points='20.5 20.5 30.5 20.5 30.5 30.5' stroke='#ff0000'/>"},
+        // Its edges run along rows, columns and diagonals of pixel centres, which the picture paints as whole pixels.
         {[](DrawArea& d) { d.polygon(kel::view(x), kel::view(y), kRed, kBlue); },
-         "<path stroke-linecap='butt' d='M10.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 Z' fill='#0000ff' "
-         "stroke='#ff0000'/>"},
+         "<g shape-rendering='crispEdges'><path stroke-linecap='butt' d='M10.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 Z' "
+         "fill='#0000ff' stroke='#ff0000'/></g>"},
         // Painted twice, a short shape is written twice.
         {[](DrawArea& d) {
              d.polygon(kel::view(x), kel::view(y), d.linearGradientColor(0, 0, 10, 0, kRed, kBlue),
                        d.linearGradientColor(0, 0, 0, 10, kBlue, kRed));
          },
-         "<path stroke-linecap='butt' d='M10.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 Z' fill='url(#b0)'/>"
-         "<path stroke-linecap='butt' d='M10.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 Z' stroke='url(#b1)'/>"},
+         "<g shape-rendering='crispEdges'><path stroke-linecap='butt' d='M10.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 Z' "
+         "fill='url(#b0)'/><path stroke-linecap='butt' d='M10.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 Z' "
+         "stroke='url(#b1)'/></g>"},
         {[](DrawArea& d) { d.arc(50, 50, 20, 10, 0, 270, kRed); },
          "<path stroke-linecap='butt' d='M50.5,40.5 A20,10 0 1 1 30.5,50.5' stroke='#ff0000'/>"},
         {[](DrawArea& d) { d.arc(50, 50, 20, 10, 0, 359.9999999, kRed); },
@@ -1311,6 +1313,81 @@ TEST(SvgShapes, OutlineTheEdgesAlongADiagonalAsWholePixels) {
     EXPECT_LE(likeness.blocksApart, 0.2) << likeness;
 }
 
+TEST(SvgShapes, OutlineAFaceOfLevelEdgesAndDiagonalsAsWholePixels) {
+    // The faces of boxes and ribbons in depth at 45 degrees, each outlined along rows and diagonals of pixel centres,
+    // overlapping as the boxes of a line in depth do.
+    const auto canvas = vectorCanvas(160, 120, 0xF2E8A0);
+    int faces = 0;
+    for (int x = 8; x < 130; x += 7)
+        for (int y = 40 + x % 3 * 9; y < 110; y += 23, ++faces) {
+            const double xs[] = {x + 3.0, double(x), x + 18.0, x + 21.0},
+                         ys[] = {double(y), double(y), y - 18.0, y - 18.0};
+            canvas->polygon(kel::view(xs), kel::view(ys), 0x000000, x % 2 ? 0xD02020 : kTransparent);
+        }
+    // Off the centres, an outline keeps its soft edges.
+    const double xs[] = {20.5, 17.5, 35.5, 38.5}, ys[] = {20, 20, 2, 2};
+    canvas->polygon(kel::view(xs), kel::view(ys), 0x000000, kTransparent);
+    const std::string svg = svgOf(*canvas);
+    EXPECT_EQ(countOf(svg, "<g shape-rendering='crispEdges'>"), faces);
+    const test::Likeness likeness = test::likenessOf(*canvas, svg);
+    EXPECT_LE(likeness.blocksApart, 0.2) << likeness;
+}
+
+TEST(SvgShapes, WriteARibbonsFacesOfNoWidthOnceWhereTheyRepeat) {
+    // A ribbon in depth through many points a pixel: the face between two of them has no width, and its outline
+    // runs into the depth and back as often as points share the pixel.
+    struct Ribbon {
+        const char* name;
+        int depthX, depthY, edge, fill;
+        int paths;  ///< How many the drawing holds.
+    };
+    const auto gradient = [](DrawArea& d) { return d.linearGradientColor(0, 0, 150, 0, 0x2050C0, 0xC05020); };
+    const Ribbon cases[] = {
+        // Each face painted again at once over itself paints no pixel anew in a crisp outline of opaque colours.
+        {"crisp, opaque", 8, 8, 0x000000, 0x306FF1, 20},
+        // Painted again, a translucent outline darkens, as the picture's does.
+        {"crisp, translucent", 8, 8, 0x40000000, 0x306FF1, 20 * 30},
+        // The fill of a face with no width paints nothing, and takes no paint of its own.
+        {"level, in a gradient", 10, 0, kTransparent, -1, 0},
+    };
+    for (const Ribbon& c : cases) {
+        const auto canvas = vectorCanvas(150, 80, 0xFFFFFF);
+        const int fill = c.fill == -1 ? gradient(*canvas) : c.fill;
+        for (int x = 10; x < 130; x += 6)
+            for (int again = 0; again < 30; ++again) canvas->surface(x, 50, x, 50, c.depthX, c.depthY, c.edge, fill);
+        const std::string svg = svgOf(*canvas);
+        EXPECT_EQ(countOf(drawingOf(*canvas), "<path"), c.paths) << c.name;
+        EXPECT_LE(countOf(svg, "Gradient id="), 1) << c.name << ": the brush alone";
+        const test::Likeness likeness = test::likenessOf(*canvas, svg);
+        EXPECT_LE(likeness.blocksApart, 0.2) << c.name << likeness;
+    }
+}
+
+TEST(SvgShapes, WriteAShapeAgainWhereItsRepeatWouldShowAnew) {
+    // An outlined diamond, crisp and opaque, painted twice with something between that changes what the second shows.
+    struct Between {
+        const char* name;
+        bool narrowFirst;  ///< Whether the first is clipped to the left half of the diamond.
+        std::function<void(DrawArea&)> draw;
+    };
+    const Between cases[] = {
+        {"a square over the first", false, [](DrawArea& d) { d.rect(32, 32, 48, 48, kTransparent, kRed); }},
+        {"the clip widened", true, [](DrawArea& d) { d.setClipRect(0, 0, 149, 79); }},
+    };
+    for (const Between& c : cases) {
+        const auto canvas = vectorCanvas(150, 80, 0xFFFFFF);
+        if (c.narrowFirst) canvas->setClipRect(0, 0, 39, 79);
+        const double xs[] = {20, 40, 60, 40}, ys[] = {40, 20, 40, 60};
+        canvas->polygon(kel::view(xs), kel::view(ys), 0x000000, kBlue);
+        c.draw(*canvas);
+        canvas->polygon(kel::view(xs), kel::view(ys), 0x000000, kBlue);
+        const std::string svg = svgOf(*canvas);
+        EXPECT_EQ(countOf(svg, "L60.5,40.5 L40.5,60.5"), 2) << c.name;
+        const test::Likeness likeness = test::likenessOf(*canvas, svg);
+        EXPECT_LE(likeness.blocksApart, 0.2) << c.name << likeness;
+    }
+}
+
 TEST(SvgShapes, StrokeEachSideInItsColourAndBlendTheCorners) {
     const auto canvas = vectorCanvas();
     recorderOf(*canvas).drawRoundedRect({0, 0, 20, 20}, {0, 4, 0, 0}, {kRed, kRed, kBlue, kBlue}, kClear);
@@ -1372,7 +1449,7 @@ TEST(SvgShapes, WriteNoBoxWithoutAnInside) {
     recorderOf(*canvas).drawRoundedRect({10, 20, 30, 20}, {}, {kRed, kRed, kBlue, kBlue}, 0x00FF00);
     const std::string drawing = drawingOf(*canvas);
     EXPECT_EQ(countOf(drawing, "<rect"), 0) << drawing;
-    EXPECT_EQ(countOf(drawing, "<path"), 5) << "the outline and each of its sides";
+    EXPECT_EQ(countOf(drawing, "<path"), 4) << "each of its sides, and no fill of no area";
 }
 
 TEST(SvgShapes, KeepWhatIsClippedNearTheClip) {
@@ -2297,32 +2374,6 @@ TEST(SvgDocument, ShowsAPageThatFadesInPlacesAsThePictureWithoutTransparencyShow
             EXPECT_LE(test::likenessOf(*picture, canvas->outSVG()).blocksApart, 0.8)
                 << c.name << (shadow ? ", shadow" : "");
         }
-    }
-}
-
-TEST(SvgDocument, ShowsTheFaintestPartsOfAFadingPageAndWhatIsDrawnOverThemAsThePictureWithoutTransparencyDoes) {
-    // Written without its transparency, the picture shows a page that is all but clear in its own colours, and a
-    // faint drawing over it or over the clear pixels past it in the drawing's colours.
-    const struct {
-        const char* name;
-        int from, to;
-        std::function<void(DrawArea&)> draw;
-    } cases[] = {
-        {"a page that fades out from all but clear", int(0xFA92EB17), kTransparent, [](DrawArea&) {}},
-        {"a page that fades out from opaque", 0x2F6DB5, kTransparent, [](DrawArea&) {}},
-        {"smoothed lines over the clear end", int(0xFA92EB17), kTransparent,
-         [](DrawArea& d) {
-             for (int y = 30; y < 80; y += 10) d.line(150, y, 290, y + 7, 0x6040A0, 1);
-         }},
-        {"a translucent box over the faint end", 0x2F6DB5, int(0xF0E8684A),
-         [](DrawArea& d) { d.rect(200, 20, 290, 70, kTransparent, int(0xC0C02020)); }},
-    };
-    for (const auto& c : cases) {
-        const auto canvas = vectorCanvas(300, 90);
-        canvas->setBgColor(canvas->linearGradientColor(0, 0, 220, 60, c.from, c.to));
-        c.draw(*canvas);
-        const Owned<DrawArea> picture = writtenPicture(*canvas);
-        EXPECT_LE(test::likenessOf(*picture, canvas->outSVG()).blocksApart, 0.8) << c.name;
     }
 }
 

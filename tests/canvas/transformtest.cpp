@@ -11,6 +11,7 @@
 
 #include "engine/canvas/compositing.h"
 #include "engine/canvas/transform/dropshadow.h"
+#include "engine/canvas/transform/linearsampler.h"
 #include "engine/canvas/transform/resample.h"
 #include "engine/canvas/transform/shadowmask.h"
 #include "engine/canvas/transform/subpixelsampler.h"
@@ -110,6 +111,35 @@ TEST(SubPixels, AreAveragedByOpacityWithNothingOutside) {
         {2, 1, kClear},   {1e300, 1, kClear},  {NAN, 1, kClear},     {1, INFINITY, kClear},  {1, 1e12, kClear},
     };
     for (const auto& c : cases) EXPECT_EQ(sampler.at({c.x, 0}, c.blur, 1), c.expected) << c.x << ", blur " << c.blur;
+}
+
+TEST(SubPixels, ReadTheSameThroughTheUnitLinearSampler) {
+    // Runs of one colour make flat windows; clear, translucent, metal and random words make edges; the last column
+    // and row are where the general sampler stops taking a window as flat.
+    for (const auto& [width, height] : {std::pair{1, 1}, {2, 3}, {7, 5}, {23, 17}}) {
+        Image image(width, height, kClear);
+        std::minstd_rand random(width);
+        const Color words[] = {kClear, kClear, 0x00FF8000, 0x00FF8000, 0x80102030, 0xFE0000FF, 0x01FFFFFF, kMetalBase};
+        for (Color& pixel : image.all()) {
+            const auto pick = random() % 4;
+            pixel = pick == 0 ? words[random() % std::size(words)] : pick == 1 ? static_cast<Color>(random()) : pixel;
+        }
+        SubPixelSampler general(image.view(), Filter::of(kLinearFilter));
+        LinearSampler unit(image.view());
+        std::uniform_real_distribution<double> across(-2, width + 1), down(-2, height + 1);
+        const auto expectSame = [&](PointF at) {
+            EXPECT_EQ(unit.at(at), general.at(at, 1, 1)) << width << " x " << height << " at " << at.x << ", " << at.y;
+        };
+        for (int i = 0; i < 4000; ++i) {
+            const PointF at{across(random), down(random)};
+            expectSame(at);
+            // Whole and half pixels, and the smallest steps off them, give windows of three and of two.
+            for (const double x : {std::round(at.x), std::round(at.x) + 0.5, std::nextafter(std::round(at.x), -9.0)})
+                expectSame({x, i % 2 ? at.y : std::round(at.y)});
+        }
+        for (const PointF at : {PointF{1e-300, -1e-300}, {-1, -1}, {NAN, 0}, {0, INFINITY}, {1e12, 0}, {-1e-17, 1}})
+            expectSame(at);
+    }
 }
 
 /// 1 to 12 in rows of four after a warp, with 0 for the background.

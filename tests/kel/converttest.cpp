@@ -30,3 +30,12 @@ TEST(Convert, IsDefinedForEveryDouble) {
     EXPECT_EQ(kel::toInt64(1e308), INT64_MAX);
     EXPECT_EQ(kel::toInt64(NAN), 0);
 }
+
+TEST(Convert, NearFloorAndCeilingAgreeWithTheSaturatingOnesWellInsideTheRange) {
+    for (const double value : {2.5, -2.5, -3.0, -0.0, -1e-300, 1e-300, std::nextafter(1.0, 0.0),
+                               std::nextafter(-1.0, 0.0), -1e9 - 0.5, 1e9 + 0.25}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(kel::floorNear(value), kel::floorToInt(value));
+        EXPECT_EQ(kel::ceilNear(value), kel::ceilToInt(value));
+    }
+}

@@ -137,6 +137,49 @@ void DrawSVGImpl::record(SVGBuilder& element, SVGId id, Color lineColor, Color f
     appendShape(element.toString(), crisp);
 }
 
+namespace {
+
+/// Lends the shapes in it the crisp edges of the picture's unsmoothed pixels.
+constexpr std::string_view kCrispGroup = "<g shape-rendering='crispEdges'>";
+
+/// `elements` with `name` left out wherever it names or refers to one of them: as an attribute's whole value, or after
+/// the '#' of a reference.
+std::string withoutName(std::string_view elements, std::string_view name) {
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at = elements.find(name); at != std::string_view::npos; at = elements.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        const bool whole = at > 0 && (elements[at - 1] == '\'' || elements[at - 1] == '#') && end < elements.size() &&
+                           elements[end] == '\'';
+        if (!whole) continue;
+        out.append(elements.substr(from, at - from));
+        from = end;
+    }
+    out.append(elements.substr(from));
+    return out;
+}
+
+}  // namespace
+
+SVGId DrawSVGImpl::recordUnlessRepeated(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp,
+                                        double rowStart, std::span<const SVGEdge> outline) {
+    shadeShape(element, id, lineColor, fillColor, rowStart, outline);
+    const std::string text = element.toString();
+    const auto opaque = [&](Color color) { return color == kClear || paints().isOpaque(color); };
+    // Painted again over itself, a translucent or smoothed shape darkens its pixels, as the picture's do.
+    if (!crisp || recordingBody_ || !opaque(lineColor) || !opaque(fillColor)) {
+        appendShape(text, crisp);
+        return id;
+    }
+    const std::string shape = withoutName(text, idText(id));
+    if (lastCrisp_ && lastCrisp_->shape == shape && lastCrisp_->appendCount == document().appendCount() &&
+        document_.endsWith(lastCrisp_->written))
+        return lastCrisp_->id;
+    appendShape(text, true);
+    lastCrisp_ = WrittenShape{shape, std::string(kCrispGroup) + text + "</g>", id, document_.appendCount()};
+    return id;
+}
+
 void DrawSVGImpl::shadeShape(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, double rowStart,
                              std::span<const SVGEdge> outline, SVGServerSpace space) {
     paints().shade(element.close(), id, lineColor, fillColor, {},
@@ -153,7 +196,7 @@ void DrawSVGImpl::shadeShape(SVGBuilder& element, SVGId id, Color lineColor, Col
 
 void DrawSVGImpl::appendShape(std::string_view elements, bool crisp) {
     // The property reaches the shape through the group and the "use" that paints it alike.
-    if (crisp) append("<g shape-rendering='crispEdges'>");
+    if (crisp) append(kCrispGroup);
     append(elements);
     if (crisp) append("</g>");
 }

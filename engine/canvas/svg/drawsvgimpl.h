@@ -275,6 +275,10 @@ private:
     void shadeShape(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, double rowStart = 0,
                     std::span<const SVGEdge> outline = {}, SVGServerSpace space = {});
     void appendShape(std::string_view elements, bool crisp);
+    /// Records a shape as `record` does, unless it is the very shape recorded last, opaque and crisp, with nothing
+    /// since: that paints no pixel anew in any viewer. Gives the id of the shape that shows it.
+    SVGId recordUnlessRepeated(SVGBuilder& element, SVGId id, Color lineColor, Color fillColor, bool crisp,
+                               double rowStart, std::span<const SVGEdge> outline);
     /// These give the id of the path, if there is one. Without `keepClearEdges`, an edge that has no colour, and so
     /// paints nothing, is not written as a path of its own.
     SVGId recordShape(const SVGShape& outline, Color fillColor, bool skipEdges, bool keepClearEdges = true);
@@ -329,6 +333,14 @@ private:
     std::int64_t crispBlocks_ = 0;
     SVGSeams seams_;
     std::size_t faceEnd_ = 0;  ///< What the document's append count was after the last face.
+    /// The last opaque crisp shape that `recordUnlessRepeated` wrote.
+    struct WrittenShape {
+        std::string shape;    ///< Its element, without its id.
+        std::string written;  ///< What was appended for it.
+        SVGId id;
+        std::size_t appendCount;  ///< The document's, after it.
+    };
+    std::optional<WrittenShape> lastCrisp_;
     std::optional<TranslucentBody> body_;
     SVGOverlaps bodyOverlaps_{{}};
     bool recordingBody_ = false;

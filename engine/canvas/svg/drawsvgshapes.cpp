@@ -34,6 +34,9 @@ namespace {
 /// Half the width of a shape's outline, which its edges centre on.
 constexpr double kHalfStroke = 0.5;
 
+/// How far from a line, in pixels, a corner may lie and still be taken as on it.
+constexpr double kOffLine = 1e-6;
+
 /// The recorder's own short-lived brushes take this word and the three below it.
 constexpr Color kScratchColor = 0xFFFEFFF0;
 
@@ -55,17 +58,34 @@ double planeAtOrigin(std::span<const PointF, 3> corners, std::array<double, 3> h
     return heights[anchor] - slope.x * corners[anchor].x - slope.y * corners[anchor].y;
 }
 
-/// Whether `edges` run only along 45 degree diagonals between pixel centres, as the side of a box seen edge on or a
-/// diamond: the picture paints each such edge of an outline as whole pixels, whatever it encloses, which a crisp
-/// stroke covers exactly.
+/// Whether `edges` run along 45 degree diagonals between pixel centres, as the side of a box seen edge on, a diamond
+/// or the face of a ribbon receding at 45 degrees, and otherwise along rows or columns of centres: the picture paints
+/// each such diagonal of an outline as whole pixels, whatever it encloses, and a row or column of centres is whole
+/// pixels soft or not, so a crisp stroke covers the outline exactly.
 bool runsAlongDiagonals(std::span<const SVGEdge> edges) {
     bool runs = false;
     for (const SVGEdge& edge : edges) {
         if (edge.from == edge.to) continue;
-        if (edge.arc || !isDiagonalOnCentres(edge.from, edge.to)) return false;
-        runs = true;
+        if (edge.arc) return false;
+        if (isDiagonalOnCentres(edge.from, edge.to))
+            runs = true;
+        else if (!isLevelOrUprightOnCentres(edge.from, edge.to))
+            return false;
     }
     return runs;
+}
+
+/// Whether `edges` all lie along one line, so that what they enclose has no area and a fill paints no pixel.
+bool enclosesNothing(std::span<const SVGEdge> edges) {
+    if (edges.empty()) return true;
+    const PointF start = edges.front().from;
+    const auto far = std::ranges::find_if(edges, [&](const SVGEdge& edge) { return edge.to != start; });
+    if (far == edges.end()) return true;
+    const PointF along = far->to - start;
+    const double reach = length(along);
+    const auto onLine = [&](PointF p) { return std::abs(cross(along, p - start)) <= kOffLine * reach; };
+    return std::ranges::all_of(edges,
+                               [&](const SVGEdge& edge) { return !edge.arc && onLine(edge.from) && onLine(edge.to); });
 }
 
 }  // namespace
@@ -102,7 +122,10 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         outline.crisp() && placedAsItIs ? tracedSides(edges, edgeColor, filled) : std::vector<CrispLine>{};
     const bool inPixels = !traced.empty();
     SVGId id = kNoSVGId;
-    if ((filled || (oneColor && !inPixels)) && !edges.empty()) {
+    // A fill of no area paints no pixel, and would cost a paint of its own for every such face.
+    const bool fillShows = filled && !enclosesNothing(edges);
+    const bool strokeShows = oneColor && !inPixels && (!filled || edgeColor != kClear);
+    if ((fillShows || strokeShows) && !edges.empty()) {
         id = getUniqueId();
         SVGBuilder path;
         if (filled)
@@ -113,8 +136,10 @@ SVGId DrawSVGImpl::recordShape(const SVGShape& outline, Color fillColor, bool sk
         const auto leftmost = std::ranges::min(outline.edges(), {}, [](const SVGEdge& edge) { return edge.from.x; });
         const double rowStart = std::max(leftmost.from.x, static_cast<double>(recordedRegion(document_.size()).left));
         const bool outlined = oneColor && !skipEdges;
-        const bool crisp = outline.crisp() || (outlined && runsAlongDiagonals(edges));
-        record(path, id, inPixels ? kClear : edgeColor, fillColor, crisp, std::floor(rowStart + 0.5), edges);
+        // Unoutlined, a fill's slanting edges are soft in the picture.
+        const bool crisp = outline.crisp() || (outlined && edgeColor != kClear && runsAlongDiagonals(edges));
+        id = recordUnlessRepeated(path, id, inPixels ? kClear : edgeColor, fillShows ? fillColor : kClear, crisp,
+                                  std::floor(rowStart + 0.5), edges);
         if (outlined && !crisp) recordPassesBack(edges, closed);
     }
     if (inPixels) {

@@ -76,6 +76,8 @@ public:
     bool mayOverflow() const;
     /// How often `append` has been called.
     std::size_t appendCount() const { return appendCount_; }
+    /// Whether the drawing ends with `elements`, as appended last.
+    bool endsWith(std::string_view elements) const { return !body_.empty() && body_.back().text.ends_with(elements); }
     /// Defines `source`'s drawing as a symbol, unless that has been done, and gives the symbol's id.
     std::string defineSymbol(const SVGDocument& source);
     /// Whether `source`'s drawing has been defined as a symbol.

@@ -125,6 +125,11 @@ bool isDiagonalOnCentres(PointF from, PointF to) {
            std::ranges::all_of(std::array{from.x, from.y, to.x, to.y}, isOnCentre);
 }
 
+bool isLevelOrUprightOnCentres(PointF from, PointF to) {
+    return (from.x == to.x || from.y == to.y) &&
+           std::ranges::all_of(std::array{from.x, from.y, to.x, to.y}, isOnCentre);
+}
+
 double lengthOf(std::span<const PointF> points) {
     double along = 0;
     for (std::size_t i = 1; i < points.size(); ++i) along += length(points[i] - points[i - 1]);

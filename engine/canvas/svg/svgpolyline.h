@@ -166,6 +166,9 @@ bool paintsOverItself(std::size_t count, double along, double crossed, int width
 /// which the picture paints as whole pixels if it is thin.
 bool isDiagonalOnCentres(PointF from, PointF to);
 
+/// Whether a line from `from` to `to` runs along a row or a column between two pixel centres.
+bool isLevelOrUprightOnCentres(PointF from, PointF to);
+
 /// How far a polyline runs through its points.
 double lengthOf(std::span<const PointF> points);
 

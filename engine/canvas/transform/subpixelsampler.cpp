@@ -2,13 +2,10 @@
 
 #include <cmath>
 
-#include "engine/canvas/transform/channels.h"
+#include "engine/canvas/transform/opacitymean.h"
 
 namespace zovella {
 namespace {
-
-/// A mean transparency from here up rounds to invisible.
-constexpr double kInvisibleFrom = 254.5;
 
 /// An upper bound for the part of a filter's weight that falls on `length` pixels. No weight is above 1 and all of them
 /// add up to more than half the blur; a narrow filter's negative lobes can take the part above 1.
@@ -19,7 +16,8 @@ double largestShare(int length, double blur) { return blur > length ? 2 * length
 Color SubPixelSampler::at(PointF position, double blurX, double blurY) {
     if (std::isnan(position.x + position.y + blurX + blurY)) return kClear;
     // Apart from the time that it saves, this bounds the windows by a multiple of the image's size.
-    if (255 * (1 - largestShare(image_.width, blurX) * largestShare(image_.height, blurY)) > kInvisibleFrom)
+    if (255 * (1 - largestShare(image_.width, blurX) * largestShare(image_.height, blurY)) >
+        OpacityMean::kInvisibleFrom)
         return kClear;
 
     const Window columns = windowAt(position.x, blurX), rows = windowAt(position.y, blurY);
@@ -70,28 +68,14 @@ Color SubPixelSampler::nearest(PointF position) const {
 }
 
 Color SubPixelSampler::average() const {
-    const double outsideWeight = columns_.totalSum * rows_.totalSum - columns_.insideSum * rows_.insideSum;
-    double weightSum = outsideWeight, transparencySum = 255 * outsideWeight, opacitySum = 0;
-    Channels colorSum;
-
+    OpacityMean mean(columns_.totalSum * rows_.totalSum - columns_.insideSum * rows_.insideSum);
     int x = columns_.first;
     for (const double columnWeight : columns_.inside) {
         int y = rows_.first;
-        for (const double rowWeight : rows_.inside) {
-            const Channels pixel = Channels::of(image_.at(x, y++));
-            const double weight = columnWeight * rowWeight, opacity = (255 - pixel.transparency) * weight;
-            weightSum += weight;
-            transparencySum += pixel.transparency * weight;
-            opacitySum += opacity;
-            colorSum.addWeighted(pixel, opacity);
-        }
+        for (const double rowWeight : rows_.inside) mean.add(image_.at(x, y++), columnWeight * rowWeight);
         ++x;
     }
-
-    Channels mean = colorSum / opacitySum;
-    mean.transparency = transparencySum / weightSum;
-    // Without any weight the mean is NaN, and invisible too.
-    return mean.transparency < kInvisibleFrom ? mean.toPixel() : kClear;
+    return mean.pixel();
 }
 
 }  // namespace zovella
