@@ -1044,7 +1044,10 @@ TEST(SvgPaints, StrokeEachStretchOfACrispLineBetweenTheTurnsWhereItRunsBack) {
         canvas->initLineTo();
         canvas->lineTo(10, 95, 80, 95, kRed, width), canvas->lineTo(80, 95, 80, 60, kRed, width);
         const std::string svg = svgOf(*canvas);
-        EXPECT_EQ(countOf(svg, "points='10.5 95.5 80.5 95.5 80.5 60.5' stroke='#ff0000'/>"), 1) << width;
+        // An even width's extra pixel lies above the rightward stretch and to the left of the upward one.
+        const char* const corner = width == 1 ? "points='10.5 95.5 80.5 95.5 80.5 60.5' stroke='#ff0000'/>"
+                                              : "points='10.5 95 80 95 80 60.5' stroke='#ff0000'/>";
+        EXPECT_EQ(countOf(svg, corner), 1) << width;
         // One pixel wide, the line is written as its pixels, as a crisp line of its own is.
         EXPECT_EQ(countOf(svg, "<polyline") == 1, width == 1) << width;
         const test::Likeness likeness = test::likenessOf(*canvas, svg);
