@@ -180,11 +180,13 @@ void DrawAreaImpl::exactPolygon(DoubleArray x, DoubleArray y, int color) {
         for (std::size_t i = 2; i < std::min(xs.size(), ys.size()); ++i)
             shadeTriangle(surface_, corner(0), corner(i - 1), corner(i), fillColor);
     };
-    if (!recorder_ || !recorder_->paints().layersNeedMask(fillColor)) {
+    const SVGPaints* paints = recorder_ ? &recorder_->paints() : nullptr;
+    if (!paints || !(paints->isDashed(fillColor) || paints->layersNeedMask(fillColor))) {
         if (recorder_) recorder_->polygon(x, y, kClear, fillColor);
         return paint();
     }
-    // Viewers read otherwise the mask that would lend a lit face opacities that vary over it: the document holds the
+    // The dash starts afresh at each row's first pixel of each triangle, which no pattern of a document follows; and
+    // viewers read otherwise the mask that would lend a lit face opacities that vary over it: the document holds the
     // pixels, whose smoothed edges show only once they are committed.
     RecordAsImage pixels(surface_, recorder_.get(), reachOf(xs, ys, surface_.bounds()));
     paint();

@@ -1257,6 +1257,37 @@ TEST(SvgAwkward, PutsTheWiderHalfOfALoneEvenSegmentWhereThePictureDoes) {
     }
 }
 
+TEST(SvgAwkward, PutsTheWiderHalfOfEachLevelAndUprightStepWhereThePictureDoes) {
+    // The picture puts an even width's extra pixel above a rightward step and below a leftward one, and beside an
+    // upright one as it walks, so the line's corners move each its own way: on steps of a few rows too, translucent,
+    // clipped or reaching past the canvas's edges.
+    enum class Look { kOpaque, kTranslucent, kClipped, kPastTheEdges };
+    for (const Look look : {Look::kOpaque, Look::kTranslucent, Look::kClipped, Look::kPastTheEdges}) {
+        for (const bool smooth : {true, false}) {
+            for (const int width : {2, 4}) {
+                for (const int rise : {2, 3, 5}) {
+                    const auto canvas = vectorCanvas(200, 160);
+                    canvas->setAntiAlias(smooth, kAutoAntiAlias);
+                    if (look == Look::kClipped) canvas->setClipRect(40, 30, 150, 130);
+                    const int color = look == Look::kTranslucent ? 0x802F6DB5 : 0x2F6DB5;
+                    const double reach = look == Look::kPastTheEdges ? 40 : 0;
+                    double x = 20 - reach, y = 150 + reach;
+                    for (int i = 0; i < 14; ++i) {
+                        const double across = i % 2 == 0 ? 170 + reach + i % 3 : 30 - reach - i % 3, up = y - rise;
+                        canvas->lineTo(x, y, across, y, color, width);
+                        canvas->lineTo(across, y, across, up, color, width);
+                        x = across, y = up;
+                    }
+                    const MemBlock svg = canvas->outSVG();
+                    const test::Likeness likeness = test::likenessOf(*canvas, svg);
+                    EXPECT_LE(likeness.blocksApart, kOrdinaryBlocksApart)
+                        << static_cast<int>(look) << " " << smooth << " " << width << " " << rise << " " << likeness;
+                }
+            }
+        }
+    }
+}
+
 TEST(SvgAwkward, PutsTheWiderHalfOfAnEvenLineRunningBackAndForthWhereThePictureDoes) {
     // A long series whose values fall by a row a point, its times jumping back and forth: long passes each way a row
     // apart, which the picture covers with the extra pixel of each on the other side of the way it goes.

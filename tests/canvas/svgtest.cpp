@@ -1044,7 +1044,10 @@ TEST(SvgPaints, StrokeEachStretchOfACrispLineBetweenTheTurnsWhereItRunsBack) {
         canvas->initLineTo();
         canvas->lineTo(10, 95, 80, 95, kRed, width), canvas->lineTo(80, 95, 80, 60, kRed, width);
         const std::string svg = svgOf(*canvas);
-        EXPECT_EQ(countOf(svg, "points='10.5 95.5 80.5 95.5 80.5 60.5' stroke='#ff0000'/>"), 1) << width;
+        // An even width's extra pixel lies above the rightward stretch and to the left of the upward one.
+        const char* const corner = width == 1 ? "points='10.5 95.5 80.5 95.5 80.5 60.5' stroke='#ff0000'/>"
+                                              : "points='10.5 95 80 95 80 60.5' stroke='#ff0000'/>";
+        EXPECT_EQ(countOf(svg, corner), 1) << width;
         // One pixel wide, the line is written as its pixels, as a crisp line of its own is.
         EXPECT_EQ(countOf(svg, "<polyline") == 1, width == 1) << width;
         const test::Likeness likeness = test::likenessOf(*canvas, svg);
@@ -2371,32 +2374,6 @@ TEST(SvgDocument, ShowsAPageThatFadesInPlacesAsThePictureWithoutTransparencyShow
             EXPECT_LE(test::likenessOf(*picture, canvas->outSVG()).blocksApart, 0.8)
                 << c.name << (shadow ? ", shadow" : "");
         }
-    }
-}
-
-TEST(SvgDocument, ShowsTheFaintestPartsOfAFadingPageAndWhatIsDrawnOverThemAsThePictureWithoutTransparencyDoes) {
-    // Written without its transparency, the picture shows a page that is all but clear in its own colours, and a
-    // faint drawing over it or over the clear pixels past it in the drawing's colours.
-    const struct {
-        const char* name;
-        int from, to;
-        std::function<void(DrawArea&)> draw;
-    } cases[] = {
-        {"a page that fades out from all but clear", int(0xFA92EB17), kTransparent, [](DrawArea&) {}},
-        {"a page that fades out from opaque", 0x2F6DB5, kTransparent, [](DrawArea&) {}},
-        {"smoothed lines over the clear end", int(0xFA92EB17), kTransparent,
-         [](DrawArea& d) {
-             for (int y = 30; y < 80; y += 10) d.line(150, y, 290, y + 7, 0x6040A0, 1);
-         }},
-        {"a translucent box over the faint end", 0x2F6DB5, int(0xF0E8684A),
-         [](DrawArea& d) { d.rect(200, 20, 290, 70, kTransparent, int(0xC0C02020)); }},
-    };
-    for (const auto& c : cases) {
-        const auto canvas = vectorCanvas(300, 90);
-        canvas->setBgColor(canvas->linearGradientColor(0, 0, 220, 60, c.from, c.to));
-        c.draw(*canvas);
-        const Owned<DrawArea> picture = writtenPicture(*canvas);
-        EXPECT_LE(test::likenessOf(*picture, canvas->outSVG()).blocksApart, 0.8) << c.name;
     }
 }
 

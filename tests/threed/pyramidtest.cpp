@@ -244,6 +244,22 @@ TEST(PyramidChart, ShowsATranslucentSolidInSvgAsNearAsAnOpaqueOne) {
     }
 }
 
+// A dash starts afresh at each row of each face, so its stripes lean with the faces' sides.
+TEST(PyramidChart, ShowsFlatFacesInADashInSvgAsItsPicture) {
+    for (const bool lit : {false, true}) {
+        Owned<PyramidChart> chart(PyramidChart::create(240, 320));
+        chart->setData(kel::view(Values{30, 20, 10}));
+        chart->setPyramidSize(120, 160, 200, 240);
+        chart->setLayerBorder(0);
+        if (lit) chart->setLighting(0.6, 0.4, 0, 8);
+        chart->enableVectorOutput();
+        chart->getLayer(0)->setColor(chart->dashLineColor(0x191115, kDotDashLine));
+        const MemBlock svg = chart->makeChart(kSVG);
+        const test::Likeness likeness = test::likenessOf(*chart->makeChart(), svg);
+        EXPECT_LT(likeness.blocksApart, 0.8) << lit << " " << likeness;
+    }
+}
+
 TEST(PyramidChart, LightsAConeInABrushInSvgAsItsPicture) {
     // Seen from above, the faces of a cone narrow to less than a pixel: each face's brush hid the lighting of the face
     // before it where it reached over, and smoothed lightings left seams, a moire of pale and dark lines.

@@ -255,6 +255,18 @@ TEST(LineLayer, LightsRibbonsByTheirDirection) {
     EXPECT_NEAR(plot.pixel(135, 110) >> 16, 200 * 0.25, 2);
 }
 
+TEST(LineLayer, ShowsLitRibbonsInADashInSvgAsItsPicture) {
+    // Each lit face starts its dash afresh at each row, so the stripes lean with the face's sides.
+    const Plot plot;
+    plot.chart->enableVectorOutput();
+    LineLayer* layer = plot.add(kStraight, {50, 20, 80, 35, 60, 40}, plot.chart->dashLineColor(0x2F6DB5, kDashLine));
+    layer->setBorderColor(kTransparent, phongLighting(0.25, 0.5, 0, 1));
+    layer->set3D(10);
+    const MemBlock svg = plot.chart->makeChart(kSVG);
+    const test::Likeness likeness = test::likenessOf(*plot.chart->makeChart(), svg);
+    EXPECT_LE(likeness.blocksApart, 0.8) << likeness;
+}
+
 TEST(LineLayer, ZoneColouredLitRibbonsAllAppear) {
     const Plot plot;
     LineLayer* layer = plot.add(kStraight, Values(6, 50), plot.chart->xZoneColor(2.5, kRed, kBlue));

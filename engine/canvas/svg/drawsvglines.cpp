@@ -597,6 +597,36 @@ std::vector<std::vector<PointF>> sidedStretches(std::span<const PointF> given, i
     return drawnIn(std::move(stretches), width);
 }
 
+/// The corners of an open line of only level and upright segments, each moved as the picture moves its segments, an
+/// even width's larger half to one side; nothing when a segment slants, the line goes back past a step narrower than
+/// its width, or it turns back, whose stretches are moved each on its own.
+std::optional<std::vector<PointF>> offCentreSquare(std::span<const PointF> points, int width) {
+    if (points.size() < 3 || width % 2 != 0 || points.front() == points.back() || !turnsBack(points).empty())
+        return std::nullopt;
+    std::vector<PointF> moved(points.begin(), points.end());
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const PointF along = points[i] - points[i - 1];
+        if ((along.x == 0) == (along.y == 0)) return std::nullopt;
+        if (i > 1) {
+            const PointF before = points[i - 1] - points[i - 2];
+            if (before.x * along.x < 0 || before.y * along.y < 0) return std::nullopt;
+        }
+        // Back the other way past a step narrower than the width, the two passes overlap.
+        if (i > 2) {
+            const PointF step = points[i - 1] - points[i - 2], first = points[i - 2] - points[i - 3];
+            const bool narrow = std::abs(step.x) + std::abs(step.y) < width;
+            if (narrow && (first.x * along.x < 0 || first.y * along.y < 0)) return std::nullopt;
+        }
+        const PointF across = offCentre(points[i - 1], points[i], width);
+        // A corner takes its column from the upright side and its row from the level one.
+        for (const std::size_t end : {i - 1, i}) {
+            if (across.x != 0) moved[end].x = points[end].x + across.x;
+            if (across.y != 0) moved[end].y = points[end].y + across.y;
+        }
+    }
+    return moved;
+}
+
 }  // namespace
 
 std::optional<std::string> DrawSVGImpl::crispPixelsOf(const SVGPolyline& line) {
@@ -674,6 +704,8 @@ std::string DrawSVGImpl::writtenLine(SVGPolyline& line) {
             // A lone segment lies where the picture puts a line of its own, an even width's larger half on one side.
             const PointF across = offCentre(points[0], points[1], line.width);
             points = {points[0] + across, points[1] + across};
+        } else if (auto square = line.thinned ? std::nullopt : offCentreSquare(points, line.width)) {
+            points = std::move(*square);
         }
         const bool closed = points.back() == points.front();
         if (closed) points.pop_back();

@@ -25,22 +25,14 @@ constexpr const char* kDrawingAttributes =
     " font-family='Arial, sans-serif' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'";
 
 constexpr const char *kShadowPrefix = "s", *kCornersPrefix = "p", *kSymbolPrefix = "g", *kOpaquePrefix = "o",
-                     *kEdgePrefix = "e", *kFaintPrefix = "f";
-
-/// A filter's table of what becomes of each of the 256 opacities, `level` giving each its new one as text.
-template <class Level>
-SVGBuilder& writeAlphaTable(SVGBuilder& out, Level level) {
-    std::string table = level(0);
-    for (int i = 1; i < 256; ++i) table.append(" ").append(level(i));
-    return out.tag("feFuncA").av("type", "table").av("tableValues", table).close();
-}
-
-std::string opacityText(int level) { return std::to_string(level / 255.0); }
+                     *kEdgePrefix = "e";
 
 /// Makes every pixel that anything covers opaque, keeping its colour. A table, as some viewers draw nothing of a
 /// filter whose linear slope is steep.
 SVGBuilder& writeCoverage(SVGBuilder& out) {
-    return writeAlphaTable(out, [](int level) { return level == 0 ? "0" : "1"; });
+    std::string table = "0";
+    for (int i = 0; i < 255; ++i) table += " 1";
+    return out.tag("feFuncA").av("type", "table").av("tableValues", table).close();
 }
 
 /// As `writeCoverage`, but pixels all but clear keep their opacity, to blend over what lies under the filtered
@@ -49,16 +41,12 @@ SVGBuilder& writeCoverageOverUnderlay(SVGBuilder& out) {
     // Of the cut-offs tried on charts whose backgrounds fade out, from 1 / 255 to 48 / 255, this one showed them
     // closest to their pictures.
     constexpr int kFaintest = 4;
-    return writeAlphaTable(out, [](int level) { return level < kFaintest ? opacityText(level) : "1"; });
-}
-
-/// Leaves out the pixels of a page fading out where they are too faint for a viewer to keep their colour, which the
-/// page's opaque twin under the drawing shows as the picture does.
-SVGBuilder& writeFaintCut(SVGBuilder& out) {
-    // From this opacity on, a viewer keeps 13 levels or more of each channel, near enough to the picture's colour. A
-    // higher cut would take the page's share out of the colour of broad translucent drawing over these pixels.
-    constexpr int kFaintestKept = 12;
-    return writeAlphaTable(out, [](int level) { return level < kFaintestKept ? "0" : opacityText(level); });
+    std::string table = "0";
+    for (int i = 1; i < 256; ++i) {
+        table += ' ';
+        table += i < kFaintest ? std::to_string(i / 255.0) : "1";
+    }
+    return out.tag("feFuncA").av("type", "table").av("tableValues", table).close();
 }
 
 SVGBuilder& writeViewBox(SVGBuilder& out, Size size) {
@@ -478,23 +466,14 @@ std::string SVGDocument::openingOfBody(bool opaque) const {
         SVGBuilder& transfer = out.tag("feComponentTransfer");
         (background_.opaqueId != kNoSVGId ? writeCoverageOverUnderlay(transfer) : writeCoverage(transfer)).close();
         out.close();
-        if (background_.opaqueId != kNoSVGId) {
-            out.tag("filter", idText(id_, kFaintPrefix)).av("filterUnits", "userSpaceOnUse");
-            out.xywh(0, 0, size_.width, size_.height).av("color-interpolation-filters", "sRGB");
-            writeFaintCut(out.tag("feComponentTransfer")).close();
-            out.close();
-        }
         out.tag("g").url("filter", idText(id_, kOpaquePrefix));
     }
     out.content() << "<g" << kDrawingAttributes << ">";
     if (hasRoundedCorners()) out.tag("g").url("clip-path", idText(id_, kCornersPrefix));
     if (background_.color != kClear) {
         const Backdrop background = painted(background_);
-        const bool cutsFaint = showsOpaque(opaque) && background_.opaqueId != kNoSVGId;
-        if (cutsFaint) out.tag("g").url("filter", idText(id_, kFaintPrefix)).content();
         out.tag("rect", background.id).xywh(0, 0, size_.width, size_.height).close();
         out << background.paint;
-        if (cutsFaint) out.close();
     }
     return out.content().text();
 }
