@@ -158,6 +158,19 @@ TEST(SvgAwkward, PaintsAsThePictureLooks) {
              const double x[] = {20, 1e9, 1e9, 20}, y[] = {30, -1e8, 1e8, 90};
              d.polygon(DoubleArray{4, x}, DoubleArray{4, y}, 0x000000, 0x80C0FF);
          }},
+        // Without anti-aliasing, a corner past the reach of scan conversion is held there coordinate by coordinate.
+        {"a crisp polygon with corners farther off than the fill reaches",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             const double x[] = {100, 4.7e297, 1.2e296, 150, 40, -3.3e294}, y[] = {5, -7.6e282, -2e281, 80, 90, 5e279};
+             d.polygon(DoubleArray{6, x}, DoubleArray{6, y}, kTransparent, 0x29B95E);
+         }},
+        {"a crisp bordered polygon with corners just past the reach of the fill",
+         [](DrawArea& d) {
+             d.setAntiAlias(false);
+             const double x[] = {100, 3e9, 2e9, 150}, y[] = {5, -1e9, -5e8, 80};
+             d.polygon(DoubleArray{4, x}, DoubleArray{4, y}, kBlue, 0x29B95E);
+         }},
         {"a polygon out to opposite infinite corners and back",
          [](DrawArea& d) {
              const double x[] = {100, INFINITY, 100, 100, -INFINITY, 100}, y[] = {60, -INFINITY, 60, 60, INFINITY, 60};

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/canvas/raster/coordinates.h"
 #include "engine/canvas/raster/plainshape.h"
 #include "engine/canvas/raster/sectoroutline.h"
 #include "engine/canvas/raster/smoothshape.h"
@@ -29,6 +30,7 @@ public:
     void begin(DrawSVG& recorder, bool crisp) {
         recorder_ = &recorder;
         recorder.shape().reset(crisp);
+        crisp_ = crisp;
         pixelEdges_ = false;
         paintedArea_.reset();
         point_.reset();
@@ -38,7 +40,7 @@ public:
 
     void lineEdge(PointF from, PointF to, Color color, bool exact) override {
         raster_.lineEdge(from, to, color, exact);
-        recorder_->shape().lineEdge(from, to, color);
+        recorder_->shape().lineEdge(asFilled(from), asFilled(to), color);
         noteEdge(color, from);
         noteEdge(color, to);
         noteCorner(from);
@@ -83,6 +85,13 @@ public:
 private:
     /// The pixels an edge may touch, smoothed, lie within two of its ends or of its ellipse.
     static constexpr int kSmoothing = 2;
+
+    /// The crisp fill holds each coordinate of a corner within the reach of scan conversion, which turns the edges to
+    /// a corner beyond it; the smoothed fill keeps their directions.
+    PointF asFilled(PointF p) const {
+        const auto limit = [](double v) { return std::isnan(v) ? v : limitCoordinate(v); };
+        return crisp_ ? PointF{limit(p.x), limit(p.y)} : p;
+    }
 
     /// A dashed edge, or one lit or veiled over a colour whose opacity varies, is held as the shape's pixels.
     void notePixelEdge(Color color) {
@@ -143,6 +152,7 @@ private:
     EdgeShape& raster_;
     Surface& surface_;
     DrawSVG* recorder_ = nullptr;
+    bool crisp_ = false;
     bool pixelEdges_ = false;
     /// Where the outline's pixels may lie.
     std::optional<Rect> paintedArea_;
